@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vantrel {
+
+// Everything that talks to the desktop goes through this interface, so the
+// headless model runs in tests and in the probe against a recording fake.
+class Desktop {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box; returns the button the user pressed.
+    virtual Answer showMessage(const QString& text, Buttons buttons = Buttons::Ok) = 0;
+    // A tone of the given frequency and duration.
+    virtual void tone(int hertz, int milliseconds) = 0;
+    // The single-battle tab's file-open dialog; nothing when cancelled.
+    virtual std::optional<QString> chooseReplayFile() = 0;
+    // The folder-browse dialog with the given prompt; nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString& prompt) = 0;
+    // Opens an address, a file or a folder with its associated program.
+    virtual void open(const QString& target) = 0;
+    // Sends a file to the desktop's trash; false when that failed.
+    virtual bool moveToTrash(const QString& path) = 0;
+    // Lets pending interface events through during a long operation.
+    virtual void processEvents() = 0;
+    // Repaints the window at once (progress during a synchronous operation).
+    virtual void repaint() = 0;
+};
+
+}  // namespace vantrel

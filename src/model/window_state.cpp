@@ -1,0 +1,106 @@
+#include "model/window_state.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantrel {
+
+namespace {
+const QCollator& listCollator() {
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+}  // namespace
+
+void ListControl::add(const QString& item) {
+    if (!sorted_) {
+        items_.append(item);
+        return;
+    }
+    const QCollator& collator = listCollator();
+    auto at = std::upper_bound(items_.begin(), items_.end(), item,
+                               [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    items_.insert(at, item);
+}
+
+void ListControl::setItems(const QStringList& items) {
+    items_.clear();
+    for (const QString& item : items) add(item);
+}
+
+WindowState::WindowState() : measurer_(std::make_shared<FixedTextMeasurer>()) {}
+
+void WindowState::setText(const QString& control, const QString& text) {
+    texts_[control] = text;
+    notify(control);
+}
+
+void WindowState::setChecked(const QString& control, bool checked) {
+    checks_[control] = checked;
+    notify(control);
+}
+
+void WindowState::setVisible(const QString& control, bool visible) {
+    visible_[control] = visible;
+    notify(control);
+}
+
+void WindowState::setEnabled(const QString& control, bool enabled) {
+    enabled_[control] = enabled;
+    notify(control);
+}
+
+void WindowState::setCurrentTab(const QString& tabControl, const QString& page) {
+    tabs_[tabControl] = page;
+    notify(tabControl);
+}
+
+ListControl& WindowState::addList(const QString& control, bool sorted) {
+    return lists_.insert_or_assign(control, ListControl(sorted)).first->second;
+}
+
+ListControl& WindowState::list(const QString& control) { return lists_[control]; }
+
+const ListControl& WindowState::list(const QString& control) const {
+    static const ListControl empty;
+    auto it = lists_.find(control);
+    return it == lists_.end() ? empty : it->second;
+}
+
+StringGrid& WindowState::addGrid(const QString& name, int columns, int rows, int fixedColumns,
+                                 int fixedRows, int defaultColumnWidth, int defaultRowHeight) {
+    auto grid = std::make_unique<StringGrid>(name, columns, rows, fixedColumns, fixedRows,
+                                             defaultColumnWidth, defaultRowHeight);
+    grid->setMeasurer(measurer_);
+    StringGrid& ref = *grid;
+    grids_[name] = std::move(grid);
+    return ref;
+}
+
+StringGrid& WindowState::grid(const QString& name) {
+    auto it = grids_.find(name);
+    if (it == grids_.end()) throw std::out_of_range("no table " + name.toStdString());
+    return *it->second;
+}
+
+const StringGrid& WindowState::grid(const QString& name) const {
+    auto it = grids_.find(name);
+    if (it == grids_.end()) throw std::out_of_range("no table " + name.toStdString());
+    return *it->second;
+}
+
+void WindowState::setMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
+    measurer_ = std::move(measurer);
+    for (auto& [name, grid] : grids_) grid->setMeasurer(measurer_);
+}
+
+void WindowState::notify(const QString& control) {
+    for (const auto& listener : listeners_) listener(control);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "tables/string_grid.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vantrel {
+
+// A list box's items. A sorted list keeps its items in locale order, letter
+// case ignored, as items are added.
+class ListControl {
+public:
+    explicit ListControl(bool sorted = false) : sorted_(sorted) {}
+    bool sorted() const { return sorted_; }
+    const QStringList& items() const { return items_; }
+    int count() const { return int(items_.size()); }
+    void clear() { items_.clear(); }
+    void add(const QString& item);
+    void setItems(const QStringList& items);
+
+private:
+    bool sorted_;
+    QStringList items_;
+};
+
+struct ProgressState {
+    int minimum = 0, maximum = 100, position = 0;
+};
+
+// The headless state of the main window and its dialogs: every caption, text,
+// check box, list, table and tab selection, addressed by the control's name.
+// Pages (single battle, series, catalogue, options, texts) own their handlers
+// and reach their controls here; the Qt layer binds widgets to the same names
+// and repaints on the change notification.
+class WindowState {
+public:
+    WindowState();
+
+    // Caption or text of a label, button, edit field, group, tab or the status bar.
+    QString text(const QString& control) const { return texts_.value(control); }
+    void setText(const QString& control, const QString& text);
+
+    bool checked(const QString& control) const { return checks_.value(control, false); }
+    void setChecked(const QString& control, bool checked);
+
+    bool visible(const QString& control) const { return visible_.value(control, true); }
+    void setVisible(const QString& control, bool visible);
+
+    bool enabled(const QString& control) const { return enabled_.value(control, true); }
+    void setEnabled(const QString& control, bool enabled);
+
+    // The page shown by a tab control, by the page's name.
+    QString currentTab(const QString& tabControl) const { return tabs_.value(tabControl); }
+    void setCurrentTab(const QString& tabControl, const QString& page);
+
+    // A list box is created once; list() of an unknown name creates an unsorted one.
+    ListControl& addList(const QString& control, bool sorted);
+    ListControl& list(const QString& control);
+    const ListControl& list(const QString& control) const;
+    void listChanged(const QString& control) { notify(control); }
+
+    ProgressState& progress() { return progress_; }
+    void progressChanged() { notify(QStringLiteral("SeriesProgress")); }
+
+    // Tables are created once, by name, and live as long as the window.
+    StringGrid& addGrid(const QString& name, int columns, int rows, int fixedColumns,
+                        int fixedRows, int defaultColumnWidth, int defaultRowHeight);
+    StringGrid& grid(const QString& name);
+    const StringGrid& grid(const QString& name) const;
+    bool hasGrid(const QString& name) const { return grids_.count(name) != 0; }
+    // Every table uses this measurer for its text widths.
+    void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
+
+    // Called with the control's name after every change.
+    using Listener = std::function<void(const QString& control)>;
+    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+private:
+    void notify(const QString& control);
+
+    QHash<QString, QString> texts_;
+    QHash<QString, bool> checks_, visible_, enabled_;
+    QHash<QString, QString> tabs_;
+    std::map<QString, ListControl> lists_;
+    ProgressState progress_;
+    std::map<QString, std::unique_ptr<StringGrid>> grids_;
+    std::shared_ptr<const TextMeasurer> measurer_;
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace vantrel

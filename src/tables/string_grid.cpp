@@ -1,0 +1,183 @@
+#include "tables/string_grid.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantrel {
+
+namespace {
+const QString kEmpty;
+}
+
+StringGrid::StringGrid(QString name, int columns, int rows, int fixedColumns, int fixedRows,
+                       int defaultColumnWidth, int defaultRowHeight)
+    : name_(std::move(name)), columns_(0), rows_(0), fixedColumns_(fixedColumns),
+      fixedRows_(fixedRows), defaultColumnWidth_(defaultColumnWidth),
+      defaultRowHeight_(defaultRowHeight), topRow_(fixedRows), leftColumn_(fixedColumns),
+      measurer_(std::make_shared<FixedTextMeasurer>()) {
+    setColumnCount(columns);
+    setRowCount(rows);
+}
+
+void StringGrid::setColumnCount(int columns) {
+    columns = std::max(columns, 0);
+    for (auto& row : cells_) {
+        if (row.size() > columns) row.erase(row.begin() + columns, row.end());
+        while (row.size() < columns) row.append(QString());
+    }
+    widths_.resize(size_t(columns), defaultColumnWidth_);
+    columns_ = columns;
+    leftColumn_ = std::clamp(leftColumn_, 0, std::max(columns_ - 1, 0));
+    changed();
+}
+
+void StringGrid::setRowCount(int rows) {
+    rows = std::max(rows, 0);
+    QStringList emptyRow;
+    for (int c = 0; c < columns_; ++c) emptyRow.append(QString());
+    cells_.resize(size_t(rows), emptyRow);
+    rows_ = rows;
+    topRow_ = std::clamp(topRow_, 0, std::max(rows_ - 1, 0));
+    changed();
+}
+
+void StringGrid::checkInside(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        throw std::out_of_range("StringGrid " + name_.toStdString() + ": cell (" +
+                                std::to_string(column) + ", " + std::to_string(row) +
+                                ") outside the table");
+}
+
+const QString& StringGrid::cell(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kEmpty;
+    return cells_[size_t(row)][column];
+}
+
+void StringGrid::setCell(int column, int row, const QString& text) {
+    checkInside(column, row);
+    cells_[size_t(row)][column] = text;
+    changed();
+}
+
+QStringList StringGrid::rowTexts(int row) const {
+    checkInside(0, row);
+    return cells_[size_t(row)];
+}
+
+void StringGrid::assignRow(int row, const QStringList& texts) {
+    checkInside(0, row);
+    QStringList& target = cells_[size_t(row)];
+    for (int c = 0; c < columns_; ++c) target[c] = c < texts.size() ? texts[c] : QString();
+    changed();
+}
+
+QStringList StringGrid::columnTexts(int column) const {
+    checkInside(column, 0);
+    QStringList texts;
+    texts.reserve(rows_);
+    for (const auto& row : cells_) texts.append(row[column]);
+    return texts;
+}
+
+std::optional<int> StringGrid::findInColumn(int column, const QString& text) const {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (int r = 0; r < rows_; ++r)
+        if (collator.compare(cells_[size_t(r)][column], text) == 0) return r;
+    return std::nullopt;
+}
+
+int StringGrid::columnWidth(int column) const {
+    if (column < 0 || column >= columns_) return 0;
+    return widths_[size_t(column)];
+}
+
+void StringGrid::setColumnWidth(int column, int pixels) {
+    if (column < 0 || column >= columns_) return;
+    widths_[size_t(column)] = std::max(pixels, 0);
+    changed();
+}
+
+void StringGrid::setDefaultRowHeight(int pixels) {
+    defaultRowHeight_ = pixels;
+    changed();
+}
+
+void StringGrid::setTopRow(int row) {
+    topRow_ = std::clamp(row, fixedRows_, std::max(rows_ - 1, fixedRows_));
+    changed();
+}
+
+void StringGrid::setLeftColumn(int column) {
+    leftColumn_ = std::clamp(column, fixedColumns_, std::max(columns_ - 1, fixedColumns_));
+    changed();
+}
+
+void StringGrid::setVisibleRowCount(int rows) { visibleRowCount_ = std::max(rows, 0); }
+
+int StringGrid::columnX(int column) const {
+    const int line = gridLineWidth();
+    int x = 0;
+    auto advance = [&](int c) {
+        if (widths_[size_t(c)] > 0) x += widths_[size_t(c)] + line;
+    };
+    if (column < fixedColumns_) {
+        for (int c = 0; c < column; ++c) advance(c);
+        return x;
+    }
+    for (int c = 0; c < fixedColumns_ && c < columns_; ++c) advance(c);
+    if (column < leftColumn_) return -1;
+    for (int c = leftColumn_; c < column; ++c) advance(c);
+    return x;
+}
+
+CellRect StringGrid::cellRect(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return {};
+    const int line = gridLineWidth();
+    const int x = columnX(column);
+    int y;
+    if (row < fixedRows_) {
+        y = row * (defaultRowHeight_ + line);
+    } else if (row < topRow_) {
+        return {};
+    } else {
+        y = (fixedRows_ + row - topRow_) * (defaultRowHeight_ + line);
+    }
+    if (x < 0) return {};
+    return {x, y, x + widths_[size_t(column)], y + defaultRowHeight_};
+}
+
+std::optional<GridCell> StringGrid::cellAt(int x, int y) const {
+    if (x < 0 || y < 0) return std::nullopt;
+    const int line = gridLineWidth();
+    const int band = y / (defaultRowHeight_ + line);
+    const int row = band < fixedRows_ ? band : topRow_ + band - fixedRows_;
+    if (row >= rows_) return std::nullopt;
+    auto hit = [&](int c) {
+        const CellRect r = cellRect(c, std::min(row, rows_ - 1));
+        return widths_[size_t(c)] > 0 && x >= r.left && x < r.right + line;
+    };
+    for (int c = 0; c < fixedColumns_ && c < columns_; ++c)
+        if (hit(c)) return GridCell{c, row};
+    for (int c = leftColumn_; c < columns_; ++c)
+        if (hit(c)) return GridCell{c, row};
+    return std::nullopt;
+}
+
+int StringGrid::textWidth(const QString& text) const { return measurer_->textWidth(text); }
+
+void StringGrid::setMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
+    if (measurer) measurer_ = std::move(measurer);
+}
+
+void StringGrid::changed() {
+    if (batchDepth_ > 0) {
+        pendingChange_ = true;
+        return;
+    }
+    pendingChange_ = false;
+    if (onChange_) onChange_();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "tables/canvas.h"
+#include "tables/text_measurer.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+struct GridCell {
+    int column = 0, row = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// A table of text cells with fixed title rows and columns: the store of every
+// result the window shows. Cells are addressed (column, row) as in the tables
+// the analyses describe.
+class StringGrid {
+public:
+    StringGrid(QString name, int columns, int rows, int fixedColumns, int fixedRows,
+               int defaultColumnWidth, int defaultRowHeight);
+
+    const QString& name() const { return name_; }
+
+    int columnCount() const { return columns_; }
+    int rowCount() const { return rows_; }
+    // Keeps every cell inside the new bounds; rows or columns added later start empty.
+    void setColumnCount(int columns);
+    void setRowCount(int rows);
+
+    int fixedColumns() const { return fixedColumns_; }
+    int fixedRows() const { return fixedRows_; }
+
+    const QString& cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+
+    QStringList rowTexts(int row) const;
+    void assignRow(int row, const QStringList& texts);
+    QStringList columnTexts(int column) const;
+    // First row from the top whose text in the column equals text, letter case
+    // ignored (locale-aware); nothing when none does.
+    std::optional<int> findInColumn(int column, const QString& text) const;
+
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int pixels);
+    int defaultColumnWidth() const { return defaultColumnWidth_; }
+    int defaultRowHeight() const { return defaultRowHeight_; }
+    void setDefaultRowHeight(int pixels);
+    int gridLineWidth() const { return 1; }
+
+    int topRow() const { return topRow_; }
+    void setTopRow(int row);
+    int leftColumn() const { return leftColumn_; }
+    void setLeftColumn(int column);
+    // Scrollable rows that fit the view; the view sets it from its height.
+    int visibleRowCount() const { return visibleRowCount_; }
+    void setVisibleRowCount(int rows);
+
+    // Rectangle of a cell in view coordinates (fixed parts first, then the
+    // scrolled part from top row and left column); hidden columns take no room.
+    CellRect cellRect(int column, int row) const;
+    std::optional<GridCell> cellAt(int x, int y) const;
+
+    // Text width in the table's font.
+    int textWidth(const QString& text) const;
+    void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
+
+    // Called after every change so a view can repaint.
+    void setChangeListener(std::function<void()> listener) { onChange_ = std::move(listener); }
+    // Groups many writes into one notification.
+    class Batch {
+    public:
+        explicit Batch(StringGrid& grid) : grid_(grid) { ++grid_.batchDepth_; }
+        ~Batch() { if (--grid_.batchDepth_ == 0 && grid_.pendingChange_) grid_.changed(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        StringGrid& grid_;
+    };
+
+private:
+    void changed();
+    void checkInside(int column, int row) const;
+    int columnX(int column) const;
+
+    QString name_;
+    int columns_, rows_, fixedColumns_, fixedRows_;
+    int defaultColumnWidth_, defaultRowHeight_;
+    int topRow_, leftColumn_, visibleRowCount_ = 0;
+    std::vector<QStringList> cells_;  // one list per row, columns_ texts each
+    std::vector<int> widths_;
+    std::shared_ptr<const TextMeasurer> measurer_;
+    std::function<void()> onChange_;
+    int batchDepth_ = 0;
+    bool pendingChange_ = false;
+};
+
+}  // namespace vantrel

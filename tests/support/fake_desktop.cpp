@@ -1,0 +1,59 @@
+#include "support/fake_desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vantrel::testing {
+
+Desktop::Answer FakeDesktop::showMessage(const QString& text, Buttons buttons) {
+    messages.append(text);
+    events.push_back({QStringLiteral("message"), {text}});
+    if (!answers.empty()) {
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    switch (buttons) {
+    case Buttons::OkCancel: return Answer::Cancel;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::Ok: break;
+    }
+    return Answer::Ok;
+}
+
+void FakeDesktop::tone(int hertz, int milliseconds) {
+    tones.push_back({hertz, milliseconds});
+    events.push_back({QStringLiteral("beep"), {QString::number(hertz), QString::number(milliseconds)}});
+}
+
+std::optional<QString> FakeDesktop::chooseReplayFile() {
+    if (replayFiles.empty()) return std::nullopt;
+    auto answer = replayFiles.front();
+    replayFiles.pop_front();
+    return answer;
+}
+
+std::optional<QString> FakeDesktop::chooseFolder(const QString& prompt) {
+    folderPrompts.append(prompt);
+    if (folders.empty()) return std::nullopt;
+    auto answer = folders.front();
+    folders.pop_front();
+    return answer;
+}
+
+void FakeDesktop::open(const QString& target) {
+    opened.append(target);
+    events.push_back({QStringLiteral("open"), {target}});
+}
+
+bool FakeDesktop::moveToTrash(const QString& path) {
+    if (trashFolder.isEmpty()) return false;
+    QDir().mkpath(trashFolder);
+    const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
+    if (QFileInfo::exists(target) || !QFile::rename(path, target)) return false;
+    trashed.append(path);
+    return true;
+}
+
+}  // namespace vantrel::testing
