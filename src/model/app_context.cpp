@@ -1,0 +1,9 @@
+#include "model/app_context.h"
+
+#include "model/program_dir.h"
+
+namespace vantrel {
+
+QString AppContext::tanksIniPath() const { return besideProgram(programDir, QStringLiteral("tanks.ini")); }
+
+}  // namespace vantrel

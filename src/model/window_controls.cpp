@@ -1,0 +1,20 @@
+#include "model/window_controls.h"
+
+namespace vantrel {
+
+void CreateWindowControls(WindowState& window) {
+    for (const char* name : {"AlliesGrid", "EnemiesGrid"}) window.addGrid(name, 12, 16, 0, 1, 50, 16);
+    for (const char* name : {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage", "SeriesGridSupport",
+                             "SeriesGridShots"})
+        window.addGrid(name, 13, 18, 1, 3, 60, 18);
+    window.addGrid("SeriesGridSummary", 9, 18, 1, 1, 60, 18);
+    for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"}) window.addGrid(name, 22, 19, 0, 1, 50, 17);
+
+    window.addList("Label_replaysList", true);
+    window.addList("Label_AllReplaysList", true);
+    window.addList("Label_favoriteReplaysList", true);
+    window.setVisible("Label_replaysList", false);
+    window.setVisible("SeriesProgress", false);
+}
+
+}  // namespace vantrel
