@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -36,6 +37,7 @@ const char* const kFontFamily = "DejaVu Sans";
 // Design-time sizes of the pages the anchors measure from.
 const QSize kMainPage(861, 458);
 const QSize kSubPage(855, 404);
+const QSize kMinimumOuter(869, 510);
 
 // Events of a table and the handlers they go to (empty: none).
 struct GridSpec {
@@ -129,8 +131,8 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     setFont(face);
     context_.window.setMeasurer(std::make_shared<FontMeasurer>(face));
     setAcceptDrops(true);
-    setMinimumSize(869, 510);
-    resize(869, 510);
+    setMinimumSize(kMinimumOuter);
+    resize(kMinimumOuter);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -558,9 +560,23 @@ void TVantrelForm::FormResize() {
     progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80), 22);
 }
 
+void TVantrelForm::keepOuterMinimum() {
+    // Qt bounds the client area; the rule bounds the window with its frame,
+    // which is known only once the platform has framed the window.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize minimum = (kMinimumOuter - frame).expandedTo(QSize(0, 0));
+    if (minimum != minimumSize()) setMinimumSize(minimum);
+}
+
 void TVantrelForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    keepOuterMinimum();
     FormResize();
+}
+
+void TVantrelForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    keepOuterMinimum();
 }
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {

@@ -34,6 +34,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -53,6 +54,7 @@ private:
     void invoke(const std::function<void()>& call);
     void runHandler(const QString& name);
     void FormResize();
+    void keepOuterMinimum();
 
     AppContext& context_;
     Handlers& handlers_;
