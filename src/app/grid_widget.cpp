@@ -139,7 +139,7 @@ void GridWidget::paintCell(QPainter& painter, int column, int row) {
     if (title && options_.titleGradient) {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0, palette().color(QPalette::Button));
-        gradient.setColorAt(1, palette().color(QPalette::Midlight));
+        gradient.setColorAt(1, palette().color(QPalette::Light));
         painter.fillRect(rect, gradient);
     } else if (title) {
         painter.fillRect(rect, palette().color(QPalette::Button));

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -79,7 +79,7 @@ void StateBinder::apply(QWidget* widget) {
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         check->setText(text);
         check->setChecked(window_.checked(name));
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->text() != text) edit->setText(text);

@@ -23,6 +23,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
@@ -258,11 +259,15 @@ void TVantrelForm::buildCommands(QWidget* p) {
         label->setGeometry(b.left, 300, b.width, 15);
         labels_.insert(QString::fromLatin1(b.name), label);
     }
-    for (const char* name : {"Label_double_click_help", "Label_replayVersionXml"}) {
-        QLabel* label = make<QLabel>(p, name);
+    const struct {
+        const char* name;
+        int width;
+    } right[] = {{"Label_double_click_help", 440}, {"Label_replayVersionXml", 300}};
+    for (const auto& r : right) {
+        QLabel* label = make<QLabel>(p, r.name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        anchors->place(label, QRect(kSubPage.width() - 484, 300, 480, 15), Anchors::Right);
-        labels_.insert(QString::fromLatin1(name), label);
+        anchors->place(label, QRect(kSubPage.width() - r.width - 4, 300, r.width, 15), Anchors::Right);
+        labels_.insert(QString::fromLatin1(r.name), label);
     }
 }
 
@@ -308,7 +313,8 @@ void TVantrelForm::buildDetails(QWidget* p) {
         int y = 8;
         for (const Pair& pair : pairs) {
             if (pair.caption) {
-                make<QLabel>(p, pair.caption)->setGeometry(captionX + (pair.indented ? 14 : 0), y, 210, 16);
+                const int indent = pair.indented ? 14 : 0;
+                make<QLabel>(p, pair.caption)->setGeometry(captionX + indent, y, valueX - captionX - indent - 4, 16);
                 QLabel* value = make<QLabel>(p, pair.value);
                 value->setGeometry(valueX, y, valueWidth, 16);
                 if (pair.bold) boldLabel(value);
@@ -434,7 +440,9 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     int right = w - 4;
     for (const auto& b : buttons) {
         right -= b.width;
-        anchors->place(make<QPushButton>(p, b.name), QRect(right, 4, b.width, 25), Anchors::Top | Anchors::Right);
+        QAbstractButton* button = b.width < 40 ? static_cast<QAbstractButton*>(make<QToolButton>(p, b.name))
+                                               : make<QPushButton>(p, b.name);
+        anchors->place(button, QRect(right, 4, b.width, 25), Anchors::Top | Anchors::Right);
         right -= 4;
     }
     auto* folder = make<QLineEdit>(p, "ed_AllReplaysFolder");
@@ -495,9 +503,12 @@ void TVantrelForm::buildOptions(QWidget* p) {
 }
 
 void TVantrelForm::connectButtons() {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(button) || button->objectName().isEmpty() ||
+            button->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
         const QString handler = button->objectName() + QStringLiteral("Click");
-        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
     }
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
         runHandler(control + QStringLiteral("Change"));
