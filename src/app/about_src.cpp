@@ -1,14 +1,14 @@
 #include "app/about_src.h"
 
-#include "app/link_label.h"
-#include "app/state_binder.h"
-#include "model/about_links.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include "app/link_label.h"
+#include "app/state_binder.h"
+#include "model/about_links.h"
 
 namespace vantrel {
 
@@ -41,8 +41,10 @@ QLabel* bold(QLabel* label) {
 }  // namespace
 
 TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context),
-      handlers_(handlers), binder_(new StateBinder(context.window, this)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      handlers_(handlers),
+      binder_(new StateBinder(context.window, this)) {
     setObjectName(QStringLiteral("TAboutBox"));
     setFixedSize(420, 414);
 
