@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "app/about_links.h"
 #include "app/link_label.h"
 #include "app/state_binder.h"
-#include "model/about_links.h"
 
 namespace vantrel {
 
@@ -93,7 +93,6 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
 QString TAboutBox::linkTarget(const QString& linkLabel) const {
     const QString language = context_.window.text(kLanguage);
     if (linkLabel == QLatin1String("Label_LinkToForumThread")) return context_.window.text(kForumThread);
-    if (linkLabel == QLatin1String("Label_LinkToClanThread")) return AboutForumThread(language);
     return AboutPortalPage(language);
 }
 

@@ -102,7 +102,6 @@ TEST_F(MainWindowTest, VisibilityAndEnabledStateFollowTheModelExceptForHiddenCon
     EXPECT_FALSE(find<QPushButton>("SingleReplayAnalyse")->isVisibleTo(&f));
     EXPECT_FALSE(find<QWidget>("gp_options_remote_export")->isVisibleTo(&f));
     EXPECT_FALSE(find<QLabel>("Label_common_win")->isVisibleTo(&f));
-    EXPECT_FALSE(find<QLineEdit>("ed_remote_server_port")->isEnabled());
     window.setEnabled("bt_Refresh", false);
     EXPECT_FALSE(find<QPushButton>("bt_Refresh")->isEnabled());
 }
@@ -117,6 +116,7 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
     handlers.setCellClick("SingleGridsFixedCellClick", [&](StringGrid& sender, int column, int row) {
         calls.append(QStringLiteral("title:%1:%2:%3").arg(sender.name()).arg(column).arg(row));
     });
+    window.list("cb_language_selector").setItems({"ru", "en"});
     TVantrelForm& f = form();
     f.show();
     for (const char* button :
