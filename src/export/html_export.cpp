@@ -1,6 +1,6 @@
 #include "export/html_export.h"
 
-#include "export/export_cell_parts.h"
+#include "tables/cell_encoding.h"
 #include "export/series_export_tables.h"
 #include "export/text_lines_file.h"
 #include "model/conversion_error.h"
@@ -40,15 +40,15 @@ QString titleText(const QString& cell) {
 }
 
 QString markedCell(const QString& cell, const QString& rowClass) {
-    const std::optional<bool> alive = ExportCellAlive(cell);
+    const std::optional<bool> alive = ReadCellAlive(cell);
     const QString cellClass =
         !alive ? rowClass : (*alive ? QStringLiteral("survived") : QStringLiteral("died"));
-    const int mark = ExportCellMark(cell);
+    const int mark = ReadCellMark(cell);
     const QString markAttribute = mark == -1  ? QStringLiteral(" class=\"min\"")
                                   : mark == 1 ? QStringLiteral(" class=\"max\"")
                                               : QString();
     return QStringLiteral("<td class=\"%1\"><p%2>%3</p></td>")
-        .arg(cellClass, markAttribute, escaped(ExportCellValue(cell)));
+        .arg(cellClass, markAttribute, escaped(CellValue(cell)));
 }
 
 void appendTab(QStringList& lines, StringGrid& grid, const WindowState& window, const char* id, bool first) {

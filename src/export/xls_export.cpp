@@ -1,6 +1,6 @@
 #include "export/xls_export.h"
 
-#include "export/export_cell_parts.h"
+#include "tables/cell_encoding.h"
 #include "export/series_export_tables.h"
 #include "model/program_dir.h"
 
@@ -10,7 +10,7 @@ namespace {
 QString sheetText(const QString& cell, int row) {
     if (!cell.contains(u';')) return cell;
     if (row == 0) return QString(cell).replace(u';', u' ');
-    return ExportCellValue(cell);
+    return CellValue(cell);
 }
 
 }  // namespace
