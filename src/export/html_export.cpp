@@ -1,13 +1,13 @@
 #include "export/html_export.h"
 
-#include "tables/cell_encoding.h"
+#include <QFile>
+#include <QUrl>
+
 #include "export/series_export_tables.h"
 #include "export/text_lines_file.h"
 #include "model/conversion_error.h"
 #include "model/program_dir.h"
-
-#include <QFile>
-#include <QUrl>
+#include "tables/cell_encoding.h"
 
 namespace vantrel {
 namespace {
@@ -89,7 +89,8 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
         const QString rowClass = r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");
         const QString& name = grid.cell(0, r);
         lines << QStringLiteral("<td class=\"%1\"><a href=\"%2%3\">%4</a></td>")
-                     .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)), escaped(name));
+                     .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)),
+                          escaped(name));
         if (columns > 1)
             lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(grid.cell(1, r)));
         for (int c = 2; c < columns; ++c) {
@@ -116,7 +117,8 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
-        QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) + QStringLiteral("</title>"),
+        QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) +
+            QStringLiteral("</title>"),
         QStringLiteral("<style type=\"text/css\">"),
         QStringLiteral("a:link\t{\ttext-decoration: none;}"),
         QStringLiteral(".grayed \t{ background-color:#D2D2D2 }"),
@@ -134,8 +136,9 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral(".tabs {opacity:0;visibility:hidden;}"),
         QStringLiteral(".tab {visibility:hidden;position:absolute;}"),
         QStringLiteral(".tabs:target+.tab {opacity:1;visibility:visible;}"),
-        QStringLiteral(".tabsLink a{background-color:#478CFB;padding:5px;font:bold;color:#fff;text-decoration:none;"
-                       "-webkit-border-top-left-radius:10px;-webkit-border-top-right-radius:10px;"),
+        QStringLiteral(
+            ".tabsLink a{background-color:#478CFB;padding:5px;font:bold;color:#fff;text-decoration:none;"
+            "-webkit-border-top-left-radius:10px;-webkit-border-top-right-radius:10px;"),
         QStringLiteral("-moz-border-radius-topleft:10px;-moz-border-radius-topright:10px;"
                        "border-top-left-radius:10px;border-top-right-radius:10px;}"),
         QStringLiteral("</style>"),
@@ -145,7 +148,8 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
     };
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
         lines << QStringLiteral("<a href=\"#%1\">%2</a>")
-                     .arg(QLatin1String(kTabIds[i]), escaped(window.text(QLatin1String(kPlayerSeriesTables[i].tab))));
+                     .arg(QLatin1String(kTabIds[i]),
+                          escaped(window.text(QLatin1String(kPlayerSeriesTables[i].tab))));
     lines << QStringLiteral("</div>");
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
         appendTab(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window, kTabIds[i], i == 0);

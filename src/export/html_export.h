@@ -1,12 +1,12 @@
 #pragma once
 
-#include "export/local_clock.h"
-#include "model/app_context.h"
-#include "tables/string_grid.h"
-
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include "export/local_clock.h"
+#include "model/app_context.h"
+#include "tables/string_grid.h"
 
 namespace vantrel {
 

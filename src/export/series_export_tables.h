@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/window_state.h"
-
 #include <QString>
 #include <array>
+
+#include "model/window_state.h"
 
 namespace vantrel {
 

@@ -18,7 +18,10 @@ void SheetRange::Value(const TextArray& values) const {
     const int rows = bottom_ - top_ + 1, columns = right_ - left_ + 1;
     if (values.rows() != rows || values.columns() != columns)
         fail(QStringLiteral("Range.Value: an array of %1 x %2 does not fit a range of %3 x %4")
-                 .arg(values.rows()).arg(values.columns()).arg(rows).arg(columns));
+                 .arg(values.rows())
+                 .arg(values.columns())
+                 .arg(rows)
+                 .arg(columns));
     auto& texts = sheet_->texts_;
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j) {
@@ -37,7 +40,8 @@ void Worksheet::Name(const QString& name) {
         fail(QStringLiteral("Worksheet.Name: \"%1\" must have 1 to 31 characters").arg(name));
     for (QChar c : name)
         if (QStringLiteral("[]:*?/\\").contains(c))
-            fail(QStringLiteral("Worksheet.Name: \"%1\" holds one of the characters [ ] : * ? / \\").arg(name));
+            fail(QStringLiteral("Worksheet.Name: \"%1\" holds one of the characters [ ] : * ? / \\")
+                     .arg(name));
     if (name.startsWith(u'\'') || name.endsWith(u'\''))
         fail(QStringLiteral("Worksheet.Name: \"%1\" starts or ends with an apostrophe").arg(name));
     for (const auto& other : workbook_->sheets_)

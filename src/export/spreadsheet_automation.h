@@ -1,9 +1,5 @@
 #pragma once
 
-#include "export/automation_error.h"
-#include "export/text_array.h"
-#include "model/desktop.h"
-
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,6 +7,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "export/automation_error.h"
+#include "export/text_array.h"
+#include "model/desktop.h"
 
 namespace vantrel {
 

@@ -10,7 +10,8 @@ namespace vantrel {
 class TextArray {
 public:
     TextArray(int rows, int columns)
-        : rows_(rows < 0 ? 0 : rows), columns_(columns < 0 ? 0 : columns),
+        : rows_(rows < 0 ? 0 : rows),
+          columns_(columns < 0 ? 0 : columns),
           elements_(std::size_t(rows_) * std::size_t(columns_)) {}
 
     int rows() const { return rows_; }
@@ -19,7 +20,9 @@ public:
     const QString& operator()(int i, int j) const { return elements_[index(i, j)]; }
 
 private:
-    std::size_t index(int i, int j) const { return std::size_t(i - 1) * std::size_t(columns_) + std::size_t(j - 1); }
+    std::size_t index(int i, int j) const {
+        return std::size_t(i - 1) * std::size_t(columns_) + std::size_t(j - 1);
+    }
 
     int rows_, columns_;
     std::vector<QString> elements_;

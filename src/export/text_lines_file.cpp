@@ -1,9 +1,9 @@
 #include "export/text_lines_file.h"
 
-#include "export/windows1251.h"
-
 #include <QDir>
 #include <QSaveFile>
+
+#include "export/windows1251.h"
 
 namespace vantrel {
 
@@ -15,7 +15,8 @@ std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList
     }
     QSaveFile file(path);
     const auto failure = [&] {
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QStringLiteral("Cannot create file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly)) return failure();
     if (file.write(bytes) != bytes.size()) {

@@ -1,8 +1,8 @@
 #include "export/xls_export.h"
 
-#include "tables/cell_encoding.h"
 #include "export/series_export_tables.h"
 #include "model/program_dir.h"
+#include "tables/cell_encoding.h"
 
 namespace vantrel {
 namespace {
@@ -37,7 +37,8 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
     }
     // All five tables share the experience table's column count.
     const int hint = SortHintColumn(window, window.grid(QStringLiteral("SeriesGridExp")).columnCount());
-    for (const ExportedTable& table : kPlayerSeriesTables) EmptySortHint(window.grid(QLatin1String(table.grid)), hint);
+    for (const ExportedTable& table : kPlayerSeriesTables)
+        EmptySortHint(window.grid(QLatin1String(table.grid)), hint);
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);
@@ -53,7 +54,8 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
                           window.text(QLatin1String(kSummaryTable.tab)));
 
         application->Workbooks()(1).WorkSheets(1).Activate();
-        application->ActiveWorkbook().SaveCopyAs(besideProgram(context.programDir, QStringLiteral("table.xls")));
+        application->ActiveWorkbook().SaveCopyAs(
+            besideProgram(context.programDir, QStringLiteral("table.xls")));
         application->DisplayAlerts(false);
         application->Visible(true);
     } catch (const AutomationError& error) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include "export/spreadsheet_automation.h"
 #include "model/app_context.h"
 #include "tables/string_grid.h"
-
-#include <QString>
 
 namespace vantrel {
 

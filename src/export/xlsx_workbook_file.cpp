@@ -1,7 +1,6 @@
 #include "export/xlsx_workbook_file.h"
 
-#include "export/automation_error.h"
-#include "export/spreadsheet_automation.h"
+#include <xlsxwriter.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <xlsxwriter.h>
+
+#include "export/automation_error.h"
+#include "export/spreadsheet_automation.h"
 
 namespace vantrel {
 namespace {
@@ -41,14 +42,16 @@ void fillWorkbook(lxw_workbook* book, const QString& target, const std::vector<c
     for (std::size_t k = 0; k < sheets.size(); ++k) {
         const QByteArray name = sheets[k]->Name().toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
-        if (!sheet) failWith(target, QStringLiteral("The sheet name \"%1\" is refused.").arg(sheets[k]->Name()));
+        if (!sheet)
+            failWith(target, QStringLiteral("The sheet name \"%1\" is refused.").arg(sheets[k]->Name()));
         if (int(k) == activeSheet) worksheet_activate(sheet);
         for (const auto& [at, text] : sheets[k]->texts()) {
             const lxw_row_t row = lxw_row_t(at.first - 1);
             const lxw_col_t column = lxw_col_t(at.second - 1);
-            const lxw_error error = isCanonicalInteger(text)
-                                        ? worksheet_write_number(sheet, row, column, text.toDouble(), nullptr)
-                                        : worksheet_write_string(sheet, row, column, text.toUtf8().constData(), nullptr);
+            const lxw_error error =
+                isCanonicalInteger(text)
+                    ? worksheet_write_number(sheet, row, column, text.toDouble(), nullptr)
+                    : worksheet_write_string(sheet, row, column, text.toUtf8().constData(), nullptr);
             if (error != LXW_NO_ERROR) failWith(target, libraryError(error));
         }
     }
@@ -83,8 +86,8 @@ void WriteXlsxWorkbook(const QString& path, const std::vector<const Worksheet*>&
         failWith(path, libraryError(closed));
     }
     // QTemporaryFile made the file private; the copy is an ordinary document.
-    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                         QFileDevice::ReadOther);
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // rename() replaces an existing target atomically on POSIX file systems.
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {

@@ -1,6 +1,5 @@
-#include "export/html_export.h"
-
-#include "series_fixture.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +8,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "export/html_export.h"
+#include "series_fixture.h"
 
 using namespace vantrel;
 
@@ -53,7 +53,8 @@ frame.onload = function() {
 
 TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     const QString chromium = QStandardPaths::findExecutable("chromium");
-    if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
 
     vantrel::testing::SeriesFixture fx;
     HTMLExportClick(fx.context, [] { return QDateTime(QDate(2019, 11, 21), QTime(14, 5, 9)); });
@@ -63,12 +64,14 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     const QString wrapper = QDir(fx.folder.path()).filePath("wrapper.html");
     QFile file(wrapper);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QString::fromUtf8(kWrapper).arg(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)).toUtf8());
+    file.write(
+        QString::fromUtf8(kWrapper).arg(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)).toUtf8());
     file.close();
 
     QTemporaryDir profile;
-    QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
+    QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run",
+                             "--disable-background-networking", "--disable-component-update",
+                             "--disable-sync", "--user-data-dir=" + profile.path(),
                              // The frame's document is read from the wrapper, both local files.
                              "--allow-file-access-from-files", "--virtual-time-budget=10000", "--dump-dom",
                              QUrl::fromLocalFile(wrapper).toString(QUrl::FullyEncoded)};
@@ -78,8 +81,9 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
     const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
     const auto match = QRegularExpression(R"(<pre id="result">([^<]*)</pre>)").match(dom);
-    ASSERT_TRUE(match.hasMatch()) << dom.left(2000).toStdString()
-                                  << QString::fromLocal8Bit(browser.readAllStandardError()).right(2000).toStdString();
+    ASSERT_TRUE(match.hasMatch())
+        << dom.left(2000).toStdString()
+        << QString::fromLocal8Bit(browser.readAllStandardError()).right(2000).toStdString();
     // The experience block is visible throughout by its own style; every other
     // block shows only once its link is clicked, and then lies on top.
     EXPECT_EQ(match.captured(1).toStdString(),

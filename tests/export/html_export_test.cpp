@@ -1,12 +1,13 @@
 #include "export/html_export.h"
 
-#include "model/conversion_error.h"
-#include "series_fixture.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "model/conversion_error.h"
+#include "series_fixture.h"
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
@@ -22,11 +23,16 @@ QByteArray cp1251(const QString& text) {
     QByteArray bytes;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80) bytes.append(char(u));
-        else if (u >= 0x410 && u <= 0x44F) bytes.append(char(0xC0 + (u - 0x410)));
-        else if (u == 0x451) bytes.append(char(0xB8));
-        else if (u == 0x401) bytes.append(char(0xA8));
-        else ADD_FAILURE() << "no test byte for U+" << std::hex << int(u);
+        if (u < 0x80)
+            bytes.append(char(u));
+        else if (u >= 0x410 && u <= 0x44F)
+            bytes.append(char(0xC0 + (u - 0x410)));
+        else if (u == 0x451)
+            bytes.append(char(0xB8));
+        else if (u == 0x401)
+            bytes.append(char(0xA8));
+        else
+            ADD_FAILURE() << "no test byte for U+" << std::hex << int(u);
     }
     return bytes;
 }
@@ -117,7 +123,8 @@ body {background-color:#D2D2D2;}
 )";
 
 // The four one-battle tables differ only in their id, outcome and figure.
-QString smallTab(const QString& id, const QString& outcomeClass, const QString& outcome, const QString& figure) {
+QString smallTab(const QString& id, const QString& outcomeClass, const QString& outcome,
+                 const QString& figure) {
     return QString(R"(<a class="tabs" id="%1"></a>
 <div class="tab">
 <table border="2" align="center" cellspacing="0" rules="all">
@@ -161,7 +168,9 @@ QByteArray expectedPage() {
 struct HtmlExportTest : ::testing::Test {
     SeriesFixture fx;
     QString exportPath() const { return QDir(fx.folder.path()).filePath(kFileName); }
-    void exportPage() { HTMLExportClick(fx.context, [] { return kExportTime; }); }
+    void exportPage() {
+        HTMLExportClick(fx.context, [] { return kExportTime; });
+    }
 };
 
 }  // namespace
@@ -181,7 +190,8 @@ TEST_F(HtmlExportTest, WritesThePageByteForByteAndOpensIt) {
     const QList<QByteArray> got = page.split('\n'), want = expected.split('\n');
     for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
         if (got[i] != want[i]) {
-            ADD_FAILURE() << "line " << i + 1 << ": " << got[i].toStdString() << " instead of " << want[i].toStdString();
+            ADD_FAILURE() << "line " << i + 1 << ": " << got[i].toStdString() << " instead of "
+                          << want[i].toStdString();
             break;
         }
     EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
@@ -280,8 +290,8 @@ TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     fx.context.programDir = blocker + "/program";
     exportPage();
     ASSERT_EQ(fx.desktop.messages.size(), 1);
-    EXPECT_TRUE(fx.desktop.messages[0].startsWith("Cannot create file \"" + QDir::toNativeSeparators(
-                                                      fx.context.programDir + "/" + kFileName) + "\"."))
+    EXPECT_TRUE(fx.desktop.messages[0].startsWith(
+        "Cannot create file \"" + QDir::toNativeSeparators(fx.context.programDir + "/" + kFileName) + "\"."))
         << fx.desktop.messages[0].toStdString();
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
 }

@@ -25,7 +25,8 @@ SeriesFixture::SeriesFixture() {
     window.setText("Label_common_win", "Победа");
     window.setText("Label_common_draw", "Ничья");
     window.setText("Label_common_defeat", "Поражение");
-    window.setText("Label_PathPlayerSearch", "http://worldoftanks.example/community/accounts/#wot&at_search=");
+    window.setText("Label_PathPlayerSearch",
+                   "http://worldoftanks.example/community/accounts/#wot&at_search=");
 
     fillGrid("SeriesGridExp", ExperienceRows());
     fillGrid("SeriesGridFrags", {{"Дата", "", "21.11.2019;14:35"},

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/app_context.h"
-#include "model/window_controls.h"
-#include "model/window_state.h"
-#include "support/fake_desktop.h"
-
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 #include <vector>
+
+#include "model/app_context.h"
+#include "model/window_controls.h"
+#include "model/window_state.h"
+#include "support/fake_desktop.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,12 +1,13 @@
 #include "export/spreadsheet_automation.h"
 
-#include "series_fixture.h"
-#include "xlsx_reader.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "series_fixture.h"
+#include "xlsx_reader.h"
 
 using namespace vantrel;
 using vantrel::testing::FakeDesktop;
@@ -45,7 +46,8 @@ TEST(SpreadsheetAutomation, CallsTheProgramWouldRefuseFail) {
         {"name of the other sheet", [&] { sheet.Name("SHEET1"); }},
         {"row 0", [&] { sheet.Cells(0, 1); }},
         {"column past the last", [&] { sheet.Cells(1, 16385); }},
-        {"array of another size", [&] { sheet.Range(sheet.Cells(1, 1), sheet.Cells(2, 2)).Value(TextArray(2, 3)); }},
+        {"array of another size",
+         [&] { sheet.Range(sheet.Cells(1, 1), sheet.Cells(2, 2)).Value(TextArray(2, 3)); }},
         {"corner on another sheet",
          [&] { sheet.Range(sheet.Cells(1, 1), app.Workbooks()(1).WorkSheets(2).Cells(1, 1)); }},
         {"visible before a copy is saved", [&] { app.Visible(true); }},

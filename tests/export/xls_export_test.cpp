@@ -1,11 +1,12 @@
 #include "export/xls_export.h"
 
-#include "series_fixture.h"
-#include "xlsx_reader.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "series_fixture.h"
+#include "xlsx_reader.h"
 
 using namespace vantrel;
 using vantrel::testing::ReadWorkbook;
@@ -78,8 +79,8 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin)
             for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
-        for (const char* grid : {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage", "SeriesGridSupport",
-                                 "SeriesGridShots"})
+        for (const char* grid :
+             {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage", "SeriesGridSupport", "SeriesGridShots"})
             local.fillGrid(grid, rows);
         XlsExportClick(local.context);
         ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
@@ -89,7 +90,8 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
         ASSERT_TRUE(book) << error.toStdString();
         for (int k = 0; k < 5; ++k) {
             EXPECT_FALSE(book->sheets[k].texts.contains(c.hintCell)) << k;
-            for (const QString& map : c.mapCells) EXPECT_FALSE(book->sheets[k].texts.value(map).isEmpty()) << k;
+            for (const QString& map : c.mapCells)
+                EXPECT_FALSE(book->sheets[k].texts.value(map).isEmpty()) << k;
         }
         for (const char* grid : {"SeriesGridExp", "SeriesGridShots"})
             EXPECT_TRUE(local.window.grid(grid).cell(c.hintColumn, 1).isEmpty()) << grid;
@@ -129,7 +131,8 @@ TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
     fx.context.programDir = blocker + "/program";
     XlsExportClick(fx.context);
     ASSERT_EQ(fx.desktop.messages.size(), 1);
-    EXPECT_TRUE(fx.desktop.messages[0].startsWith("SaveCopyAs: cannot write")) << fx.desktop.messages[0].toStdString();
+    EXPECT_TRUE(fx.desktop.messages[0].startsWith("SaveCopyAs: cannot write"))
+        << fx.desktop.messages[0].toStdString();
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
 }
 

@@ -11,7 +11,8 @@ std::optional<QByteArray> part(const QString& path, const QString& member, QStri
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, member});
     if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) {
-        *error = QStringLiteral("unzip -p %1 %2 failed: %3").arg(path, member, QString::fromLocal8Bit(unzip.readAllStandardError()));
+        *error = QStringLiteral("unzip -p %1 %2 failed: %3")
+                     .arg(path, member, QString::fromLocal8Bit(unzip.readAllStandardError()));
         return std::nullopt;
     }
     return unzip.readAllStandardOutput();
@@ -47,7 +48,8 @@ std::optional<ReadWorkbook> ReadXlsx(const QString& path, QString* error) {
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement()) continue;
-        if (reader.name() == u"sheet") result.sheets.append({reader.attributes().value("name").toString(), {}, {}});
+        if (reader.name() == u"sheet")
+            result.sheets.append({reader.attributes().value("name").toString(), {}, {}});
         if (reader.name() == u"workbookView" && reader.attributes().hasAttribute("activeTab"))
             result.activeTab = reader.attributes().value("activeTab").toInt();
     }
