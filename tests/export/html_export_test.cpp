@@ -303,3 +303,31 @@ TEST_F(HtmlExportTest, AMarkThatIsNoNumberEndsTheExportWithAMessage) {
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
     EXPECT_FALSE(QFile::exists(exportPath()));
 }
+
+// One data cell of a battle column, as the page writes it in the first data row.
+TEST(AppendGridHTML, WritesEachFormOfBattleCell) {
+    struct Case {
+        const char* cell;
+        const char* html;
+    };
+    const Case cases[] = {
+        {"1234;+1;false", R"(<td class="died"><p class="max">1234</p></td>)"},
+        {"800;-1;TRUE", R"(<td class="survived"><p class="min">800</p></td>)"},
+        {"12 - 7/9 (1);0;true", R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)"},
+        {"5;2;true", R"(<td class="survived"><p>5</p></td>)"},  // no class for other marks
+        {"1234;0;", R"(<td class="odd"><p>1234</p></td>)"},     // flag left empty by the decoder
+        {"", R"(<td class="odd"></td>)"},
+        {"2,33", R"(<td class="odd">2,33</td>)"},
+        {"%1 <x>", R"(<td class="odd">%1 &lt;x&gt;</td>)"},
+    };
+    for (const Case& c : cases) {
+        WindowState window;
+        StringGrid& grid = window.addGrid("SeriesGridExp", 3, 4, 1, 3, 60, 18);
+        grid.setCell(0, 3, "Player");
+        grid.setCell(2, 3, c.cell);
+        QStringList lines;
+        AppendGridHTML(lines, grid, window);
+        // The table tag, three title rows of five lines, "<tr>", name and tank cells.
+        EXPECT_EQ(lines.value(19), c.html) << c.cell;
+    }
+}
