@@ -11,12 +11,7 @@ const QString kOptions = QStringLiteral("options");
 const QString kLangTanks = QStringLiteral("LangTanks");
 
 bool holdsLineBreak(const QString& text) {
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar(0x85))
-            return true;
-    }
-    return false;
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
 }  // namespace
