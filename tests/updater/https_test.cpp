@@ -27,6 +27,7 @@ struct HttpsCase {
     const char* subjectAltName;
     bool trustCertificate;
     bool succeeds;
+    friend void PrintTo(const HttpsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HttpsTest : public ::testing::TestWithParam<HttpsCase> {};

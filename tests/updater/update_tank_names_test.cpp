@@ -200,6 +200,7 @@ struct FailureCase {
     int status;
     QByteArray body;
     QStringList memo;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UpdateFailureTest : public UpdaterFixture, public ::testing::WithParamInterface<FailureCase> {};
