@@ -29,8 +29,6 @@ struct EncyclopediaAnswer {
     std::vector<std::optional<TankNameEntry>> entries;
 };
 
-// Reads the body with RapidJSON; a switch to the project's JSON value model
-// only has to replace this function.
 EncyclopediaAnswer ParseEncyclopediaAnswer(const QByteArray& body);
 
 }  // namespace vantrel

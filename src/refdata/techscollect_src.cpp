@@ -21,11 +21,7 @@ bool BreaksTanksIni(const QString& nation, const QString& tag, const QString& sh
         return true;
     if (holdsLineBreak(nation) || holdsLineBreak(tag) || holdsLineBreak(shortName))
         return true;
-    for (const QString* name : {&nation, &tag}) {
-        if (name->contains(QLatin1Char('=')) || name->contains(QLatin1Char(']')))
-            return true;
-    }
-    return false;
+    return nation.contains(QLatin1Char(']')) || tag.contains(QLatin1Char('=')) || tag.contains(QLatin1Char(']'));
 }
 
 int ProgressPercent(qsizetype index, qsizetype total) {
@@ -127,10 +123,11 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
             const std::optional<TankNameEntry>& entry = answer.entries[size_t(i)];
             if (!entry || BreaksTanksIni(entry->nation, entry->tag, entry->shortName))
                 continue;
-            if (languageChanged || !store.hasKey(entry->nation, entry->tag)) {
-                store.writeString(entry->nation, entry->tag, entry->shortName);
+            // The store refuses keys that would read as a comment or a section:
+            // such an entry is not counted either.
+            if ((languageChanged || !store.hasKey(entry->nation, entry->tag)) &&
+                store.writeString(entry->nation, entry->tag, entry->shortName))
                 ++written;
-            }
             setLine(1, processing + QStringLiteral(": ") + QString::number(ProgressPercent(i, total)) +
                            QLatin1Char('%'));
         }

@@ -64,7 +64,8 @@ private:
 };
 
 // The entry would break tanks.ini: an empty nation or tag, a line break in
-// any of the three texts, or "=" or "]" in the nation or the tag.
+// any of the three texts, "]" in the nation (it would end the section header)
+// or "=" or "]" in the tag.
 bool BreaksTanksIni(const QString& nation, const QString& tag, const QString& shortName);
 
 // i × 100 / total rounded to the nearest integer, halves to the even one.

@@ -78,6 +78,16 @@ TEST_F(UpdateTankNamesTest, EmptyDataWritesOnlyTheLanguage) {
     EXPECT_EQ(stored(iniPath(), "options", "LangTanks"), QStringLiteral("ru"));
 }
 
+TEST_F(UpdateTankNamesTest, NamesThatCannotBeSavedAreNotReportedAsAdded) {
+    writeIni({}, QStringLiteral("en"));
+    const QByteArray before = iniBytes();
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    server.answer(200, kThreeTanks);
+    EXPECT_THAT(showDialog(QStringLiteral("ru")),
+                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini.")));
+    EXPECT_EQ(iniBytes(), before);
+}
+
 TEST_F(UpdateTankNamesTest, WithoutTanksIniNothingIsSentOrCreated) {
     // Without tanks.ini there is no identifier: the update refuses.
     EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(QStringLiteral(
@@ -167,6 +177,8 @@ TEST_F(UpdateTankNamesTest, EntriesThatWouldBreakTheFileAreSkippedAndNotCounted)
         R"("8":{"nation":"ussr","short_name":"bracket","tag":"a]b"},)"
         R"("9":{"nation":"us]sr","short_name":"bracket","tag":"t"},)"
         R"("10":{"nation":"ussr","short_name":"good","tag":"R01"},)"
+        R"("12":{"nation":"ussr","short_name":"comment","tag":";R03"},)"
+        R"("13":{"nation":"ussr","short_name":"header","tag":"[R04"},)"
         R"("11":{"nation":"ussr","short_name":"two\nlines","tag":"R02"})"));
 
     const QStringList memo = showDialog(QStringLiteral("ru"));
@@ -179,6 +191,8 @@ TEST_F(UpdateTankNamesTest, EntriesThatWouldBreakTheFileAreSkippedAndNotCounted)
     EXPECT_EQ(store.keys("ussr"), QStringList({"R01", "R02"}));
     EXPECT_FALSE(iniBytes().contains("bracket"));
     EXPECT_FALSE(iniBytes().contains("no nation"));
+    EXPECT_FALSE(iniBytes().contains("comment"));
+    EXPECT_FALSE(iniBytes().contains("header"));
     EXPECT_EQ(store.readString("options", "LangTanks", {}), QStringLiteral("ru"));
 }
 
@@ -290,7 +304,7 @@ TEST(BreaksTanksIniTest, RefusesWhatWouldSplitALineOrAHeader) {
         {"ussr", "R=04", "n", true},
         {"ussr", "R]04", "n", true},
         {"us]sr", "R04", "n", true},
-        {"us=sr", "R04", "n", true},
+        {"us=sr", "R04", "n", false},  // "=" is harmless in a section header
     };
     for (const Case& c : cases)
         EXPECT_EQ(BreaksTanksIni(QString::fromUtf8(c.nation), QString::fromUtf8(c.tag), QString::fromUtf8(c.name)),
