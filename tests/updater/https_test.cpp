@@ -33,7 +33,7 @@ struct HttpsCase {
 class HttpsTest : public ::testing::TestWithParam<HttpsCase> {};
 
 TEST_P(HttpsTest, VerifiesPeerAndHost) {
-    qputenv("NO_PROXY", "127.0.0.1,localhost");
+    bypassProxyForLoopback();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     ASSERT_TRUE(makeCertificate(home.path(), QString::fromLatin1(GetParam().subjectAltName)))

@@ -13,12 +13,18 @@ namespace vantrel::testing {
 
 inline const QString kAppId = QStringLiteral("0123456789abcdef0123456789abcdef");
 
+// A proxy of the environment must not stand between libcurl and the loopback server.
+inline void bypassProxyForLoopback() {
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    qputenv("NO_PROXY", "127.0.0.1,localhost");
+}
+
 // A temporary program folder with its tanks.ini, the loopback server and
 // short time-outs, so a broken case fails in seconds.
 class UpdaterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("NO_PROXY", "127.0.0.1,localhost");
+        bypassProxyForLoopback();
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(server.started()) << "python3 encyclopedia_server.py did not start";
     }
