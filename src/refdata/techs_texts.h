@@ -1,21 +1,15 @@
 #pragma once
 
-#include <span>
+#include "model/window_state.h"
+
+#include <QString>
 
 namespace vantrel {
 
-// One text of the tank-name update dialog: its key in the language section,
-// the Russian text that stands when the key is missing, and the holder
-// (or the dialog's caption, target "Tfm_techscollect") that shows it.
-struct TechsText {
-    const char* key;
-    const char* russianDefault;
-    const char* target;
-};
-
-// Every text TechsLanguageLoad applies, in the order of lookup.
-std::span<const TechsText> techsTexts();
-
-inline constexpr char kTechsCaptionTarget[] = "Tfm_techscollect";
+// The update dialog's caption (text of "Tfm_techscollect") and hidden
+// holders in language lang, each its Russian default when the file, the
+// section or the key is missing. Besides the dialog's nine texts it loads
+// the updater's own two: techs_no_app_id and techs_save_failed.
+void LoadTechsTexts(WindowState& dialog, const QString& tanksIniPath, const QString& lang);
 
 }  // namespace vantrel

@@ -59,17 +59,7 @@ void TechsCollectModel::Button1Click() {
         close_();
 }
 
-void TechsCollectModel::TechsLanguageLoad(const QString& lang) {
-    const IniStore store(tanksIniPath_);
-    for (const TechsText& entry : techsTexts()) {
-        const QString value = store.readString(lang, QString::fromLatin1(entry.key),
-                                               QString::fromUtf8(entry.russianDefault));
-        if (qstrcmp(entry.target, kTechsCaptionTarget) == 0)
-            caption_ = value;
-        else
-            holders_.insert(QString::fromLatin1(entry.target), value);
-    }
-}
+void TechsCollectModel::TechsLanguageLoad(const QString& lang) { LoadTechsTexts(window_, tanksIniPath_, lang); }
 
 void TechsCollectModel::UpdateTankNames(const QString& lang) {
     IniStore store(tanksIniPath_);

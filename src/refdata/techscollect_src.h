@@ -1,8 +1,9 @@
 #pragma once
 
+#include "model/window_state.h"
 #include "refdata/http_get.h"
 
-#include <QHash>
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,11 +36,13 @@ public:
     // Called by Button1Click.
     void setClose(Callback callback) { close_ = std::move(callback); }
 
-    // Hidden holders (Label_techs_language, Label_techs_msg1 ... msg7,
+    // The dialog's texts by control name: the caption ("Tfm_techscollect")
+    // and the hidden holders (Label_techs_language, Label_techs_msg1 ... msg7,
     // Label_techs_processing, Label_techs_no_app_id, Label_techs_save_failed).
-    QString text(const QString& holder) const { return holders_.value(holder); }
-    void setText(const QString& holder, const QString& text) { holders_.insert(holder, text); }
-    QString caption() const { return caption_; }
+    WindowState& window() { return window_; }
+    QString text(const QString& holder) const { return window_.text(holder); }
+    void setText(const QString& holder, const QString& text) { window_.setText(holder, text); }
+    QString caption() const { return window_.text(QStringLiteral("Tfm_techscollect")); }
 
     void FormShow();
     // Runs the update on the first activation of a showing only.
@@ -57,8 +60,7 @@ private:
     QString tanksIniPath_;
     HttpGet& http_;
     QStringList memo_;
-    QHash<QString, QString> holders_;
-    QString caption_;
+    WindowState window_;
     bool updatedThisShowing_ = false;
     Callback memoChanged_, repaint_, close_;
 };
