@@ -117,6 +117,16 @@ TEST_F(UpdateTankNamesTest, TextsComeFromTheDialogLanguageWithRussianDefaults) {
     EXPECT_THAT(model.memo(), ElementsAre(kOk, QStringLiteral("API: no new tanks")));
 }
 
+TEST_F(UpdateTankNamesTest, ShippedTanksIniHasNoIdentifierAndSaysSoInEnglish) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), iniPath()));
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray before = iniBytes();
+    EXPECT_THAT(showDialog(QStringLiteral("en")),
+                ElementsAre(QStringLiteral("No application ID set (ApplicationId in section options of tanks.ini).")));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(iniBytes(), before);
+}
+
 TEST_F(UpdateTankNamesTest, ProgressShowsTheShareOfEntriesBeforeTheCurrentOne) {
     writeIni({});
     QByteArray members;
