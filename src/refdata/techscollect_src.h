@@ -3,7 +3,6 @@
 #include "model/window_state.h"
 #include "refdata/http_get.h"
 
-
 #include <QString>
 #include <QStringList>
 #include <functional>
