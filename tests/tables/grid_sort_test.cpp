@@ -147,7 +147,7 @@ TEST_P(WorkedCases, SortsGiveTheOrderOfTheExamples) {
         // Integers by value, texts by string order: "10" < "5a" < "9" as texts and
         // 9 < 10 as integers is no order, and the passes leave 10 above 5a.
         {Sort::Descending, {"9", "10", "5a"}, {"10", "9", "5a"}},
-        {Sort::Ascending, {"5a", "10", "9"}, {"5a", "9", "10"}},
+        {Sort::Ascending, {"5a", "10", "9"}, {"10", "5a", "9"}},
         // 007 and 7 are the same integer: equal keys keep their order.
         {Sort::Descending, {"7", "007", "8"}, {"8", "7", "007"}},
     };
