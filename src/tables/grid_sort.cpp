@@ -128,12 +128,12 @@ void SortByText(StringGrid& grid, int column, bool descending) {
         // only the passes themselves define the result. Bounded by one pass per
         // row, which an order never exceeds, so that a cycle cannot hang the window.
         std::vector<TextSortKeys::Key> keys = sortKeys.keys();
-        const int wrong = descending ? -1 : 1;
         for (size_t pass = 0; pass < keys.size(); ++pass) {
             bool exchanged = false;
             for (size_t i = 0; i + 1 < keys.size(); ++i) {
                 const int c = sortKeys.comparePair(keys[i], keys[i + 1]);
-                if (c != 0 && (c < 0) == (wrong < 0)) {
+                // Wrong order: the upper key smaller when descending, larger when ascending.
+                if (descending ? c < 0 : c > 0) {
                     std::swap(keys[i], keys[i + 1]);
                     exchanged = true;
                 }
