@@ -32,7 +32,8 @@ int PlayerRows::takeFreeRow(const SeriesGrids& grids, const QString& name) {
     const int row = nextFree_ < grids.exp().rowCount() ? nextFree_ : grids.addRow();
     nextFree_ = row + 1;
     // The first row of a name is the one a search from the top finds.
-    rows_.try_emplace(key(name), row);
+    const QString k = key(name);
+    if (!rows_.contains(k)) rows_.insert(k, row);
     return row;
 }
 
