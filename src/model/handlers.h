@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tables/canvas.h"
-#include "tables/string_grid.h"
-
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "tables/canvas.h"
+#include "tables/string_grid.h"
 
 namespace vantrel {
 
@@ -26,14 +26,16 @@ public:
     // The cell under the pointer, nothing when the pointer is off the cells.
     using DoubleClick = std::function<void(StringGrid& sender, std::optional<GridCell> cell)>;
     // Paints over the default painting of one cell.
-    using DrawCell = std::function<void(StringGrid& sender, int column, int row, const CellRect& rect,
-                                        Canvas& canvas)>;
+    using DrawCell =
+        std::function<void(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas)>;
     // True when the handler took the wheel step (the table then does not scroll itself).
     using Wheel = std::function<bool(StringGrid& sender, KeyModifiers modifiers)>;
 
     void set(const QString& name, Action action) { actions_.insert(name, std::move(action)); }
     void setCellClick(const QString& name, CellAction action) { cellClicks_.insert(name, std::move(action)); }
-    void setDoubleClick(const QString& name, DoubleClick action) { doubleClicks_.insert(name, std::move(action)); }
+    void setDoubleClick(const QString& name, DoubleClick action) {
+        doubleClicks_.insert(name, std::move(action));
+    }
     void setDrawCell(const QString& name, DrawCell action) { drawCells_.insert(name, std::move(action)); }
     void setWheel(const QString& name, Wheel action) { wheels_.insert(name, std::move(action)); }
 
