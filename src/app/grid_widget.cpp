@@ -31,6 +31,8 @@ GridWidget::GridWidget(StringGrid& grid, Options options, QWidget* parent)
     setVerticalScrollBarPolicy(policy);
     setHorizontalScrollBarPolicy(policy);
     viewport()->setMouseTracking(options_.resizableColumns);
+    // As in a desktop grid, the first data row starts selected.
+    if (options_.rowSelection) anchorRow_ = currentRow_ = grid_.fixedRows();
     viewport()->setAutoFillBackground(false);
     grid_.setChangeListener([this] { gridChanged(); });
     syncScrollBars();

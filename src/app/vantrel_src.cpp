@@ -258,6 +258,14 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
                 invoke([&] { handled = handlers_.wheel(handler, g, modifiers); });
                 return handled;
             };
+        if (spec.options.rowSelection)
+            connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
+                if (const auto rows = widget->selectedRows())
+                    invoke([&] {
+                        handlers_.rowsSelected(QStringLiteral("ReplaysListSelectionChange"), widget->grid(),
+                                               rows->first, rows->second);
+                    });
+            });
         grids_.insert(name, widget);
         return widget;
     }

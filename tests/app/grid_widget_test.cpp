@@ -102,7 +102,7 @@ TEST_F(GridWidgetTest, ColumnBordersDragOnlyWhereAllowed) {
 
 TEST_F(GridWidgetTest, RowRangesAreSelectedByDragAndShiftClick) {
     GridWidget& w = widget({.rowSelection = true});
-    EXPECT_FALSE(w.selectedRows());
+    EXPECT_EQ(w.selectedRows(), (std::pair{3, 3}));
     mouse(w.viewport(), QEvent::MouseButtonPress, centre(grid.cellRect(2, 6)));
     mouse(w.viewport(), QEvent::MouseMove, centre(grid.cellRect(2, 4)));
     mouse(w.viewport(), QEvent::MouseButtonRelease, centre(grid.cellRect(2, 4)));

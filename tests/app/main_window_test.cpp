@@ -140,6 +140,15 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
                                   "bt_UpdateTankNamesClick", "change:en", "title:EnemiesGrid:6:0"}));
 }
 
+TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
+    QStringList selections;
+    handlers.setRowsSelected("ReplaysListSelectionChange", [&](StringGrid& sender, int top, int bottom) {
+        selections.append(QStringLiteral("%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
+    });
+    form().gridWidget("sg_FavoriteReplays")->selectRows(2, 5);
+    EXPECT_EQ(selections, QStringList{"sg_FavoriteReplays:2-5"});
+}
+
 TEST_F(MainWindowTest, AConversionErrorInAHandlerBecomesAMessage) {
     handlers.set("bt_RefreshClick", [] { throw ConversionError("12a"); });
     form();
