@@ -1,49 +1,17 @@
 // series REPLAY...: the replays into Label_replaysList, then the series run.
-#include "model/conversion_error.h"
 #include "probe_command.h"
 #include "probe_window.h"
-#include "series/series_grids.h"
-#include "series/series_page.h"
 #include "support/fake_desktop.h"
 
 namespace vantrel::probe {
 
 namespace {
 
-// The value labels of the page "Дополнительно", left block then right block,
-// and the two hidden counters.
-const char* const kAuthorLabels[] = {
-    "Label_m_battles",   "Label_m_shots",        "Label_m_hehits",      "Label_m_hits",
-    "Label_m_accuracy",  "Label_m_pierced",      "Label_m_dmg",         "Label_m_dmgpershot",
-    "Label_m_dmgrecieved", "Label_m_shotsReceived", "Label_m_dmgpergot", "Label_m_potentialgot",
-    "Label_m_potencpershot", "Label_m_pottorecieved", "Label_m_spotted", "Label_m_support",
-    "Label_m_tracks",    "Label_m_damaged",      "Label_m_killed",      "Label_m_capture",
-    "Label_m_defend",    "Label_m_lifetime",     "Label_m_lifetimeproc", "Label_m_survive",
-    "Label_m_mileage",   "Label_m_exp",          "Label_m_silver",      "Label_m_ammo",
-    "Label_m_repair",    "Label_m_equip",        "Label_m_profit",      "Label_m_wins",
-    "Label_m_duration"};
-
 void runSeries(ProbeContext& probe) {
     ProbeWindow window(probe);
-    SeriesPage page(window.context);
-    page.registerHandlers(window.handlers);
-
-    ListControl& list = window.window.list(QStringLiteral("Label_replaysList"));
-    list.clear();
-    for (const QString& path : probe.options.arguments) list.add(path);
-    try {
-        window.handlers.run(QStringLiteral("SeriesAnalysisButtonClick"));
-    } catch (const ConversionError& error) {
-        // The window's handler boundary shows a conversion error in a message box.
-        probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
-    }
-
-    ProbeWriter& out = probe.out;
-    out.desktopEvents(probe.desktop);
-    for (const QString& name : kSeriesGridNames) out.table(name, window.window.grid(name));
-    out.table(QStringLiteral("SeriesGridSummary"), window.window.grid(QStringLiteral("SeriesGridSummary")));
-    for (const char* label : kAuthorLabels) out.label(window.window, QString::fromLatin1(label));
-    out.status(window.window);
+    RunSeries(window, probe, probe.options.arguments);
+    probe.out.desktopEvents(probe.desktop);
+    WriteSeriesDump(probe.out, window.window);
 }
 
 const ProbeCommandRegistration registration({QStringLiteral("series"), 1, -1, &runSeries});
