@@ -1,5 +1,7 @@
 #include "series/series_analysis.h"
 
+#include <QFile>
+
 #include "model/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
@@ -11,8 +13,6 @@
 #include "series/battle_titles.h"
 #include "series/move_to_subfolder.h"
 #include "series/series_texts.h"
-
-#include <QFile>
 
 namespace vantrel {
 
