@@ -49,7 +49,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
         (*blocks)[BattleResultsSlot] = ReplaceInfinityLiterals((*blocks)[BattleResultsSlot]);
         for (const QByteArray& block : *blocks)
-            if (!json::isObjectText(json::bytesView(block))) throw Unusable{kError};
+            if (!json::isObjectText(block)) throw Unusable{kError};
         DecodedBattle battle = FinishDecoding(std::move(start), *blocks, run.store, run.desktop);
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
