@@ -29,6 +29,7 @@ void VantrelModel::registerHandlers() {
                   [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
     handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
     handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
+    series_.registerHandlers(handlers_);
 }
 
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {

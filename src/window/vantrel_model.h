@@ -3,6 +3,7 @@
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "refdata/settings.h"
+#include "series/series_page.h"
 
 namespace vantrel {
 
@@ -27,6 +28,7 @@ private:
     AppContext context_;
     Handlers handlers_;
     Settings settings_;
+    SeriesPage series_{context_};
 };
 
 }  // namespace vantrel

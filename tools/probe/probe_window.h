@@ -3,25 +3,21 @@
 #include "probe_command.h"
 #include "window/vantrel_model.h"
 
-#include <memory>
-
 namespace vantrel::probe {
 
-// The main window's state as the probe's commands start from it: created,
-// started up from the program folder's tanks.ini, then the options applied
-// as if the user had set them.
-class ProbeWindow {
-public:
-    explicit ProbeWindow(ProbeContext& context);
-
-    WindowState& window() { return window_; }
-    VantrelModel& model() { return *model_; }
-    AppContext& context() { return model_->context(); }
-    Handlers& handlers() { return model_->handlers(); }
-
-private:
-    WindowState window_;
-    std::unique_ptr<VantrelModel> model_;
+// The main window's model as the application starts it (FormCreate: settings,
+// language), then the probe's --lang and option check boxes.
+struct ProbeWindow {
+    explicit ProbeWindow(ProbeContext& probe);
+    WindowState window;
+    VantrelModel model;
 };
+
+// Fills Label_replaysList with the paths (it sorts itself) and runs
+// SeriesAnalysisButtonClick; a conversion error is shown as the window's
+// handler boundary shows it.
+void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& paths);
+// The series dump: the six tables, the values of the page "Дополнительно", status.
+void WriteSeriesDump(ProbeWriter& out, const WindowState& window);
 
 }  // namespace vantrel::probe
