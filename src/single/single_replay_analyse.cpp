@@ -32,17 +32,18 @@ QString versionXmlOf(const json::Value& startRecord) {
 // Steps 1 to 4 of the decoding. The XML version is shown as soon as the start
 // record is read, so it stays visible when the version code or the vehicles fail.
 ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
-    const auto showVersionXml = [&] {
-        if (const auto record = json::parseObject(json::bytesView(blocks[StartRecordSlot])))
-            window.setText("Label_replayVersionXml", versionXmlOf(*record));
-    };
+    const auto startRecord = [&] { return json::parseObject(json::bytesView(blocks[StartRecordSlot])); };
     try {
         return StartDecoding(blocks);
     } catch (const ConversionError& error) {
-        showVersionXml();
-        throw SingleAnalysisError::notANumber(QStringLiteral("clientVersionFromExe"), error.text());
-    } catch (...) {
-        showVersionXml();
+        const auto record = startRecord();
+        if (record) window.setText("Label_replayVersionXml", versionXmlOf(*record));
+        const QString member = QStringLiteral("clientVersionFromExe");
+        // Replays older than 0.8.6 carry no version at all.
+        if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::missing(member);
+        throw SingleAnalysisError::notANumber(member, error.text());
+    } catch (const ReplayDecodeFailure&) {
+        if (const auto record = startRecord()) window.setText("Label_replayVersionXml", versionXmlOf(*record));
         throw;
     }
 }
