@@ -1,14 +1,14 @@
 #include "app/about_src.h"
 
-#include "app/link_label.h"
-#include "app/state_binder.h"
-#include "model/about_links.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include "app/about_links.h"
+#include "app/link_label.h"
+#include "app/state_binder.h"
 
 namespace vantrel {
 
@@ -41,8 +41,10 @@ QLabel* bold(QLabel* label) {
 }  // namespace
 
 TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context),
-      handlers_(handlers), binder_(new StateBinder(context.window, this)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      handlers_(handlers),
+      binder_(new StateBinder(context.window, this)) {
     setObjectName(QStringLiteral("TAboutBox"));
     setFixedSize(420, 414);
 
@@ -91,7 +93,6 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
 QString TAboutBox::linkTarget(const QString& linkLabel) const {
     const QString language = context_.window.text(kLanguage);
     if (linkLabel == QLatin1String("Label_LinkToForumThread")) return context_.window.text(kForumThread);
-    if (linkLabel == QLatin1String("Label_LinkToClanThread")) return AboutForumThread(language);
     return AboutPortalPage(language);
 }
 

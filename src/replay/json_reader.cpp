@@ -6,9 +6,9 @@
 
 namespace vantrel::json {
 
-// Builds Values from the SAX events of RapidJSON's reader. Containers under
-// construction are reached through a stack of pointers; a parent never grows
-// while one of its children is open, so the pointers stay valid.
+// Builds Values from the SAX events of RapidJSON's reader. Members of open
+// containers collect on one scratch stack and move into an exactly sized
+// vector when their container closes, so no member vector ever regrows.
 class ValueBuilder {
 public:
     using Ch = char;
@@ -37,30 +37,49 @@ public:
     bool EndArray(rapidjson::SizeType) { return close(); }
 
     Value root;
+    // After a failed parse members may be left behind; a parse always starts empty.
+    void clearScratch() { scratch_.clear(); }
 
 private:
-    Value* add(Value&& value, bool) {
-        if (stack_.empty()) {
-            root = std::move(value);
-            return &root;
-        }
-        Value* top = stack_.back();
-        if (top->isObject()) top->members_.push_back({std::move(key_), std::move(value)});
-        else top->members_.push_back({std::string(), std::move(value)});
-        return &top->members_.back().value;
+    struct Frame {
+        Value::Type type;
+        std::size_t first;  // its first member on the scratch stack
+        std::string key;    // its own name in the parent
+    };
+
+    bool add(Value&& value) {
+        if (frames_.empty()) root = std::move(value);
+        else if (frames_.back().type == Value::Type::Object) scratch_.push_back({std::move(key_), std::move(value)});
+        else scratch_.push_back({std::string(), std::move(value)});
+        return true;
     }
-    bool add(Value&& value) { return add(std::move(value), true) != nullptr; }
     bool open(Value::Type type) {
-        if (int(stack_.size()) >= kMaxJsonDepth) return false;
-        stack_.push_back(add(Value(type), true));
+        if (int(frames_.size()) >= kMaxJsonDepth) return false;
+        std::string key;
+        if (!frames_.empty() && frames_.back().type == Value::Type::Object) key = std::move(key_);
+        frames_.push_back({type, scratch_.size(), std::move(key)});
         return true;
     }
     bool close() {
-        stack_.pop_back();
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        Value value(frame.type);
+        value.members_.assign(std::make_move_iterator(scratch_.begin() + std::ptrdiff_t(frame.first)),
+                              std::make_move_iterator(scratch_.end()));
+        scratch_.resize(frame.first);
+        if (frames_.empty()) root = std::move(value);
+        else scratch_.push_back({std::move(frame.key), std::move(value)});
         return true;
     }
 
-    std::vector<Value*> stack_;
+    std::vector<Frame> frames_;
+    // Reused from parse to parse: a fresh large buffer each time would be
+    // mapped and faulted in anew.
+    static std::vector<Member>& scratchBuffer() {
+        static thread_local std::vector<Member> buffer;
+        return buffer;
+    }
+    std::vector<Member>& scratch_ = scratchBuffer();
     std::string key_;
 };
 
@@ -113,7 +132,9 @@ std::optional<Value> parse(std::string_view text) {
     RangeStream stream{text.data(), text.data(), text.data() + text.size()};
     ValueBuilder builder;
     rapidjson::Reader reader;
-    if (!reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder)) return std::nullopt;
+    const bool parsed = bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
+    builder.clearScratch();
+    if (!parsed) return std::nullopt;
     return std::move(builder.root);
 }
 

@@ -37,6 +37,8 @@ public:
     bool isBool() const { return type_ == Type::True || type_ == Type::False; }
     // A string's characters or a number's source text; empty for the others.
     const std::string& text() const { return text_; }
+    // Moves the text out (the value keeps its type).
+    std::string takeText() { return std::move(text_); }
 
     // Members of an object, items of an array (with empty names), in order.
     const std::vector<Member>& members() const { return members_; }

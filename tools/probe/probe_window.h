@@ -1,27 +1,23 @@
 #pragma once
 
-#include "model/app_context.h"
-#include "model/handlers.h"
-#include "model/window_state.h"
 #include "probe_command.h"
-#include "refdata/settings.h"
+#include "window/vantrel_model.h"
 
 namespace vantrel::probe {
 
-// The main window's state as start-up leaves it, headless: every control,
-// the handlers by name, the settings and texts of the program folder's
-// tanks.ini, then the call's --lang and check-box options. Text widths come
-// from the fixed measurer.
-class ProbeWindow {
-public:
+// The main window's model as the application starts it (FormCreate: settings,
+// language), then the probe's --lang and option check boxes.
+struct ProbeWindow {
     explicit ProbeWindow(ProbeContext& probe);
-    ProbeWindow(const ProbeWindow&) = delete;
-    ProbeWindow& operator=(const ProbeWindow&) = delete;
-
     WindowState window;
-    AppContext context;
-    Handlers handlers;
-    Settings settings;
+    VantrelModel model;
 };
+
+// Fills Label_replaysList with the paths (it sorts itself) and runs
+// SeriesAnalysisButtonClick; a conversion error is shown as the window's
+// handler boundary shows it.
+void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& paths);
+// The series dump: the six tables, the values of the page "Дополнительно", status.
+void WriteSeriesDump(ProbeWriter& out, const WindowState& window);
 
 }  // namespace vantrel::probe

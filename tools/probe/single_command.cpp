@@ -28,10 +28,10 @@ void runSingle(ProbeContext& probe) {
     ProbeWindow w(probe);
     w.window.setText("ReplayPath", probe.options.arguments.at(0));
     try {
-        w.handlers.run(QStringLiteral("SingleReplayAnalyseClick"));
+        w.model.handlers().run(QStringLiteral("SingleReplayAnalyseClick"));
     } catch (const ConversionError& error) {
         // The window's handler boundary.
-        w.context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
+        probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }
     ProbeWriter& out = probe.out;
     out.desktopEvents(probe.desktop);
