@@ -2,6 +2,12 @@
 // tank-name store and the files, against reading and decoding the same files
 // alone: the run's cost per replay over the reference is the figure that
 // matters (absolute times drift on shared machines).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "model/window_controls.h"
@@ -13,11 +19,6 @@
 #include "series/series_page.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -33,7 +34,8 @@ struct SeriesFiles {
         testing::BattleBuilder sample;
         for (const auto& v : sample.vehicles()) {
             const QStringList parts = v.vehicleType.split(u':');
-            ini += "[" + parts[0].toUtf8() + "]\r\n" + parts[1].toUtf8() + "=Tank " + parts[1].toUtf8() + "\r\n";
+            ini +=
+                "[" + parts[0].toUtf8() + "]\r\n" + parts[1].toUtf8() + "=Tank " + parts[1].toUtf8() + "\r\n";
         }
         QFile file(QDir(dir.path()).filePath("tanks.ini"));
         file.open(QIODevice::WriteOnly);
@@ -46,7 +48,9 @@ struct SeriesFiles {
                 battle.resultEntry(v).set("xp", 300 + (i * 37 + v * 101) % 1500);
                 battle.resultEntry(v).set("damageDealt", 200 + (i * 53 + v * 211) % 4000);
             }
-            const QString path = QDir(dir.path()).filePath(QStringLiteral("replays/%1.wotreplay").arg(i, 4, 10, QLatin1Char('0')));
+            const QString path =
+                QDir(dir.path())
+                    .filePath(QStringLiteral("replays/%1.wotreplay").arg(i, 4, 10, QLatin1Char('0')));
             QDir().mkpath(QFileInfo(path).path());
             battle.file().writeTo(path);
             paths.append(path);

@@ -22,7 +22,7 @@ JsonText objectOrError(json::Value& results, std::string_view name) {
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
     BattleResultsTexts texts;
     JsonText common;
-    auto results = json::parse(json::bytesView(resultsText));
+    auto results = json::parse(resultsText);
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {

@@ -85,23 +85,21 @@ private:
 
 namespace {
 
-// A read-only stream over a byte range; RapidJSON's own string stream stops at
-// the first NUL, which would accept "{}" followed by a NUL and garbage.
-struct RangeStream {
+// A read-only stream over a NUL-terminated text that holds no other NUL, so
+// the terminator is its only end mark (RapidJSON's own string stream would
+// accept "{}" followed by a NUL and garbage).
+struct TerminatedStream {
     using Ch = char;
     const char* begin;
     const char* cur;
-    const char* end;
-    Ch Peek() const { return cur == end ? '\0' : *cur; }
-    Ch Take() { return cur == end ? '\0' : *cur++; }
+    Ch Peek() const { return *cur; }
+    Ch Take() { return *cur++; }
     std::size_t Tell() const { return std::size_t(cur - begin); }
     Ch* PutBegin() { return nullptr; }
     void Put(Ch) {}
     void Flush() {}
     std::size_t PutEnd(Ch*) { return 0; }
 };
-
-}  // namespace
 
 // Accepts every event and only tracks the depth, for validity checks.
 class DepthCheck : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DepthCheck> {
@@ -116,20 +114,20 @@ private:
     int depth_ = 0;
 };
 
-bool isObjectText(std::string_view text) {
+bool isObjectTextIn(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\n\r");
     if (first == std::string_view::npos || text[first] != '{') return false;
     if (std::memchr(text.data(), 0, text.size()) != nullptr) return false;
-    RangeStream stream{text.data(), text.data(), text.data() + text.size()};
+    TerminatedStream stream{text.data(), text.data()};
     DepthCheck handler;
     rapidjson::Reader reader;
     return bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, handler));
 }
 
-std::optional<Value> parse(std::string_view text) {
+std::optional<Value> parseIn(std::string_view text) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.
     if (text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr) return std::nullopt;
-    RangeStream stream{text.data(), text.data(), text.data() + text.size()};
+    TerminatedStream stream{text.data(), text.data()};
     ValueBuilder builder;
     rapidjson::Reader reader;
     const bool parsed = bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
@@ -138,10 +136,22 @@ std::optional<Value> parse(std::string_view text) {
     return std::move(builder.root);
 }
 
-std::optional<Value> parseObject(std::string_view text) {
-    auto value = parse(text);
+std::optional<Value> objectIn(std::string_view text) {
+    auto value = parseIn(text);
     if (!value || !value->isObject()) return std::nullopt;
     return value;
 }
+
+}  // namespace
+
+std::optional<Value> parse(const QByteArray& text) { return parseIn({text.constData(), std::size_t(text.size())}); }
+std::optional<Value> parse(const std::string& text) { return parseIn(text); }
+std::optional<Value> parse(const char* text) { return parseIn(text); }
+std::optional<Value> parseObject(const QByteArray& text) { return objectIn({text.constData(), std::size_t(text.size())}); }
+std::optional<Value> parseObject(const std::string& text) { return objectIn(text); }
+std::optional<Value> parseObject(const char* text) { return objectIn(text); }
+bool isObjectText(const QByteArray& text) { return isObjectTextIn({text.constData(), std::size_t(text.size())}); }
+bool isObjectText(const std::string& text) { return isObjectTextIn(text); }
+bool isObjectText(const char* text) { return isObjectTextIn(text); }
 
 }  // namespace vantrel::json

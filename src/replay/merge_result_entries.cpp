@@ -13,7 +13,10 @@ namespace {
 std::string entryText(json::Value& value) {
     switch (value.type()) {
     case json::Value::Type::String: return value.takeText();
-    case json::Value::Type::Number: return replay_numbers::jsonNumberText(value.text());
+    case json::Value::Type::Number:
+        // Integers keep their digits: the text moves instead of being copied.
+        if (replay_numbers::isIntegerText(value.text())) return value.takeText();
+        return replay_numbers::jsonNumberText(value.text());
     case json::Value::Type::True: return "true";
     case json::Value::Type::False: return "false";
     case json::Value::Type::Null: return "null";

@@ -7,7 +7,7 @@
 namespace vantrel {
 
 ReplayStart StartDecoding(const ReplayBlocks& blocks) {
-    auto record = json::parseObject(json::bytesView(blocks[StartRecordSlot]));
+    auto record = json::parseObject(blocks[StartRecordSlot]);
     if (!record) throw ReplayDecodeFailure(QStringLiteral("the start record is no JSON object"));
     ReplayStart start;
     start.authorName = json::qtext(json::readMember(*record, "playerName").value_or(std::string()));
@@ -33,7 +33,7 @@ DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, cons
     battle.author = DecodeAuthorResults(texts.personal, start.versionCode, desktop);
     const auto players = DecodePlayers(texts.players, desktop);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
-    JsonText frags = json::parse(json::bytesView(blocks[FragsSlot]));
+    JsonText frags = json::parse(blocks[FragsSlot]);
     auto details = MergeVehicleDetails(std::move(start.startVehicles), *players, std::move(texts.vehicles),
                                        std::move(frags), store, desktop);
     if (!details) throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));

@@ -37,8 +37,6 @@ QString generalNumberText(double value, int significant) {
     return out + u'0' + separator + QString(-exponent - 1, u'0') + digits;
 }
 
-namespace {
-
 bool isIntegerText(std::string_view text) {
     std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     if (i == text.size()) return false;
@@ -46,8 +44,6 @@ bool isIntegerText(std::string_view text) {
         if (text[i] < '0' || text[i] > '9') return false;
     return true;
 }
-
-}  // namespace
 
 std::string jsonNumberText(std::string_view source) {
     if (isIntegerText(source)) return std::string(source);

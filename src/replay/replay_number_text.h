@@ -14,6 +14,9 @@ namespace vantrel::replay_numbers {
 // magnitudes, the user's decimal separator.
 QString generalNumberText(double value, int significant);
 
+// An optional sign and decimal digits.
+bool isIntegerText(std::string_view text);
+
 // A JSON number's source text as the merge writes it: integers keep their
 // digits, every other number in general format with 15 significant digits.
 std::string jsonNumberText(std::string_view source);

@@ -11,7 +11,7 @@ std::optional<json::Value> elementRecord(json::Value& value) {
     if (value.isArray() && value.size() == 1 && value.members().front().value.isObject())
         return std::move(value.members().front().value);
     const QByteArray text = StripBrackets(json::toJsonBytes(value));
-    return json::parseObject(json::bytesView(text));
+    return json::parseObject(text);
 }
 
 }  // namespace
@@ -48,7 +48,10 @@ public:
     }
     QString bare(std::string_view name) const {
         const json::Value* value = required(name);
-        return value ? json::qtext(json::bareText(*value)) : QString();
+        if (!value) return QString();
+        // Numbers and most strings are their own bare text: no copy on the way to the row.
+        if (value->isNumber()) return json::qtext(value->text());
+        return json::qtext(json::bareText(*value));
     }
     QString jsonText(std::string_view name) const {
         const json::Value* value = required(name);

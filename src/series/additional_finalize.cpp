@@ -35,18 +35,20 @@ QString ratioText(long double value) {
 }
 
 const char* const kPairsBeforeSurvival[] = {
-    "Label_m_shots",   "Label_m_hits",    "Label_m_hehits",        "Label_m_pierced",
+    "Label_m_shots",   "Label_m_hits",        "Label_m_hehits",        "Label_m_pierced",
     "Label_m_dmg",     "Label_m_dmgrecieved", "Label_m_shotsReceived", "Label_m_potentialgot",
-    "Label_m_spotted", "Label_m_support", "Label_m_tracks",        "Label_m_damaged",
-    "Label_m_killed",  "Label_m_capture", "Label_m_defend",        "Label_m_lifetime"};
-const char* const kPairsAfterSurvival[] = {"Label_m_mileage", "Label_m_exp",    "Label_m_silver", "Label_m_ammo",
-                                           "Label_m_repair",  "Label_m_equip", "Label_m_profit"};
-const char* const kThousands[] = {
-    "Label_m_shots",   "Label_m_dmg",    "Label_m_dmgrecieved", "Label_m_shotsReceived", "Label_m_potentialgot",
-    "Label_m_spotted", "Label_m_profit", "Label_m_exp",         "Label_m_defend",        "Label_m_capture",
-    "Label_m_equip",   "Label_m_repair", "Label_m_ammo",        "Label_m_silver",        "Label_m_support",
-    "Label_m_tracks",  "Label_m_killed", "Label_m_damaged",     "Label_m_pierced",       "Label_m_hits",
-    "Label_m_hehits"};
+    "Label_m_spotted", "Label_m_support",     "Label_m_tracks",        "Label_m_damaged",
+    "Label_m_killed",  "Label_m_capture",     "Label_m_defend",        "Label_m_lifetime"};
+const char* const kPairsAfterSurvival[] = {"Label_m_mileage", "Label_m_exp",    "Label_m_silver",
+                                           "Label_m_ammo",    "Label_m_repair", "Label_m_equip",
+                                           "Label_m_profit"};
+const char* const kThousands[] = {"Label_m_shots",         "Label_m_dmg",          "Label_m_dmgrecieved",
+                                  "Label_m_shotsReceived", "Label_m_potentialgot", "Label_m_spotted",
+                                  "Label_m_profit",        "Label_m_exp",          "Label_m_defend",
+                                  "Label_m_capture",       "Label_m_equip",        "Label_m_repair",
+                                  "Label_m_ammo",          "Label_m_silver",       "Label_m_support",
+                                  "Label_m_tracks",        "Label_m_killed",       "Label_m_damaged",
+                                  "Label_m_pierced",       "Label_m_hits",         "Label_m_hehits"};
 
 }  // namespace
 
@@ -59,11 +61,11 @@ void AdditionalFinalize(WindowState& window) {
 
     const QString winsOfBattles = QString::number(wins) + u'/' + QString::number(battles);
 
-    window.setText(label("Label_m_accuracy"),
-                   isZero(window, "Label_m_shots")
-                       ? kZero
-                       : roundedQuotient(counter(window, "Label_m_hits") * 100, counter(window, "Label_m_shots")) +
-                             u'%');
+    window.setText(label("Label_m_accuracy"), isZero(window, "Label_m_shots")
+                                                  ? kZero
+                                                  : roundedQuotient(counter(window, "Label_m_hits") * 100,
+                                                                    counter(window, "Label_m_shots")) +
+                                                        u'%');
     window.setText(label("Label_m_dmgpershot"),
                    isZero(window, "Label_m_hits")
                        ? kZero
@@ -98,7 +100,8 @@ void AdditionalFinalize(WindowState& window) {
         window.setText(label(name), total + QLatin1String(" / ") + twoDecimals(ReadInteger(total) / b));
     };
     for (const char* name : kPairsBeforeSurvival) toPair(name);
-    window.setText(label("Label_m_survive"), twoDecimals(counter(window, "Label_m_survive") * 100 / b) + u'%');
+    window.setText(label("Label_m_survive"),
+                   twoDecimals(counter(window, "Label_m_survive") * 100 / b) + u'%');
     for (const char* name : kPairsAfterSurvival) toPair(name);
 
     RegroupPairLabel(window, label("Label_m_lifetime"), kRegroupMinutes);

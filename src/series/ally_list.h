@@ -1,10 +1,10 @@
 #pragma once
 
-#include "replay/battle_decoder.h"
-
 #include <array>
 #include <optional>
 #include <vector>
+
+#include "replay/battle_decoder.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
 #include "series/author_counters.h"
 
+#include <string_view>
+
 #include "model/window_state.h"
 #include "tables/number_format.h"
-
-#include <string_view>
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "series/ally_list.h"
-#include "series/series_grids.h"
-
 #include <QHash>
 #include <QString>
+
+#include "series/ally_list.h"
+#include "series/series_grids.h"
 
 namespace vantrel {
 

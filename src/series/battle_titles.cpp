@@ -13,9 +13,9 @@ QString MapTitle(const WindowState& window, const QString& mapDisplayName, const
         bool separated;
     };
     // assault2 shows the nations word; ctf's word stands alone (empty by default).
-    const Mode modes[] = {{"nations", kNationsShort, true},   {"domination", kDominationShort, true},
-                          {"assault", kAssaultShort, true},   {"ctf", kCtfShort, false},
-                          {"assault2", kNationsShort, true},  {"ctf30x30", kCtf30x30Short, true},
+    const Mode modes[] = {{"nations", kNationsShort, true},  {"domination", kDominationShort, true},
+                          {"assault", kAssaultShort, true},  {"ctf", kCtfShort, false},
+                          {"assault2", kNationsShort, true}, {"ctf30x30", kCtf30x30Short, true},
                           {"epic", kEpicShort, true}};
     for (const Mode& mode : modes) {
         if (gameplayId != QLatin1String(mode.id)) continue;

@@ -1,5 +1,7 @@
 #include "series/series_analysis.h"
 
+#include <QFile>
+
 #include "model/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
@@ -11,8 +13,6 @@
 #include "series/battle_titles.h"
 #include "series/move_to_subfolder.h"
 #include "series/series_texts.h"
-
-#include <QFile>
 
 namespace vantrel {
 
@@ -49,7 +49,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
         (*blocks)[BattleResultsSlot] = ReplaceInfinityLiterals((*blocks)[BattleResultsSlot]);
         for (const QByteArray& block : *blocks)
-            if (!json::isObjectText(json::bytesView(block))) throw Unusable{kError};
+            if (!json::isObjectText(block)) throw Unusable{kError};
         DecodedBattle battle = FinishDecoding(std::move(start), *blocks, run.store, run.desktop);
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;

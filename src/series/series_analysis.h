@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "series/battle_placement.h"
 #include "series/series_grids.h"
-
-#include <QString>
 
 namespace vantrel {
 

@@ -11,7 +11,7 @@ void SeriesPage::SeriesGridFixedCellClick(StringGrid& sender, int column, int ro
     const WindowState& window = context_.window;
     const QString& title = sender.cell(column, 0);
     const bool summaryColumn = !title.isEmpty() && (title == window.text(series_holders::kTotal) ||
-                               title == window.text(series_holders::kAverage));
+                                                    title == window.text(series_holders::kAverage));
     if (!summaryColumn && !window.checked(series_controls::kGroupPlayers)) return;
     if (sender.name() == QLatin1String("SeriesGridSupport"))
         SortByPairSum(sender, column);

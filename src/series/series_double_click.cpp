@@ -1,8 +1,8 @@
+#include <QUrl>
+
 #include "model/window_state.h"
 #include "series/series_page.h"
 #include "series/series_texts.h"
-
-#include <QUrl>
 
 namespace vantrel {
 
@@ -20,8 +20,10 @@ std::optional<int> battleOfColumn(const StringGrid& grid, int column, bool toBeg
         const int total = battles + 2;
         // Undo in reverse order: (3, total + 1), then (2, total).
         for (auto [a, b] : {std::pair{3, total + 1}, std::pair{2, total}}) {
-            if (source == a) source = b;
-            else if (source == b) source = a;
+            if (source == a)
+                source = b;
+            else if (source == b)
+                source = a;
         }
     }
     if (source < 2 || source >= battles + 2) return std::nullopt;
@@ -44,7 +46,8 @@ void SeriesPage::SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCel
     // A single battle resets the author's counters, so none opens while a run collects them.
     if (running_ || row >= sender.fixedRows()) return;
     if (sender.cell(column, 2) == window.text(series_holders::kLeaved)) return;
-    const std::optional<int> battle = battleOfColumn(sender, column, window.checked(series_controls::kToBegin));
+    const std::optional<int> battle =
+        battleOfColumn(sender, column, window.checked(series_controls::kToBegin));
     const QStringList& replays = window.list(series_controls::kReplayList).items();
     if (!battle || *battle >= replays.size()) return;
     window.setText(series_controls::kReplayPath, replays[*battle]);

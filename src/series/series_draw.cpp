@@ -40,7 +40,8 @@ void SeriesPage::drawCell(StringGrid& sender, int column, int row, const CellRec
     const QString& text = sender.cell(column, row);
     if (text.isEmpty()) return;
     const WindowState& window = context_.window;
-    const int last = window.checked(series_controls::kToBegin) ? sender.columnCount() : sender.columnCount() - 2;
+    const int last =
+        window.checked(series_controls::kToBegin) ? sender.columnCount() : sender.columnCount() - 2;
     Rgb background = row < sender.fixedRows() ? kButtonFace : kTableBackground;
     const qsizetype cut = text.indexOf(u';');
 

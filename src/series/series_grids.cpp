@@ -5,7 +5,8 @@
 namespace vantrel {
 
 SeriesGrids::SeriesGrids(WindowState& window) {
-    for (int t = 0; t < SeriesTableCount; ++t) grids[std::size_t(t)] = &window.grid(kSeriesGridNames[std::size_t(t)]);
+    for (int t = 0; t < SeriesTableCount; ++t)
+        grids[std::size_t(t)] = &window.grid(kSeriesGridNames[std::size_t(t)]);
 }
 
 int SeriesGrids::addRow() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tables/string_grid.h"
-
 #include <QString>
 #include <array>
+
+#include "tables/string_grid.h"
 
 namespace vantrel {
 

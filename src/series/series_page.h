@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "model/app_context.h"
 #include "model/handlers.h"
-
-#include <optional>
 
 namespace vantrel {
 
@@ -25,7 +25,8 @@ public:
 
     void SeriesGridFixedCellClick(StringGrid& sender, int column, int row);
     void SeriesGridSummaryFixedCellClick(StringGrid& sender, int column, int row);
-    void SeriesGridExpDrawCell(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) const;
+    void SeriesGridExpDrawCell(StringGrid& sender, int column, int row, const CellRect& rect,
+                               Canvas& canvas) const;
     void SeriesGridShotsDrawCell(StringGrid& sender, int column, int row, const CellRect& rect,
                                  Canvas& canvas) const;
     // Both return true: the handler takes every wheel step of the table.

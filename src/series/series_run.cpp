@@ -1,5 +1,7 @@
-#include "model/window_state.h"
+#include <chrono>
+
 #include "model/user_locale.h"
+#include "model/window_state.h"
 #include "refdata/ini_store.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
@@ -9,8 +11,6 @@
 #include "series/summary_grid.h"
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
-
-#include <chrono>
 
 namespace vantrel {
 
@@ -119,8 +119,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar,
-                   QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) + QStringLiteral(" сек."));
+    window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
+                                   QStringLiteral(" сек."));
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 

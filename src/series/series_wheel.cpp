@@ -1,6 +1,6 @@
-#include "series/series_page.h"
-
 #include <algorithm>
+
+#include "series/series_page.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
 #include "series/sort_by_name.h"
 
-#include "tables/string_grid.h"
-
 #include <QCollator>
 #include <algorithm>
 #include <vector>
+
+#include "tables/string_grid.h"
 
 namespace vantrel {
 

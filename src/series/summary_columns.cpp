@@ -1,12 +1,12 @@
 #include "series/summary_columns.h"
 
+#include <array>
+
 #include "model/window_state.h"
 #include "series/series_texts.h"
 #include "tables/cell_encoding.h"
 #include "tables/number_format.h"
 #include "tables/utilites.h"
-
-#include <array>
 
 namespace vantrel {
 
@@ -43,9 +43,12 @@ OutcomeCounts CountOutcomes(const WindowState& window, const StringGrid& grid, i
     OutcomeCounts counts;
     for (int column = 2; column < firstAddedColumn; ++column) {
         const QString& outcome = grid.cell(column, 2);
-        if (outcome == win) ++counts.wins;
-        else if (outcome == draw) ++counts.draws;
-        else if (outcome == defeat) ++counts.defeats;
+        if (outcome == win)
+            ++counts.wins;
+        else if (outcome == draw)
+            ++counts.draws;
+        else if (outcome == defeat)
+            ++counts.defeats;
     }
     return counts;
 }
@@ -57,8 +60,9 @@ void AddSummaryColumns(WindowState& window, StringGrid& grid) {
     const int battles = counts.battles();
     const std::int64_t rate = battles == 0 ? 0 : RoundHalfEven((long double)counts.wins * 100 / battles);
     grid.setCell(total, 2,
-                 window.text(kBattleCount) + QLatin1String(": ") + QString::number(battles) + QLatin1String(", ") +
-                     window.text(kWins) + QLatin1String(": ") + QString::number(counts.wins));
+                 window.text(kBattleCount) + QLatin1String(": ") + QString::number(battles) +
+                     QLatin1String(", ") + window.text(kWins) + QLatin1String(": ") +
+                     QString::number(counts.wins));
     grid.setCell(total + 1, 2,
                  QString::number(counts.wins) + u'/' + QString::number(counts.draws) + u'/' +
                      QString::number(counts.defeats) + QLatin1String("  ") + QString::number(rate) + u'%');
@@ -117,7 +121,8 @@ void AddShotsSummaryColumns(WindowState& window, StringGrid& grid) {
             const ShotsParts parts = SplitShots(CellValue(cell));
             bool any = false;
             int i = 0;
-            for (const QString* part : {&parts.shots, &parts.piercings, &parts.directHits, &parts.explosionHits}) {
+            for (const QString* part :
+                 {&parts.shots, &parts.piercings, &parts.directHits, &parts.explosionHits}) {
                 if (const auto value = TryReadInteger(*part)) {
                     sums[std::size_t(i)] += *value;
                     any = true;

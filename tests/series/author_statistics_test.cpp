@@ -1,7 +1,6 @@
 // The replay author's counters: their feed in a run and AdditionalFinalize.
-#include "series_fixture.h"
-
 #include "series/additional_finalize.h"
+#include "series_fixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -9,13 +8,15 @@ namespace {
 using AuthorStatistics = SeriesFixture;
 
 const char* const kValueLabels[] = {
-    "Label_m_battles", "Label_m_shots",  "Label_m_hehits",  "Label_m_hits",     "Label_m_accuracy",
-    "Label_m_pierced", "Label_m_dmg",    "Label_m_dmgpershot", "Label_m_dmgrecieved", "Label_m_shotsReceived",
-    "Label_m_dmgpergot", "Label_m_potentialgot", "Label_m_potencpershot", "Label_m_pottorecieved",
-    "Label_m_spotted", "Label_m_support", "Label_m_tracks", "Label_m_damaged", "Label_m_killed",
-    "Label_m_capture", "Label_m_defend", "Label_m_lifetime", "Label_m_lifetimeproc", "Label_m_survive",
-    "Label_m_mileage", "Label_m_exp", "Label_m_silver", "Label_m_ammo", "Label_m_repair", "Label_m_equip",
-    "Label_m_profit", "Label_m_wins", "Label_m_duration"};
+    "Label_m_battles",       "Label_m_shots",         "Label_m_hehits",       "Label_m_hits",
+    "Label_m_accuracy",      "Label_m_pierced",       "Label_m_dmg",          "Label_m_dmgpershot",
+    "Label_m_dmgrecieved",   "Label_m_shotsReceived", "Label_m_dmgpergot",    "Label_m_potentialgot",
+    "Label_m_potencpershot", "Label_m_pottorecieved", "Label_m_spotted",      "Label_m_support",
+    "Label_m_tracks",        "Label_m_damaged",       "Label_m_killed",       "Label_m_capture",
+    "Label_m_defend",        "Label_m_lifetime",      "Label_m_lifetimeproc", "Label_m_survive",
+    "Label_m_mileage",       "Label_m_exp",           "Label_m_silver",       "Label_m_ammo",
+    "Label_m_repair",        "Label_m_equip",         "Label_m_profit",       "Label_m_wins",
+    "Label_m_duration"};
 
 TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
     struct Case {
@@ -25,22 +26,43 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
     };
     const Case cases[] = {
         {"one won battle",
-         {{"Label_m_battles", "1"}, {"Label_m_wins", "1"}, {"Label_m_shots", "12"}, {"Label_m_hits", "9"},
-          {"Label_m_dmg", "2000"}, {"Label_m_lifetime", "245"}, {"Label_m_mileage", "12005"}},
-         {{"Label_m_battles", "1/1  (100%)"}, {"Label_m_shots", "12 / 12"}, {"Label_m_accuracy", "75%"},
-          {"Label_m_dmg", "2 000 / 2 000"}, {"Label_m_dmgpershot", "222"}, {"Label_m_lifetime", "4 м 5 с / 4 м 5 с"},
+         {{"Label_m_battles", "1"},
+          {"Label_m_wins", "1"},
+          {"Label_m_shots", "12"},
+          {"Label_m_hits", "9"},
+          {"Label_m_dmg", "2000"},
+          {"Label_m_lifetime", "245"},
+          {"Label_m_mileage", "12005"}},
+         {{"Label_m_battles", "1/1  (100%)"},
+          {"Label_m_shots", "12 / 12"},
+          {"Label_m_accuracy", "75%"},
+          {"Label_m_dmg", "2 000 / 2 000"},
+          {"Label_m_dmgpershot", "222"},
+          {"Label_m_lifetime", "4 м 5 с / 4 м 5 с"},
           {"Label_m_mileage", "12 км 5 м / 12 км 5 м"}}},
         {"one lost battle without a shot or a hit received",
          {{"Label_m_battles", "1"}},
-         {{"Label_m_battles", "0/1  (0%)"}, {"Label_m_accuracy", "0"}, {"Label_m_dmgpershot", "0"},
-          {"Label_m_dmgpergot", "0"}, {"Label_m_potencpershot", "0"}, {"Label_m_pottorecieved", "0"},
+         {{"Label_m_battles", "0/1  (0%)"},
+          {"Label_m_accuracy", "0"},
+          {"Label_m_dmgpershot", "0"},
+          {"Label_m_dmgpergot", "0"},
+          {"Label_m_potencpershot", "0"},
+          {"Label_m_pottorecieved", "0"},
           {"Label_m_shots", "0 / 0"}}},
         {"7 wins in 12 battles, thousands and negative profit",
-         {{"Label_m_battles", "12"}, {"Label_m_wins", "7"}, {"Label_m_shots", "12345"}, {"Label_m_silver", "1000"},
-          {"Label_m_repair", "25000"}, {"Label_m_dmgrecieved", "3"}, {"Label_m_potentialgot", "7"},
+         {{"Label_m_battles", "12"},
+          {"Label_m_wins", "7"},
+          {"Label_m_shots", "12345"},
+          {"Label_m_silver", "1000"},
+          {"Label_m_repair", "25000"},
+          {"Label_m_dmgrecieved", "3"},
+          {"Label_m_potentialgot", "7"},
           {"Label_m_shotsReceived", "2"}},
-         {{"Label_m_battles", "7/12  (58,33%)"}, {"Label_m_shots", "12 345 / 1 028,75"},
-          {"Label_m_profit", "-24 000 / -2 000"}, {"Label_m_pottorecieved", "2,333"}, {"Label_m_dmgpergot", "2"},
+         {{"Label_m_battles", "7/12  (58,33%)"},
+          {"Label_m_shots", "12 345 / 1 028,75"},
+          {"Label_m_profit", "-24 000 / -2 000"},
+          {"Label_m_pottorecieved", "2,333"},
+          {"Label_m_dmgpergot", "2"},
           {"Label_m_potencpershot", "4"}}},
         {"lifetime share and survival",
          {{"Label_m_battles", "2"}, {"Label_m_lifetimeproc", "139"}, {"Label_m_survive", "1"}},
@@ -52,7 +74,8 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
         ZeroLables(window);
         for (const auto& [label, value] : c.counters) window.setText(label, value);
         AdditionalFinalize(window);
-        for (const auto& [label, value] : c.expected) EXPECT_EQ(window.text(label), value) << label.toStdString();
+        for (const auto& [label, value] : c.expected)
+            EXPECT_EQ(window.text(label), value) << label.toStdString();
         if (c.counters.empty()) {
             for (const char* label : kValueLabels) EXPECT_EQ(text(label), "0") << label;
         }

@@ -1,10 +1,11 @@
 #include "series/move_to_subfolder.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vantrel {
 namespace {

@@ -1,17 +1,19 @@
 // vantrel-probe series over the shared real replays, run on copies so the
 // replays that the series moves aside are moved inside a temporary folder.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
 TEST(ProbeSeries, RealReplaysGiveAFullDump) {
     const QString shared = QStringLiteral(VANTREL_SHARED_DIR "/replays");
-    if (!QDir(shared).exists()) GTEST_SKIP() << "skipped: no shared replay folder at " << shared.toStdString();
+    if (!QDir(shared).exists())
+        GTEST_SKIP() << "skipped: no shared replay folder at " << shared.toStdString();
     QTemporaryDir copies, programDir;
     QStringList paths;
     QDirIterator it(shared, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
@@ -31,7 +33,8 @@ TEST(ProbeSeries, RealReplaysGiveAFullDump) {
     ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
 
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QStringList tables, labels;
     int i = 0;
     while (i < lines.size()) {
@@ -50,8 +53,8 @@ TEST(ProbeSeries, RealReplaysGiveAFullDump) {
             EXPECT_EQ(i, lines.size()) << "status is the last record";
         }
     }
-    EXPECT_EQ(tables, (QStringList{"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage", "SeriesGridSupport",
-                                   "SeriesGridShots", "SeriesGridSummary"}));
+    EXPECT_EQ(tables, (QStringList{"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage",
+                                   "SeriesGridSupport", "SeriesGridShots", "SeriesGridSummary"}));
     EXPECT_EQ(labels.size(), 33);
     EXPECT_EQ(labels.front(), "Label_m_battles");
     EXPECT_EQ(labels.back(), "Label_m_duration");

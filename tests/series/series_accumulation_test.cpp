@@ -1,8 +1,8 @@
 // Per-replay accumulation over built replay series: player rows, tanks, marks,
 // titles and the replays a series cannot use.
-#include "series_fixture.h"
-
 #include <QFileInfo>
+
+#include "series_fixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -12,7 +12,9 @@ using Accumulation = SeriesFixture;
 // Small teams keep the tables readable: allies are vehicles 0 to 2.
 BattleBuilder battle(int perTeam = 3) { return BattleBuilder(perTeam); }
 
-void setTank(BattleBuilder& b, int vehicle, const QString& type) { b.startVehicle(vehicle).set("vehicleType", type); }
+void setTank(BattleBuilder& b, int vehicle, const QString& type) {
+    b.startVehicle(vehicle).set("vehicleType", type);
+}
 void setFigure(BattleBuilder& b, int vehicle, const QString& name, TestJson value) {
     b.resultEntry(vehicle).set(name, std::move(value));
 }
@@ -45,7 +47,8 @@ TEST_F(Accumulation, OnePlayerOverThreeBattlesWithTwoTanks) {
         const int row = rowOf("Player01");
         for (const char* table : kSeriesTables) EXPECT_EQ(cell(table, 1, row), c.tankCells.front()) << table;
         if (!c.grouped) {
-            for (int column = 2; column < 5; ++column) EXPECT_FALSE(cell("SeriesGridExp", column, row).isEmpty());
+            for (int column = 2; column < 5; ++column)
+                EXPECT_FALSE(cell("SeriesGridExp", column, row).isEmpty());
             EXPECT_EQ(grid("SeriesGridExp").rowCount(), 3 + 3);
         } else {
             // One block per battle, in battle order: each row holds only its own battle.
@@ -88,7 +91,8 @@ TEST_F(Accumulation, FigureCellsOfEveryTable) {
     EXPECT_EQ(cell("SeriesGridExp", 2, 3), "800;+1;true");
     EXPECT_EQ(cell("SeriesGridExp", 2, 4), "error;0;false");
     EXPECT_EQ(cell("SeriesGridShots", 2, 3), "10 - 6/8 (1);0;true");
-    EXPECT_TRUE(cell("SeriesGridSupport", 2, 3).startsWith("350 / 120;")) << cell("SeriesGridSupport", 2, 3).toStdString();
+    EXPECT_TRUE(cell("SeriesGridSupport", 2, 3).startsWith("350 / 120;"))
+        << cell("SeriesGridSupport", 2, 3).toStdString();
     // The failed figure counts in no total.
     EXPECT_EQ(cell("SeriesGridExp", 3, 4), "0");
 }
@@ -107,9 +111,13 @@ TEST_F(Accumulation, BestAndWorstMarks) {
         {"no kills: the first row is minimum, then maximum", "kills", {0, 0, 0}, {"+1", "0", "0"}},
         {"equal top damage: the first listed wins", "damageDealt", {900, 900, 100}, {"+1", "0", "-1"}},
         {"every ally at 10000 or more", "damageDealt", {10000, 12000, 11000}, {"-1", "+1", "0"}},
-        {"every ally at 10000, the first the highest", "damageDealt", {13000, 12000, 11000}, {"+1", "0", "0"}},
+        {"every ally at 10000, the first the highest",
+         "damageDealt",
+         {13000, 12000, 11000},
+         {"+1", "0", "0"}},
     };
-    const std::map<QString, const char*> tableOf = {{"damageDealt", "SeriesGridDamage"}, {"kills", "SeriesGridFrags"}};
+    const std::map<QString, const char*> tableOf = {{"damageDealt", "SeriesGridDamage"},
+                                                    {"kills", "SeriesGridFrags"}};
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.what);
         BattleBuilder b = battle();
@@ -191,11 +199,13 @@ TEST_F(Accumulation, UnusableReplaysAreMarkedAndMovedAside) {
         {"0.8.6", oldVersion("0, 8, 6, 0"), "Старая версия"},
         {"left before the end", [] { return BattleBuilder(3).fileWithoutResults().bytes(); }, "Ошибка"},
         {"not a replay", [] { return QByteArray("garbage without blocks"); }, "Ошибка"},
-        {"no version", [] {
+        {"no version",
+         [] {
              BattleBuilder b(3);
              b.start().remove("clientVersionFromExe");
              return b.file().bytes();
-         }, "Ошибка"},
+         },
+         "Ошибка"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,7 +226,8 @@ TEST_F(Accumulation, UnusableReplaysAreMarkedAndMovedAside) {
             for (int r = 3; r < grid(table).rowCount(); ++r) EXPECT_TRUE(cell(table, 3, r).isEmpty());
         }
         EXPECT_FALSE(QFileInfo::exists(bad));
-        EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("_") + c.word + "/b.wotreplay")));
+        EXPECT_TRUE(
+            QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("_") + c.word + "/b.wotreplay")));
         EXPECT_TRUE(QFileInfo::exists(good));
     }
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <ostream>
+
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "model/user_locale.h"
@@ -10,12 +17,6 @@
 #include "single/zero_lables.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-#include <functional>
-#include <ostream>
-#include <gtest/gtest.h>
 
 // Readable failure output for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -51,7 +52,8 @@ protected:
     QStringList writeReplays(const std::vector<BattleBuilder>& battles) {
         QStringList paths;
         for (std::size_t i = 0; i < battles.size(); ++i) {
-            const QString path = QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i, 3, 10, QLatin1Char('0')));
+            const QString path =
+                QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i, 3, 10, QLatin1Char('0')));
             EXPECT_TRUE(battles[i].file().writeTo(path));
             paths.append(path);
         }
@@ -72,7 +74,8 @@ protected:
     // Rows of the experience table whose name cell is the name.
     int rowsNamed(const QString& name) {
         int count = 0;
-        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r) count += cell("SeriesGridExp", 0, r) == name;
+        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r)
+            count += cell("SeriesGridExp", 0, r) == name;
         return count;
     }
     int rowOf(const QString& name) {

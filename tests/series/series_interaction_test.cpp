@@ -1,7 +1,6 @@
 // Drawing, title clicks, wheel and double clicks on finished series tables.
-#include "series_fixture.h"
-
 #include "model/conversion_error.h"
+#include "series_fixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -28,7 +27,8 @@ private:
 
 class Interaction : public SeriesFixture {
 protected:
-    RecordingCanvas draw(const char* table, int column, int row, const char* handler = "SeriesGridExpDrawCell") {
+    RecordingCanvas draw(const char* table, int column, int row,
+                         const char* handler = "SeriesGridExpDrawCell") {
         RecordingCanvas canvas;
         const CellRect rect{100, 50, 160, 68};
         EXPECT_TRUE(handlers.drawCell(handler, grid(table), column, row, rect, canvas));
@@ -49,9 +49,14 @@ TEST_F(Interaction, OutcomeRowColours) {
         Rgb background;
     };
     const Case cases[] = {
-        {"Победа", {0, 255, 0}},       {"Ничья", {255, 255, 0}},  {"Поражение", {255, 0, 0}},
-        {"Ошибка", {219, 219, 219}},   {"Старая версия", {219, 219, 219}}, {"Вышел", {219, 219, 219}},
-        {"Боёв: 3, побед: 2", kButtonFace}, {"2/0/1  67%", kButtonFace},
+        {"Победа", {0, 255, 0}},
+        {"Ничья", {255, 255, 0}},
+        {"Поражение", {255, 0, 0}},
+        {"Ошибка", {219, 219, 219}},
+        {"Старая версия", {219, 219, 219}},
+        {"Вышел", {219, 219, 219}},
+        {"Боёв: 3, побед: 2", kButtonFace},
+        {"2/0/1  67%", kButtonFace},
     };
     StringGrid& g = grid("SeriesGridExp");
     g.setColumnCount(6);
@@ -122,7 +127,8 @@ TEST_F(Interaction, DrawingNeverChangesACell) {
         StringGrid& g = grid(table);
         std::vector<QStringList> before;
         for (int r = 0; r < g.rowCount(); ++r) before.push_back(g.rowTexts(r));
-        const char* handler = QString(table).contains("Shots") ? "SeriesGridShotsDrawCell" : "SeriesGridExpDrawCell";
+        const char* handler =
+            QString(table).contains("Shots") ? "SeriesGridShotsDrawCell" : "SeriesGridExpDrawCell";
         for (int r = 0; r < g.rowCount(); ++r)
             for (int c = 0; c < g.columnCount(); ++c) draw(table, c, r, handler);
         for (int r = 0; r < g.rowCount(); ++r) EXPECT_EQ(g.rowTexts(r), before[std::size_t(r)]) << table << r;
@@ -172,7 +178,8 @@ TEST_F(Interaction, SummaryTitleClicks) {
     for (int r = 0; r < 3; ++r) summary.assignRow(r + 1, rows[r]);
 
     handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 0, 0);
-    EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"})) << "A to Z, case ignored";
+    EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"}))
+        << "A to Z, case ignored";
     handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 4, 0);
     EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"})) << "500, 470, 0";
     handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 1, 1);
@@ -228,7 +235,8 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     const int row = rowOf("Игрок A&B");
     handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridFrags"), GridCell{0, row});
     EXPECT_EQ(desktop.opened,
-              QStringList{"http://portal/community/accounts/#wot&at_search=%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
+              QStringList{
+                  "http://portal/community/accounts/#wot&at_search=%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
 
     struct Case {
         bool toBegin;

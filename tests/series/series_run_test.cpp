@@ -1,10 +1,9 @@
 // The series run: empty list, table shapes, column order, row removal,
 // totals, the summary table, status and the guard against a second run.
-#include "series_fixture.h"
-
-#include "tables/grid_sort.h"
-
 #include <QRegularExpression>
+
+#include "series_fixture.h"
+#include "tables/grid_sort.h"
 
 namespace vantrel::testing {
 namespace {
@@ -33,9 +32,10 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
     const Case cases[] = {
         {1, false, {"01.01.2020;10:00", "Сумммарно", "В среднем"}},
         {1, true, {"Сумммарно", "В среднем", "01.01.2020;10:00"}},
-        {5, true,
-         {"Сумммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00", "01.01.2020;10:00",
-          "02.01.2020;10:00"}},
+        {5,
+         true,
+         {"Сумммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00",
+          "01.01.2020;10:00", "02.01.2020;10:00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replays);
@@ -106,7 +106,8 @@ TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
 
 TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
     runBattles({BattleBuilder(2)});
-    EXPECT_TRUE(QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text("StatusBar")).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text("StatusBar")).hasMatch())
         << text("StatusBar").toStdString();
     EXPECT_GE(desktop.processEventsCalls, 1);
 }

@@ -1,8 +1,8 @@
 // Total and average columns on hand-made tables: outcome counts, cut
 // averages, support pairs and shots sums.
-#include "series_fixture.h"
-
 #include "series/summary_columns.h"
+
+#include "series_fixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -69,7 +69,8 @@ TEST_F(SummaryColumns, FigureTotalsAndCutAverages) {
         {{"3;+1;true", "2;0;true", "2;0;true"}, "7", "2,33"},
         {{"23;0;true", "0;0;true", "0;0;true", "0;0;true", "0;0;true", "0;0;true", "0;0;true", "0;0;true",
           "0;0;true", "0;0;true"},
-         "23", "2,29"},
+         "23",
+         "2,29"},
         {{"", "error;0;true"}, "0", "0"},
     };
     for (const Case& c : cases) {

@@ -102,10 +102,21 @@ std::vector<QStringList> Rows(const StringGrid& grid) {
 
 // ---- worked cases
 
+// Sets the default locale, whose collation the text sorts use, for one test.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(saved_); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    QLocale saved_;
+};
+
 class WorkedCases : public ::testing::TestWithParam<QChar> {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    LocaleGuard locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
     SeparatorGuard guard_{GetParam()};
 };
 
@@ -133,6 +144,10 @@ TEST_P(WorkedCases, SortsGiveTheOrderOfTheExamples) {
         {Sort::Descending, {"1200", "Ошибка", "", "800", "Ошибка"}, {"Ошибка", "Ошибка", "1200", "800", ""}},
         {Sort::Ascending, {"1200", "Ошибка", "", "800", "7"}, {"", "7", "800", "1200", "Ошибка"}},
         {Sort::Ascending, {"b", "B", "a", "A"}, {"a", "A", "b", "B"}},
+        // Integers by value, texts by string order: "10" < "5a" < "9" as texts and
+        // 9 < 10 as integers is no order, and the passes leave 10 above 5a.
+        {Sort::Descending, {"9", "10", "5a"}, {"10", "9", "5a"}},
+        {Sort::Ascending, {"5a", "10", "9"}, {"10", "5a", "9"}},
         // 007 and 7 are the same integer: equal keys keep their order.
         {Sort::Descending, {"7", "007", "8"}, {"8", "7", "007"}},
     };
@@ -261,8 +276,7 @@ QString RandomKey(Sort sort, std::mt19937& random, bool withMeta, bool mixedText
 
 class PassScheme : public ::testing::TestWithParam<std::tuple<Sort, const char*, QChar>> {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(std::get<1>(GetParam()))); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    LocaleGuard locale_{QLocale(QString::fromLatin1(std::get<1>(GetParam())))};
     SeparatorGuard guard_{std::get<2>(GetParam())};
 };
 

@@ -11,14 +11,14 @@ namespace {
 // The value labels of the page "Дополнительно", left block then right block,
 // and the two hidden counters.
 const char* const kAuthorLabels[] = {
-    "Label_m_battles",   "Label_m_shots",        "Label_m_hehits",      "Label_m_hits",
-    "Label_m_accuracy",  "Label_m_pierced",      "Label_m_dmg",         "Label_m_dmgpershot",
-    "Label_m_dmgrecieved", "Label_m_shotsReceived", "Label_m_dmgpergot", "Label_m_potentialgot",
-    "Label_m_potencpershot", "Label_m_pottorecieved", "Label_m_spotted", "Label_m_support",
-    "Label_m_tracks",    "Label_m_damaged",      "Label_m_killed",      "Label_m_capture",
-    "Label_m_defend",    "Label_m_lifetime",     "Label_m_lifetimeproc", "Label_m_survive",
-    "Label_m_mileage",   "Label_m_exp",          "Label_m_silver",      "Label_m_ammo",
-    "Label_m_repair",    "Label_m_equip",        "Label_m_profit",      "Label_m_wins",
+    "Label_m_battles",       "Label_m_shots",         "Label_m_hehits",       "Label_m_hits",
+    "Label_m_accuracy",      "Label_m_pierced",       "Label_m_dmg",          "Label_m_dmgpershot",
+    "Label_m_dmgrecieved",   "Label_m_shotsReceived", "Label_m_dmgpergot",    "Label_m_potentialgot",
+    "Label_m_potencpershot", "Label_m_pottorecieved", "Label_m_spotted",      "Label_m_support",
+    "Label_m_tracks",        "Label_m_damaged",       "Label_m_killed",       "Label_m_capture",
+    "Label_m_defend",        "Label_m_lifetime",      "Label_m_lifetimeproc", "Label_m_survive",
+    "Label_m_mileage",       "Label_m_exp",           "Label_m_silver",       "Label_m_ammo",
+    "Label_m_repair",        "Label_m_equip",         "Label_m_profit",       "Label_m_wins",
     "Label_m_duration"};
 
 }  // namespace
