@@ -32,7 +32,7 @@ QString versionXmlOf(const json::Value& startRecord) {
 // Steps 1 to 4 of the decoding. The XML version is shown as soon as the start
 // record is read, so it stays visible when the version code or the vehicles fail.
 ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
-    const auto startRecord = [&] { return json::parseObject(json::bytesView(blocks[StartRecordSlot])); };
+    const auto startRecord = [&] { return json::parseObject(blocks[StartRecordSlot]); };
     try {
         return StartDecoding(blocks);
     } catch (const ConversionError& error) {
