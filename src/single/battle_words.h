@@ -1,9 +1,9 @@
 #pragma once
 
-#include "replay/battle_decoder.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "replay/battle_decoder.h"
 
 namespace vantrel {
 

@@ -34,7 +34,8 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
     bare(window, "Label_shots", author, "shots");
     bare(window, "Label_he_hits", author, "explosionHits");
     bare(window, "Label_pierced", author, "piercings");
-    window.setText("Label_damageReceived", RequiredBareText(author, "damageReceived") + QStringLiteral(" / ") +
+    window.setText("Label_damageReceived", RequiredBareText(author, "damageReceived") +
+                                               QStringLiteral(" / ") +
                                                RequiredBareText(author, "damageBlockedByArmor"));
     bare(window, "Label_damageAssistedRadio", author, "damageAssistedRadio");
     bare(window, "Label_damageAssistedTrack", author, "damageAssistedTrack");

@@ -5,7 +5,9 @@
 
 namespace vantrel {
 
-QString MileageText(std::int64_t metres) { return FormatGeneral(double(metres) / 1000.0) + QStringLiteral(" км"); }
+QString MileageText(std::int64_t metres) {
+    return FormatGeneral(double(metres) / 1000.0) + QStringLiteral(" км");
+}
 
 std::int64_t BattleSeconds(const QString& durationText) {
     const qsizetype dot = durationText.indexOf(QLatin1Char('.'));

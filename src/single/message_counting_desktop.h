@@ -18,7 +18,9 @@ public:
     }
     void tone(int hertz, int milliseconds) override { inner_.tone(hertz, milliseconds); }
     std::optional<QString> chooseReplayFile() override { return inner_.chooseReplayFile(); }
-    std::optional<QString> chooseFolder(const QString& prompt) override { return inner_.chooseFolder(prompt); }
+    std::optional<QString> chooseFolder(const QString& prompt) override {
+        return inner_.chooseFolder(prompt);
+    }
     void open(const QString& target) override { inner_.open(target); }
     bool moveToTrash(const QString& path) override { return inner_.moveToTrash(path); }
     void processEvents() override { inner_.processEvents(); }

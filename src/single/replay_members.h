@@ -1,9 +1,9 @@
 #pragma once
 
-#include "replay/json_value.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "replay/json_value.h"
 
 namespace vantrel {
 

@@ -16,7 +16,10 @@ public:
     };
 
     SingleAnalysisError(Kind kind, QString member, QString text = QString())
-        : std::runtime_error(member.toStdString()), kind_(kind), member_(std::move(member)), text_(std::move(text)) {}
+        : std::runtime_error(member.toStdString()),
+          kind_(kind),
+          member_(std::move(member)),
+          text_(std::move(text)) {}
 
     static SingleAnalysisError undecodable() { return {Kind::Undecodable, QString()}; }
     static SingleAnalysisError missing(const QString& member) { return {Kind::MissingMember, member}; }

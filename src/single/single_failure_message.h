@@ -1,8 +1,8 @@
 #pragma once
 
-#include "single/single_analysis_error.h"
-
 #include <QString>
+
+#include "single/single_analysis_error.h"
 
 namespace vantrel {
 
@@ -15,6 +15,7 @@ inline constexpr char kNotANumberHolder[] = "Label_common_single_not_number";
 
 // The message for error in the current language: what was wrong on the first
 // line, the replay's path on the second.
-QString SingleFailureMessage(const WindowState& window, const QString& replayPath, const SingleAnalysisError& error);
+QString SingleFailureMessage(const WindowState& window, const QString& replayPath,
+                             const SingleAnalysisError& error);
 
 }  // namespace vantrel

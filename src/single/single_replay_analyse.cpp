@@ -1,5 +1,8 @@
 #include "single/single_replay_analyse.h"
 
+#include <QFileInfo>
+#include <chrono>
+
 #include "model/app_context.h"
 #include "model/conversion_error.h"
 #include "refdata/ini_store.h"
@@ -15,9 +18,6 @@
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 #include "tables/number_format.h"
-
-#include <QFileInfo>
-#include <chrono>
 
 namespace vantrel {
 
@@ -43,7 +43,8 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
         if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::missing(member);
         throw SingleAnalysisError::notANumber(member, error.text());
     } catch (const ReplayDecodeFailure&) {
-        if (const auto record = startRecord()) window.setText("Label_replayVersionXml", versionXmlOf(*record));
+        if (const auto record = startRecord())
+            window.setText("Label_replayVersionXml", versionXmlOf(*record));
         throw;
     }
 }
@@ -54,7 +55,8 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     const BattleHeader& header = battle.header;
     const QString map = RequiredBareText(header, "mapDisplayName");
     const QString modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
-    if (!modeHolder.isEmpty()) window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
+    if (!modeHolder.isEmpty())
+        window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
     window.setText("Label_time", RequiredBareText(header, "dateTime"));
     window.setText("Label_battleType", window.text(BattleTypeHolder(BattleTypeNumber(header))));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
@@ -64,7 +66,8 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 
 // Steps 5 to 18 on an existing replay file; false when a step ended the
 // analysis after its message, and throws what stops it without one.
-bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStore& store, const QString& path) {
+bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStore& store,
+             const QString& path) {
     ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
     ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
     ZeroLables(window);
@@ -74,9 +77,10 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStor
     ReplayStart start = startDecoding(window, *blocks);
     window.setText("Label_replayVersionXml", versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
-        desktop.showMessage(QStringLiteral("Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. "
-                                           "Скачайте соответствующую версию с форума WoT."),
-                            Desktop::Buttons::Ok);
+        desktop.showMessage(
+            QStringLiteral("Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. "
+                           "Скачайте соответствующую версию с форума WoT."),
+            Desktop::Buttons::Ok);
         return false;
     }
     DecodedBattle battle = FinishDecoding(std::move(start), *blocks, store, desktop);
@@ -124,8 +128,8 @@ void SingleReplayAnalyseClick(AppContext& context) {
     } catch (const ReplayDecodeFailure&) {
         // The decoder's own message, when it showed one, already says why.
         if (desktop.messageCount() == 0)
-            context.desktop.showMessage(SingleFailureMessage(window, path, SingleAnalysisError::undecodable()),
-                                        Desktop::Buttons::Ok);
+            context.desktop.showMessage(
+                SingleFailureMessage(window, path, SingleAnalysisError::undecodable()), Desktop::Buttons::Ok);
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;

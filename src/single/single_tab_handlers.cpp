@@ -1,10 +1,10 @@
 #include "single/single_tab_handlers.h"
 
+#include <QFileInfo>
+
 #include "model/app_context.h"
 #include "single/single_replay_analyse.h"
 #include "tables/grid_sort.h"
-
-#include <QFileInfo>
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
 #include "single/team_grid_links.h"
 
+#include <QUrl>
+
 #include "model/app_context.h"
 #include "tables/string_grid.h"
-
-#include <QUrl>
 
 namespace vantrel {
 

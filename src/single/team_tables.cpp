@@ -13,24 +13,26 @@ constexpr int kAccountIdColumn = 11;
 constexpr int kLastMeasuredColumn = 5;
 
 void writeRow(StringGrid& grid, int row, const VehicleRow& v) {
-    grid.assignRow(row, {
-                            v[VehicleRow::Platoon],
-                            v[VehicleRow::PlayerName],
-                            v[VehicleRow::ClanTag],
-                            v[VehicleRow::TankName],
-                            v[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+") : QStringLiteral("-"),
-                            v[VehicleRow::Kills] == QLatin1String("0") ? QString() : v[VehicleRow::Kills],
-                            v[VehicleRow::Xp],
-                            v[VehicleRow::DamageDealt],
-                            v[VehicleRow::AssistRadio],
-                            v[VehicleRow::AssistTrack],
-                            v[VehicleRow::ClanId],
-                            v[VehicleRow::AccountId],
-                        });
+    grid.assignRow(
+        row, {
+                 v[VehicleRow::Platoon],
+                 v[VehicleRow::PlayerName],
+                 v[VehicleRow::ClanTag],
+                 v[VehicleRow::TankName],
+                 v[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+") : QStringLiteral("-"),
+                 v[VehicleRow::Kills] == QLatin1String("0") ? QString() : v[VehicleRow::Kills],
+                 v[VehicleRow::Xp],
+                 v[VehicleRow::DamageDealt],
+                 v[VehicleRow::AssistRadio],
+                 v[VehicleRow::AssistTrack],
+                 v[VehicleRow::ClanId],
+                 v[VehicleRow::AccountId],
+             });
 }
 
 void setWidths(StringGrid& grid) {
-    for (int column = 0; column <= kLastMeasuredColumn; ++column) grid.setColumnWidth(column, GridColumnWidth(grid, column));
+    for (int column = 0; column <= kLastMeasuredColumn; ++column)
+        grid.setColumnWidth(column, GridColumnWidth(grid, column));
     grid.setColumnWidth(kClanIdColumn, 0);
     grid.setColumnWidth(kAccountIdColumn, 0);
 }
@@ -41,8 +43,10 @@ void FillTeamTables(WindowState& window, std::vector<VehicleRow>& rows, const QS
     int allies = 0, enemies = 0;
     for (const VehicleRow& v : rows) {
         const QString& team = v[VehicleRow::Team];
-        if (team == authorTeam) ++allies;
-        else if (!team.isEmpty()) ++enemies;
+        if (team == authorTeam)
+            ++allies;
+        else if (!team.isEmpty())
+            ++enemies;
     }
     StringGrid& alliesGrid = window.grid(QStringLiteral("AlliesGrid"));
     StringGrid& enemiesGrid = window.grid(QStringLiteral("EnemiesGrid"));

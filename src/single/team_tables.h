@@ -1,8 +1,8 @@
 #pragma once
 
-#include "replay/battle_decoder.h"
-
 #include <vector>
+
+#include "replay/battle_decoder.h"
 
 namespace vantrel {
 

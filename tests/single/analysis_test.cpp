@@ -1,8 +1,8 @@
+#include <functional>
+
 #include "single_fixture.h"
 #include "tables/grid_operations.h"
 #include "tables/number_format.h"
-
-#include <functional>
 
 namespace vantrel::testing {
 namespace {
@@ -18,7 +18,8 @@ int dataRowsWithName(const StringGrid& grid) {
 void expectDescendingExperience(const StringGrid& grid) {
     for (int r = 2; r < grid.rowCount(); ++r) {
         if (grid.cell(6, r).isEmpty()) continue;
-        EXPECT_GE(grid.cell(6, r - 1).toInt(), grid.cell(6, r).toInt()) << grid.name().toStdString() << " row " << r;
+        EXPECT_GE(grid.cell(6, r - 1).toInt(), grid.cell(6, r).toInt())
+            << grid.name().toStdString() << " row " << r;
     }
 }
 
@@ -41,15 +42,15 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     // Player05 (an ally) and Player17 (an enemy) cell by cell: a survivor
     // without kills (empty kills cell), hidden clan and account ids.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player05")),
-              (QStringList{"", "Player05", "-MS-", "uk:GB91_Super_Conqueror", "+", "", "414", "752", "284", "148",
-                           "1000021500", "500000005"}));
+              (QStringList{"", "Player05", "-MS-", "uk:GB91_Super_Conqueror", "+", "", "414", "752", "284",
+                           "148", "1000021500", "500000005"}));
     EXPECT_EQ(enemies().rowTexts(rowOf(enemies(), "Player17")),
-              (QStringList{"", "Player17", "-MS-", "germany:G120_M41_90_GrandFinal", "+", "", "906", "2108", "236",
-                           "192", "1000021500", "500000017"}));
+              (QStringList{"", "Player17", "-MS-", "germany:G120_M41_90_GrandFinal", "+", "", "906", "2108",
+                           "236", "192", "1000021500", "500000017"}));
     // A destroyed player with kills, without a clan.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
-              (QStringList{"", "Player03", "", "france:F82_AMX_M4_Mle1949_Ter", "-", "2", "332", "526", "142", "74",
-                           "0", "500000003"}));
+              (QStringList{"", "Player03", "", "france:F82_AMX_M4_Mle1949_Ter", "-", "2", "332", "526", "142",
+                           "74", "0", "500000003"}));
     EXPECT_FALSE(label("StatusBar").isEmpty());
     EXPECT_TRUE(TryReadDecimal(label("StatusBar")).has_value()) << label("StatusBar").toStdString();
 }
@@ -79,8 +80,7 @@ TEST_F(Analysis, SixteenAgainstFourteenLeavesTheEmptyEnemyRowsAtTheBottom) {
     EXPECT_EQ(dataRowsWithName(enemies()), 14);
     expectDescendingExperience(allies());
     expectDescendingExperience(enemies());
-    for (int r = 15; r <= 16; ++r)
-        EXPECT_EQ(enemies().rowTexts(r), QStringList(12, QString())) << r;
+    for (int r = 15; r <= 16; ++r) EXPECT_EQ(enemies().rowTexts(r), QStringList(12, QString())) << r;
 }
 
 TEST_F(Analysis, ResultWord) {
@@ -101,10 +101,14 @@ TEST_F(Analysis, ModeWordFollowsTheMapName) {
         const char* mode;
         const char* map;
     } cases[] = {
-        {"ctf", "Ruinberg, обычный"},           {"domination", "Ruinberg, встречный"},
-        {"assault", "Ruinberg, штурм"},         {"nations", "Ruinberg, противостояние"},
-        {"assault2", "Ruinberg, превосходство"}, {"ctf30x30", "Ruinberg, превосходство"},
-        {"epic", "Ruinberg, генеральное сражение"}, {"bootcamp", ""},
+        {"ctf", "Ruinberg, обычный"},
+        {"domination", "Ruinberg, встречный"},
+        {"assault", "Ruinberg, штурм"},
+        {"nations", "Ruinberg, противостояние"},
+        {"assault2", "Ruinberg, превосходство"},
+        {"ctf30x30", "Ruinberg, превосходство"},
+        {"epic", "Ruinberg, генеральное сражение"},
+        {"bootcamp", ""},
     };
     for (const auto& c : cases) {
         BattleBuilder b = battle();
@@ -136,8 +140,10 @@ TEST_F(Analysis, BattleTypeWordByBonusTypeOrElseByArenaTypeId) {
         BattleBuilder b = battle();
         TestJson& common = b.results()["common"];
         common.set("arenaTypeID", c.arenaTypeId);
-        if (c.bonusType) common.set("bonusType", *c.bonusType);
-        else common.remove("bonusType");
+        if (c.bonusType)
+            common.set("bonusType", *c.bonusType);
+        else
+            common.remove("bonusType");
         analyse(b);
         EXPECT_EQ(label("Label_battleType"), c.word) << c.bonusType.value_or(-1) << " " << c.arenaTypeId;
     }
@@ -192,23 +198,39 @@ TEST_F(Analysis, DetailRules) {
         const char* label;
         const char* text;
     } cases[] = {
-        {"factor 10", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 10); }, "Label_xp", "1200"},
-        {"factor 25 halves to even", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); },
-         "Label_xp", "1200 (x2)"},
-        {"factor 35 halves to even", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 35); }, "Label_xp", "970 (x4)"},
+        {"factor 10", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 10); },
+         "Label_xp", "1200"},
+        {"factor 25 halves to even",
+         [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); }, "Label_xp",
+         "1200 (x2)"},
+        {"factor 35 halves to even", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 35); }, "Label_xp",
+         "970 (x4)"},
         {"factor 15", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 15); }, "Label_xp", "970 (x2)"},
-        {"factor 5 rounds to none", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 5); }, "Label_xp", "970"},
-        {"duration 421.7", [](TestJson& a, TestJson& c) { a.set("lifeTime", 245); c.set("duration", TestJson::raw("421.7")); },
+        {"factor 5 rounds to none", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 5); }, "Label_xp",
+         "970"},
+        {"duration 421.7",
+         [](TestJson& a, TestJson& c) {
+             a.set("lifeTime", 245);
+             c.set("duration", TestJson::raw("421.7"));
+         },
          "Label_lifetime_duration", "4м 5c / 7м 1c"},
         {"mileage 2345", [](TestJson& a, TestJson&) { a.set("mileage", 2345); }, "Label_mileage", "2,345 км"},
         {"mileage 1000", [](TestJson& a, TestJson&) { a.set("mileage", 1000); }, "Label_mileage", "1 км"},
         {"not premium", [](TestJson& a, TestJson&) { a.set("isPremium", false); }, "Label_premium", "Нет"},
-        {"premium as a string", [](TestJson& a, TestJson&) { a.set("isPremium", "true"); }, "Label_premium", "Нет"},
-        {"load cost", [](TestJson& a, TestJson&) { a.set("autoLoadCost", TestJson::array({1234, 0})); },
+        {"premium as a string", [](TestJson& a, TestJson&) { a.set("isPremium", "true"); }, "Label_premium",
+         "Нет"},
+        {"load cost",
+         [](TestJson& a, TestJson&) {
+             a.set("autoLoadCost", TestJson::array({1234, 0}));
+         },
          "Label_autoLoadCost", "1234"},
-        {"balance with the load cost", [](TestJson& a, TestJson&) { a.set("autoLoadCost", TestJson::array({1234, 0})); },
+        {"balance with the load cost",
+         [](TestJson& a, TestJson&) {
+             a.set("autoLoadCost", TestJson::array({1234, 0}));
+         },
          "Label_silverSumm", "11731"},
-        {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, "Label_silverSumm", "-40054"},
+        {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, "Label_silverSumm",
+         "-40054"},
     };
     for (const auto& c : cases) {
         BattleBuilder b = battle();
@@ -229,7 +251,8 @@ TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
 
 TEST_F(Analysis, ClientVersions) {
     const QString refused = QStringLiteral(
-        "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию с форума WoT.");
+        "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию "
+        "с форума WoT.");
     const struct {
         const char* exe;
         bool analysed;
@@ -247,7 +270,8 @@ TEST_F(Analysis, ClientVersions) {
         if (QString::fromLatin1(c.exe).startsWith(QLatin1String("0, "))) b.flatPersonal();
         window.setText("StatusBar", "before");
         analyse(b);
-        EXPECT_EQ(label("Label_replayVersionXml"), QStringLiteral("World of Tanks v.%1 #1").arg(c.exe)) << c.exe;
+        EXPECT_EQ(label("Label_replayVersionXml"), QStringLiteral("World of Tanks v.%1 #1").arg(c.exe))
+            << c.exe;
         if (c.analysed) {
             EXPECT_TRUE(desktop.messages.isEmpty()) << c.exe;
             EXPECT_EQ(dataRowsWithName(allies()), 15) << c.exe;
@@ -265,9 +289,14 @@ TEST_F(Analysis, Version0811ShowsTheRenamedMembers) {
     BattleBuilder b = battle();
     b.version("0, 8, 11, 0", "World of Tanks v.0.8.11 #578").flatPersonal();
     TestJson& a = b.authorFigures();
-    for (const char* name : {"directHits", "piercings", "explosionHits", "directHitsReceived", "damageBlockedByArmor"})
+    for (const char* name :
+         {"directHits", "piercings", "explosionHits", "directHitsReceived", "damageBlockedByArmor"})
         a.remove(name);
-    a.set("hits", 14).set("pierced", 8).set("he_hits", 3).set("shotsReceived", 6).set("potentialDamageReceived", 4420);
+    a.set("hits", 14)
+        .set("pierced", 8)
+        .set("he_hits", 3)
+        .set("shotsReceived", 6)
+        .set("potentialDamageReceived", 4420);
     analyse(b);
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
     EXPECT_EQ(label("Label_hits"), "14");

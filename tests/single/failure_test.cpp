@@ -1,6 +1,6 @@
-#include "single_fixture.h"
-
 #include <functional>
+
+#include "single_fixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -8,14 +8,42 @@ namespace {
 using Failures = SingleFixture;
 
 QStringList probeLabels() {
-    return {"Label_replayVersionXml", "Label_map", "Label_time", "Label_battleType", "Label_isWinner",
-            "Label_spotted", "Label_damaged", "Label_kills", "Label_hits", "Label_damageDealt",
-            "Label_capturePoints", "Label_credits", "Label_shotsReceived", "Label_droppedCapturePoints",
-            "Label_xp", "Label_shots", "Label_he_hits", "Label_pierced", "Label_damageReceived",
-            "Label_damageAssistedRadio", "Label_damageAssistedTrack", "Label_mileage", "Label_lifetime_duration",
-            "Label_premium", "Label_freeXp", "Label_autoRepairCost", "Label_autoLoadCost", "Label_autoEquipCost",
-            "Label_xpPenalty", "Label_creditsPenalty", "Label_creditsContributionIn", "Label_silverSumm",
-            "Label_killerID", "Label_arenaCreateTime", "StatusBar", "ReplayPath"};
+    return {"Label_replayVersionXml",
+            "Label_map",
+            "Label_time",
+            "Label_battleType",
+            "Label_isWinner",
+            "Label_spotted",
+            "Label_damaged",
+            "Label_kills",
+            "Label_hits",
+            "Label_damageDealt",
+            "Label_capturePoints",
+            "Label_credits",
+            "Label_shotsReceived",
+            "Label_droppedCapturePoints",
+            "Label_xp",
+            "Label_shots",
+            "Label_he_hits",
+            "Label_pierced",
+            "Label_damageReceived",
+            "Label_damageAssistedRadio",
+            "Label_damageAssistedTrack",
+            "Label_mileage",
+            "Label_lifetime_duration",
+            "Label_premium",
+            "Label_freeXp",
+            "Label_autoRepairCost",
+            "Label_autoLoadCost",
+            "Label_autoEquipCost",
+            "Label_xpPenalty",
+            "Label_creditsPenalty",
+            "Label_creditsContributionIn",
+            "Label_silverSumm",
+            "Label_killerID",
+            "Label_arenaCreateTime",
+            "StatusBar",
+            "ReplayPath"};
 }
 
 // Everything the single-battle tab shows.
@@ -69,47 +97,91 @@ struct FailureCase {
 TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
     const char* xml = "World\u00a0of\u00a0Tanks v.1.19.0.1 #65";
     const FailureCase cases[] = {
-        {"no results: the decoder's own message", [](BattleBuilder&) {}, {"Cant parse author 1"}, false,
-         {{"Label_replayVersionXml", xml}, {"Label_map", ""}}, false},
-        {"start record without vehicles", [](BattleBuilder& b) { b.start().remove("vehicles"); },
-         {"Реплей не удалось разобрать.\n%1"}, false, {{"Label_replayVersionXml", xml}}},
-        {"version no integer", [](BattleBuilder& b) { b.start().set("clientVersionFromExe", "1.x.0"); },
-         {"В реплее не число: \"1x0\" (clientVersionFromExe)\n%1"}, false, {{"Label_replayVersionXml", xml}}},
-        {"no version", [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
-         {"В реплее нет данных: clientVersionFromExe\n%1"}, false, {{"Label_replayVersionXml", xml}}},
-        {"author results unreadable", [](BattleBuilder& b) { b.results().set("personal", "broken"); },
-         {"Cant parse author 1"}, true,
-         {{"Label_map", "Ruinberg, обычный"}, {"Label_isWinner", "Победа"}, {"Label_spotted", "0"}, {"Label_xp", "0"}}},
-        {"no map name", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); },
-         {"В реплее нет данных: mapDisplayName\n%1"}, false, {{"Label_replayVersionXml", xml}, {"Label_map", ""}}},
-        {"no date", [](BattleBuilder& b) { b.start().remove("dateTime"); }, {"В реплее нет данных: dateTime\n%1"},
-         false, {{"Label_map", "Ruinberg, обычный"}, {"Label_time", ""}}},
+        {"no results: the decoder's own message",
+         [](BattleBuilder&) {},
+         {"Cant parse author 1"},
+         false,
+         {{"Label_replayVersionXml", xml}, {"Label_map", ""}},
+         false},
+        {"start record without vehicles",
+         [](BattleBuilder& b) { b.start().remove("vehicles"); },
+         {"Реплей не удалось разобрать.\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}}},
+        {"version no integer",
+         [](BattleBuilder& b) { b.start().set("clientVersionFromExe", "1.x.0"); },
+         {"В реплее не число: \"1x0\" (clientVersionFromExe)\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}}},
+        {"no version",
+         [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
+         {"В реплее нет данных: clientVersionFromExe\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}}},
+        {"author results unreadable",
+         [](BattleBuilder& b) { b.results().set("personal", "broken"); },
+         {"Cant parse author 1"},
+         true,
+         {{"Label_map", "Ruinberg, обычный"},
+          {"Label_isWinner", "Победа"},
+          {"Label_spotted", "0"},
+          {"Label_xp", "0"}}},
+        {"no map name",
+         [](BattleBuilder& b) { b.start().remove("mapDisplayName"); },
+         {"В реплее нет данных: mapDisplayName\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}, {"Label_map", ""}}},
+        {"no date",
+         [](BattleBuilder& b) { b.start().remove("dateTime"); },
+         {"В реплее нет данных: dateTime\n%1"},
+         false,
+         {{"Label_map", "Ruinberg, обычный"}, {"Label_time", ""}}},
         {"no battle type",
          [](BattleBuilder& b) {
              b.results()["common"].remove("bonusType");
              b.results()["common"].remove("arenaTypeID");
          },
-         {"В реплее нет данных: arenaTypeID\n%1"}, false,
+         {"В реплее нет данных: arenaTypeID\n%1"},
+         false,
          {{"Label_time", "18.12.2022 03:28:03"}, {"Label_battleType", ""}}},
-        {"battle type no integer", [](BattleBuilder& b) { b.results()["common"].set("bonusType", "x1"); },
-         {"В реплее не число: \"x1\" (bonusType)\n%1"}, false, {{"Label_battleType", ""}}},
-        {"no piercings", [](BattleBuilder& b) { b.authorFigures().remove("piercings"); },
-         {"В реплее нет данных: piercings\n%1"}, true,
-         {{"Label_isWinner", "Победа"}, {"Label_shots", "12"}, {"Label_pierced", "0"}, {"Label_damageReceived", "0"}}},
-        {"mileage no integer", [](BattleBuilder& b) { b.authorFigures().set("mileage", "12a"); },
-         {"В реплее не число: \"12a\" (mileage)\n%1"}, true,
+        {"battle type no integer",
+         [](BattleBuilder& b) { b.results()["common"].set("bonusType", "x1"); },
+         {"В реплее не число: \"x1\" (bonusType)\n%1"},
+         false,
+         {{"Label_battleType", ""}}},
+        {"no piercings",
+         [](BattleBuilder& b) { b.authorFigures().remove("piercings"); },
+         {"В реплее нет данных: piercings\n%1"},
+         true,
+         {{"Label_isWinner", "Победа"},
+          {"Label_shots", "12"},
+          {"Label_pierced", "0"},
+          {"Label_damageReceived", "0"}}},
+        {"mileage no integer",
+         [](BattleBuilder& b) { b.authorFigures().set("mileage", "12a"); },
+         {"В реплее не число: \"12a\" (mileage)\n%1"},
+         true,
          {{"Label_damageAssistedTrack", "61"}, {"Label_mileage", "0"}, {"Label_lifetime_duration", "0"}}},
-        {"duration no integer", [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); },
-         {"В реплее не число: \"7:01\" (duration)\n%1"}, true,
+        {"duration no integer",
+         [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); },
+         {"В реплее не число: \"7:01\" (duration)\n%1"},
+         true,
          {{"Label_mileage", "1,436 км"}, {"Label_lifetime_duration", "0"}}},
-        {"factor no integer", [](BattleBuilder& b) { b.authorFigures().set("dailyXPFactor10", TestJson::raw("1.5")); },
-         {"В реплее не число: \"1.5\" (dailyXPFactor10)\n%1"}, true,
+        {"factor no integer",
+         [](BattleBuilder& b) { b.authorFigures().set("dailyXPFactor10", TestJson::raw("1.5")); },
+         {"В реплее не число: \"1.5\" (dailyXPFactor10)\n%1"},
+         true,
          {{"Label_premium", "Да"}, {"Label_xp", "970"}, {"Label_freeXp", "0"}}},
-        {"equipment cost without credits part", [](BattleBuilder& b) { b.authorFigures().set("autoEquipCost", 12); },
-         {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"}, true,
+        {"equipment cost without credits part",
+         [](BattleBuilder& b) { b.authorFigures().set("autoEquipCost", 12); },
+         {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"},
+         true,
          {{"Label_autoEquipCost", ""}, {"Label_creditsContributionIn", "200"}, {"Label_silverSumm", "0"}}},
-        {"experience of a player no number", [](BattleBuilder& b) { b.resultEntry(20).set("xp", "abc"); },
-         {"В реплее не число: \"abc\"\n%1"}, true, {{"Label_silverSumm", "5"}}},
+        {"experience of a player no number",
+         [](BattleBuilder& b) { b.resultEntry(20).set("xp", "abc"); },
+         {"В реплее не число: \"abc\"\n%1"},
+         true,
+         {{"Label_silverSumm", "5"}}},
     };
     for (const FailureCase& c : cases) {
         // A battle shown before is cleared by every failure after the dialog step.
@@ -127,7 +199,8 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
         EXPECT_EQ(label("StatusBar"), "before") << c.name;
         EXPECT_EQ(allies().cell(1, 1).isEmpty(), !c.tablesFilled) << c.name;
         EXPECT_EQ(enemies().cell(1, 1).isEmpty(), !c.tablesFilled) << c.name;
-        for (const auto& [name, text] : c.labels) EXPECT_EQ(label(name), QString::fromUtf8(text)) << c.name << " " << name;
+        for (const auto& [name, text] : c.labels)
+            EXPECT_EQ(label(name), QString::fromUtf8(text)) << c.name << " " << name;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "single_fixture.h"
-
 #include <QFile>
+
+#include "single_fixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -9,12 +9,19 @@ class RecordingCanvas : public Canvas {
 public:
     void fillRect(const CellRect& rect, const Rgb& colour) override {
         calls << QStringLiteral("fill %1,%2,%3,%4 %5/%6/%7")
-                     .arg(rect.left).arg(rect.top).arg(rect.right).arg(rect.bottom)
-                     .arg(colour.red).arg(colour.green).arg(colour.blue);
+                     .arg(rect.left)
+                     .arg(rect.top)
+                     .arg(rect.right)
+                     .arg(rect.bottom)
+                     .arg(colour.red)
+                     .arg(colour.green)
+                     .arg(colour.blue);
     }
     void setTextColour(const Rgb& colour) override { colour_ = colour; }
     Rgb textColour() const override { return colour_; }
-    void textOut(int x, int y, const QString& text) override { calls << QStringLiteral("text %1,%2 %3").arg(x).arg(y).arg(text); }
+    void textOut(int x, int y, const QString& text) override {
+        calls << QStringLiteral("text %1,%2 %3").arg(x).arg(y).arg(text);
+    }
 
     QStringList calls;
 
@@ -26,7 +33,8 @@ class SingleHandlers : public SingleFixture {
 protected:
     QStringList draw(StringGrid& grid, int column, int row) {
         RecordingCanvas canvas;
-        EXPECT_TRUE(handlers.drawCell("SingleGridsDrawCell", grid, column, row, CellRect{10, 20, 60, 36}, canvas));
+        EXPECT_TRUE(
+            handlers.drawCell("SingleGridsDrawCell", grid, column, row, CellRect{10, 20, 60, 36}, canvas));
         return canvas.calls;
     }
     void titleClick(StringGrid& grid, int column) {
@@ -97,14 +105,16 @@ TEST_F(SingleHandlers, TitleClicksSortAnAnalysedBattleByDamage) {
     analyse(battle());
     titleClick(allies(), 7);
     for (StringGrid* grid : {&allies(), &enemies()})
-        for (int r = 2; r < grid->rowCount(); ++r) EXPECT_GE(grid->cell(7, r - 1).toInt(), grid->cell(7, r).toInt());
+        for (int r = 2; r < grid->rowCount(); ++r)
+            EXPECT_GE(grid->cell(7, r - 1).toInt(), grid->cell(7, r).toInt());
 }
 
 TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     const QString player = label("Label_PathPlayer"), clan = label("Label_PathClan");
     ASSERT_FALSE(player.isEmpty());
     ASSERT_FALSE(clan.isEmpty());
-    allies().assignRow(1, {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
+    allies().assignRow(1,
+                       {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
     allies().assignRow(2, {"", "Loner", "", "t", "-", "", "1", "1", "1", "1", "0", "7654321"});
     // Ids come from the replay: they can only ever be the last part of the address.
     enemies().assignRow(1, {"", "x", "y", "t", "-", "", "1", "1", "1", "1", "1/../a?b", "я#1"});
@@ -129,13 +139,14 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     for (const auto& c : cases) {
         desktop = FakeDesktop();
         ASSERT_TRUE(handlers.doubleClick(c.handler, *c.grid, c.cell));
-        EXPECT_EQ(desktop.opened, c.opened) << c.handler << " " << (c.cell ? c.cell->column : -1) << ","
-                                            << (c.cell ? c.cell->row : -1);
+        EXPECT_EQ(desktop.opened, c.opened)
+            << c.handler << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
     }
 }
 
 TEST_F(SingleHandlers, DoubleClickFollowsTheLanguage) {
-    allies().assignRow(1, {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
+    allies().assignRow(1,
+                       {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
     ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
     LanguagesLoad(context, "en");
     ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));

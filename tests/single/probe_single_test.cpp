@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,8 +41,10 @@ SingleDump parse(const QStringList& lines) {
             for (int r = 0; r < rows; ++r) {
                 if (++i >= lines.size()) return dump.error = "table cut short", dump;
                 const QStringList cells = lines[i].split('\t');
-                if (cells.size() != columns) return dump.error = "row of " + QString::number(cells.size()), dump;
-                if (r > 0 && !cells[1].isEmpty()) ++(f[1] == "AlliesGrid" ? dump.alliesNamed : dump.enemiesNamed);
+                if (cells.size() != columns)
+                    return dump.error = "row of " + QString::number(cells.size()), dump;
+                if (r > 0 && !cells[1].isEmpty())
+                    ++(f[1] == "AlliesGrid" ? dump.alliesNamed : dump.enemiesNamed);
             }
         } else if (f[0] == "label" && f.size() == 3) {
             dump.labels.insert(f[1], f[2]);
@@ -82,7 +85,8 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
         const QString replay = it.next();
         ++total;
         int exitCode = 0;
-        const SingleDump dump = parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
+        const SingleDump dump =
+            parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
         const std::string name = QFileInfo(replay).fileName().toStdString();
         ASSERT_EQ(exitCode, 0) << name;
         EXPECT_TRUE(dump.error.isEmpty()) << name << ": " << dump.error.toStdString();
@@ -99,8 +103,10 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
         EXPECT_TRUE(dump.messages.isEmpty()) << name << ": " << dump.messages.join('|').toStdString();
         EXPECT_GT(dump.alliesNamed, 0) << name;
         // Clan-war replays may list the author's team alone.
-        if (teams->size() > 1) EXPECT_GT(dump.enemiesNamed, 0) << name;
-        else EXPECT_EQ(dump.enemiesNamed, 0) << name;
+        if (teams->size() > 1)
+            EXPECT_GT(dump.enemiesNamed, 0) << name;
+        else
+            EXPECT_EQ(dump.enemiesNamed, 0) << name;
         EXPECT_FALSE(dump.status.value_or(QString()).isEmpty()) << name;
         EXPECT_NE(dump.labels.value("Label_battleType"), "") << name;
     }
@@ -110,11 +116,13 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
 
 TEST(ProbeSingle, ARandomBattleOnHimmelsdorfReadsRandom) {
     const QString replay =
-        QStringLiteral(VANTREL_SHARED_DIR "/replays/dacite__wot-replay-test-dataset/1-1_5_0_0-04_himmelsdorf-EU-full.wotreplay");
+        QStringLiteral(VANTREL_SHARED_DIR
+                       "/replays/dacite__wot-replay-test-dataset/1-1_5_0_0-04_himmelsdorf-EU-full.wotreplay");
     if (!QFileInfo::exists(replay)) GTEST_SKIP() << "skipped: no real replay at " << replay.toStdString();
     QTemporaryDir programDir;
     int exitCode = 0;
-    const SingleDump dump = parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
+    const SingleDump dump =
+        parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
     ASSERT_EQ(exitCode, 0);
     // Its arenaTypeID is 3, the map's number; its bonusType 1.
     EXPECT_EQ(dump.labels.value("Label_battleType"), "случайный");

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "model/user_locale.h"
@@ -11,11 +17,6 @@
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "tables/text_measurer.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vantrel::testing {
 

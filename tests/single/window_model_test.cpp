@@ -1,11 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "model/drop_files.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "window/vantrel_model.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vantrel::testing {
 namespace {
@@ -23,8 +24,9 @@ TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
     ASSERT_TRUE(model.handlers().run("FormCreate"));
     EXPECT_EQ(window.text("Label_xp"), "0");
     EXPECT_EQ(window.text("Label_map"), "");
-    for (const char* name : {"SingleReplayAnalyseClick", "OpenReplayClick", "ViewReplayClick", "SingleGridsDrawCell",
-                             "SingleGridsFixedCellClick", "AlliesGridDblClick", "EnemiesGridDblClick"})
+    for (const char* name :
+         {"SingleReplayAnalyseClick", "OpenReplayClick", "ViewReplayClick", "SingleGridsDrawCell",
+          "SingleGridsFixedCellClick", "AlliesGridDblClick", "EnemiesGridDblClick"})
         EXPECT_TRUE(model.handlers().has(name)) << name;
 
     BattleBuilder b;
