@@ -216,6 +216,22 @@ TEST_F(Failures, TablesOfAStopBeforeTheSortStayInVehicleOrder) {
     EXPECT_NE(allies().cell(1, 1), "Player01");
 }
 
+TEST_F(Failures, AReplayThatCannotBeOpenedShowsTheReadersMessageOverEmptyTables) {
+    analyse(battle());
+    desktop = FakeDesktop();
+    window.setText("StatusBar", "before");
+    // The dialog hands over a folder: it exists, but no file can be read from it.
+    QDir(folder.path()).mkdir("folder.wotreplay");
+    desktop.replayFiles.push_back(QDir(folder.path()).filePath("folder.wotreplay"));
+    analyse(QString());
+    EXPECT_EQ(desktop.messages, QStringList{"Файл закрыт для чтения."});
+    EXPECT_TRUE(allies().cell(1, 1).isEmpty());
+    EXPECT_TRUE(enemies().cell(1, 1).isEmpty());
+    EXPECT_EQ(label("Label_replayVersionXml"), "");
+    EXPECT_EQ(label("Label_xp"), "0");
+    EXPECT_EQ(label("StatusBar"), "before");
+}
+
 TEST_F(Failures, AStartRecordThatIsNoJsonIsNamedAsUndecodable) {
     ReplayFileBuilder file;
     file.block("{\"playerName\": \"x\", broken").block("[]");
