@@ -249,7 +249,7 @@ TEST_F(Failures, OwnMessagesFollowTheLanguage) {
     const QString path = write(b);
     analyse(path);
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_EQ(desktop.messages[0], "The replay lacks the data: mapDisplayName\n" + path);
+    EXPECT_EQ(desktop.messages[0], "Missing in the replay: mapDisplayName\n" + path);
 }
 
 }  // namespace
