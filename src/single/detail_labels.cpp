@@ -3,6 +3,7 @@
 #include "model/window_state.h"
 #include "single/detail_texts.h"
 #include "single/replay_members.h"
+#include "single/single_analysis_error.h"
 
 namespace vantrel {
 
@@ -57,14 +58,16 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
     bare(window, "Label_creditsPenalty", author, "creditsPenalty");
     bare(window, "Label_creditsContributionIn", author, "creditsContributionIn");
 
-    // Unsigned arithmetic wraps instead of overflowing on absurd figures.
-    const std::uint64_t balance = std::uint64_t(labelInteger(window, "Label_credits")) +
-                                  std::uint64_t(labelInteger(window, "Label_creditsContributionIn")) -
-                                  std::uint64_t(labelInteger(window, "Label_creditsPenalty")) -
-                                  std::uint64_t(labelInteger(window, "Label_autoRepairCost")) -
-                                  std::uint64_t(labelInteger(window, "Label_autoLoadCost")) -
-                                  std::uint64_t(labelInteger(window, "Label_autoEquipCost"));
-    window.setText("Label_silverSumm", QString::number(std::int64_t(balance)));
+    // A balance beyond 64 bits is reported like a figure that is no number,
+    // never shown wrapped.
+    std::int64_t balance = labelInteger(window, "Label_credits");
+    bool overflow = __builtin_add_overflow(balance, labelInteger(window, "Label_creditsContributionIn"), &balance);
+    for (const char* cost : {"Label_creditsPenalty", "Label_autoRepairCost", "Label_autoLoadCost",
+                             "Label_autoEquipCost"})
+        overflow = __builtin_sub_overflow(balance, labelInteger(window, cost), &balance) || overflow;
+    if (overflow)
+        throw SingleAnalysisError::notANumber(QStringLiteral("Label_silverSumm"), window.text("Label_credits"));
+    window.setText("Label_silverSumm", QString::number(balance));
 }
 
 }  // namespace vantrel

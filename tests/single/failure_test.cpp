@@ -177,6 +177,14 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"},
          true,
          {{"Label_autoEquipCost", ""}, {"Label_creditsContributionIn", "200"}, {"Label_silverSumm", "0"}}},
+        {"credit balance beyond 64 bits",
+         [](BattleBuilder& b) {
+             b.authorFigures().set("credits", TestJson::raw("9223372036854775807"));
+             b.authorFigures().set("creditsContributionIn", 1);
+         },
+         {"В реплее не число: \"9223372036854775807\" (Label_silverSumm)\n%1"},
+         true,
+         {{"Label_credits", "9223372036854775807"}, {"Label_silverSumm", "0"}}},
         {"experience of a player no number",
          [](BattleBuilder& b) { b.resultEntry(20).set("xp", "abc"); },
          {"В реплее не число: \"abc\"\n%1"},
