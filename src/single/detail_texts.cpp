@@ -1,5 +1,7 @@
 #include "single/detail_texts.h"
 
+#include "replay/battle_text_rules.h"
+
 #include "single/replay_members.h"
 #include "tables/number_format.h"
 
@@ -10,8 +12,7 @@ QString MileageText(std::int64_t metres) {
 }
 
 std::int64_t BattleSeconds(const QString& durationText) {
-    const qsizetype dot = durationText.indexOf(QLatin1Char('.'));
-    return IntegerOf(dot < 0 ? durationText : durationText.left(dot), QStringLiteral("duration"));
+    return IntegerOf(BattleLengthText(durationText), QStringLiteral("duration"));
 }
 
 QString LifetimeText(std::int64_t lifeSeconds, std::int64_t battleSeconds) {
@@ -24,13 +25,5 @@ QString LifetimeText(std::int64_t lifeSeconds, std::int64_t battleSeconds) {
 }
 
 std::int64_t ExperienceFactor(std::int64_t factor10) { return RoundHalfEven((long double)factor10 / 10.0L); }
-
-QString CostListCredits(const QString& jsonText) {
-    QString text = jsonText;
-    const qsizetype bracket = text.indexOf(QLatin1Char('['));
-    if (bracket >= 0) text.remove(bracket, 1);
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    return comma < 0 ? QString() : text.left(comma);
-}
 
 }  // namespace vantrel

@@ -16,8 +16,5 @@ std::int64_t BattleSeconds(const QString& durationText);
 QString LifetimeText(std::int64_t lifeSeconds, std::int64_t battleSeconds);
 // dailyXPFactor10 as the whole factor, halves to even (25 gives 2).
 std::int64_t ExperienceFactor(std::int64_t factor10);
-// The credits of a cost list's JSON text ([1234,0] gives 1234): the first "["
-// removed, cut before the first ","; empty when there is no ",".
-QString CostListCredits(const QString& jsonText);
 
 }  // namespace vantrel
