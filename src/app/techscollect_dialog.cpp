@@ -51,7 +51,9 @@ Tfm_techscollect::Tfm_techscollect(TechsCollectModel& model, QWidget* parent)
     model_.setRepaint([this] { repaint(); });
     model_.setClose([this] { accept(); });
     binder_->bindTree(this);
-    // QDialog centres itself over its parent when shown.
+    // Placed here rather than by QDialog, whose guess of the frame is off
+    // where no window manager runs.
+    if (parent) move(parent->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 QString Tfm_techscollect::memoText() const { return memo_->toPlainText(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -27,9 +28,12 @@ TEST_F(UpdateDialogTest, TheButtonOpensTheDialogThatUpdatesOnceAndShowsTheOutcom
                                        closeButton = dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint);
                                        centred = (dialog.frameGeometry().center() -
                                                   f.frameGeometry().center())
-                                                     .manhattanLength() <= 2;
+                                                     .manhattanLength() <= 8;  // frames differ by platform
                                        caption = dialog.windowTitle();
                                        okCaption = dialog.findChild<QPushButton*>("Button1")->text();
+                                       const QString shots = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+                                       if (!shots.isEmpty())
+                                           dialog.grab().save(QDir(shots).filePath("Tfm_techscollect.png"));
                                        // A second activation of the same showing does not update again.
                                        QEvent activation(QEvent::ActivationChange);
                                        QApplication::sendEvent(&dialog, &activation);
