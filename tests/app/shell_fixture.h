@@ -25,10 +25,9 @@ public:
         urls.append(url);
         return HttpResponse{200, body};
     }
-    QByteArray body =
-        R"({"status": "ok", "meta": {"count": 2}, "data": {)"
-        R"("1": {"nation": "ussr", "short_name": "T-34", "tag": "R04_T-34"},)"
-        R"("2": {"nation": "germany", "short_name": "Maus", "tag": "G42_Maus"}}})";
+    QByteArray body = R"({"status": "ok", "meta": {"count": 2}, "data": {)"
+                      R"("1": {"nation": "ussr", "short_name": "T-34", "tag": "R04_T-34"},)"
+                      R"("2": {"nation": "germany", "short_name": "Maus", "tag": "G42_Maus"}}})";
     QStringList urls;
 };
 
@@ -63,7 +62,8 @@ public:
     // Runs action, which opens a modal dialog; once the dialog's update has
     // ended (or after two seconds), inspect sees the dialog, then it is closed
     // with its Ok button. False when no dialog appeared.
-    bool whileModal(const std::function<void()>& action, const std::function<void(Tfm_techscollect&)>& inspect) {
+    bool whileModal(const std::function<void()>& action,
+                    const std::function<void(Tfm_techscollect&)>& inspect) {
         bool seen = false;
         int ticks = 0;
         QTimer poll;

@@ -108,8 +108,7 @@ TEST_F(DemoReplaysTest, AnEveningOfCompanyBattlesAndAFewOthersThatTheReaderDecod
         EXPECT_EQ(kills[2], dead[1]) << name.toStdString();
         // The author's own figures agree with his row of the shared results.
         const QJsonObject personal = results["personal"].toObject().begin()->toObject();
-        const QJsonObject authorRow =
-            results["vehicles"].toObject()["10000000"].toArray().first().toObject();
+        const QJsonObject authorRow = results["vehicles"].toObject()["10000000"].toArray().first().toObject();
         EXPECT_EQ(personal["damageDealt"], authorRow["damageDealt"]) << name.toStdString();
         EXPECT_EQ(personal["kills"], authorRow["kills"]) << name.toStdString();
         if (common["bonusType"].toInt() == 3) {
@@ -156,7 +155,8 @@ TEST_F(DemoReplaysTest, NamesEveryTankUsedAndPointsANewCatalogueAtTheFolder) {
     // The file's names are Russian until an update says otherwise.
     const QStringList ussr = store.keys("ussr");
     EXPECT_FALSE(ussr.isEmpty());
-    for (const QString& tag : ussr) EXPECT_TRUE(startsCyrillic(store.readString("ussr", tag, {}))) << tag.toStdString();
+    for (const QString& tag : ussr)
+        EXPECT_TRUE(startsCyrillic(store.readString("ussr", tag, {}))) << tag.toStdString();
 }
 
 TEST_F(DemoReplaysTest, KeepsAFolderAndNamesTheFileAlreadyHas) {

@@ -34,25 +34,33 @@ struct Map {
 };
 
 const Map kMaps[] = {
-    {"05_prohorovka", "Прохоровка"},  {"04_himmelsdorf", "Химмельсдорф"}, {"02_malinovka", "Малиновка"},
-    {"18_cliff", "Утёс"},             {"10_hills", "Рудники"},            {"29_el_hallouf", "Эль-Халлуф"},
-    {"06_ensk", "Энск"},              {"01_karelia", "Карелия"},          {"11_murovanka", "Мурованка"},
-    {"14_siegfried_line", "Линия Зигфрида"}, {"08_ruinberg", "Руинберг"}, {"36_fishing_bay", "Рыбацкая бухта"},
+    {"05_prohorovka", "Прохоровка"},
+    {"04_himmelsdorf", "Химмельсдорф"},
+    {"02_malinovka", "Малиновка"},
+    {"18_cliff", "Утёс"},
+    {"10_hills", "Рудники"},
+    {"29_el_hallouf", "Эль-Халлуф"},
+    {"06_ensk", "Энск"},
+    {"01_karelia", "Карелия"},
+    {"11_murovanka", "Мурованка"},
+    {"14_siegfried_line", "Линия Зигфрида"},
+    {"08_ruinberg", "Руинберг"},
+    {"36_fishing_bay", "Рыбацкая бухта"},
 };
 const char* const kModes[] = {"ctf", "ctf", "ctf", "domination", "assault"};
 
 const char* const kOwnClan[] = {
-    "Ветер_Севера", "Kolobok_91", "Бронебой",     "Tankist_Pro", "Снайпер_РУ",   "Dark_Hunter",
-    "Медведь_77",   "Iron_Maiden_X", "Гусар",     "Frost_Bite",  "Штурман",      "Lucky_Shot",
-    "Сержант_Пеппер", "NightWolf", "Гроза_Полей", "Alex_Strike", "Добрыня",      "Viper_RU",
+    "Ветер_Севера",   "Kolobok_91",    "Бронебой",    "Tankist_Pro", "Снайпер_РУ", "Dark_Hunter",
+    "Медведь_77",     "Iron_Maiden_X", "Гусар",       "Frost_Bite",  "Штурман",    "Lucky_Shot",
+    "Сержант_Пеппер", "NightWolf",     "Гроза_Полей", "Alex_Strike", "Добрыня",    "Viper_RU",
 };
 const char* const kOtherClan[] = {
-    "Ястреб", "Red_Baron_1", "Танкоед", "Shadow_Step", "Молот",    "Blitz_Krieg", "Полковник", "Ghost_Rider",
-    "Тайфун", "Rex_Tiger",   "Оса",     "Mad_Max_88",  "Барсук",   "Hawk_Eye",    "Кремень",   "Zero_Cool",
-    "Сталевар",
+    "Ястреб",    "Red_Baron_1", "Танкоед", "Shadow_Step", "Молот",    "Blitz_Krieg",
+    "Полковник", "Ghost_Rider", "Тайфун",  "Rex_Tiger",   "Оса",      "Mad_Max_88",
+    "Барсук",    "Hawk_Eye",    "Кремень", "Zero_Cool",   "Сталевар",
 };
-const char* const kStrangerStems[] = {"Боец", "Tiger", "Камикадзе", "Player", "Ёжик", "Sniper", "Кот", "Wolf",
-                                      "Лесник", "Rhino", "Дед_Мазай", "Spark"};
+const char* const kStrangerStems[] = {"Боец", "Tiger", "Камикадзе", "Player", "Ёжик",      "Sniper",
+                                      "Кот",  "Wolf",  "Лесник",    "Rhino",  "Дед_Мазай", "Spark"};
 const char* const kStrangerClans[] = {"", "", "", "RED", "-MS-", "KOPM", "", "ZAVOD"};
 
 Clan makeClan(Dice& dice, const QString& abbrev, qint64 dbid, qint64 firstAccount, const auto& names) {
@@ -98,8 +106,8 @@ struct BattleSetting {
     int duration;
     const Map* map;
     const char* mode;
-    int winnerTeam;     // 0: draw
-    int arenaTypeId;    // the battle type shown by the single-battle page
+    int winnerTeam;   // 0: draw
+    int arenaTypeId;  // the battle type shown by the single-battle page
     int bonusType;
     qint64 arenaUniqueId;
     QString exeVersion, xmlVersion;
@@ -183,11 +191,14 @@ std::vector<Outcome> fight(Dice& dice, const std::vector<Seat>& seats, const Bat
     const auto vehicleId = [](std::size_t i) { return qint64(10000000 + i); };
     for (int team = 1; team <= 2; ++team) {
         const bool lost = s.winnerTeam != 0 && s.winnerTeam != team;
-        const int deaths = s.winnerTeam == 0 ? dice.between(6, 11) : lost ? dice.between(11, 15) : dice.between(3, 10);
+        const int deaths = s.winnerTeam == 0 ? dice.between(6, 11)
+                           : lost            ? dice.between(11, 15)
+                                             : dice.between(3, 10);
         const std::size_t base = team == 1 ? 0 : kTeamSize, enemies = team == 1 ? kTeamSize : 0;
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < kTeamSize; ++i) order.push_back(base + i);
-        for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[std::size_t(dice.between(0, int(i)))]);
+        for (std::size_t i = order.size() - 1; i > 0; --i)
+            std::swap(order[i], order[std::size_t(dice.between(0, int(i)))]);
         for (std::size_t k = 0; k < order.size(); ++k) {
             Outcome& o = out[order[k]];
             const DemoTank& tank = DemoTanks()[std::size_t(seats[order[k]].tank)];
@@ -246,8 +257,9 @@ DemoReplay buildBattle(Dice& dice, const std::vector<Seat>& seats, const BattleS
             TestJson& personal = b.authorFigures();
             fillFigures(dice, personal, tank, outcomes[i], won);
             // The author's own figures agree with his row of the shared results.
-            for (const char* key : {"damageDealt", "kills", "xp", "credits", "shots", "directHits", "piercings",
-                                    "damageAssistedRadio", "damageAssistedTrack", "spotted", "damaged"})
+            for (const char* key :
+                 {"damageDealt", "kills", "xp", "credits", "shots", "directHits", "piercings",
+                  "damageAssistedRadio", "damageAssistedTrack", "spotted", "damaged"})
                 personal.set(key, *b.resultEntry(index).find(key));
             fillEconomy(dice, personal, outcomes[i]);
             personal.set("accountDBID", seat.accountId);
@@ -278,9 +290,9 @@ DemoReplay buildBattle(Dice& dice, const std::vector<Seat>& seats, const BattleS
     common.set("finishReason", s.winnerTeam == 0 ? 3 : 1);
     b.results().set("arenaUniqueID", TestJson::raw(QString::number(s.arenaUniqueId)));
 
-    const QString fileName = s.start.toString(QStringLiteral("yyyyMMdd_hhmm_")) + QString::fromUtf8(own.nation) +
-                             QLatin1Char('-') + QString::fromUtf8(own.tag) + QLatin1Char('_') +
-                             QString::fromUtf8(s.map->name) + QStringLiteral(".wotreplay");
+    const QString fileName = s.start.toString(QStringLiteral("yyyyMMdd_hhmm_")) +
+                             QString::fromUtf8(own.nation) + QLatin1Char('-') + QString::fromUtf8(own.tag) +
+                             QLatin1Char('_') + QString::fromUtf8(s.map->name) + QStringLiteral(".wotreplay");
     auto file = withResults ? b.file() : b.fileWithoutResults();
     file.binary(recordedGame(dice));
     return {fileName, file.bytes()};
@@ -297,8 +309,10 @@ std::vector<Seat> clanSeats(Dice& dice, const Clan& clan, bool authorFirst) {
 std::vector<Seat> strangerSeats(Dice& dice, int count, qint64& nextAccount) {
     std::vector<Seat> seats;
     for (int i = 0; i < count; ++i) {
-        const QString stem = QString::fromUtf8(kStrangerStems[dice.between(0, int(std::size(kStrangerStems)) - 1)]);
-        const QString clan = QString::fromUtf8(kStrangerClans[dice.between(0, int(std::size(kStrangerClans)) - 1)]);
+        const QString stem =
+            QString::fromUtf8(kStrangerStems[dice.between(0, int(std::size(kStrangerStems)) - 1)]);
+        const QString clan =
+            QString::fromUtf8(kStrangerClans[dice.between(0, int(std::size(kStrangerClans)) - 1)]);
         nextAccount += dice.between(100, 500000);
         seats.push_back({stem + QLatin1Char('_') + QString::number(dice.between(1, 1999)), nextAccount, clan,
                          clan.isEmpty() ? 0 : 1000030000 + qint64(clan.size()),
@@ -331,10 +345,18 @@ DemoReplays BuildDemoReplays(unsigned seed) {
         std::vector<Seat> seats = clanSeats(dice, own, true);
         const std::vector<Seat> enemies = clanSeats(dice, other, false);
         seats.insert(seats.end(), enemies.begin(), enemies.end());
-        BattleSetting s{start, dice.between(280, 540), &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
+        BattleSetting s{start,
+                        dice.between(280, 540),
+                        &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
                         kModes[dice.between(0, int(std::size(kModes)) - 1)],
-                        k == 6 ? 0 : dice.chance(60) ? 1 : 2, 3, 3, arena += dice.between(1000, 90000),
-                        kVersion, kXmlVersion};
+                        k == 6            ? 0
+                        : dice.chance(60) ? 1
+                                          : 2,
+                        3,
+                        3,
+                        arena += dice.between(1000, 90000),
+                        kVersion,
+                        kXmlVersion};
         add(seats, s, true);
         start = start.addSecs(s.duration + dice.between(90, 240));
     }
@@ -346,9 +368,16 @@ DemoReplays BuildDemoReplays(unsigned seed) {
         std::vector<Seat> seats = {clanSeats(dice, own, true).front()};
         const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 1, strangers);
         seats.insert(seats.end(), rest.begin(), rest.end());
-        BattleSetting s{start, dice.between(200, 840), &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
-                        kModes[dice.between(0, 2)], dice.chance(50) ? 1 : 2, 1, 1,
-                        arena += dice.between(1000, 90000), kVersion, kXmlVersion};
+        BattleSetting s{start,
+                        dice.between(200, 840),
+                        &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
+                        kModes[dice.between(0, 2)],
+                        dice.chance(50) ? 1 : 2,
+                        1,
+                        1,
+                        arena += dice.between(1000, 90000),
+                        kVersion,
+                        kXmlVersion};
         add(seats, s, k != 3);
         start = start.addSecs(s.duration + dice.between(60, 1500));
     }
@@ -358,8 +387,15 @@ DemoReplays BuildDemoReplays(unsigned seed) {
     std::vector<Seat> seats = {clanSeats(dice, own, true).front()};
     const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 1, strangers);
     seats.insert(seats.end(), rest.begin(), rest.end());
-    const BattleSetting old{QDateTime(QDate(2013, 7, 2), QTime(21, 17, 40), moscow), 412, &kMaps[2], "ctf", 2, 1, 1,
-                            arena += 77, QStringLiteral("0, 8, 10, 0"),
+    const BattleSetting old{QDateTime(QDate(2013, 7, 2), QTime(21, 17, 40), moscow),
+                            412,
+                            &kMaps[2],
+                            "ctf",
+                            2,
+                            1,
+                            1,
+                            arena += 77,
+                            QStringLiteral("0, 8, 10, 0"),
                             QStringLiteral("World\u00a0of\u00a0Tanks v.0.8.10 #613")};
     add(seats, old, false);
 

@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
     const vantrel::demo::DemoReplays demo = vantrel::demo::BuildDemoReplays(20240314);
     for (const vantrel::demo::DemoReplay& replay : demo.replays) {
         QFile file(QDir(folder).filePath(replay.fileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(replay.bytes) != replay.bytes.size()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(replay.bytes) != replay.bytes.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
