@@ -1,6 +1,7 @@
 #include "single/detail_labels.h"
 
 #include "model/window_state.h"
+#include "replay/battle_text_rules.h"
 #include "single/detail_texts.h"
 #include "single/replay_members.h"
 #include "single/single_analysis_error.h"

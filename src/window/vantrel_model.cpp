@@ -30,6 +30,9 @@ void VantrelModel::registerHandlers() {
     });
     handlers_.set("cb_language_selectorChange",
                   [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
+    handlers_.set("bt_UpdateTankNamesClick", [this] {
+        if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
+    });
     handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
     handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
     RegisterSingleHandlers(context_, handlers_);
