@@ -107,7 +107,6 @@ struct BattleSetting {
     const Map* map;
     const char* mode;
     int winnerTeam;   // 0: draw
-    int arenaTypeId;  // the battle type shown by the single-battle page
     int bonusType;
     qint64 arenaUniqueId;
     QString exeVersion, xmlVersion;
@@ -284,7 +283,8 @@ DemoReplay buildBattle(Dice& dice, const std::vector<Seat>& seats, const BattleS
     TestJson& common = b.results()["common"];
     common.set("arenaCreateTime", s.start.toSecsSinceEpoch());
     common.set("duration", s.duration);
-    common.set("arenaTypeID", s.arenaTypeId);
+    // The map's number, as real results carry it; the battle type is bonusType.
+    common.set("arenaTypeID", QString::fromLatin1(s.map->name).section(QLatin1Char('_'), 0, 0).toInt());
     common.set("bonusType", s.bonusType);
     common.set("guiType", s.bonusType);
     common.set("finishReason", s.winnerTeam == 0 ? 3 : 1);
@@ -353,7 +353,6 @@ DemoReplays BuildDemoReplays(unsigned seed) {
                         : dice.chance(60) ? 1
                                           : 2,
                         3,
-                        3,
                         arena += dice.between(1000, 90000),
                         kVersion,
                         kXmlVersion};
@@ -374,7 +373,6 @@ DemoReplays BuildDemoReplays(unsigned seed) {
                         kModes[dice.between(0, 2)],
                         dice.chance(50) ? 1 : 2,
                         1,
-                        1,
                         arena += dice.between(1000, 90000),
                         kVersion,
                         kXmlVersion};
@@ -392,7 +390,6 @@ DemoReplays BuildDemoReplays(unsigned seed) {
                             &kMaps[2],
                             "ctf",
                             2,
-                            1,
                             1,
                             arena += 77,
                             QStringLiteral("0, 8, 10, 0"),
