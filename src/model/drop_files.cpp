@@ -1,0 +1,48 @@
+#include "model/drop_files.h"
+
+namespace vantrel {
+
+namespace {
+
+const char* const kSeriesTables[] = {"SeriesGridExp",     "SeriesGridFrags", "SeriesGridDamage",
+                                     "SeriesGridSupport", "SeriesGridShots", "SeriesGridSummary"};
+
+// Empties every data row, title column and hidden columns included.
+void clearDataRows(StringGrid& grid) {
+    StringGrid::Batch batch(grid);
+    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column) grid.setCell(column, row, QString());
+}
+
+}  // namespace
+
+bool IsDroppedReplay(const QString& path) {
+    return path.endsWith(QStringLiteral(".wotreplay"), Qt::CaseSensitive) &&
+           !path.contains(QStringLiteral("temp"), Qt::CaseSensitive);
+}
+
+void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringList& paths) {
+    const QString listName = QStringLiteral("Label_replaysList");
+    ListControl& list = window.list(listName);
+
+    StringGrid& exp = window.grid(QStringLiteral("SeriesGridExp"));
+    exp.setColumnCount(list.count() + 2);
+    exp.setRowCount(18);
+    for (const char* name : kSeriesTables) clearDataRows(window.grid(QString::fromLatin1(name)));
+
+    list.clear();
+    for (const QString& path : paths)
+        if (IsDroppedReplay(path)) list.add(path);
+    window.listChanged(listName);
+
+    if (list.count() == 1) {
+        window.setText(QStringLiteral("ReplayPath"), list.items().front());
+        handlers.run(QStringLiteral("SingleReplayAnalyseClick"));
+        window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("SingleReplay"));
+        return;
+    }
+    window.setVisible(listName, true);
+    window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("SeriesReplays"));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,102 @@
+#include "model/drop_files.h"
+#include "model/window_controls.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+class DropFilesTest : public ::testing::Test {
+protected:
+    DropFilesTest() {
+        CreateWindowControls(window);
+        handlers.set("SingleReplayAnalyseClick", [this] { analysedPaths.append(window.text("ReplayPath")); });
+        window.setCurrentTab("AnalyseType", "Options");
+    }
+    const QStringList& listed() const { return window.list("Label_replaysList").items(); }
+
+    WindowState window;
+    Handlers handlers;
+    QStringList analysedPaths;
+};
+
+TEST_F(DropFilesTest, OneReplayIsAnalysedOnTheSingleBattleTab) {
+    WMDropFiles(window, handlers, {"/home/u/replays/a.wotreplay"});
+    EXPECT_EQ(analysedPaths, QStringList{"/home/u/replays/a.wotreplay"});
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_FALSE(window.visible("Label_replaysList"));
+}
+
+TEST_F(DropFilesTest, SeveralReplaysAreListedSortedWithoutARun) {
+    WMDropFiles(window, handlers, {"/r/c.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay"});
+    EXPECT_TRUE(analysedPaths.isEmpty());
+    EXPECT_EQ(listed(), (QStringList{"/r/A.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
+    EXPECT_TRUE(window.visible("Label_replaysList"));
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+}
+
+TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
+    struct Case {
+        const char* path;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"/r/battle.wotreplay", true},
+        {"/r/BATTLE.WOTREPLAY", false},
+        {"/r/battle.wotReplay", false},
+        {"/r/temp.wotreplay", false},
+        {"/tmp/x/temporary/b.wotreplay", false},
+        {"/r/Temp/b.wotreplay", true},
+        {"/r/battle.wotreplay.txt", false},
+        {"/r/battle.dat", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsDroppedReplay(c.path), c.accepted) << c.path;
+
+    // One good path among rejected ones still counts as the single battle.
+    WMDropFiles(window, handlers, {"/r/BATTLE.WOTREPLAY", "/r/battle.wotreplay", "/r/temp.wotreplay"});
+    EXPECT_EQ(analysedPaths, QStringList{"/r/battle.wotreplay"});
+}
+
+TEST_F(DropFilesTest, OnlyRejectedPathsShowAnEmptyListOnTheSeriesTab) {
+    window.list("Label_replaysList").add("/r/old.wotreplay");
+    WMDropFiles(window, handlers, {"/game/temp.wotreplay"});
+    EXPECT_TRUE(analysedPaths.isEmpty());
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_TRUE(window.visible("Label_replaysList"));
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+}
+
+TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
+    for (const char* p : {"/r/1.wotreplay", "/r/2.wotreplay", "/r/3.wotreplay"})
+        window.list("Label_replaysList").add(p);
+    StringGrid& exp = window.grid("SeriesGridExp");
+    exp.setRowCount(30);
+    exp.setCell(0, 0, "date");
+    exp.setCell(0, 5, "player");
+    exp.setCell(3, 17, "1;0;true");
+    StringGrid& summary = window.grid("SeriesGridSummary");
+    summary.setCell(2, 1, "12");
+    StringGrid& allies = window.grid("AlliesGrid");
+    allies.setCell(1, 1, "kept");
+
+    WMDropFiles(window, handlers, {"/r/a.wotreplay", "/r/b.wotreplay"});
+
+    EXPECT_EQ(exp.columnCount(), 5);  // three listed before the drop, plus 2
+    EXPECT_EQ(exp.rowCount(), 18);
+    EXPECT_EQ(exp.cell(0, 0), "date");
+    EXPECT_EQ(exp.cell(0, 5), "");
+    EXPECT_EQ(exp.cell(3, 17), "");
+    EXPECT_EQ(summary.cell(2, 1), "");
+    EXPECT_EQ(window.grid("SeriesGridShots").columnCount(), 13);
+    EXPECT_EQ(allies.cell(1, 1), "kept");
+}
+
+TEST_F(DropFilesTest, AMissingAnalysisHandlerStillSelectsTheTab) {
+    Handlers none;
+    WMDropFiles(window, none, {"/r/a.wotreplay"});
+    EXPECT_EQ(window.text("ReplayPath"), "/r/a.wotreplay");
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+}
+
+}  // namespace
+}  // namespace vantrel
