@@ -28,7 +28,8 @@ void StringGrid::setColumnCount(int columns) {
     }
     widths_.resize(size_t(columns), defaultColumnWidth_);
     columns_ = columns;
-    leftColumn_ = std::clamp(leftColumn_, 0, std::max(columns_ - 1, 0));
+    // Scrolling never reaches into the title columns, whatever the new size.
+    leftColumn_ = std::clamp(leftColumn_, fixedColumns_, std::max(columns_ - 1, fixedColumns_));
     changed();
 }
 
@@ -38,7 +39,7 @@ void StringGrid::setRowCount(int rows) {
     for (int c = 0; c < columns_; ++c) emptyRow.append(QString());
     cells_.resize(size_t(rows), emptyRow);
     rows_ = rows;
-    topRow_ = std::clamp(topRow_, 0, std::max(rows_ - 1, 0));
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows_ - 1, fixedRows_));
     changed();
 }
 
@@ -47,6 +48,46 @@ void StringGrid::checkInside(int column, int row) const {
         throw std::out_of_range("StringGrid " + name_.toStdString() + ": cell (" +
                                 std::to_string(column) + ", " + std::to_string(row) +
                                 ") outside the table");
+}
+
+void StringGrid::checkRow(int row) const {
+    if (row < 0 || row >= rows_)
+        throw std::out_of_range("StringGrid " + name_.toStdString() + ": row " +
+                                std::to_string(row) + " outside the table");
+}
+
+void StringGrid::checkColumn(int column) const {
+    if (column < 0 || column >= columns_)
+        throw std::out_of_range("StringGrid " + name_.toStdString() + ": column " +
+                                std::to_string(column) + " outside the table");
+}
+
+void StringGrid::reorderRows(int first, const std::vector<int>& sourceRows) {
+    const int count = int(sourceRows.size());
+    if (count == 0) return;
+    checkRow(first);
+    checkRow(first + count - 1);
+    std::vector<bool> taken(size_t(count), false);
+    for (int source : sourceRows) {
+        const int offset = source - first;
+        if (offset < 0 || offset >= count || taken[size_t(offset)])
+            throw std::invalid_argument("StringGrid " + name_.toStdString() +
+                                        ": row order is no permutation");
+        taken[size_t(offset)] = true;
+    }
+    std::vector<QStringList> moved;
+    moved.reserve(size_t(count));
+    for (int source : sourceRows) moved.push_back(std::move(cells_[size_t(source)]));
+    std::move(moved.begin(), moved.end(), cells_.begin() + first);
+    changed();
+}
+
+void StringGrid::removeRow(int row) {
+    checkRow(row);
+    cells_.erase(cells_.begin() + row);
+    --rows_;
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows_ - 1, fixedRows_));
+    changed();
 }
 
 const QString& StringGrid::cell(int column, int row) const {
@@ -61,19 +102,19 @@ void StringGrid::setCell(int column, int row, const QString& text) {
 }
 
 QStringList StringGrid::rowTexts(int row) const {
-    checkInside(0, row);
+    checkRow(row);
     return cells_[size_t(row)];
 }
 
 void StringGrid::assignRow(int row, const QStringList& texts) {
-    checkInside(0, row);
+    checkRow(row);
     QStringList& target = cells_[size_t(row)];
     for (int c = 0; c < columns_; ++c) target[c] = c < texts.size() ? texts[c] : QString();
     changed();
 }
 
 QStringList StringGrid::columnTexts(int column) const {
-    checkInside(column, 0);
+    checkColumn(column);
     QStringList texts;
     texts.reserve(rows_);
     for (const auto& row : cells_) texts.append(row[column]);
@@ -81,6 +122,7 @@ QStringList StringGrid::columnTexts(int column) const {
 }
 
 std::optional<int> StringGrid::findInColumn(int column, const QString& text) const {
+    if (column < 0 || column >= columns_) return std::nullopt;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (int r = 0; r < rows_; ++r)
@@ -100,7 +142,7 @@ void StringGrid::setColumnWidth(int column, int pixels) {
 }
 
 void StringGrid::setDefaultRowHeight(int pixels) {
-    defaultRowHeight_ = pixels;
+    defaultRowHeight_ = std::max(pixels, 0);
     changed();
 }
 
@@ -149,8 +191,8 @@ CellRect StringGrid::cellRect(int column, int row) const {
 }
 
 std::optional<GridCell> StringGrid::cellAt(int x, int y) const {
-    if (x < 0 || y < 0) return std::nullopt;
     const int line = gridLineWidth();
+    if (x < 0 || y < 0 || defaultRowHeight_ + line <= 0) return std::nullopt;
     const int band = y / (defaultRowHeight_ + line);
     const int row = band < fixedRows_ ? band : topRow_ + band - fixedRows_;
     if (row >= rows_) return std::nullopt;

@@ -42,6 +42,12 @@ public:
     QStringList rowTexts(int row) const;
     void assignRow(int row, const QStringList& texts);
     QStringList columnTexts(int column) const;
+    // Rows first, first + 1, ... take the texts of the rows sourceRows names
+    // (a permutation of first .. first + size - 1), all columns included; one
+    // notification. The sorts move whole rows with it in linear time.
+    void reorderRows(int first, const std::vector<int>& sourceRows);
+    // Removes one row; the rows below move up, the row count drops by one.
+    void removeRow(int row);
     // First row from the top whose text in the column equals text, letter case
     // ignored (locale-aware); nothing when none does.
     std::optional<int> findInColumn(int column, const QString& text) const;
@@ -86,6 +92,8 @@ public:
 private:
     void changed();
     void checkInside(int column, int row) const;
+    void checkRow(int row) const;
+    void checkColumn(int column) const;
     int columnX(int column) const;
 
     QString name_;
