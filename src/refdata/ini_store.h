@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace vantrel {
@@ -28,8 +31,12 @@ public:
     QStringList keys(const QString& section) const;
 
     // Replace or append, then write the file at once. A value holding a line
-    // break is written with the break replaced by a blank. False when the file
-    // could not be written; the file on disk is then as it was.
+    // break is written with the break replaced by a blank; surrounding blanks
+    // of names and values are not kept. False when the file could not be
+    // written (the file on disk and the store are then as they were), when
+    // the file exists but could not be read, and when the section or key
+    // cannot stand in a line (a line break, "]" in a section, an empty key,
+    // "=" in a key or a key that would read as a comment or a section).
     bool writeString(const QString& section, const QString& key, const QString& value);
     // Booleans are written -1 and 0.
     bool writeBool(const QString& section, const QString& key, bool value);
@@ -37,14 +44,43 @@ public:
     class Batch;
 
 private:
-    struct Line;
+    // One line of the file. Unchanged lines are written back byte for byte,
+    // so lines that are not valid UTF-8 survive a write.
+    struct Line {
+        QByteArray raw;
+        QString key;    // trimmed; empty when the line is no key=value line
+        QString value;  // trimmed
+        bool lossy = false;  // raw is not valid UTF-8; key and value are a best-effort reading
+    };
+    // The lines before the first section header form a section without header.
+    struct Section {
+        QByteArray header;
+        std::vector<Line> body;
+        // Blank lines at the end of the section: appended keys go before them.
+        std::vector<Line> trailer;
+        QHash<QString, int> keyIndex;  // folded key -> first line of that key in body
+    };
+    struct Content {
+        std::vector<Section> sections;
+        QHash<QString, int> sectionIndex;  // folded name -> first section of that name
+    };
+
+    void parse(const QByteArray& bytes);
+    const Line* find(const QString& section, const QString& key) const;
+    bool change(const QString& section, const QString& key, const QString& value);
+    QByteArray serialize() const;
     bool flush();
 
     QString path_;
     bool exists_ = false;
+    // The file exists but could not be read: writing would destroy what it holds.
+    bool unreadable_ = false;
     bool bom_ = false;
-    QString newline_ = QStringLiteral("\r\n");
-    std::vector<QString> lines_;
+    bool finalNewline_ = true;
+    QByteArray newline_ = QByteArrayLiteral("\r\n");
+    Content content_;
+    // The state on disk while writes of a batch are pending, restored when the write fails.
+    std::unique_ptr<Content> committed_;
     int batchDepth_ = 0;
     bool dirty_ = false;
     friend class Batch;
@@ -53,15 +89,19 @@ private:
 class IniStore::Batch {
 public:
     explicit Batch(IniStore& store) : store_(store) { ++store_.batchDepth_; }
-    // Writes the file when the last batch ends; check result() for the outcome.
+    // Writes the file when the last open batch ends, unless commit() did.
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+    // Ends the batch; false when the file could not be written (all writes of
+    // the batch are then undone in memory as on disk). An inner batch of a
+    // nested pair reports true: the outer one writes.
     bool commit();
 
 private:
     IniStore& store_;
     bool committed_ = false;
+    bool result_ = true;
 };
 
 // nation:tag to the tank's short name, or the vehicle string itself when the

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/handlers.h"
+#include "tables/string_grid.h"
+
+#include <QAbstractScrollArea>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace vantrel {
+
+// Shows a StringGrid: fixed rows and columns in title style, grid lines, the
+// scrolled part from the grid's top row and left column. Every cell is painted
+// in the default way first and then handed to the cell-drawing callback.
+class GridWidget : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    struct Options {
+        bool scrollBars = true;
+        // The user may drag column borders in the title rows.
+        bool resizableColumns = false;
+        // Clicks and drags on data rows select a range of rows.
+        bool rowSelection = false;
+        // Title cells with a vertical gradient (series tables) instead of flat.
+        bool titleGradient = false;
+    };
+
+    GridWidget(StringGrid& grid, Options options, QWidget* parent = nullptr);
+    ~GridWidget() override;
+
+    StringGrid& grid() { return grid_; }
+
+    std::function<void(StringGrid&, int column, int row, const CellRect&, Canvas&)> onDrawCell;
+    std::function<void(StringGrid&, int column, int row)> onTitleClick;
+    std::function<void(StringGrid&, std::optional<GridCell>)> onDoubleClick;
+    // down is true for a step towards the user; true from the callback means handled.
+    std::function<bool(StringGrid&, bool down, KeyModifiers)> onWheel;
+
+    // First and last selected data row, nothing without a selection.
+    std::optional<std::pair<int, int>> selectedRows() const;
+    void selectRows(int first, int last);
+
+    // The cell under a point of the widget's viewport.
+    std::optional<GridCell> cellAtViewport(const QPoint& point) const { return grid_.cellAt(point.x(), point.y()); }
+
+signals:
+    void selectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void gridChanged();
+    void syncScrollBars();
+    void paintCell(QPainter& painter, int column, int row);
+    // The column whose right border lies under x in a title row, if any.
+    std::optional<int> borderAt(const QPoint& point) const;
+    int fixedHeight() const;
+
+    StringGrid& grid_;
+    Options options_;
+    bool syncing_ = false;
+    std::optional<int> resizing_;
+    int resizeStartX_ = 0, resizeStartWidth_ = 0;
+    std::optional<GridCell> pressedTitle_;
+    int anchorRow_ = -1, currentRow_ = -1;
+    bool selecting_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,79 @@
+#include "app/qt_desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace vantrel {
+
+namespace {
+// The game's usual replay folder on a machine with a D: drive.
+const char* const kGameReplayFolder = "D:\\Games\\World_of_Tanks\\replays";
+}  // namespace
+
+Desktop::Answer QtDesktop::showMessage(const QString& text, Buttons buttons) {
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == Buttons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
+    if (buttons == Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, shown, owner_);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: break;
+    }
+    // A box closed without a button: the refusing answer of its kind.
+    return buttons == Buttons::YesNo ? Answer::No : buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
+}
+
+void QtDesktop::tone(int, int) {
+    // Qt has no tone generator; the system bell stands in for it.
+    QApplication::beep();
+}
+
+QString QtDesktop::replayDialogFolder() const {
+    for (const QFileInfo& drive : QDir::drives())
+        if (drive.absoluteFilePath().startsWith(QStringLiteral("D:"), Qt::CaseInsensitive))
+            return QString::fromLatin1(kGameReplayFolder);
+    const QString folder = window_.text(QStringLiteral("ed_AllReplaysFolder"));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
+}
+
+std::optional<QString> QtDesktop::chooseReplayFile() {
+    const QString path = QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(),
+                                                      QStringLiteral("World of Tanks replays (*.wotreplay)"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDesktop::chooseFolder(const QString& prompt) {
+    const QString start = window_.text(QStringLiteral("ed_AllReplaysFolder"));
+    const QString folder =
+        QFileDialog::getExistingDirectory(owner_, prompt, QFileInfo(start).isDir() ? start : QDir::homePath());
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+}
+
+void QtDesktop::open(const QString& target) {
+    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
+                                               : QUrl::fromUserInput(target);
+    QDesktopServices::openUrl(url);
+}
+
+bool QtDesktop::moveToTrash(const QString& path) { return QFile::moveToTrash(path); }
+
+void QtDesktop::processEvents() { QApplication::processEvents(); }
+
+void QtDesktop::repaint() {
+    if (owner_) owner_->repaint();
+}
+
+}  // namespace vantrel

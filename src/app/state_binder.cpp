@@ -1,0 +1,127 @@
+#include "app/state_binder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace vantrel {
+
+namespace {
+const QString kProgress = QStringLiteral("SeriesProgress");
+
+// The tab control that shows page as one of its tabs, if any.
+QTabWidget* tabOwner(QWidget* page) {
+    for (QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) return tabs->indexOf(page) >= 0 ? tabs : nullptr;
+    return nullptr;
+}
+}  // namespace
+
+StateBinder::StateBinder(WindowState& window, QObject* parent) : QObject(parent), window_(window) {
+    QPointer<StateBinder> self(this);
+    window_.addListener([self](const QString& control) {
+        if (self) self->changed(control);
+    });
+}
+
+void StateBinder::bindTree(QWidget* root) {
+    bind(root);
+    for (QWidget* child : root->findChildren<QWidget*>()) bind(child);
+}
+
+void StateBinder::bind(QWidget* widget) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) return;
+    auto& list = widgets_[name];
+    if (list.contains(widget)) return;
+    list.append(widget);
+
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        connect(check, &QCheckBox::clicked, this, [this, name](bool on) { window_.setChecked(name, on); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) { window_.setText(name, text); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
+            // Picking the item already shown is no change.
+            if (combo->currentText() == window_.text(name)) return;
+            window_.setText(name, combo->currentText());
+            emit listItemPicked(name);
+        });
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        connect(tabs, &QTabWidget::currentChanged, this, [this, name, tabs](int index) {
+            if (applying_ || index < 0) return;
+            window_.setCurrentTab(name, tabs->widget(index)->objectName());
+        });
+    }
+    apply(widget);
+}
+
+void StateBinder::changed(const QString& control) {
+    auto it = widgets_.find(control);
+    if (it == widgets_.end()) return;
+    for (const QPointer<QWidget>& widget : *it)
+        if (widget) apply(widget);
+}
+
+void StateBinder::apply(QWidget* widget) {
+    const QString name = widget->objectName();
+    const QString text = window_.text(name);
+    applying_ = true;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        check->setText(text);
+        check->setChecked(window_.checked(name));
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != text) edit->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QStringList& items = window_.list(name).items();
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown.append(combo->itemText(i));
+        if (shown != items) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        combo->setCurrentIndex(combo->findText(text));
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->clear();
+        list->addItems(window_.list(name).items());
+    } else if (auto* progress = qobject_cast<QProgressBar*>(widget); progress && name == kProgress) {
+        const ProgressState& state = window_.progress();
+        progress->setRange(state.minimum, state.maximum);
+        progress->setValue(state.position);
+    } else if (auto* status = qobject_cast<QStatusBar*>(widget)) {
+        status->showMessage(text);
+    } else if (qobject_cast<QTabWidget*>(widget)) {
+        applyTabs(widget);
+    }
+    if (widget->isWindow()) {
+        if (!text.isEmpty()) widget->setWindowTitle(text);
+    } else if (QTabWidget* owner = tabOwner(widget)) {
+        owner->setTabText(owner->indexOf(widget), text);
+    } else {
+        widget->setVisible(window_.visible(name) && !neverVisible_.contains(name));
+    }
+    widget->setEnabled(window_.enabled(name));
+    applying_ = false;
+}
+
+void StateBinder::applyTabs(QWidget* widget) {
+    auto* tabs = static_cast<QTabWidget*>(widget);
+    const QString page = window_.currentTab(tabs->objectName());
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->objectName() == page) tabs->setCurrentIndex(i);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/app_context.h"
+#include "model/handlers.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+
+namespace vantrel {
+
+class Anchors;
+class GridWidget;
+class StateBinder;
+
+// The main window: builds the four tabs with every control under its control
+// name, binds them to the window state and forwards events to the handlers of
+// the same names. Handlers live in the model; none is implemented here except
+// the window's own layout, dropped files and opening the About box.
+class TVantrelForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TVantrelForm(AppContext& context, Handlers& handlers, QWidget* parent = nullptr);
+    ~TVantrelForm() override;
+
+    GridWidget* gridWidget(const QString& name) const { return grids_.value(name); }
+    // The About box, modal; returns when it is closed.
+    void AboutClick();
+    // Files dropped onto the window, as local paths.
+    void dropPaths(const QStringList& paths);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSingleReplay(QWidget* page);
+    void buildCommands(QWidget* page);
+    void buildDetails(QWidget* page);
+    void buildSeries(QWidget* page);
+    void buildSummaryPage(QWidget* page);
+    void buildCatalogue(QWidget* page);
+    void buildOptions(QWidget* page);
+    GridWidget* addGrid(QWidget* parent, const QString& name);
+    void connectButtons();
+    // Runs a handler at the boundary where a conversion error becomes a message box.
+    void invoke(const std::function<void()>& call);
+    void runHandler(const QString& name);
+    void FormResize();
+    void keepOuterMinimum();
+
+    AppContext& context_;
+    Handlers& handlers_;
+    StateBinder* binder_;
+    QTabWidget* analyseType_ = nullptr;
+    QWidget* singleReplayPage_ = nullptr;
+    QWidget* commandsPage_ = nullptr;
+    QWidget* aboutButton_ = nullptr;
+    QWidget* progress_ = nullptr;
+    QHash<QString, GridWidget*> grids_;
+    QHash<QString, QLabel*> labels_;
+};
+
+}  // namespace vantrel

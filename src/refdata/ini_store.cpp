@@ -1,0 +1,289 @@
+#include "refdata/ini_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace vantrel {
+
+namespace {
+
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Names are compared without regard to letter case and surrounding blanks.
+QString folded(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+bool validUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool isHeader(const QString& trimmed) {
+    return trimmed.size() >= 2 && trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'));
+}
+
+bool isComment(const QString& trimmed) {
+    return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
+}
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// A value that holds a line break would end its line early and turn its rest
+// into a line of its own.
+QString singleLine(QString value) {
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value.trimmed();
+}
+
+bool writableSection(const QString& name) { return !hasLineBreak(name) && !name.contains(QLatin1Char(']')); }
+
+bool writableKey(const QString& name) {
+    return !name.isEmpty() && !hasLineBreak(name) && !name.contains(QLatin1Char('=')) && !isComment(name) &&
+           !name.startsWith(QLatin1Char('['));
+}
+
+}  // namespace
+
+IniStore::IniStore(QString path) : path_(std::move(path)) {
+    content_.sections.emplace_back();  // the lines before the first header
+    const QFileInfo info(path_);
+    if (!info.exists()) return;
+    exists_ = info.isFile();
+    QFile file(path_);
+    if (!exists_ || !file.open(QIODevice::ReadOnly)) {
+        unreadable_ = true;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        unreadable_ = true;
+        return;
+    }
+    parse(bytes);
+}
+
+void IniStore::parse(const QByteArray& all) {
+    QByteArrayView bytes(all);
+    if (bytes.startsWith(kBom)) {
+        bom_ = true;
+        bytes = bytes.sliced(kBom.size());
+    }
+    if (bytes.contains("\r\n"))
+        newline_ = QByteArrayLiteral("\r\n");
+    else if (bytes.contains('\n'))
+        newline_ = QByteArrayLiteral("\n");
+    finalNewline_ = bytes.isEmpty() || bytes.endsWith('\n');
+    // Checking the whole file once spares the per-line check in the usual case.
+    const bool allValid = validUtf8(bytes);
+
+    Section* section = &content_.sections.front();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        QByteArrayView rawView = bytes.sliced(start, end - start);
+        if (rawView.endsWith('\r')) rawView.chop(1);
+        start = end + 1;
+
+        Line line;
+        line.raw = rawView.toByteArray();
+        line.lossy = !allValid && !validUtf8(rawView);
+        const QString text = QString::fromUtf8(rawView);
+        const QString trimmed = text.trimmed();
+        if (isHeader(trimmed)) {
+            content_.sections.emplace_back();
+            section = &content_.sections.back();
+            section->header = line.raw;
+            // A later section of the same name stays in the file but is not read.
+            const QString name = folded(trimmed.mid(1, trimmed.size() - 2));
+            if (!content_.sectionIndex.contains(name))
+                content_.sectionIndex.insert(name, int(content_.sections.size() - 1));
+            continue;
+        }
+        if (trimmed.isEmpty()) {
+            section->trailer.push_back(std::move(line));
+            continue;
+        }
+        // A line of content: the blank lines before it belong inside the section.
+        for (Line& blank : section->trailer) section->body.push_back(std::move(blank));
+        section->trailer.clear();
+        const qsizetype eq = text.indexOf(QLatin1Char('='));
+        if (!isComment(trimmed) && eq > 0) {
+            line.key = text.left(eq).trimmed();
+            line.value = text.mid(eq + 1).trimmed();
+            // Of a key written twice the first line is the one read and written.
+            const QString name = folded(line.key);
+            if (!name.isEmpty() && !section->keyIndex.contains(name))
+                section->keyIndex.insert(name, int(section->body.size()));
+        }
+        section->body.push_back(std::move(line));
+    }
+}
+
+bool IniStore::fileExists() const { return exists_; }
+
+const IniStore::Line* IniStore::find(const QString& section, const QString& key) const {
+    const auto s = content_.sectionIndex.constFind(folded(section));
+    if (s == content_.sectionIndex.cend()) return nullptr;
+    const Section& sec = content_.sections[size_t(s.value())];
+    const auto k = sec.keyIndex.constFind(folded(key));
+    if (k == sec.keyIndex.cend()) return nullptr;
+    return &sec.body[size_t(k.value())];
+}
+
+QString IniStore::readString(const QString& section, const QString& key, const QString& defaultValue) const {
+    const Line* line = find(section, key);
+    return line ? line->value : defaultValue;
+}
+
+bool IniStore::readBool(const QString& section, const QString& key, bool defaultValue) const {
+    const Line* line = find(section, key);
+    if (!line) return defaultValue;
+    const QString& text = line->value;
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);  // C locale: "-1", "0", "1.5"
+    return ok ? number != 0 : defaultValue;
+}
+
+bool IniStore::hasKey(const QString& section, const QString& key) const { return find(section, key) != nullptr; }
+
+QStringList IniStore::keys(const QString& section) const {
+    QStringList result;
+    const auto s = content_.sectionIndex.constFind(folded(section));
+    if (s == content_.sectionIndex.cend()) return result;
+    const Section& sec = content_.sections[size_t(s.value())];
+    for (size_t i = 0; i < sec.body.size(); ++i) {
+        const Line& line = sec.body[i];
+        // Only the line a read would use: later duplicates are not keys of their own.
+        if (!line.key.isEmpty() && sec.keyIndex.value(folded(line.key), -1) == int(i)) result.append(line.key);
+    }
+    return result;
+}
+
+bool IniStore::change(const QString& section, const QString& key, const QString& value) {
+    const QString sectionName = section.trimmed();
+    const QString keyName = key.trimmed();
+    if (!writableSection(sectionName) || !writableKey(keyName)) return false;
+    const QString text = singleLine(value);
+
+    const QString sectionFold = folded(sectionName);
+    auto s = content_.sectionIndex.constFind(sectionFold);
+    if (s != content_.sectionIndex.cend()) {
+        const Section& sec = content_.sections[size_t(s.value())];
+        const auto k = sec.keyIndex.constFind(folded(keyName));
+        // Nothing to write: the file already says so.
+        if (exists_ && k != sec.keyIndex.cend() && !sec.body[size_t(k.value())].lossy &&
+            sec.body[size_t(k.value())].value == text)
+            return true;
+    }
+
+    if (!committed_) committed_ = std::make_unique<Content>(content_);
+    if (s == content_.sectionIndex.cend()) {
+        Section added;
+        added.header = (QLatin1Char('[') + sectionName + QLatin1Char(']')).toUtf8();
+        content_.sections.push_back(std::move(added));
+        s = content_.sectionIndex.insert(sectionFold, int(content_.sections.size() - 1));
+    }
+    Section& sec = content_.sections[size_t(s.value())];
+    const QString keyFold = folded(keyName);
+    const auto k = sec.keyIndex.constFind(keyFold);
+    if (k != sec.keyIndex.cend()) {
+        Line& line = sec.body[size_t(k.value())];
+        // A key read from a line that was not UTF-8 is rewritten under the name asked for.
+        if (line.lossy) line.key = keyName;
+        line.value = text;
+        line.raw = (line.key + QLatin1Char('=') + text).toUtf8();
+        line.lossy = false;
+    } else {
+        Line line;
+        line.key = keyName;
+        line.value = text;
+        line.raw = (keyName + QLatin1Char('=') + text).toUtf8();
+        sec.keyIndex.insert(keyFold, int(sec.body.size()));
+        sec.body.push_back(std::move(line));
+    }
+    dirty_ = true;
+    return true;
+}
+
+bool IniStore::writeString(const QString& section, const QString& key, const QString& value) {
+    if (!change(section, key, value)) return false;
+    return batchDepth_ > 0 || flush();
+}
+
+bool IniStore::writeBool(const QString& section, const QString& key, bool value) {
+    return writeString(section, key, value ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+QByteArray IniStore::serialize() const {
+    QByteArray out;
+    if (bom_) out += kBom;
+    bool first = true;
+    const auto put = [&](const QByteArray& raw) {
+        if (!first) out += newline_;
+        out += raw;
+        first = false;
+    };
+    for (size_t i = 0; i < content_.sections.size(); ++i) {
+        const Section& sec = content_.sections[i];
+        if (i > 0) put(sec.header);
+        for (const Line& line : sec.body) put(line.raw);
+        for (const Line& line : sec.trailer) put(line.raw);
+    }
+    if (!first && finalNewline_) out += newline_;
+    return out;
+}
+
+bool IniStore::flush() {
+    if (!dirty_) return true;
+    dirty_ = false;
+    bool ok = !unreadable_;
+    // A replace needs only a writable folder, so it would go through a read-only
+    // file; the file's own mode is honoured, also for users whom it does not bind.
+    if (ok && QFileInfo::exists(path_)) {
+        const QFileInfo info(path_);
+        const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!info.isWritable() || !(info.permissions() & writeBits)) ok = false;
+    }
+    if (ok) {
+        QSaveFile file(path_);
+        ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            const QByteArray bytes = serialize();
+            ok = file.write(bytes) == bytes.size() && file.commit();
+        }
+    }
+    if (ok) {
+        exists_ = true;
+    } else if (committed_) {
+        content_ = std::move(*committed_);
+    }
+    committed_.reset();
+    return ok;
+}
+
+IniStore::Batch::~Batch() { commit(); }
+
+bool IniStore::Batch::commit() {
+    if (committed_) return result_;
+    committed_ = true;
+    if (--store_.batchDepth_ == 0) result_ = store_.flush();
+    return result_;
+}
+
+QString LookupTankName(const QString& vehicle, const IniStore& store) {
+    const qsizetype colon = vehicle.indexOf(QLatin1Char(':'));
+    const QString section = colon < 0 ? QString() : vehicle.left(colon);
+    const QString key = colon < 0 ? vehicle : vehicle.mid(colon + 1);
+    return store.readString(section, key, vehicle);
+}
+
+}  // namespace vantrel

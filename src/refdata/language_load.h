@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/app_context.h"
+#include "model/window_state.h"
+#include "refdata/ini_store.h"
+#include "refdata/text_catalogue.h"
+
+#include <QString>
+#include <span>
+
+namespace vantrel {
+
+// Hidden holders of the main window that are not catalogue targets.
+inline constexpr char kPathPlayerHolder[] = "Label_PathPlayer";
+inline constexpr char kPathPlayerSearchHolder[] = "Label_PathPlayerSearch";
+inline constexpr char kPathClanHolder[] = "Label_PathClan";
+inline constexpr char kMainWindowCaption[] = "TVantrelForm";
+// The language selector: its items are the list control of this name, the
+// selected item is the control's text (empty when none is selected).
+inline constexpr char kLanguageSelector[] = "cb_language_selector";
+// The About box's hidden holders.
+inline constexpr char kAboutLanguageHolder[] = "Label_current_language";
+inline constexpr char kForumThreadHolder[] = "Label_forum_thread";
+
+// Reads every entry's text from section lang (its Russian default when
+// missing) into its target. Value labels are left alone.
+void ApplyTexts(WindowState& window, const IniStore& store, const QString& lang,
+                std::span<const TextEntry> entries);
+
+// Applies every main-window text of lang, the address holders and the
+// caption ("ru" and "en" only; any other code keeps them), the placeholder of
+// ed_AllReplaysFolder, then repaints. CurrentLanguage is left to the caller.
+void LanguagesLoad(AppContext& context, const QString& lang);
+
+// The selector's items become the codes of a comma-separated list (a final
+// comma adds no empty item); the first item is selected.
+void FillLanguageSelector(WindowState& window, const QString& list);
+
+// The About box's texts of the language in Label_current_language, and the
+// forum link Label_forum_thread for "ru" and "en".
+void AboutLanguageLoad(WindowState& window, const QString& tanksIniPath);
+
+// The update dialog's caption and holders in language lang.
+void TechsLanguageLoad(WindowState& window, const QString& tanksIniPath, const QString& lang);
+
+}  // namespace vantrel

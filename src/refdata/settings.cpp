@@ -1,0 +1,89 @@
+#include "refdata/settings.h"
+
+#include "refdata/ini_store.h"
+#include "refdata/language_load.h"
+#include "refdata/text_catalogue.h"
+
+namespace vantrel {
+
+namespace {
+
+namespace keys = settings_keys;
+
+constexpr const char* kSettingCheckBoxes[] = {"MultiAdditional", "MultiToBegin", "MultiGroupPlayers",
+                                              "cb_AutoProcessReplays", "cb_remote_export_enable"};
+constexpr char kRemoteExportBox[] = "cb_remote_export_enable";
+
+QString key(const char* name) { return QString::fromUtf8(name); }
+
+}  // namespace
+
+void Settings::setDesignTimeState() {
+    WindowState& window = context_.window;
+    for (const char* box : kSettingCheckBoxes) window.setChecked(box, false);
+    window.setText("ed_AllReplaysFolder", QString::fromUtf8(kDesignTimeReplaysFolder));
+    window.list(kLanguageSelector).setItems({QStringLiteral("ru"), QStringLiteral("en")});
+    window.listChanged(kLanguageSelector);
+    window.setEnabled("ed_remote_server_port", false);
+    exportAllHtml_ = false;
+    remoteExport_ = false;
+}
+
+void Settings::FormCreate() {
+    WindowState& window = context_.window;
+    setDesignTimeState();
+    window.setVisible("gp_options_remote_export", false);
+    for (const char* control : {kRemoteExportBox, "ed_remote_server_address", "ed_remote_export_author"})
+        window.setEnabled(control, false);
+    if (clearControls) clearControls();
+    window.setText("ReplayPath", QString());
+    for (const char* list : {"Label_replaysList", "Label_AllReplaysList", "Label_favoriteReplaysList"}) {
+        window.list(list).clear();
+        window.listChanged(list);
+    }
+    if (initCatalogueSort) initCatalogueSort();
+    readSettings();
+    const bool listed = window.list(kLanguageSelector).items().contains(context_.currentLanguage);
+    window.setText(kLanguageSelector, listed ? context_.currentLanguage : QString());
+    LanguagesLoad(context_, context_.currentLanguage);
+    if (catalogueStartup) catalogueStartup();
+}
+
+void Settings::readSettings() {
+    const IniStore store(context_.tanksIniPath());
+    if (!store.fileExists()) return;
+    WindowState& window = context_.window;
+    const QString section = key(keys::kSection);
+    window.setChecked("MultiAdditional", store.readBool(section, key(keys::kAdditional), false));
+    window.setChecked("MultiToBegin", store.readBool(section, key(keys::kToBegin), false));
+    window.setChecked("MultiGroupPlayers", store.readBool(section, key(keys::kGroup), false));
+    window.setText("ed_AllReplaysFolder", store.readString(section, key(keys::kAllReplaysFolder),
+                                                           QString::fromUtf8(kReplaysFolderPlaceholder)));
+    window.setChecked("cb_AutoProcessReplays", store.readBool(section, key(keys::kAutoProcessReplays), false));
+    exportAllHtml_ = store.readBool(section, key(keys::kExportAllHtml), false);
+    remoteExport_ = store.readBool(section, key(keys::kRemoteExport), false);
+    window.setChecked(kRemoteExportBox, remoteExport_);
+    FillLanguageSelector(window, store.readString(section, key(keys::kLanguages), QStringLiteral("ru,en")));
+    context_.currentLanguage = store.readString(section, key(keys::kLangLast), QStringLiteral("ru"));
+}
+
+bool Settings::FormClose() {
+    IniStore store(context_.tanksIniPath());
+    if (!store.fileExists()) return true;
+    const WindowState& window = context_.window;
+    const QString section = key(keys::kSection);
+    IniStore::Batch batch(store);
+    bool ok = store.writeBool(section, key(keys::kAdditional), window.checked("MultiAdditional"));
+    ok &= store.writeBool(section, key(keys::kToBegin), window.checked("MultiToBegin"));
+    ok &= store.writeBool(section, key(keys::kGroup), window.checked("MultiGroupPlayers"));
+    ok &= store.writeString(section, key(keys::kAllReplaysFolder), window.text("ed_AllReplaysFolder"));
+    ok &= store.writeBool(section, key(keys::kAutoProcessReplays), window.checked("cb_AutoProcessReplays"));
+    ok &= store.writeBool(section, key(keys::kExportAllHtml), exportAllHtml_);
+    ok &= store.writeBool(section, key(keys::kRemoteExport), remoteExport_);
+    ok &= store.writeString(section, key(keys::kRemoteServerAddress), QString());
+    ok &= store.writeString(section, key(keys::kRemoteServerPort), QString());
+    ok &= store.writeString(section, key(keys::kLangLast), window.text(kLanguageSelector));
+    return batch.commit() && ok;
+}
+
+}  // namespace vantrel

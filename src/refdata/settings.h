@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/app_context.h"
+
+#include <functional>
+
+namespace vantrel {
+
+// Section and keys of the settings in tanks.ini.
+namespace settings_keys {
+inline constexpr char kSection[] = "options";
+inline constexpr char kAdditional[] = "Additional";
+inline constexpr char kToBegin[] = "ToBegin";
+inline constexpr char kGroup[] = "Group";
+inline constexpr char kAllReplaysFolder[] = "AllReplaysFolder";
+inline constexpr char kAutoProcessReplays[] = "AutoProcessReplays";
+inline constexpr char kExportAllHtml[] = "ExportAllHTML";
+inline constexpr char kRemoteExport[] = "RemoteExport";
+inline constexpr char kRemoteServerAddress[] = "RemoteServerAddress";
+inline constexpr char kRemoteServerPort[] = "RemoteServerPort";
+inline constexpr char kLanguages[] = "Languages";
+inline constexpr char kLangLast[] = "LangLast";
+}  // namespace settings_keys
+
+// What ed_AllReplaysFolder shows before anything is read (it differs from the
+// placeholder that a missing AllReplaysFolder setting gives).
+inline constexpr char kDesignTimeReplaysFolder[] = "Укажите путь к реплеям -->";
+
+// The main window's settings: restored from section options when the window
+// is created, written back when it closes, both only while tanks.ini exists.
+// The settings live in the window's controls in between; the two that no
+// control shows are held here.
+class Settings {
+public:
+    explicit Settings(AppContext& context) : context_(context) {}
+
+    // Steps of the creation that other subsystems own, run at their place in
+    // FormCreate; an empty hook is skipped.
+    std::function<void()> clearControls;      // reset the result labels (single battle)
+    std::function<void()> initCatalogueSort;  // the catalogue's initial sort state
+    // After the language is applied: catalogue the folder when the option is set.
+    std::function<void()> catalogueStartup;
+
+    // Design-time state, remote-export controls, the reset steps, the settings
+    // of tanks.ini, the language selector, LanguagesLoad of the last language.
+    void FormCreate();
+    // Writes the settings back when tanks.ini exists; false when that write failed.
+    bool FormClose();
+
+    bool exportAllHtml() const { return exportAllHtml_; }
+    bool remoteExport() const { return remoteExport_; }
+
+private:
+    void setDesignTimeState();
+    void readSettings();
+
+    AppContext& context_;
+    // Nothing reads them; they are kept to be written back.
+    bool exportAllHtml_ = false;
+    bool remoteExport_ = false;
+};
+
+}  // namespace vantrel

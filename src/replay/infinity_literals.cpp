@@ -1,0 +1,31 @@
+#include "replay/infinity_literals.h"
+
+namespace vantrel {
+
+QByteArray ReplaceInfinityLiterals(QByteArrayView text) {
+    static constexpr QByteArrayView kWord("Infinity");
+    if (!text.contains(kWord)) return text.toByteArray();
+    QByteArray out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+            out += c;
+        } else if (c == 'I' && text.sliced(i).startsWith(kWord)) {
+            // The sign, when there is one, is already written and stays: -Infinity gives -0.
+            out += '0';
+            i += kWord.size() - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::json {
+
+struct Member;
+
+// A JSON value that keeps what the replay texts need and common DOMs drop:
+// object members in source order, duplicate names, and every number as the
+// text it had in the source. Strings and names are UTF-8 bytes, escapes decoded.
+// Array items are held as members with empty names.
+class Value {
+public:
+    enum class Type : unsigned char { Null, False, True, Number, String, Object, Array };
+
+    Value() = default;
+    static Value null() { return Value(); }
+    static Value boolean(bool value) { return Value(value ? Type::True : Type::False); }
+    static Value number(std::string sourceText) { return Value(Type::Number, std::move(sourceText)); }
+    static Value string(std::string text) { return Value(Type::String, std::move(text)); }
+    static Value string(const QString& text) { return string(text.toStdString()); }
+    static Value object() { return Value(Type::Object); }
+    static Value array() { return Value(Type::Array); }
+
+    Type type() const { return type_; }
+    bool isObject() const { return type_ == Type::Object; }
+    bool isArray() const { return type_ == Type::Array; }
+    bool isString() const { return type_ == Type::String; }
+    bool isNumber() const { return type_ == Type::Number; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isBool() const { return type_ == Type::True || type_ == Type::False; }
+    // A string's characters or a number's source text; empty for the others.
+    const std::string& text() const { return text_; }
+
+    // Members of an object, items of an array (with empty names), in order.
+    const std::vector<Member>& members() const { return members_; }
+    std::vector<Member>& members() { return members_; }
+    int size() const { return int(members_.size()); }
+
+    // The first member of the name (objects only), or nullptr.
+    const Value* find(std::string_view name) const;
+    Value* find(std::string_view name);
+    // Removes the first member of the name; false when there is none.
+    bool remove(std::string_view name);
+    // Removes the first member of the name and returns its value.
+    std::optional<Value> take(std::string_view name);
+    // Appends a member at the end, even when the name occurs already.
+    Value& append(std::string name, Value value);
+    Value& append(std::string_view name, std::string stringValue);
+    // Appends an array item.
+    Value& push(Value item);
+    void reserve(std::size_t count) { members_.reserve(count); }
+
+private:
+    explicit Value(Type type) : type_(type) {}
+    Value(Type type, std::string text) : type_(type), text_(std::move(text)) {}
+    friend class ValueBuilder;
+
+    Type type_ = Type::Null;
+    std::string text_;
+    std::vector<Member> members_;
+};
+
+struct Member {
+    std::string name;
+    Value value;
+};
+
+// Deeper nesting than this is rejected as invalid JSON, so hostile input
+// cannot exhaust the stack of the recursive writers and destructors.
+inline constexpr int kMaxJsonDepth = 512;
+
+// The bytes of a QByteArray as the parser's input.
+inline std::string_view bytesView(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// Parses one whole JSON text (surrounding white space allowed). Invalid JSON,
+// trailing text, NUL bytes or nesting beyond kMaxJsonDepth yield nothing.
+std::optional<Value> parse(std::string_view text);
+// parse() of the text when it yields an object, else nothing.
+std::optional<Value> parseObject(std::string_view text);
+
+// Whether the text is one JSON object (the same rules as parse), without building it.
+bool isObjectText(std::string_view text);
+
+// The compact JSON text form: no white space, numbers as their source text,
+// strings with the escapes for quote, backslash and control characters.
+void writeCompact(const Value& value, std::string& out);
+std::string toJson(const Value& value);
+QByteArray toJsonBytes(const Value& value);
+
+// The text form with every double quote removed (StripQuotes of toJson).
+std::string bareText(const Value& value);
+// bareText of the first member of the name, or nothing when it is missing.
+std::optional<std::string> bareTextOf(const Value& object, std::string_view name);
+
+// Reading a member as a value: a string's characters, a number's source text,
+// "true"/"false", empty for null; nothing when the member is missing or is an
+// object or an array.
+std::optional<std::string> readValue(const Value& value);
+std::optional<std::string> readMember(const Value& object, std::string_view name);
+
+inline QString qtext(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+}  // namespace vantrel::json

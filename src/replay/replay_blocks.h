@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QIODevice;
+
+namespace vantrel {
+
+class Desktop;
+
+// The four JSON texts of a replay file, bytes as they are in the file; each
+// may be empty or a fragment.
+using ReplayBlocks = std::array<QByteArray, 4>;
+enum ReplaySlot { StartRecordSlot = 0, BattleResultsSlot = 1, AfterResultsSlot = 2, FragsSlot = 3 };
+
+// The message shown when a replay file cannot be opened or read.
+inline QString replayClosedMessage() { return QStringLiteral("Файл закрыт для чтения."); }
+
+// Reads the blocks of the replay file at path. When the file cannot be opened
+// (missing, a folder, no permission) or a read fails after opening, shows
+// replayClosedMessage() and returns nothing. The file is closed on return.
+std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop);
+
+// The same from an open, seekable device positioned at its start; nothing on
+// a read error (no message).
+std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device);
+
+// The longest line the reader keeps: a longer line is cut here and ends the
+// file, so a huge file without line breaks cannot exhaust memory.
+inline constexpr qsizetype kMaxReplayLineBytes = qsizetype(64) * 1024 * 1024;
+
+}  // namespace vantrel

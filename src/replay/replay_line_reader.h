@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+class QIODevice;
+
+namespace vantrel {
+
+// Reads a replay file as text lines: LF ends a line, CR LF ends a line, a lone
+// CR vanishes, 0x1A ends the file without being read, and after the end every
+// read yields an empty line. A line longer than maxLine is cut there and ends
+// the file.
+class ReplayLineReader {
+public:
+    ReplayLineReader(QIODevice& device, qsizetype maxLine);
+
+    QByteArray next();
+    // A read of the device failed; the reader then yields empty lines.
+    bool failed() const { return failed_; }
+
+private:
+    bool fill();
+
+    QIODevice& device_;
+    qsizetype maxLine_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,102 @@
+#include "app/about_src.h"
+#include "model/about_links.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using testing::WindowFixture;
+
+class AboutBoxTest : public ::testing::Test, public WindowFixture {
+protected:
+    AboutBoxTest() {
+        // Stands in for the texts' loader: the forum address of the two known languages.
+        handlers.set("AboutLanguageLoad", [this] {
+            const QString language = window.text("Label_current_language");
+            loadedFor.append(language);
+            window.setText("TAboutBox", language == "en" ? "About" : "О программе");
+            if (language == "ru" || language == "en") window.setText("Label_forum_thread", AboutForumThread(language));
+        });
+    }
+    void clickLink(TAboutBox& box, const char* name) {
+        QWidget* link = box.findChild<QWidget*>(name);
+        ASSERT_NE(link, nullptr) << name;
+        const QPoint at(2, 2);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(link, &event);
+        }
+    }
+    QStringList loadedFor;
+};
+
+TEST_F(AboutBoxTest, ShowsTheStateTextsOfItsControlNames) {
+    TAboutBox box(context, handlers);
+    window.setText("Label_product_desc", "Vantrel World of Tanks");
+    box.show();
+    EXPECT_EQ(box.findChild<QLabel*>("Label_product_desc")->text(), "Vantrel World of Tanks");
+    EXPECT_EQ(box.findChild<QLabel*>("Author")->text(), "the Vantrel developers");
+    EXPECT_EQ(box.windowTitle(), "О программе");
+    for (const char* edit : {"Edit1", "Edit2", "Edit3"}) {
+        auto* field = box.findChild<QLineEdit*>(edit);
+        EXPECT_TRUE(field->isReadOnly()) << edit;
+        EXPECT_FALSE(field->text().isEmpty()) << edit;
+    }
+    EXPECT_FALSE(box.findChild<QLabel*>("Label_forum_thread")->isVisibleTo(&box));
+}
+
+TEST_F(AboutBoxTest, TheForumLinkFollowsTheOpenersLanguage) {
+    const struct {
+        const char* language;
+        QStringList opened;
+    } cases[] = {
+        {"en", {"https://forum.worldoftanks.eu/"}},
+        {"ru", {"https://forum.tanki.su/"}},
+        {"de", {}},  // no forum address for a third language, even after another box had one
+    };
+    for (const auto& c : cases) {
+        context.currentLanguage = c.language;
+        desktop.opened.clear();
+        TAboutBox box(context, handlers);
+        box.show();
+        EXPECT_EQ(loadedFor.back(), c.language);
+        clickLink(box, "Label_LinkToForumThread");
+        EXPECT_EQ(desktop.opened, c.opened) << c.language;
+    }
+}
+
+TEST_F(AboutBoxTest, EveryOtherLinkOpensAPortalPage) {
+    context.currentLanguage = "en";
+    TAboutBox box(context, handlers);
+    box.show();
+    for (const char* link : {"Author", "ClanName", "Label_LinkToClanThread", "lb_th1", "lb_th2"}) clickLink(box, link);
+    ASSERT_EQ(desktop.opened.size(), 5);
+    for (const QString& address : desktop.opened) EXPECT_TRUE(address.startsWith("https://")) << address.toStdString();
+}
+
+TEST_F(AboutBoxTest, TheAboutButtonOpensTheBoxModally) {
+    context.currentLanguage = "en";
+    form().show();
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget())) {
+            shownTitle = box->windowTitle();
+            box->findChild<QPushButton*>("OKButton")->click();
+        }
+    });
+    find<QPushButton>("About")->click();
+    EXPECT_EQ(shownTitle, "About");
+    EXPECT_EQ(loadedFor, QStringList{"en"});
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,151 @@
+#include "app/grid_widget.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+QPoint centre(const CellRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+void click(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    mouse(target, QEvent::MouseButtonPress, at, modifiers);
+    mouse(target, QEvent::MouseButtonRelease, at, modifiers);
+}
+
+class GridWidgetTest : public ::testing::Test {
+protected:
+    GridWidgetTest() : grid("SeriesGridExp", 6, 30, 1, 3, 60, 18) {}
+    GridWidget& widget(GridWidget::Options options) {
+        view = std::make_unique<GridWidget>(grid, options);
+        view->resize(400, 300);
+        view->show();
+        return *view;
+    }
+    StringGrid grid;
+    std::unique_ptr<GridWidget> view;
+};
+
+TEST_F(GridWidgetTest, TitleClicksReportTheCellOfATitleRowOnly) {
+    grid.setColumnWidth(1, 0);  // hidden: the next column sits where it would be
+    GridWidget& w = widget({});
+    std::vector<GridCell> clicks;
+    w.onTitleClick = [&](StringGrid& sender, int column, int row) {
+        EXPECT_EQ(&sender, &grid);
+        clicks.push_back({column, row});
+    };
+    click(w.viewport(), centre(grid.cellRect(2, 1)));
+    click(w.viewport(), centre(grid.cellRect(0, 2)));
+    click(w.viewport(), centre(grid.cellRect(0, 5)));  // title column, data row: no title click
+    click(w.viewport(), centre(grid.cellRect(3, 7)));
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0], (GridCell{2, 1}));
+    EXPECT_EQ(clicks[1], (GridCell{0, 2}));
+}
+
+TEST_F(GridWidgetTest, DoubleClickAndWheelCarryCellAndModifiers) {
+    GridWidget& w = widget({});
+    grid.setTopRow(10);
+    std::optional<GridCell> clicked;
+    w.onDoubleClick = [&](StringGrid&, std::optional<GridCell> cell) { clicked = cell; };
+    const QPoint at = centre(grid.cellRect(4, 12));
+    mouse(w.viewport(), QEvent::MouseButtonDblClick, at);
+    EXPECT_EQ(clicked, (GridCell{4, 12}));
+
+    std::vector<std::pair<bool, KeyModifiers>> wheels;
+    w.onWheel = [&](StringGrid&, bool down, KeyModifiers m) {
+        wheels.emplace_back(down, m);
+        return true;
+    };
+    QWheelEvent down(at, w.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.viewport(), &down);
+    QWheelEvent up(at, w.mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.viewport(), &up);
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_TRUE(wheels[0].first);
+    EXPECT_EQ(wheels[0].second, (KeyModifiers{true, false, false}));
+    EXPECT_FALSE(wheels[1].first);
+    EXPECT_EQ(wheels[1].second, (KeyModifiers{false, true, false}));
+    EXPECT_EQ(grid.topRow(), 10);  // handled: the table itself did not scroll
+
+    w.onWheel = [](StringGrid&, bool, KeyModifiers) { return false; };
+    QApplication::sendEvent(w.viewport(), &down);
+    EXPECT_EQ(grid.topRow(), 11);
+}
+
+TEST_F(GridWidgetTest, ColumnBordersDragOnlyWhereAllowed) {
+    for (bool resizable : {false, true}) {
+        grid.setColumnWidth(2, 60);
+        GridWidget& w = widget({.resizableColumns = resizable});
+        const CellRect title = grid.cellRect(2, 0);
+        const QPoint border(title.right, (title.top + title.bottom) / 2);
+        mouse(w.viewport(), QEvent::MouseButtonPress, border);
+        mouse(w.viewport(), QEvent::MouseMove, border + QPoint(25, 0));
+        mouse(w.viewport(), QEvent::MouseButtonRelease, border + QPoint(25, 0));
+        EXPECT_EQ(grid.columnWidth(2), resizable ? 85 : 60) << resizable;
+    }
+}
+
+TEST_F(GridWidgetTest, RowRangesAreSelectedByDragAndShiftClick) {
+    GridWidget& w = widget({.rowSelection = true});
+    EXPECT_FALSE(w.selectedRows());
+    mouse(w.viewport(), QEvent::MouseButtonPress, centre(grid.cellRect(2, 6)));
+    mouse(w.viewport(), QEvent::MouseMove, centre(grid.cellRect(2, 4)));
+    mouse(w.viewport(), QEvent::MouseButtonRelease, centre(grid.cellRect(2, 4)));
+    EXPECT_EQ(w.selectedRows(), (std::pair{4, 6}));
+    click(w.viewport(), centre(grid.cellRect(1, 9)), Qt::ShiftModifier);
+    EXPECT_EQ(w.selectedRows(), (std::pair{6, 9}));
+    click(w.viewport(), centre(grid.cellRect(1, 5)));
+    EXPECT_EQ(w.selectedRows(), (std::pair{5, 5}));
+}
+
+TEST_F(GridWidgetTest, EveryShownCellIsPaintedThenHandedToTheDrawCallback) {
+    grid.setColumnWidth(3, 0);
+    grid.setCell(2, 4, "1234;+1;true");
+    GridWidget& w = widget({.scrollBars = false, .titleGradient = true});
+    std::vector<GridCell> drawn;
+    w.onDrawCell = [&](StringGrid&, int column, int row, const CellRect& rect, Canvas& canvas) {
+        drawn.push_back({column, row});
+        if (column == 2 && row == 4) canvas.fillRect(rect, {216, 255, 216});
+    };
+    const QImage image = w.viewport()->grab().toImage();
+
+    auto wasDrawn = [&](GridCell cell) { return std::find(drawn.begin(), drawn.end(), cell) != drawn.end(); };
+    EXPECT_TRUE(wasDrawn({0, 0}));
+    EXPECT_TRUE(wasDrawn({5, 15}));
+    EXPECT_FALSE(wasDrawn({3, 4}));  // hidden column
+    const int shownRows = (300 - 2 * w.frameWidth()) / 19 + 1;
+    EXPECT_FALSE(wasDrawn({0, shownRows + 1}));  // below the view
+
+    const CellRect cell = grid.cellRect(2, 4);
+    EXPECT_EQ(image.pixelColor(cell.right - 2, cell.bottom - 2), QColor(216, 255, 216));
+    EXPECT_EQ(image.pixelColor(cell.right, cell.top + 3), QColor(192, 192, 192));  // grid line
+    const CellRect data = grid.cellRect(4, 8);
+    EXPECT_EQ(image.pixelColor(data.right - 2, data.bottom - 2), QColor(Qt::white));
+    const CellRect title = grid.cellRect(4, 1);
+    EXPECT_NE(image.pixelColor(title.right - 2, title.top + 1), image.pixelColor(title.right - 2, title.bottom - 1));
+}
+
+TEST_F(GridWidgetTest, ScrollBarsFollowTheGridAndMoveIt) {
+    GridWidget& w = widget({});
+    grid.setTopRow(12);
+    EXPECT_EQ(w.verticalScrollBar()->value(), 12);
+    w.verticalScrollBar()->setValue(5);
+    EXPECT_EQ(grid.topRow(), 5);
+    EXPECT_GT(grid.visibleRowCount(), 5);
+    EXPECT_EQ(w.verticalScrollBar()->maximum(), 30 - grid.visibleRowCount());
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/vantrel_src.h"
+#include "model/app_context.h"
+#include "model/design_texts.h"
+#include "model/handlers.h"
+#include "model/window_controls.h"
+#include "support/fake_desktop.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vantrel::testing {
+
+// A model and a main window over it, with a fake desktop.
+struct WindowFixture {
+    WindowFixture() {
+        CreateWindowControls(window);
+        ApplyDesignTimeState(window);
+    }
+    TVantrelForm& form() {
+        if (!form_) form_ = std::make_unique<TVantrelForm>(context, handlers);
+        return *form_;
+    }
+    template <typename W>
+    W* find(const char* name) {
+        return form().findChild<W*>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir programDir;
+    WindowState window;
+    FakeDesktop desktop;
+    AppContext context{window, desktop, programDir.path()};
+    Handlers handlers;
+
+private:
+    std::unique_ptr<TVantrelForm> form_;
+};
+
+}  // namespace vantrel::testing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/app_context.h"
+#include "model/window_controls.h"
+#include "model/window_state.h"
+#include "refdata/text_catalogue.h"
+#include "support/fake_desktop.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vantrel::testing {
+
+// A window with its tables, a fake desktop and a program folder of its own,
+// with or without a tanks.ini.
+class RefdataFixture : public ::testing::Test {
+protected:
+    RefdataFixture() { CreateWindowControls(window); }
+
+    QString iniPath() const { return context.tanksIniPath(); }
+    void writeIni(const QByteArray& bytes) const {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray iniContent() const {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The file the build ships beside the executables.
+    void useShippedIni() const {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), iniPath()));
+    }
+    // What a target shows now.
+    QString shown(const TextTarget& target) const {
+        const QString control = QString::fromUtf8(target.control);
+        return target.kind == TextTarget::Kind::HeaderCell ? window.grid(control).cell(target.column, target.row)
+                                                           : window.text(control);
+    }
+
+    QTemporaryDir dir;
+    WindowState window;
+    FakeDesktop desktop;
+    AppContext context{window, desktop, dir.path()};
+};
+
+}  // namespace vantrel::testing

@@ -1,0 +1,105 @@
+#include "refdata/ini_store.h"
+#include "refdata/text_catalogue.h"
+#include "refdata_fixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace vantrel {
+namespace {
+
+QSet<QString> keysOf(std::span<const TextEntry> entries) {
+    QSet<QString> keys;
+    for (const TextEntry& e : entries) keys.insert(QString::fromUtf8(e.key));
+    return keys;
+}
+
+TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
+    // 201 keys of the main window plus m_shots_received, the caption that has a key of its own.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 202);
+    EXPECT_EQ(mainWindowTexts().size(), 246u);
+    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 10);
+    EXPECT_EQ(aboutBoxTexts().size(), 10u);
+    EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
+    EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), QSet<QString>{"about"});
+    EXPECT_TRUE((keysOf(mainWindowTexts()) & keysOf(techsDialogTexts())).isEmpty());
+}
+
+TEST(TextCatalogue, EveryTargetIsAWindowObject) {
+    WindowState window;
+    CreateWindowControls(window);
+    QSet<QString> targets;
+    for (const TextEntry& e : mainWindowTexts()) {
+        const TextTarget& t = e.target;
+        const QString control = QString::fromUtf8(t.control);
+        if (t.kind == TextTarget::Kind::HeaderCell) {
+            ASSERT_TRUE(window.hasGrid(control)) << e.key;
+            const StringGrid& grid = window.grid(control);
+            EXPECT_LT(t.column, grid.columnCount()) << e.key;
+            // A header cell lies in the fixed rows or columns of its table.
+            EXPECT_TRUE(t.row < grid.fixedRows() || t.column < grid.fixedColumns()) << e.key;
+            targets.insert(control + QString(":%1:%2").arg(t.column).arg(t.row));
+        } else {
+            EXPECT_TRUE(t.column < 0 && t.row < 0) << e.key;
+            targets.insert(control);
+        }
+    }
+    // No two look-ups write the same target.
+    EXPECT_EQ(targets.size(), int(mainWindowTexts().size()));
+}
+
+TEST(TextCatalogue, TheTwoHeadersWithDifferentDefaultsPerTable) {
+    const struct {
+        const char* key;
+        const char* table;
+        const char* russian;
+    } cases[] = {
+        {"rm_grid_2", "sg_AllReplays", "Карта"},
+        {"rm_grid_2", "sg_FavoriteReplays", "Карта:"},
+        {"rm_grid_3", "sg_AllReplays", "Ник"},
+        {"rm_grid_3", "sg_FavoriteReplays", "Ник:"},
+    };
+    for (const auto& c : cases) {
+        int found = 0;
+        for (const TextEntry& e : mainWindowTexts())
+            if (qstrcmp(e.key, c.key) == 0 && qstrcmp(e.target.control, c.table) == 0) {
+                EXPECT_STREQ(e.russianDefault, c.russian);
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << c.key << " " << c.table;
+    }
+    // Every other key has one default for all its targets.
+    QHash<QString, QString> defaults;
+    for (const TextEntry& e : mainWindowTexts()) {
+        const QString key = QString::fromUtf8(e.key);
+        if (key == "rm_grid_2" || key == "rm_grid_3") continue;
+        const auto it = defaults.constFind(key);
+        if (it != defaults.cend()) {
+            EXPECT_EQ(it.value(), QString::fromUtf8(e.russianDefault)) << e.key;
+        }
+        defaults.insert(key, QString::fromUtf8(e.russianDefault));
+    }
+}
+
+TEST(TextCatalogue, ShippedFileHasEveryKeyInEnglishAndTheDefaultOptions) {
+    const IniStore store(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"));
+    ASSERT_TRUE(store.fileExists());
+    EXPECT_EQ(store.readString("options", "Languages", ""), "ru,en");
+    EXPECT_EQ(store.readString("options", "LangLast", ""), "ru");
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    for (auto catalogue : {mainWindowTexts(), aboutBoxTexts(), techsDialogTexts()})
+        for (const TextEntry& e : catalogue) {
+            EXPECT_TRUE(store.hasKey("en", e.key)) << e.key;
+            const QString english = store.readString("en", e.key, "");
+            EXPECT_FALSE(english.contains(cyrillic)) << e.key;
+            // Only the one empty default may be empty in English too.
+            if (*e.russianDefault) {
+                EXPECT_FALSE(english.isEmpty()) << e.key;
+            }
+        }
+    for (const QString& key : store.keys("en"))
+        EXPECT_FALSE(store.readString("en", key, "").contains(cyrillic)) << key.toStdString();
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,149 @@
+#include "replay/replay_blocks.h"
+
+#include "replay/json_text.h"
+#include "support/fake_desktop.h"
+#include "support/replay_builder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using testing::BattleBuilder;
+using testing::FakeDesktop;
+using testing::ReplayFileBuilder;
+
+ReplayBlocks readBytes(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    auto blocks = ReadReplayBlocks(buffer);
+    EXPECT_TRUE(blocks);
+    return blocks.value_or(ReplayBlocks{});
+}
+
+const QByteArray kStart = R"({"clientVersionFromExe": "1.0", "a": {"b": 1}})";
+const QByteArray kResults = R"({"arenaUniqueID": 5, "x": {}})";
+const QByteArray kAfter = R"({"1": {"clanAbbrev": "C"}})";
+const QByteArray kFrags = R"({"1": {"frags": 2}})";
+
+struct LineCase {
+    const char* name;
+    QByteArray bytes;
+    ReplayBlocks expected;
+};
+
+TEST(ReadReplayBlocks, FollowsTheLineRules) {
+    const QByteArray all = kStart + "\x01[" + kResults + ", " + kAfter + ", " + kFrags + "]";
+    const LineCase cases[] = {
+        {"one line holds all four", "bin{x" + all + "tail", {kStart, kResults, kAfter, kFrags}},
+        {"LF before the start record", "bin\n" + all, {kStart, kResults, kAfter, kFrags}},
+        {"two LFs before the start record: slot 0 a fragment, the later slots shift", "b\nb\n" + all,
+         {"b", kStart, kResults, kAfter}},
+        {"LF between start record and results", kStart + "rest{\"z\":1}\n" + kResults + kAfter + kFrags,
+         {kStart, kResults, kAfter, kFrags}},
+        {"lone CR vanishes", R"({"clientVersionFromExe": "1)" "\r" R"(.0"})", {R"({"clientVersionFromExe": "1.0"})", "", "", ""}},
+        {"CR LF ends a line", "x\r\n" + kStart, {kStart, "", "", ""}},
+        {"0x1A ends the file", kStart + "\x1a" + kResults, {kStart, "", "", ""}},
+        {"empty file", "", {"", "", "", ""}},
+        {"0x1A first", "\x1a" + all, {"", "", "", ""}},
+        {"only the start record: nothing behind it", kStart + "ab", {kStart, "", "", ""}},
+        {"only the start record: fragments of the binary data", kStart + "xy arenaUniqueID clanAbbrev frags",
+         {kStart, "x", "y", " "}},
+        {"NUL bytes are ordinary characters", kStart + QByteArray("\0", 1) + kResults + kAfter + kFrags,
+         {kStart, kResults, kAfter, kFrags}},
+    };
+    for (const LineCase& c : cases) EXPECT_EQ(readBytes(c.bytes), c.expected) << c.name;
+}
+
+TEST(ReadReplayBlocks, ReadsAtMostFiveLines) {
+    // Slot 3's marker first appears on line 6: never read.
+    const QByteArray bytes = kStart + "\n" + kResults + "\n" + kAfter + "\nx\n" + kFrags;
+    EXPECT_EQ(readBytes(bytes), (ReplayBlocks{kStart, kResults, kAfter, "x"}));
+}
+
+TEST(ReadReplayBlocks, BuiltReplayGivesTheBuildersTexts) {
+    BattleBuilder battle;
+    EXPECT_EQ(readBytes(battle.file().bytes()), battle.blockTexts());
+    const ReplayBlocks partial = readBytes(battle.fileWithoutResults().bytes());
+    EXPECT_EQ(partial[StartRecordSlot], battle.startJson());
+}
+
+// The header is honoured when a length field trips the line rules.
+TEST(ReadReplayBlocks, HonoursTheHeaderWhenTheLineRulesLoseABlock) {
+    BattleBuilder battle(2);
+    const QByteArray start = battle.startJson();
+    struct Case { const char* name; ReplayFileBuilder file; };
+    // Results block length with a 0x1A byte: the line rules stop in front of it.
+    const QByteArray results = ReplayFileBuilder::padded(battle.resultsBlock(), 0x1a + 0x100 * ((battle.resultsBlock().size() >> 8) + 1));
+    // Start record length holding LF twice: the start record sits on the third line.
+    const QByteArray paddedStart = ReplayFileBuilder::padded(start, 0x0a0a + 0x10000 * ((start.size() >> 16) + 1));
+    Case cases[] = {
+        {"0x1A in the results length", ReplayFileBuilder().block(start).block(results)},
+        {"LF LF in the start length", ReplayFileBuilder().block(paddedStart).block(battle.resultsBlock())},
+    };
+    for (Case& c : cases) {
+        const ReplayBlocks blocks = readBytes(c.file.bytes());
+        EXPECT_EQ(blocks[StartRecordSlot], start) << c.name;
+        EXPECT_EQ(blocks[BattleResultsSlot], battle.resultsJson()) << c.name;
+        EXPECT_EQ(blocks[AfterResultsSlot], battle.afterJson()) << c.name;
+        EXPECT_EQ(blocks[FragsSlot], battle.fragsJson()) << c.name;
+    }
+    // Without the signature the same bytes keep the line rules' result.
+    QByteArray unsigned_ = cases[0].file.bytes();
+    unsigned_[0] = 'X';
+    const ReplayBlocks lineRules = readBytes(unsigned_);
+    EXPECT_EQ(lineRules[StartRecordSlot], start);
+    EXPECT_EQ(lineRules[BattleResultsSlot], "");
+}
+
+TEST(ReadReplayBlocks, HeaderIsNotUsedWhenTheLineRulesFindStartAndResults) {
+    // A LF inside the object after the results: the line rules cut a fragment
+    // there, the header's block would give it whole; the line rules' result stays.
+    const QByteArray after = "{\"1\": {\"clanAbbrev\": \"C\"},\n \"2\": {}}";
+    const QByteArray block2 = "[" + kResults + ", " + after + ", " + kFrags + "]";
+    for (const QByteArray& text : {kStart, block2})
+        for (char c : ReplayFileBuilder::lengthBytes(quint32(text.size())))
+            ASSERT_TRUE(c != '\n' && c != '\r' && c != '\x1a');
+    const ReplayBlocks blocks = readBytes(ReplayFileBuilder().block(kStart).block(block2).bytes());
+    EXPECT_EQ(blocks, (ReplayBlocks{kStart, kResults, "{\"1\": {\"clanAbbrev\": \"C\"},", kFrags}));
+}
+
+TEST(ReadReplayBlocks, LongLineIsCutAndEndsTheFile) {
+    const QByteArray bytes = kStart + QByteArray(kMaxReplayLineBytes, 'x') + "\n" + kResults;
+    const ReplayBlocks blocks = readBytes(bytes);
+    EXPECT_EQ(blocks, (ReplayBlocks{kStart, "", "", ""}));
+}
+
+TEST(ReadReplayBlocks, UnopenableFileShowsTheMessage) {
+    QTemporaryDir dir;
+    const QString paths[] = {dir.filePath("missing.wotreplay"), dir.path()};
+    for (const QString& path : paths) {
+        FakeDesktop desktop;
+        EXPECT_FALSE(ReadReplayBlocks(path, desktop)) << path.toStdString();
+        EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Файл закрыт для чтения.")});
+    }
+    const QString file = dir.filePath("ok.wotreplay");
+    ASSERT_TRUE(BattleBuilder(1).file().writeTo(file));
+    FakeDesktop desktop;
+    EXPECT_TRUE(ReadReplayBlocks(file, desktop));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST(JsonTextRoutines, ExtractStripQuotesStripBrackets) {
+    const std::pair<QByteArray, QByteArray> extract[] = {
+        {"xyz", "x"}, {"}{", "}{"}, {"{a{b}c}d", "{a{b}c}"}, {R"(ab{"s": "}", "t": 1})", R"({"s": "})"},
+        {"", ""}, {"{\"open", "{\"open"}, {"q{x}{\"k\":1}", "{\"k\":1}"}};
+    for (const auto& [text, block] : extract) EXPECT_EQ(ExtractJsonBlock(text), block) << text.constData();
+    const std::pair<QByteArray, QByteArray> brackets[] = {
+        {"[1,2]", "1,2"}, {"[1] x", "[1] x"}, {"x [1]", "x [1]"}, {"[", "["}, {"[]", ""}};
+    for (const auto& [text, stripped] : brackets) EXPECT_EQ(StripBrackets(text), stripped) << text.constData();
+    EXPECT_EQ(StripQuotes(QByteArrayView(R"("say \"hi\"")")), QByteArray(R"(say \hi\)"));
+}
+
+}  // namespace
+}  // namespace vantrel
