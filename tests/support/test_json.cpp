@@ -21,7 +21,8 @@ TestJson TestJson::array(std::vector<TestJson> items) {
 TestJson& TestJson::operator[](const QString& name) {
     for (auto& [key, value] : members_)
         if (key == name) return value;
-    return append(name, TestJson());
+    append(name, TestJson());
+    return members_.back().second;
 }
 
 const TestJson* TestJson::find(const QString& name) const {
@@ -32,13 +33,16 @@ const TestJson* TestJson::find(const QString& name) const {
 
 TestJson& TestJson::set(const QString& name, TestJson value) {
     for (auto& [key, existing] : members_)
-        if (key == name) return existing = std::move(value);
+        if (key == name) {
+            existing = std::move(value);
+            return *this;
+        }
     return append(name, std::move(value));
 }
 
 TestJson& TestJson::append(const QString& name, TestJson value) {
     members_.emplace_back(name, std::move(value));
-    return members_.back().second;
+    return *this;
 }
 
 bool TestJson::remove(const QString& name) {

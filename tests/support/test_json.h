@@ -38,9 +38,10 @@ public:
     TestJson& operator[](const QString& name);
     const TestJson* find(const QString& name) const;
     bool has(const QString& name) const { return find(name) != nullptr; }
-    // Replaces the value of the first member of the name, or appends one.
+    // Replaces the value of the first member of the name, or appends one;
+    // returns this object, so calls chain.
     TestJson& set(const QString& name, TestJson value);
-    // Appends a member even when the name already occurs.
+    // Appends a member even when the name already occurs; returns this object.
     TestJson& append(const QString& name, TestJson value);
     // Removes the first member of the name; false when there was none.
     bool remove(const QString& name);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "replay/json_value.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+class Desktop;
+class IniStore;
+
+// A JSON text handed from one decoding step to the next, parsed once: a value,
+// or nothing for a text that is not valid JSON ("error", empty, a fragment).
+using JsonText = std::optional<json::Value>;
+
+// The start record without its vehicles, plus the battle's common members.
+using BattleHeader = json::Value;
+using AuthorResults = json::Value;
+using PlayersByName = json::Value;
+
+// The merged record of each start-record vehicle, by vehicle id (each value a
+// one-element array). withoutPlayer marks, in the same order, the vehicles
+// whose player is not among the results' players (bots).
+struct VehicleDetails {
+    json::Value records = json::Value::object();
+    std::vector<bool> withoutPlayer;
+};
+// After KeyVehiclesByName: the merged records themselves, by player name.
+struct VehicleRecordsByName {
+    json::Value records = json::Value::object();
+    std::vector<bool> withoutPlayer;
+};
+
+// One vehicle of the battle, 22 text fields.
+struct VehicleRow {
+    enum Field {
+        VehicleId, TankName, Alive, PlayerName, IgrType, ClanTag, Team, Events, TeamKiller, Kills,
+        Xp, AccountId, ClanId, DamageDealt, AssistRadio, AssistTrack, Platoon, Shots, DirectHits,
+        Piercings, ExplosionHits, Spare, FieldCount
+    };
+    std::array<QString, FieldCount> fields;
+    QString& operator[](Field f) { return fields[std::size_t(f)]; }
+    const QString& operator[](Field f) const { return fields[std::size_t(f)]; }
+};
+
+struct AuthorTeam {
+    QString team;  // JSON text form of the author's first team
+    QString won;   // "true" when team equals the winning team text, else "false"
+};
+
+// The three result texts of DecodeBattleResults.
+struct BattleResultsTexts {
+    JsonText personal, vehicles, players;
+};
+
+// The fixed English messages of the decoder.
+namespace decoder_messages {
+inline QString author1() { return QStringLiteral("Cant parse author 1"); }
+inline QString author2() { return QStringLiteral("Cant parse author 2"); }
+inline QString players() { return QStringLiteral("Cant parse players"); }
+inline QString currentPlayer() { return QStringLiteral("Cant parse current player"); }
+inline QString details() { return QStringLiteral("Cant parse details"); }
+inline QString json2() { return QStringLiteral("Cant parse json2 1"); }
+inline QString common() { return QStringLiteral("Cant parse common"); }
+}  // namespace decoder_messages
+
+// The routines of the decoding sequence. Those returning an optional show
+// their message through the desktop and return nothing; every routine throws
+// ReplayDecodeFailure when the replay cannot be decoded.
+
+// Appends arenaUniqueID and the common members to header.
+BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
+std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
+std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
+std::optional<VehicleDetails> MergeVehicleDetails(const json::Value& startVehicles, const PlayersByName& players,
+                                                  const JsonText& resultVehicles, const JsonText& frags,
+                                                  const IniStore& store, Desktop& desktop);
+// An array of objects merged into one object of string members (sums of
+// integers in 64 bits; ConversionError beyond).
+json::Value MergeResultEntries(const json::Value& entries);
+VehicleRecordsByName KeyVehiclesByName(const VehicleDetails& details);
+std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
+AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
+
+}  // namespace vantrel

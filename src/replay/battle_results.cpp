@@ -1,0 +1,101 @@
+#include "model/desktop.h"
+#include "replay/battle_decoder.h"
+#include "replay/replay_decode_failure.h"
+
+namespace vantrel {
+
+namespace {
+
+void appendIfValue(BattleHeader& header, const json::Value& source, std::string_view name) {
+    if (auto value = json::readMember(source, name)) header.append(name, std::move(*value));
+}
+
+JsonText objectOrError(const json::Value& results, std::string_view name) {
+    const json::Value* member = results.find(name);
+    if (member && member->isObject()) return *member;
+    return std::nullopt;  // the text "error": no JSON
+}
+
+}  // namespace
+
+BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
+    BattleResultsTexts texts;
+    JsonText common;
+    const auto results = json::parse(json::bytesView(resultsText));
+    if (results && !results->isObject()) {
+        desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
+    } else if (results) {
+        appendIfValue(header, *results, "arenaUniqueID");
+        texts.personal = objectOrError(*results, "personal");
+        texts.vehicles = objectOrError(*results, "vehicles");
+        texts.players = objectOrError(*results, "players");
+        common = objectOrError(*results, "common");
+    }
+    if (common) {
+        static constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "arenaCreateTime",
+                                                       "duration", "arenaTypeID", "gasAttackWinnerTeam",
+                                                       "winnerTeam", "vehLockMode", "bonusType"};
+        for (std::string_view name : kCommon) appendIfValue(header, *common, name);
+    }
+    return texts;
+}
+
+std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop) {
+    const json::Value* author = personal ? &*personal : nullptr;
+    if (versionCode >= 980) {
+        if (!author || !author->isObject()) {
+            desktop.showMessage(decoder_messages::author1(), Desktop::Buttons::Ok);
+            return std::nullopt;
+        }
+        if (author->members().empty()) throw ReplayDecodeFailure(QStringLiteral("personal results without members"));
+        author = &author->members().front().value;
+    }
+    if (!author || !author->isObject()) {
+        desktop.showMessage(decoder_messages::author2(), Desktop::Buttons::Ok);
+        return std::nullopt;
+    }
+    AuthorResults results = *author;
+    if (versionCode == 811) {
+        static constexpr std::pair<std::string_view, std::string_view> kRenames[] = {
+            {"heHitsReceived", "explosionHitsReceived"}, {"piercedReceived", "piercingsReceived"},
+            {"shotsReceived", "directHitsReceived"},     {"pierced", "piercings"},
+            {"hits", "directHits"},                       {"he_hits", "explosionHits"},
+            {"potentialDamageReceived", "damageBlockedByArmor"}, {"thits", "directTeamHits"}};
+        for (const auto& [oldName, newName] : kRenames) {
+            if (auto value = json::readMember(results, oldName)) {
+                results.remove(oldName);
+                results.append(newName, std::move(*value));
+            }
+        }
+    }
+    return results;
+}
+
+std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop) {
+    if (!players) throw ReplayDecodeFailure(QStringLiteral("players text is no JSON"));
+    if (!players->isObject()) {
+        desktop.showMessage(decoder_messages::players(), Desktop::Buttons::Ok);
+        return std::nullopt;
+    }
+    PlayersByName byName = json::Value::object();
+    byName.reserve(players->members().size());
+    for (const json::Member& player : players->members()) {
+        if (!player.value.isObject()) {
+            desktop.showMessage(decoder_messages::currentPlayer(), Desktop::Buttons::Ok);
+            return std::nullopt;
+        }
+        json::Value record = json::Value::object();
+        record.reserve(player.value.members().size() + 1);
+        record.append(std::string_view("accountDBID"), player.name);
+        for (const json::Member& m : player.value.members()) record.append(m.name, m.value);
+        auto name = json::bareTextOf(record, "name");
+        if (!name) throw ReplayDecodeFailure(QStringLiteral("player %1 without name").arg(json::qtext(player.name)));
+        record.remove("name");
+        json::Value entry = json::Value::array();
+        entry.push(std::move(record));
+        byName.append(std::move(*name), std::move(entry));
+    }
+    return byName;
+}
+
+}  // namespace vantrel

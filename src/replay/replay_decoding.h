@@ -1,0 +1,47 @@
+#pragma once
+
+#include "replay/battle_decoder.h"
+#include "replay/replay_blocks.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+class Desktop;
+class IniStore;
+
+// Steps 1 to 4 of the decoding: what the callers check before going on.
+struct ReplayStart {
+    BattleHeader header;          // the start record without its vehicles
+    json::Value startVehicles;    // the start record's vehicles object
+    QString authorName;           // playerName read as a value
+    QString versionText;          // ClientVersionText
+    int versionCode = 0;          // ClientVersionCode
+};
+
+// The decoded battle.
+struct DecodedBattle {
+    BattleHeader header;                 // start record without vehicles, plus the common members
+    QString authorName;
+    int versionCode = 0;
+    std::optional<AuthorResults> author;  // missing after its message
+    std::vector<VehicleRow> rows;         // one per start-record vehicle, in order
+    AuthorTeam team;
+};
+
+// Steps 1–4. Throws ReplayDecodeFailure (slot 0 no object, no vehicles object)
+// and ConversionError (the version is no integer).
+ReplayStart StartDecoding(const ReplayBlocks& blocks);
+
+// Steps 5–11 with the tank names of store. Shows the decoder's messages;
+// throws ReplayDecodeFailure when the replay cannot be decoded (a missing
+// players or details result included) and ConversionError for a sum beyond
+// 64 bits.
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop);
+
+// Both stages at once, for callers without a version check.
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop);
+
+}  // namespace vantrel

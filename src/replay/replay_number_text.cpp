@@ -1,0 +1,108 @@
+#include "replay/replay_number_text.h"
+
+#include "model/conversion_error.h"
+#include "model/user_locale.h"
+
+#include <QLocale>
+#include <cmath>
+#include <charconv>
+#include <string>
+
+namespace vantrel::replay_numbers {
+
+QString generalNumberText(double value, int significant) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0) return QStringLiteral("0");
+    // The 'e' form rounds to the wanted digits and tells the exponent after rounding.
+    const QString e = QString::number(value, 'e', significant - 1);
+    const qsizetype ePos = e.indexOf(u'e');
+    const bool negative = e.startsWith(u'-');
+    QString digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0)).remove(u'.');
+    const int exponent = e.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
+    const QChar separator = decimalSeparator();
+
+    QString out = negative ? QStringLiteral("-") : QString();
+    if (exponent >= significant || exponent < -5) {
+        out += digits.left(1);
+        if (digits.size() > 1) out += separator + digits.mid(1);
+        out += u'E' + QString::number(exponent);
+        return out;
+    }
+    if (exponent >= 0) {
+        const int whole = exponent + 1;
+        if (digits.size() <= whole) return out + digits + QString(whole - digits.size(), u'0');
+        return out + digits.left(whole) + separator + digits.mid(whole);
+    }
+    return out + u'0' + separator + QString(-exponent - 1, u'0') + digits;
+}
+
+namespace {
+
+bool isIntegerText(std::string_view text) {
+    std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+QString jsonNumberText(std::string_view source) {
+    if (isIntegerText(source)) return QString::fromLatin1(source.data(), qsizetype(source.size()));
+    // from_chars ignores the process locale, which a Qt application sets from the environment.
+    double value = 0;
+    std::from_chars(source.data(), source.data() + source.size(), value);
+    return generalNumberText(value, 15);
+}
+
+std::optional<qint64> integerValue(const QString& text) {
+    const std::string latin = text.toStdString();
+    if (!isIntegerText(latin)) return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok) throw ConversionError(text);
+    return value;
+}
+
+std::optional<double> decimalValue(const QString& text) {
+    const QChar separator = decimalSeparator();
+    QString c;
+    c.reserve(text.size());
+    qsizetype i = 0;
+    auto digitsFrom = [&](qsizetype from) {
+        qsizetype j = from;
+        while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128) ++j;
+        return j;
+    };
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) c += text[i++];
+    qsizetype j = digitsFrom(i);
+    bool anyDigit = j > i;
+    c += text.mid(i, j - i);
+    i = j;
+    if (i < text.size() && text[i] == separator) {
+        j = digitsFrom(++i);
+        anyDigit = anyDigit || j > i;
+        c += u'.' + text.mid(i, j - i);
+        i = j;
+    }
+    if (!anyDigit) return std::nullopt;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        c += u'e';
+        ++i;
+        if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) c += text[i++];
+        j = digitsFrom(i);
+        if (j == i) return std::nullopt;
+        c += text.mid(i, j - i);
+        i = j;
+    }
+    if (i != text.size()) return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(c, &ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+}  // namespace vantrel::replay_numbers
