@@ -36,7 +36,7 @@ protected:
         handlers.set(QStringLiteral("SingleReplayAnalyseClick"),
                      [this] { analysed.append(window.text(QStringLiteral("ReplayPath"))); });
         handlers.set(QStringLiteral("SeriesAnalysisButtonClick"),
-                     [this] { seriesRuns.append(window.list(QStringLiteral("Label_replaysList")).items()); });
+                     [this] { seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items()); });
     }
 
     // The replay folder with its trailing separator.
