@@ -1,6 +1,39 @@
+// vantrel-probe: runs one command headless and dumps the resulting state.
+#include "model/user_locale.h"
+#include "probe_command.h"
+#include "probe_options.h"
+#include "probe_writer.h"
+#include "support/fake_desktop.h"
+
+#include <QCoreApplication>
 #include <cstdio>
 
-int main() {
-    std::fputs("usage: vantrel-probe [options] COMMAND ARGS\n", stderr);
+namespace {
+
+int usage(const QString& error) {
+    std::fprintf(stderr, "vantrel-probe: %s\nusage: vantrel-probe [options] COMMAND ARGS\n", qPrintable(error));
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    using namespace vantrel::probe;
+    QString error;
+    const auto options = parseOptions(app.arguments().mid(1), QCoreApplication::applicationDirPath(), error);
+    if (!options) return usage(error);
+    const ProbeCommand* command = findProbeCommand(options->command);
+    if (!command) return usage(QStringLiteral("unknown command %1").arg(options->command));
+    const auto count = int(options->arguments.size());
+    if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))
+        return usage(QStringLiteral("wrong number of arguments for %1").arg(command->name));
+    if (options->decimal) vantrel::setDecimalSeparator(*options->decimal);
+
+    vantrel::testing::FakeDesktop desktop;
+    ProbeWriter out;
+    ProbeContext context{*options, desktop, out};
+    command->run(context);
+    std::fflush(stdout);
+    return 0;
 }

@@ -1,0 +1,81 @@
+// Every real replay of the shared folder goes through the reader and the
+// decoder without a crash; the ones that carry battle results decode to rows
+// whose teams and author agree with their start record.
+#include "model/conversion_error.h"
+#include "refdata/ini_store.h"
+#include "replay/replay_decode_failure.h"
+#include "replay/replay_decoding.h"
+#include "support/fake_desktop.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace vantrel {
+namespace {
+
+QStringList realReplays() {
+    QStringList files;
+    QDirIterator it(QStringLiteral(VANTREL_SHARED_DIR "/replays"), {QStringLiteral("*.wotreplay")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) files.append(it.next());
+    files.sort();
+    return files;
+}
+
+bool carriesResults(const ReplayBlocks& blocks) {
+    const auto results = json::parseObject(json::bytesView(blocks[BattleResultsSlot]));
+    return results && results->find("arenaUniqueID") && results->find("players") && results->find("vehicles");
+}
+
+TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
+    const QStringList files = realReplays();
+    if (files.isEmpty()) GTEST_SKIP() << "skipped: no replays in " VANTREL_SHARED_DIR "/replays";
+    QTemporaryDir dir;
+    const IniStore store(dir.filePath("tanks.ini"));  // no file: tank names are the nation:tag texts
+    int withResults = 0;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        testing::FakeDesktop desktop;
+        const auto blocks = ReadReplayBlocks(file, desktop);
+        ASSERT_TRUE(blocks);
+        std::optional<DecodedBattle> battle;
+        try {
+            battle = DecodeReplay(*blocks, store, desktop);
+        } catch (const ReplayDecodeFailure&) {
+        } catch (const ConversionError&) {
+        }
+        if (!carriesResults(*blocks)) continue;
+        ++withResults;
+        ASSERT_TRUE(battle) << "a replay with results failed to decode";
+
+        const auto start = json::parseObject(json::bytesView((*blocks)[StartRecordSlot]));
+        ASSERT_TRUE(start);
+        const json::Value* vehicles = start->find("vehicles");
+        ASSERT_TRUE(vehicles);
+        ASSERT_EQ(battle->rows.size(), std::size_t(vehicles->size()));
+        std::map<QString, int> startTeams, rowTeams;
+        QString authorTeam;
+        for (std::size_t i = 0; i < battle->rows.size(); ++i) {
+            const json::Member& v = vehicles->members()[i];
+            const QString team = json::qtext(json::toJson(*v.value.find("team")));
+            ++startTeams[team];
+            const VehicleRow& row = battle->rows[i];
+            ++rowTeams[row[VehicleRow::Team]];
+            EXPECT_EQ(row[VehicleRow::VehicleId], json::qtext(v.name));
+            EXPECT_EQ(row[VehicleRow::Team], team);
+            if (row[VehicleRow::PlayerName] == battle->authorName && authorTeam.isEmpty()) authorTeam = team;
+        }
+        EXPECT_EQ(rowTeams, startTeams);
+        EXPECT_EQ(battle->authorName, json::qtext(json::readMember(*start, "playerName").value_or("")));
+        EXPECT_EQ(battle->team.team, authorTeam);
+        const QString winner = json::qtext(json::readMember(battle->header, "winnerTeam").value_or(""));
+        EXPECT_EQ(battle->team.won, authorTeam == winner ? "true" : "false");
+    }
+    EXPECT_GT(withResults, 0);
+    std::printf("%lld real replays read, %d with results decoded and checked\n", qlonglong(files.size()), withResults);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,21 @@
+// blocks REPLAY: the four slots of the block reader, bytes as they are.
+#include "probe_command.h"
+#include "replay/replay_blocks.h"
+#include "support/fake_desktop.h"
+
+namespace vantrel::probe {
+
+namespace {
+
+void runBlocks(ProbeContext& context) {
+    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), context.desktop);
+    context.out.desktopEvents(context.desktop);
+    if (!blocks) return;
+    for (std::size_t slot = 0; slot < blocks->size(); ++slot)
+        context.out.escapedRecord({"slot", QByteArray::number(qulonglong(slot)), ProbeWriter::escapeBytes((*blocks)[slot])});
+}
+
+const ProbeCommandRegistration registration({QStringLiteral("blocks"), 1, 1, &runBlocks});
+
+}  // namespace
+}  // namespace vantrel::probe

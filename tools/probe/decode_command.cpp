@@ -1,0 +1,55 @@
+// decode REPLAY: the block reader and the whole decoding sequence.
+#include "model/conversion_error.h"
+#include "model/program_dir.h"
+#include "probe_command.h"
+#include "refdata/ini_store.h"
+#include "replay/replay_decode_failure.h"
+#include "replay/replay_decoding.h"
+#include "support/fake_desktop.h"
+
+namespace vantrel::probe {
+
+namespace {
+
+QString utf8(const std::string& text) { return json::qtext(text); }
+
+void runDecode(ProbeContext& context) {
+    ProbeWriter& out = context.out;
+    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), context.desktop);
+    if (!blocks) {
+        out.desktopEvents(context.desktop);
+        out.record({QStringLiteral("failed"), QStringLiteral("decode")});
+        return;
+    }
+    const IniStore store(besideProgram(context.options.programDir, QStringLiteral("tanks.ini")));
+    std::optional<int> code;
+    std::optional<DecodedBattle> battle;
+    try {
+        ReplayStart start = StartDecoding(*blocks);
+        code = start.versionCode;
+        battle = FinishDecoding(std::move(start), *blocks, store, context.desktop);
+    } catch (const ConversionError& error) {
+        // The window's handler boundary shows a conversion error in a message box.
+        context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
+    } catch (const ReplayDecodeFailure&) {
+    }
+    out.desktopEvents(context.desktop);
+    if (code) out.record({QStringLiteral("code"), QString::number(*code)});
+    if (!battle) {
+        // Partial results are discarded, so only the version code stands.
+        out.record({QStringLiteral("failed"), QStringLiteral("decode")});
+        return;
+    }
+    out.record({QStringLiteral("header"), utf8(json::toJson(battle->header))});
+    out.record({QStringLiteral("author"), battle->author ? utf8(json::toJson(*battle->author)) : QString()});
+    out.record({QStringLiteral("team"), battle->team.team, battle->team.won});
+    std::vector<QStringList> rows;
+    rows.reserve(battle->rows.size());
+    for (const VehicleRow& row : battle->rows) rows.emplace_back(row.fields.begin(), row.fields.end());
+    out.table(QStringLiteral("VehicleRows"), VehicleRow::FieldCount, rows);
+}
+
+const ProbeCommandRegistration registration({QStringLiteral("decode"), 1, 1, &runDecode});
+
+}  // namespace
+}  // namespace vantrel::probe
