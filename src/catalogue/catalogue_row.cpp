@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_row.h"
 
 #include "catalogue/catalogue_rules.h"
+#include "catalogue/top_level_members.h"
 #include "model/conversion_error.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
@@ -132,7 +133,11 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
 }
 
 CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const CatalogueTexts& texts) {
-    const auto start = json::parseObject(json::bytesView(blocks[StartRecordSlot]));
+    QByteArray startText(blocks[StartRecordSlot].constData(), blocks[StartRecordSlot].size());
+    const auto start =
+        ParseTopLevelMembersInPlace(startText,
+                             {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
+                              "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -164,8 +169,12 @@ CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const C
         !blocks[FragsSlot].contains("frags"))
         return withoutResultsRow(path, s, texts);
 
-    const QByteArray resultsText = ReplaceInfinityLiterals(blocks[BattleResultsSlot]);
-    const auto results = json::parseObject(json::bytesView(resultsText));
+    // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
+    const QByteArray& rawResults = blocks[BattleResultsSlot];
+    QByteArray resultsText = rawResults.contains("Infinity")
+                                 ? ReplaceInfinityLiterals(rawResults)
+                                 : QByteArray(rawResults.constData(), rawResults.size());
+    const auto results = ParseTopLevelMembersInPlace(resultsText, {"personal", "common"});
     if (!results) return errorRow(path, texts);
     const Value* personal = results->find("personal");
     if (!personal) return partialRow(path, s, texts);
