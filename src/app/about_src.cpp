@@ -1,14 +1,14 @@
 #include "app/about_src.h"
 
-#include "app/link_label.h"
-#include "app/state_binder.h"
-#include "model/about_links.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include "app/about_links.h"
+#include "app/link_label.h"
+#include "app/state_binder.h"
 
 namespace vantrel {
 
@@ -41,14 +41,16 @@ QLabel* bold(QLabel* label) {
 }  // namespace
 
 TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context),
-      handlers_(handlers), binder_(new StateBinder(context.window, this)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      handlers_(handlers),
+      binder_(new StateBinder(context.window, this)) {
     setObjectName(QStringLiteral("TAboutBox"));
-    setFixedSize(420, 392);
+    setFixedSize(420, 414);
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(8, 8, 404, 340);
+    panel->setGeometry(8, 8, 404, 362);
     const int w = 380;
     bold(make<QLabel>(panel, "Label_product_desc", QRect(12, 10, w, 18)));
     make<QLabel>(panel, "Label_author", QRect(12, 36, 70, 16));
@@ -65,13 +67,13 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
         make<QLineEdit>(panel, name, QRect(24, y, 356, 20))->setReadOnly(true);
         y += 22;
     }
-    make<QLabel>(panel, "Label_thanks_to", QRect(12, 306, 110, 16));
-    make<LinkLabel>(panel, "lb_th1", QRect(124, 298, 270, 16));
-    make<LinkLabel>(panel, "lb_th2", QRect(124, 316, 270, 16));
+    make<QLabel>(panel, "Label_thanks_to", QRect(12, 316, 110, 16));
+    make<LinkLabel>(panel, "lb_th1", QRect(124, 316, 270, 16));
+    make<LinkLabel>(panel, "lb_th2", QRect(124, 336, 270, 16));
     make<QLabel>(panel, "Label_current_language", QRect(0, 0, 0, 0));
     make<QLabel>(panel, "Label_forum_thread", QRect(0, 0, 0, 0));
 
-    auto* ok = make<QPushButton>(this, "OKButton", QRect(172, 356, 76, 26));
+    auto* ok = make<QPushButton>(this, "OKButton", QRect(166, 378, 88, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     for (LinkLabel* link : findChildren<LinkLabel*>()) {
@@ -91,7 +93,6 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
 QString TAboutBox::linkTarget(const QString& linkLabel) const {
     const QString language = context_.window.text(kLanguage);
     if (linkLabel == QLatin1String("Label_LinkToForumThread")) return context_.window.text(kForumThread);
-    if (linkLabel == QLatin1String("Label_LinkToClanThread")) return AboutForumThread(language);
     return AboutPortalPage(language);
 }
 

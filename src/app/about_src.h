@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDialog>
+
 #include "model/app_context.h"
 #include "model/handlers.h"
-
-#include <QDialog>
 
 namespace vantrel {
 

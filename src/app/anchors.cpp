@@ -24,11 +24,16 @@ void Anchors::apply(const Entry& e) const {
     const QSize now = parent_->size();
     const int dw = now.width() - design_.width(), dh = now.height() - design_.height();
     QRect r = e.rect;
-    if ((e.edges & Right) && (e.edges & Left)) r.setWidth(std::max(0, r.width() + dw));
-    else if (e.edges & Right) r.moveLeft(r.left() + dw);
-    if ((e.edges & Bottom) && (e.edges & Top)) r.setHeight(std::max(0, r.height() + dh));
-    else if (e.edges & Bottom) r.moveTop(r.top() + dh);
-    else if (!(e.edges & Top)) r.moveTop(e.child->y());
+    if ((e.edges & Right) && (e.edges & Left))
+        r.setWidth(std::max(0, r.width() + dw));
+    else if (e.edges & Right)
+        r.moveLeft(r.left() + dw);
+    if ((e.edges & Bottom) && (e.edges & Top))
+        r.setHeight(std::max(0, r.height() + dh));
+    else if (e.edges & Bottom)
+        r.moveTop(r.top() + dh);
+    else if (!(e.edges & Top))
+        r.moveTop(e.child->y());
     e.child->setGeometry(r);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tables/text_measurer.h"
-
 #include <QFont>
 #include <QFontMetrics>
+
+#include "tables/text_measurer.h"
 
 namespace vantrel {
 

@@ -1,13 +1,13 @@
 #include "app/grid_widget.h"
 
-#include "app/qt_canvas.h"
-
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "app/qt_canvas.h"
 
 namespace vantrel {
 
@@ -31,6 +31,8 @@ GridWidget::GridWidget(StringGrid& grid, Options options, QWidget* parent)
     setVerticalScrollBarPolicy(policy);
     setHorizontalScrollBarPolicy(policy);
     viewport()->setMouseTracking(options_.resizableColumns);
+    // As in a desktop grid, the first data row starts selected.
+    if (options_.rowSelection) anchorRow_ = currentRow_ = grid_.fixedRows();
     viewport()->setAutoFillBackground(false);
     grid_.setChangeListener([this] { gridChanged(); });
     syncScrollBars();
@@ -53,7 +55,9 @@ void GridWidget::selectRows(int first, int last) {
     emit selectionChanged();
 }
 
-int GridWidget::fixedHeight() const { return grid_.fixedRows() * (grid_.defaultRowHeight() + grid_.gridLineWidth()); }
+int GridWidget::fixedHeight() const {
+    return grid_.fixedRows() * (grid_.defaultRowHeight() + grid_.gridLineWidth());
+}
 
 void GridWidget::gridChanged() {
     syncScrollBars();
@@ -97,7 +101,8 @@ void GridWidget::scrollContentsBy(int, int) {
     if (syncing_) return;
     StringGrid::Batch batch(grid_);
     if (grid_.topRow() != verticalScrollBar()->value()) grid_.setTopRow(verticalScrollBar()->value());
-    if (grid_.leftColumn() != horizontalScrollBar()->value()) grid_.setLeftColumn(horizontalScrollBar()->value());
+    if (grid_.leftColumn() != horizontalScrollBar()->value())
+        grid_.setLeftColumn(horizontalScrollBar()->value());
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
@@ -139,7 +144,7 @@ void GridWidget::paintCell(QPainter& painter, int column, int row) {
     if (title && options_.titleGradient) {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0, palette().color(QPalette::Button));
-        gradient.setColorAt(1, palette().color(QPalette::Midlight));
+        gradient.setColorAt(1, palette().color(QPalette::Light));
         painter.fillRect(rect, gradient);
     } else if (title) {
         painter.fillRect(rect, palette().color(QPalette::Button));
@@ -211,8 +216,7 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (options_.resizableColumns)
-        viewport()->setCursor(borderAt(pos) ? Qt::SplitHCursor : Qt::ArrowCursor);
+    if (options_.resizableColumns) viewport()->setCursor(borderAt(pos) ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
 
 void GridWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/handlers.h"
-#include "tables/string_grid.h"
-
 #include <QAbstractScrollArea>
 #include <functional>
 #include <optional>
 #include <utility>
+
+#include "model/handlers.h"
+#include "tables/string_grid.h"
 
 namespace vantrel {
 
@@ -42,7 +42,9 @@ public:
     void selectRows(int first, int last);
 
     // The cell under a point of the widget's viewport.
-    std::optional<GridCell> cellAtViewport(const QPoint& point) const { return grid_.cellAt(point.x(), point.y()); }
+    std::optional<GridCell> cellAtViewport(const QPoint& point) const {
+        return grid_.cellAt(point.x(), point.y());
+    }
 
 signals:
     void selectionChanged();

@@ -1,11 +1,11 @@
+#include <QApplication>
+
 #include "app/qt_desktop.h"
 #include "app/vantrel_src.h"
 #include "model/app_context.h"
 #include "model/design_texts.h"
 #include "model/handlers.h"
 #include "model/window_controls.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tables/canvas.h"
-
 #include <QPainter>
+
+#include "tables/canvas.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/desktop.h"
-#include "model/window_state.h"
-
 #include <QPointer>
 #include <QWidget>
+
+#include "model/desktop.h"
+#include "model/window_state.h"
 
 namespace vantrel {
 

@@ -1,5 +1,6 @@
 #include "app/state_binder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -46,7 +46,8 @@ void StateBinder::bind(QWidget* widget) {
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         connect(check, &QCheckBox::clicked, this, [this, name](bool on) { window_.setChecked(name, on); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) { window_.setText(name, text); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, name](const QString& text) { window_.setText(name, text); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
             // Picking the item already shown is no change.
@@ -79,7 +80,7 @@ void StateBinder::apply(QWidget* widget) {
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         check->setText(text);
         check->setChecked(window_.checked(name));
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->text() != text) edit->setText(text);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/window_state.h"
-
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+
+#include "model/window_state.h"
 
 namespace vantrel {
 

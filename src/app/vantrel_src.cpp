@@ -1,13 +1,5 @@
 #include "app/vantrel_src.h"
 
-#include "app/about_src.h"
-#include "app/anchors.h"
-#include "app/font_measurer.h"
-#include "app/grid_widget.h"
-#include "app/state_binder.h"
-#include "model/conversion_error.h"
-#include "model/drop_files.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,9 +15,18 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "app/about_src.h"
+#include "app/anchors.h"
+#include "app/font_measurer.h"
+#include "app/grid_widget.h"
+#include "app/state_binder.h"
+#include "model/conversion_error.h"
+#include "model/drop_files.h"
 
 namespace vantrel {
 
@@ -55,45 +56,88 @@ constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = tr
 constexpr GridWidget::Options kCatalogue{.scrollBars = true, .resizableColumns = true, .rowSelection = true};
 
 const GridSpec kGrids[] = {
-    {"AlliesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "AlliesGridDblClick", false},
-    {"EnemiesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "EnemiesGridDblClick", false},
-    {"SeriesGridExp", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick", "SeriesGridExpDblClick", true},
-    {"SeriesGridFrags", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick", "SeriesGridExpDblClick",
-     true},
-    {"SeriesGridDamage", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick", "SeriesGridExpDblClick",
-     true},
-    {"SeriesGridSupport", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick", "SeriesGridExpDblClick",
-     true},
+    {"AlliesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "AlliesGridDblClick",
+     false},
+    {"EnemiesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "EnemiesGridDblClick",
+     false},
+    {"SeriesGridExp", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
+     "SeriesGridExpDblClick", true},
+    {"SeriesGridFrags", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
+     "SeriesGridExpDblClick", true},
+    {"SeriesGridDamage", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
+     "SeriesGridExpDblClick", true},
+    {"SeriesGridSupport", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
+     "SeriesGridExpDblClick", true},
     {"SeriesGridShots", kSeries, 12, "SeriesGridShotsDrawCell", "", "SeriesGridExpDblClick", true},
     {"SeriesGridSummary", kSeries, 12, "", "SeriesGridSummaryFixedCellClick", "", true},
-    {"sg_AllReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick", "ReplaysListDblClick", true},
-    {"sg_FavoriteReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick", "ReplaysListDblClick",
-     false},
+    {"sg_AllReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick",
+     "ReplaysListDblClick", true},
+    {"sg_FavoriteReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick",
+     "ReplaysListDblClick", false},
 };
 
 // Controls that exist for the handlers but are never shown.
 const char* const kNeverVisible[] = {
-    "SingleReplayAnalyse", "gp_options_remote_export", "Label_AllReplaysList", "Label_favoriteReplaysList",
+    "SingleReplayAnalyse",   "gp_options_remote_export", "Label_AllReplaysList", "Label_favoriteReplaysList",
     "Label_arenaCreateTime", "Label_arenaCreateTime_lb", "Label_heroVehicleIDs", "Label_heroVehicleIDs_lb",
-    "Label_arenaTypeID", "Label_arenaTypeID_lb", "Label_achieveIndices", "Label_achieveIndices_lb",
-    "Label_m_wins", "Label_m_duration",
+    "Label_arenaTypeID",     "Label_arenaTypeID_lb",     "Label_achieveIndices", "Label_achieveIndices_lb",
+    "Label_m_wins",          "Label_m_duration",
 };
 
 // The hidden holders of localized words, kept on the options page.
 const char* const kHolders[] = {
-    "Label_common_browse", "Label_common_favs", "Label_common_delete_selected", "Label_common_error",
-    "Label_current_replay", "Label_common_name", "Label_common_total_exp", "Label_common_total_dmg",
-    "Label_common_total_frags", "Label_common_total_supp", "Label_common_avg_exp", "Label_common_avg_frags",
-    "Label_common_avg_dmg", "Label_common_avg_supp", "Label_common_dragndrop", "Label_common_old_ver",
-    "Label_common_win", "Label_common_draw", "Label_common_defeat", "Label_common_leaved",
-    "Label_common_battle_count", "Label_common_domination", "Label_common_assault", "Label_common_ctf",
-    "Label_common_nations", "Label_common_assault2", "Label_common_ctf30", "Label_common_epic",
-    "Label_common_random", "Label_common_training", "Label_common_clan", "Label_common_2", "Label_common_3",
-    "Label_common_4", "Label_common_company", "Label_common_hist", "Label_common_5", "Label_common_1",
-    "Label_common_unknown", "Label_common_domination_short", "Label_common_assault_short",
-    "Label_common_ctf_short", "Label_common_nations_short", "Label_common_ctf30x30_short",
-    "Label_common_epic_short", "Label_common_total", "Label_common_avg", "Label_common_pressToSort",
-    "Label_common_battles", "Label_PathPlayer", "Label_PathPlayerSearch", "Label_PathClan",
+    "Label_common_browse",
+    "Label_common_favs",
+    "Label_common_delete_selected",
+    "Label_common_error",
+    "Label_current_replay",
+    "Label_common_name",
+    "Label_common_total_exp",
+    "Label_common_total_dmg",
+    "Label_common_total_frags",
+    "Label_common_total_supp",
+    "Label_common_avg_exp",
+    "Label_common_avg_frags",
+    "Label_common_avg_dmg",
+    "Label_common_avg_supp",
+    "Label_common_dragndrop",
+    "Label_common_old_ver",
+    "Label_common_win",
+    "Label_common_draw",
+    "Label_common_defeat",
+    "Label_common_leaved",
+    "Label_common_battle_count",
+    "Label_common_domination",
+    "Label_common_assault",
+    "Label_common_ctf",
+    "Label_common_nations",
+    "Label_common_assault2",
+    "Label_common_ctf30",
+    "Label_common_epic",
+    "Label_common_random",
+    "Label_common_training",
+    "Label_common_clan",
+    "Label_common_2",
+    "Label_common_3",
+    "Label_common_4",
+    "Label_common_company",
+    "Label_common_hist",
+    "Label_common_5",
+    "Label_common_1",
+    "Label_common_unknown",
+    "Label_common_domination_short",
+    "Label_common_assault_short",
+    "Label_common_ctf_short",
+    "Label_common_nations_short",
+    "Label_common_ctf30x30_short",
+    "Label_common_epic_short",
+    "Label_common_total",
+    "Label_common_avg",
+    "Label_common_pressToSort",
+    "Label_common_battles",
+    "Label_PathPlayer",
+    "Label_PathPlayerSearch",
+    "Label_PathClan",
 };
 
 template <typename W>
@@ -122,7 +166,9 @@ int halfEven(double value) { return int(std::nearbyint(value)); }
 }  // namespace
 
 TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* parent)
-    : QMainWindow(parent), context_(context), handlers_(handlers),
+    : QMainWindow(parent),
+      context_(context),
+      handlers_(handlers),
       binder_(new StateBinder(context.window, this)) {
     setObjectName(QStringLiteral("TVantrelForm"));
     setWindowTitle(QStringLiteral("Vantrel"));
@@ -192,7 +238,8 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
                       dbl = QString::fromLatin1(spec.doubleClick);
         // Looked up at event time, so handlers registered after the window still count.
         if (!draw.isEmpty())
-            widget->onDrawCell = [this, draw](StringGrid& g, int c, int r, const CellRect& rect, Canvas& canvas) {
+            widget->onDrawCell = [this, draw](StringGrid& g, int c, int r, const CellRect& rect,
+                                              Canvas& canvas) {
                 invoke([&] { handlers_.drawCell(draw, g, c, r, rect, canvas); });
             };
         if (!title.isEmpty())
@@ -211,6 +258,14 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
                 invoke([&] { handled = handlers_.wheel(handler, g, modifiers); });
                 return handled;
             };
+        if (spec.options.rowSelection)
+            connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
+                if (const auto rows = widget->selectedRows())
+                    invoke([&] {
+                        handlers_.rowsSelected(QStringLiteral("ReplaysListSelectionChange"), widget->grid(),
+                                               rows->first, rows->second);
+                    });
+            });
         grids_.insert(name, widget);
         return widget;
     }
@@ -242,27 +297,32 @@ void TVantrelForm::buildCommands(QWidget* p) {
     for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
         GridWidget* grid = addGrid(p, QString::fromLatin1(name));
         const StringGrid& model = grid->grid();
-        const int height = model.rowCount() * (model.defaultRowHeight() + model.gridLineWidth()) +
-                           2 * grid->frameWidth();
+        const int height =
+            model.rowCount() * (model.defaultRowHeight() + model.gridLineWidth()) + 2 * grid->frameWidth();
         grid->setGeometry(name[0] == 'A' ? 0 : 415, 19, 408, height);
     }
     // Bottom rows: tops come from the resize rule.
     const struct {
         const char* name;
         int left, width;
-    } bottom[] = {{"Label_map_name", 4, 90},     {"Label_map", 96, 260},         {"Label_battle_time", 4, 90},
-                  {"Label_time", 96, 260},       {"Label_battle_result", 4, 90}, {"Label_isWinner", 96, 110},
+    } bottom[] = {{"Label_map_name", 4, 90},      {"Label_map", 96, 260},
+                  {"Label_battle_time", 4, 90},   {"Label_time", 96, 260},
+                  {"Label_battle_result", 4, 90}, {"Label_isWinner", 96, 110},
                   {"Label_battle_type", 210, 80}, {"Label_battleType", 292, 170}};
     for (const auto& b : bottom) {
         QLabel* label = make<QLabel>(p, b.name);
         label->setGeometry(b.left, 300, b.width, 15);
         labels_.insert(QString::fromLatin1(b.name), label);
     }
-    for (const char* name : {"Label_double_click_help", "Label_replayVersionXml"}) {
-        QLabel* label = make<QLabel>(p, name);
+    const struct {
+        const char* name;
+        int width;
+    } right[] = {{"Label_double_click_help", 440}, {"Label_replayVersionXml", 300}};
+    for (const auto& r : right) {
+        QLabel* label = make<QLabel>(p, r.name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        anchors->place(label, QRect(kSubPage.width() - 484, 300, 480, 15), Anchors::Right);
-        labels_.insert(QString::fromLatin1(name), label);
+        anchors->place(label, QRect(kSubPage.width() - r.width - 4, 300, r.width, 15), Anchors::Right);
+        labels_.insert(QString::fromLatin1(r.name), label);
     }
 }
 
@@ -308,7 +368,9 @@ void TVantrelForm::buildDetails(QWidget* p) {
         int y = 8;
         for (const Pair& pair : pairs) {
             if (pair.caption) {
-                make<QLabel>(p, pair.caption)->setGeometry(captionX + (pair.indented ? 14 : 0), y, 210, 16);
+                const int indent = pair.indented ? 14 : 0;
+                make<QLabel>(p, pair.caption)
+                    ->setGeometry(captionX + indent, y, valueX - captionX - indent - 4, 16);
                 QLabel* value = make<QLabel>(p, pair.value);
                 value->setGeometry(valueX, y, valueWidth, 16);
                 if (pair.bold) boldLabel(value);
@@ -429,12 +491,17 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     const struct {
         const char* name;
         int width;
-    } buttons[] = {{"bt_DeleteSelected", 90}, {"bt_ProcessInVT", 150}, {"bt_AddToFavorites", 110},
-                   {"bt_Refresh", 90},        {"bt_SelectFolder", 26}};
+    } buttons[] = {{"bt_DeleteSelected", 90},
+                   {"bt_ProcessInVT", 150},
+                   {"bt_AddToFavorites", 110},
+                   {"bt_Refresh", 90},
+                   {"bt_SelectFolder", 26}};
     int right = w - 4;
     for (const auto& b : buttons) {
         right -= b.width;
-        anchors->place(make<QPushButton>(p, b.name), QRect(right, 4, b.width, 25), Anchors::Top | Anchors::Right);
+        QAbstractButton* button = b.width < 40 ? static_cast<QAbstractButton*>(make<QToolButton>(p, b.name))
+                                               : make<QPushButton>(p, b.name);
+        anchors->place(button, QRect(right, 4, b.width, 25), Anchors::Top | Anchors::Right);
         right -= 4;
     }
     auto* folder = make<QLineEdit>(p, "ed_AllReplaysFolder");
@@ -444,8 +511,9 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     auto* tabs = make<QTabWidget>(p, "pc_ReplaysList");
     anchors->place(tabs, QRect(0, 34, w, kMainPage.height() - 34),
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
-    const char* const pages[][3] = {{"ts_AllReplays", "sg_AllReplays", "Label_AllReplaysList"},
-                                    {"ts_FavoriteReplays", "sg_FavoriteReplays", "Label_favoriteReplaysList"}};
+    const char* const pages[][3] = {
+        {"ts_AllReplays", "sg_AllReplays", "Label_AllReplaysList"},
+        {"ts_FavoriteReplays", "sg_FavoriteReplays", "Label_favoriteReplaysList"}};
     for (const auto& entry : pages) {
         QWidget* tab = page(tabs, entry[0]);
         auto* layout = new QVBoxLayout(tab);
@@ -495,13 +563,15 @@ void TVantrelForm::buildOptions(QWidget* p) {
 }
 
 void TVantrelForm::connectButtons() {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(button) || button->objectName().isEmpty() ||
+            button->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
         const QString handler = button->objectName() + QStringLiteral("Click");
-        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
     }
-    connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
-        runHandler(control + QStringLiteral("Change"));
-    });
+    connect(binder_, &StateBinder::listItemPicked, this,
+            [this](const QString& control) { runHandler(control + QStringLiteral("Change")); });
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {
@@ -539,7 +609,8 @@ void TVantrelForm::FormResize() {
     QLabel* enemiesCaption = labels_.value(QStringLiteral("Label_exp_enemies_pure"));
     enemiesCaption->move(teamWidth + 7, enemiesCaption->y());
 
-    const int statusHeight = statusBar()->isVisible() ? statusBar()->height() : statusBar()->sizeHint().height();
+    const int statusHeight =
+        statusBar()->isVisible() ? statusBar()->height() : statusBar()->sizeHint().height();
     const int S = H - statusHeight - 25;
     auto* results = singleReplayPage_->findChild<QTabWidget*>(QStringLiteral("SingleReplayResults"));
     results->setGeometry(0, results->y(), singleReplayPage_->width(), S - 25);
@@ -547,17 +618,19 @@ void TVantrelForm::FormResize() {
     const struct {
         const char* name;
         int fromBottom;
-    } tops[] = {{"Label_map_name", 105},      {"Label_map", 105},           {"Label_battle_time", 90},
-                {"Label_time", 90},           {"Label_battle_result", 75},  {"Label_isWinner", 75},
-                {"Label_battle_type", 75},    {"Label_battleType", 75},     {"Label_double_click_help", 100},
-                {"Label_replayVersionXml", 80}};
+    } tops[] = {{"Label_map_name", 105},          {"Label_map", 105},
+                {"Label_battle_time", 90},        {"Label_time", 90},
+                {"Label_battle_result", 75},      {"Label_isWinner", 75},
+                {"Label_battle_type", 75},        {"Label_battleType", 75},
+                {"Label_double_click_help", 100}, {"Label_replayVersionXml", 80}};
     for (const auto& top : tops) {
         QLabel* label = labels_.value(QString::fromLatin1(top.name));
         label->move(label->x(), S - top.fromBottom);
     }
 
     aboutButton_->move(centralWidget()->width() - aboutButton_->width() - 4, aboutButton_->y());
-    progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80), 22);
+    progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80),
+                           22);
 }
 
 void TVantrelForm::keepOuterMinimum() {
@@ -581,7 +654,8 @@ void TVantrelForm::showEvent(QShowEvent* event) {
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == singleReplayPage_ && event->type() == QEvent::Resize) FormResize();
-    if (watched->objectName() == QLatin1String("ed_AllReplaysFolder") && event->type() == QEvent::MouseButtonDblClick)
+    if (watched->objectName() == QLatin1String("ed_AllReplaysFolder") &&
+        event->type() == QEvent::MouseButtonDblClick)
         runHandler(QStringLiteral("ed_AllReplaysFolderDblClick"));
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/app_context.h"
-#include "model/handlers.h"
-
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+
+#include "model/app_context.h"
+#include "model/handlers.h"
 
 class QLabel;
 class QTabWidget;

@@ -10,7 +10,6 @@ void ApplyDesignTimeState(WindowState& window) {
         {"Label_language", "Язык / Language:"},
         {"bt_SelectFolder", "..."},
         {"SingleReplayAnalyse", "Начать"},
-        {"ed_AllReplaysFolder", "Укажите путь к реплеям -->"},
         {"gp_options_remote_export", "Опции экспорта на сайт"},
         {"cb_remote_export_enable", "Выгружать результаты серии боев"},
         {"Label_remote_server", "на сервер:"},
@@ -29,10 +28,6 @@ void ApplyDesignTimeState(WindowState& window) {
     for (const auto& entry : texts)
         window.setText(QString::fromLatin1(entry.control), QString::fromUtf8(entry.text));
 
-    ListControl& languages = window.list(QStringLiteral("cb_language_selector"));
-    languages.setItems({QStringLiteral("ru"), QStringLiteral("en")});
-    window.listChanged(QStringLiteral("cb_language_selector"));
-    window.setEnabled(QStringLiteral("ed_remote_server_port"), false);
     const struct {
         const char* tabControl;
         const char* page;

@@ -4,9 +4,9 @@
 
 namespace vantrel {
 
-// The state the window's controls have before start-up touches them: the
-// texts that are not localized, the language selector's built-in items, the
-// folder placeholder and the remote-export port field disabled.
+// What the window's controls show before start-up touches them and no
+// language sets: the texts that are never localized (the About box's content
+// among them) and the first page of every tab control.
 void ApplyDesignTimeState(WindowState& window);
 
 }  // namespace vantrel

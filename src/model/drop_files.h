@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
 #include "model/handlers.h"
 #include "model/window_state.h"
-
-#include <QStringList>
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@ namespace vantrel {
 
 bool Handlers::has(const QString& name) const {
     return actions_.contains(name) || cellClicks_.contains(name) || doubleClicks_.contains(name) ||
-           drawCells_.contains(name) || wheels_.contains(name);
+           drawCells_.contains(name) || wheels_.contains(name) || rowsSelected_.contains(name);
 }
 
 bool Handlers::run(const QString& name) const {
@@ -33,6 +33,13 @@ bool Handlers::drawCell(const QString& name, StringGrid& sender, int column, int
     auto it = drawCells_.constFind(name);
     if (it == drawCells_.constEnd() || !*it) return false;
     (*it)(sender, column, row, rect, canvas);
+    return true;
+}
+
+bool Handlers::rowsSelected(const QString& name, StringGrid& sender, int top, int bottom) const {
+    auto it = rowsSelected_.constFind(name);
+    if (it == rowsSelected_.constEnd() || !*it) return false;
+    (*it)(sender, top, bottom);
     return true;
 }
 

@@ -75,13 +75,16 @@ inline QString common() { return QStringLiteral("Cant parse common"); }
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
 std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
 std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
-std::optional<VehicleDetails> MergeVehicleDetails(const json::Value& startVehicles, const PlayersByName& players,
-                                                  const JsonText& resultVehicles, const JsonText& frags,
+// Takes its value inputs by value: the decoding moves them in rather than copying.
+std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
+                                                  JsonText resultVehicles, JsonText frags,
                                                   const IniStore& store, Desktop& desktop);
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
-json::Value MergeResultEntries(const json::Value& entries);
-VehicleRecordsByName KeyVehiclesByName(const VehicleDetails& details);
+json::Value MergeResultEntries(json::Value entries);
+// The same, appending the merged members to target.
+void MergeResultEntriesInto(json::Value entries, json::Value& target);
+VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
 std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
 AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
 

@@ -10,9 +10,10 @@ void appendIfValue(BattleHeader& header, const json::Value& source, std::string_
     if (auto value = json::readMember(source, name)) header.append(name, std::move(*value));
 }
 
-JsonText objectOrError(const json::Value& results, std::string_view name) {
-    const json::Value* member = results.find(name);
-    if (member && member->isObject()) return *member;
+// The parsed results are ours, so the member moves out instead of being copied.
+JsonText objectOrError(json::Value& results, std::string_view name) {
+    json::Value* member = results.find(name);
+    if (member && member->isObject()) return std::move(*member);
     return std::nullopt;  // the text "error": no JSON
 }
 
@@ -21,7 +22,7 @@ JsonText objectOrError(const json::Value& results, std::string_view name) {
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
     BattleResultsTexts texts;
     JsonText common;
-    const auto results = json::parse(json::bytesView(resultsText));
+    auto results = json::parse(resultsText);
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {

@@ -2,9 +2,9 @@
 
 namespace vantrel {
 
-QByteArray ReplaceInfinityLiterals(QByteArrayView text) {
+QByteArray ReplaceInfinityLiterals(const QByteArray& text) {
     static constexpr QByteArrayView kWord("Infinity");
-    if (!text.contains(kWord)) return text.toByteArray();
+    if (!text.contains(kWord)) return text;  // shared, not copied
     QByteArray out;
     out.reserve(text.size());
     bool inString = false;
@@ -17,7 +17,7 @@ QByteArray ReplaceInfinityLiterals(QByteArrayView text) {
         } else if (c == '"') {
             inString = true;
             out += c;
-        } else if (c == 'I' && text.sliced(i).startsWith(kWord)) {
+        } else if (c == 'I' && QByteArrayView(text).sliced(i).startsWith(kWord)) {
             // The sign, when there is one, is already written and stays: -Infinity gives -0.
             out += '0';
             i += kWord.size() - 1;

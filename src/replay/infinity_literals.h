@@ -9,6 +9,6 @@ namespace vantrel {
 // values ("racingFinishTime": Infinity). They become 0 and -0 so a JSON reader
 // accepts the text; inside strings nothing changes, so a player named
 // "Infinity691" keeps his name.
-QByteArray ReplaceInfinityLiterals(QByteArrayView text);
+QByteArray ReplaceInfinityLiterals(const QByteArray& text);
 
 }  // namespace vantrel

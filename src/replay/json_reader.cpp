@@ -6,9 +6,9 @@
 
 namespace vantrel::json {
 
-// Builds Values from the SAX events of RapidJSON's reader. Containers under
-// construction are reached through a stack of pointers; a parent never grows
-// while one of its children is open, so the pointers stay valid.
+// Builds Values from the SAX events of RapidJSON's reader. Members of open
+// containers collect on one scratch stack and move into an exactly sized
+// vector when their container closes, so no member vector ever regrows.
 class ValueBuilder {
 public:
     using Ch = char;
@@ -37,52 +37,69 @@ public:
     bool EndArray(rapidjson::SizeType) { return close(); }
 
     Value root;
+    // After a failed parse members may be left behind; a parse always starts empty.
+    void clearScratch() { scratch_.clear(); }
 
 private:
-    Value* add(Value&& value, bool) {
-        if (stack_.empty()) {
-            root = std::move(value);
-            return &root;
-        }
-        Value* top = stack_.back();
-        if (top->isObject()) top->members_.push_back({std::move(key_), std::move(value)});
-        else top->members_.push_back({std::string(), std::move(value)});
-        return &top->members_.back().value;
+    struct Frame {
+        Value::Type type;
+        std::size_t first;  // its first member on the scratch stack
+        std::string key;    // its own name in the parent
+    };
+
+    bool add(Value&& value) {
+        if (frames_.empty()) root = std::move(value);
+        else if (frames_.back().type == Value::Type::Object) scratch_.push_back({std::move(key_), std::move(value)});
+        else scratch_.push_back({std::string(), std::move(value)});
+        return true;
     }
-    bool add(Value&& value) { return add(std::move(value), true) != nullptr; }
     bool open(Value::Type type) {
-        if (int(stack_.size()) >= kMaxJsonDepth) return false;
-        stack_.push_back(add(Value(type), true));
+        if (int(frames_.size()) >= kMaxJsonDepth) return false;
+        std::string key;
+        if (!frames_.empty() && frames_.back().type == Value::Type::Object) key = std::move(key_);
+        frames_.push_back({type, scratch_.size(), std::move(key)});
         return true;
     }
     bool close() {
-        stack_.pop_back();
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        Value value(frame.type);
+        value.members_.assign(std::make_move_iterator(scratch_.begin() + std::ptrdiff_t(frame.first)),
+                              std::make_move_iterator(scratch_.end()));
+        scratch_.resize(frame.first);
+        if (frames_.empty()) root = std::move(value);
+        else scratch_.push_back({std::move(frame.key), std::move(value)});
         return true;
     }
 
-    std::vector<Value*> stack_;
+    std::vector<Frame> frames_;
+    // Reused from parse to parse: a fresh large buffer each time would be
+    // mapped and faulted in anew.
+    static std::vector<Member>& scratchBuffer() {
+        static thread_local std::vector<Member> buffer;
+        return buffer;
+    }
+    std::vector<Member>& scratch_ = scratchBuffer();
     std::string key_;
 };
 
 namespace {
 
-// A read-only stream over a byte range; RapidJSON's own string stream stops at
-// the first NUL, which would accept "{}" followed by a NUL and garbage.
-struct RangeStream {
+// A read-only stream over a NUL-terminated text that holds no other NUL, so
+// the terminator is its only end mark (RapidJSON's own string stream would
+// accept "{}" followed by a NUL and garbage).
+struct TerminatedStream {
     using Ch = char;
     const char* begin;
     const char* cur;
-    const char* end;
-    Ch Peek() const { return cur == end ? '\0' : *cur; }
-    Ch Take() { return cur == end ? '\0' : *cur++; }
+    Ch Peek() const { return *cur; }
+    Ch Take() { return *cur++; }
     std::size_t Tell() const { return std::size_t(cur - begin); }
     Ch* PutBegin() { return nullptr; }
     void Put(Ch) {}
     void Flush() {}
     std::size_t PutEnd(Ch*) { return 0; }
 };
-
-}  // namespace
 
 // Accepts every event and only tracks the depth, for validity checks.
 class DepthCheck : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DepthCheck> {
@@ -97,30 +114,44 @@ private:
     int depth_ = 0;
 };
 
-bool isObjectText(std::string_view text) {
+bool isObjectTextIn(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\n\r");
     if (first == std::string_view::npos || text[first] != '{') return false;
     if (std::memchr(text.data(), 0, text.size()) != nullptr) return false;
-    RangeStream stream{text.data(), text.data(), text.data() + text.size()};
+    TerminatedStream stream{text.data(), text.data()};
     DepthCheck handler;
     rapidjson::Reader reader;
     return bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, handler));
 }
 
-std::optional<Value> parse(std::string_view text) {
+std::optional<Value> parseIn(std::string_view text) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.
     if (text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr) return std::nullopt;
-    RangeStream stream{text.data(), text.data(), text.data() + text.size()};
+    TerminatedStream stream{text.data(), text.data()};
     ValueBuilder builder;
     rapidjson::Reader reader;
-    if (!reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder)) return std::nullopt;
+    const bool parsed = bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
+    builder.clearScratch();
+    if (!parsed) return std::nullopt;
     return std::move(builder.root);
 }
 
-std::optional<Value> parseObject(std::string_view text) {
-    auto value = parse(text);
+std::optional<Value> objectIn(std::string_view text) {
+    auto value = parseIn(text);
     if (!value || !value->isObject()) return std::nullopt;
     return value;
 }
+
+}  // namespace
+
+std::optional<Value> parse(const QByteArray& text) { return parseIn({text.constData(), std::size_t(text.size())}); }
+std::optional<Value> parse(const std::string& text) { return parseIn(text); }
+std::optional<Value> parse(const char* text) { return parseIn(text); }
+std::optional<Value> parseObject(const QByteArray& text) { return objectIn({text.constData(), std::size_t(text.size())}); }
+std::optional<Value> parseObject(const std::string& text) { return objectIn(text); }
+std::optional<Value> parseObject(const char* text) { return objectIn(text); }
+bool isObjectText(const QByteArray& text) { return isObjectTextIn({text.constData(), std::size_t(text.size())}); }
+bool isObjectText(const std::string& text) { return isObjectTextIn(text); }
+bool isObjectText(const char* text) { return isObjectTextIn(text); }
 
 }  // namespace vantrel::json

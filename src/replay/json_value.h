@@ -37,6 +37,8 @@ public:
     bool isBool() const { return type_ == Type::True || type_ == Type::False; }
     // A string's characters or a number's source text; empty for the others.
     const std::string& text() const { return text_; }
+    // Moves the text out (the value keeps its type).
+    std::string takeText() { return std::move(text_); }
 
     // Members of an object, items of an array (with empty names), in order.
     const std::vector<Member>& members() const { return members_; }
@@ -76,19 +78,22 @@ struct Member {
 // cannot exhaust the stack of the recursive writers and destructors.
 inline constexpr int kMaxJsonDepth = 512;
 
-// The bytes of a QByteArray as the parser's input.
-inline std::string_view bytesView(const QByteArray& bytes) {
-    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
-}
-
 // Parses one whole JSON text (surrounding white space allowed). Invalid JSON,
 // trailing text, NUL bytes or nesting beyond kMaxJsonDepth yield nothing.
-std::optional<Value> parse(std::string_view text);
+// The inputs are NUL-terminated texts, which lets the reader run without a
+// bounds check per character.
+std::optional<Value> parse(const QByteArray& text);
+std::optional<Value> parse(const std::string& text);
+std::optional<Value> parse(const char* text);
 // parse() of the text when it yields an object, else nothing.
-std::optional<Value> parseObject(std::string_view text);
+std::optional<Value> parseObject(const QByteArray& text);
+std::optional<Value> parseObject(const std::string& text);
+std::optional<Value> parseObject(const char* text);
 
 // Whether the text is one JSON object (the same rules as parse), without building it.
-bool isObjectText(std::string_view text);
+bool isObjectText(const QByteArray& text);
+bool isObjectText(const std::string& text);
+bool isObjectText(const char* text);
 
 // The compact JSON text form: no white space, numbers as their source text,
 // strings with the escapes for quote, backslash and control characters.

@@ -2,46 +2,57 @@
 #include "replay/battle_decoder.h"
 #include "replay/replay_number_text.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
 
 namespace vantrel {
 
 namespace {
 
 // A member's value as the merge's text.
-QString entryText(const json::Value& value) {
+std::string entryText(json::Value& value) {
     switch (value.type()) {
-    case json::Value::Type::String: return json::qtext(value.text());
-    case json::Value::Type::Number: return replay_numbers::jsonNumberText(value.text());
-    case json::Value::Type::True: return QStringLiteral("true");
-    case json::Value::Type::False: return QStringLiteral("false");
-    case json::Value::Type::Null: return QStringLiteral("null");
+    case json::Value::Type::String: return value.takeText();
+    case json::Value::Type::Number:
+        // Integers keep their digits: the text moves instead of being copied.
+        if (replay_numbers::isIntegerText(value.text())) return value.takeText();
+        return replay_numbers::jsonNumberText(value.text());
+    case json::Value::Type::True: return "true";
+    case json::Value::Type::False: return "false";
+    case json::Value::Type::Null: return "null";
     case json::Value::Type::Object:
     case json::Value::Type::Array: break;
     }
-    return QString();
+    return std::string();
 }
 
-std::optional<bool> booleanWord(const QString& text) {
-    if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
-    if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) return false;
+std::optional<bool> booleanWord(std::string_view text) {
+    auto equalsIgnoringCase = [text](std::string_view word) {
+        if (text.size() != word.size()) return false;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (char(text[i] | 0x20) != word[i]) return false;
+        return true;
+    };
+    if (equalsIgnoringCase("true")) return true;
+    if (equalsIgnoringCase("false")) return false;
     return std::nullopt;
 }
 
-QString combine(const QString& earlier, const QString& next) {
+std::string combine(const std::string& earlier, const std::string& next) {
     const auto a = replay_numbers::integerValue(earlier);
     const auto b = a ? replay_numbers::integerValue(next) : std::nullopt;
     if (a && b) {
         qint64 sum = 0;
-        if (__builtin_add_overflow(*a, *b, &sum)) throw ConversionError(earlier + u'+' + next);
-        return QString::number(sum);
+        if (__builtin_add_overflow(*a, *b, &sum))
+            throw ConversionError(QString::fromStdString(earlier) + u'+' + QString::fromStdString(next));
+        return std::to_string(sum);
     }
     const auto p = booleanWord(earlier);
     const auto q = p ? booleanWord(next) : std::nullopt;
-    if (p && q) return (*p && *q) ? QStringLiteral("-1") : QStringLiteral("0");
+    if (p && q) return (*p && *q) ? "-1" : "0";
     const auto x = replay_numbers::decimalValue(earlier);
     const auto y = x ? replay_numbers::decimalValue(next) : std::nullopt;
-    if (x && y) return replay_numbers::generalNumberText(*x + *y, 3);
+    if (x && y) return replay_numbers::generalNumberText(*x + *y, 3).toStdString();
     return next + earlier;
 }
 
@@ -49,36 +60,76 @@ constexpr std::string_view kFirstKept = "killerID,accountDBID";
 
 }  // namespace
 
-json::Value MergeResultEntries(const json::Value& entries) {
+namespace {
+
+// Open addressing over indices into the accumulated slots: the merge runs for
+// every vehicle, and a node-based map would allocate once per member.
+class NameIndex {
+public:
+    explicit NameIndex(std::size_t count) {
+        std::size_t size = 16;
+        while (size < 2 * count) size *= 2;
+        mask_ = size - 1;
+        table_.assign(size, kEmpty);
+    }
+    // The slot index stored for name, or where to store one.
+    template <typename NameOf>
+    std::uint32_t& find(std::string_view name, NameOf nameOf) {
+        std::size_t i = std::hash<std::string_view>()(name) & mask_;
+        while (table_[i] != kEmpty && nameOf(table_[i]) != name) i = (i + 1) & mask_;
+        return table_[i];
+    }
+    static constexpr std::uint32_t kEmpty = 0xffffffffu;
+
+private:
+    std::vector<std::uint32_t> table_;
+    std::size_t mask_ = 0;
+};
+
+}  // namespace
+
+void MergeResultEntriesInto(json::Value entries, json::Value& target) {
     struct Slot {
-        const std::string* name;
-        QString text;
+        std::string* name;
+        std::string text;
         bool live;
     };
+    std::size_t total = 0;
+    for (const json::Member& element : entries.members()) total += element.value.members().size();
     std::vector<Slot> accumulated;
-    std::unordered_map<std::string_view, std::size_t> live;
-    for (const json::Member& element : entries.members()) {
+    accumulated.reserve(total);
+    NameIndex index(total);
+    auto nameOf = [&accumulated](std::uint32_t slot) { return std::string_view(*accumulated[slot].name); };
+    std::size_t liveCount = 0;
+    // Names stay in the input while the index refers to them; the live ones move out at the end.
+    for (json::Member& element : entries.members()) {
         if (!element.value.isObject()) continue;
-        for (const json::Member& m : element.value.members()) {
-            QString text = entryText(m.value);
-            const auto it = live.find(m.name);
-            if (it == live.end()) {
-                live.emplace(m.name, accumulated.size());
+        for (json::Member& m : element.value.members()) {
+            std::string text = entryText(m.value);
+            std::uint32_t& at = index.find(m.name, nameOf);
+            if (at == NameIndex::kEmpty) {
+                at = std::uint32_t(accumulated.size());
                 accumulated.push_back({&m.name, std::move(text), true});
+                ++liveCount;
                 continue;
             }
             if (kFirstKept.find(m.name) != std::string_view::npos) continue;
-            Slot& old = accumulated[it->second];
-            QString combined = combine(old.text, text);
+            Slot& old = accumulated[at];
+            std::string combined = combine(old.text, text);
             old.live = false;
-            it->second = accumulated.size();
-            accumulated.push_back({old.name, std::move(combined), true});
+            std::string* name = old.name;
+            at = std::uint32_t(accumulated.size());
+            accumulated.push_back({name, std::move(combined), true});
         }
     }
-    json::Value merged = json::Value::object();
-    merged.reserve(live.size());
+    target.reserve(target.members().size() + liveCount);
     for (Slot& slot : accumulated)
-        if (slot.live) merged.append(std::string_view(*slot.name), slot.text.toStdString());
+        if (slot.live) target.append(std::move(*slot.name), json::Value::string(std::move(slot.text)));
+}
+
+json::Value MergeResultEntries(json::Value entries) {
+    json::Value merged = json::Value::object();
+    MergeResultEntriesInto(std::move(entries), merged);
     return merged;
 }
 

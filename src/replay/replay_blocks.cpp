@@ -107,13 +107,13 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
 
     // Length fields may hold LF, CR or 0x1A bytes that the line rules trip
     // over; then the header's own blocks are honoured.
-    const bool startFound = json::isObjectText(json::bytesView(blocks[StartRecordSlot]));
-    const bool resultsFound = json::isObjectText(json::bytesView(blocks[BattleResultsSlot]));
+    const bool startFound = json::isObjectText(blocks[StartRecordSlot]);
+    const bool resultsFound = json::isObjectText(blocks[BattleResultsSlot]);
     if (startFound && resultsFound) return blocks;
     const auto header = readHeaderBlocks(device);
     if (!header) return blocks;
     ReplayBlocks byHeader = blocksByHeader(*header);
-    if (!startFound || json::isObjectText(json::bytesView(byHeader[BattleResultsSlot]))) return byHeader;
+    if (!startFound || json::isObjectText(byHeader[BattleResultsSlot])) return byHeader;
     return blocks;
 }
 

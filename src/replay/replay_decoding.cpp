@@ -7,7 +7,7 @@
 namespace vantrel {
 
 ReplayStart StartDecoding(const ReplayBlocks& blocks) {
-    auto record = json::parseObject(json::bytesView(blocks[StartRecordSlot]));
+    auto record = json::parseObject(blocks[StartRecordSlot]);
     if (!record) throw ReplayDecodeFailure(QStringLiteral("the start record is no JSON object"));
     ReplayStart start;
     start.authorName = json::qtext(json::readMember(*record, "playerName").value_or(std::string()));
@@ -28,15 +28,16 @@ DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, cons
     battle.versionCode = start.versionCode;
 
     const QByteArray results = ReplaceInfinityLiterals(blocks[BattleResultsSlot]);
-    const BattleResultsTexts texts = DecodeBattleResults(results, battle.header, desktop);
+    BattleResultsTexts texts = DecodeBattleResults(results, battle.header, desktop);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
     battle.author = DecodeAuthorResults(texts.personal, start.versionCode, desktop);
     const auto players = DecodePlayers(texts.players, desktop);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
-    const JsonText frags = json::parse(json::bytesView(blocks[FragsSlot]));
-    const auto details = MergeVehicleDetails(start.startVehicles, *players, texts.vehicles, frags, store, desktop);
+    JsonText frags = json::parse(blocks[FragsSlot]);
+    auto details = MergeVehicleDetails(std::move(start.startVehicles), *players, std::move(texts.vehicles),
+                                       std::move(frags), store, desktop);
     if (!details) throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
-    const VehicleRecordsByName byName = KeyVehiclesByName(*details);
+    const VehicleRecordsByName byName = KeyVehiclesByName(std::move(*details));
     battle.rows = BuildVehicleRows(byName);
     battle.team = FindAuthorTeam(byName, start.authorName, winningTeam);
     return battle;

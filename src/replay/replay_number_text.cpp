@@ -3,7 +3,6 @@
 #include "model/conversion_error.h"
 #include "model/user_locale.h"
 
-#include <QLocale>
 #include <cmath>
 #include <charconv>
 #include <string>
@@ -38,8 +37,6 @@ QString generalNumberText(double value, int significant) {
     return out + u'0' + separator + QString(-exponent - 1, u'0') + digits;
 }
 
-namespace {
-
 bool isIntegerText(std::string_view text) {
     std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     if (i == text.size()) return false;
@@ -48,60 +45,64 @@ bool isIntegerText(std::string_view text) {
     return true;
 }
 
-}  // namespace
-
-QString jsonNumberText(std::string_view source) {
-    if (isIntegerText(source)) return QString::fromLatin1(source.data(), qsizetype(source.size()));
+std::string jsonNumberText(std::string_view source) {
+    if (isIntegerText(source)) return std::string(source);
     // from_chars ignores the process locale, which a Qt application sets from the environment.
     double value = 0;
     std::from_chars(source.data(), source.data() + source.size(), value);
-    return generalNumberText(value, 15);
+    return generalNumberText(value, 15).toStdString();
 }
 
-std::optional<qint64> integerValue(const QString& text) {
-    const std::string latin = text.toStdString();
-    if (!isIntegerText(latin)) return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok) throw ConversionError(text);
+std::optional<qint64> integerValue(std::string_view text) {
+    if (!isIntegerText(text)) return std::nullopt;
+    const char* begin = text.data() + (text.front() == '+' ? 1 : 0);
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw ConversionError(QString::fromUtf8(text.data(), qsizetype(text.size())));
     return value;
 }
 
-std::optional<double> decimalValue(const QString& text) {
-    const QChar separator = decimalSeparator();
-    QString c;
+std::optional<double> decimalValue(std::string_view text) {
+    const std::string separator = QString(decimalSeparator()).toStdString();
+    std::string c;
     c.reserve(text.size());
-    qsizetype i = 0;
-    auto digitsFrom = [&](qsizetype from) {
-        qsizetype j = from;
-        while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128) ++j;
+    std::size_t i = 0;
+    auto digitsFrom = [&](std::size_t from) {
+        std::size_t j = from;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
         return j;
     };
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) c += text[i++];
-    qsizetype j = digitsFrom(i);
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') c += '-';
+        ++i;
+    }
+    std::size_t j = digitsFrom(i);
     bool anyDigit = j > i;
-    c += text.mid(i, j - i);
+    c.append(text.substr(i, j - i));
     i = j;
-    if (i < text.size() && text[i] == separator) {
-        j = digitsFrom(++i);
+    if (text.substr(i, separator.size()) == separator) {
+        i += separator.size();
+        j = digitsFrom(i);
         anyDigit = anyDigit || j > i;
-        c += u'.' + text.mid(i, j - i);
+        c += '.';
+        c.append(text.substr(i, j - i));
         i = j;
     }
     if (!anyDigit) return std::nullopt;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        c += u'e';
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        c += 'e';
         ++i;
-        if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) c += text[i++];
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) c += text[i++];
         j = digitsFrom(i);
         if (j == i) return std::nullopt;
-        c += text.mid(i, j - i);
+        c.append(text.substr(i, j - i));
         i = j;
     }
     if (i != text.size()) return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(c, &ok);
-    if (!ok) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), value);
+    if (error != std::errc() || end != c.data() + c.size()) return std::nullopt;
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Number texts of the results merge. Kept private to the replay reader until
@@ -13,16 +14,19 @@ namespace vantrel::replay_numbers {
 // magnitudes, the user's decimal separator.
 QString generalNumberText(double value, int significant);
 
+// An optional sign and decimal digits.
+bool isIntegerText(std::string_view text);
+
 // A JSON number's source text as the merge writes it: integers keep their
 // digits, every other number in general format with 15 significant digits.
-QString jsonNumberText(std::string_view source);
+std::string jsonNumberText(std::string_view source);
 
 // An optional sign and decimal digits; nothing when the text is no integer.
 // A text of digits beyond the 64-bit range throws ConversionError.
-std::optional<qint64> integerValue(const QString& text);
+std::optional<qint64> integerValue(std::string_view text);
 
 // A decimal number written with the user's decimal separator (sign, digits,
 // separator, digits, exponent); nothing for any other text.
-std::optional<double> decimalValue(const QString& text);
+std::optional<double> decimalValue(std::string_view text);
 
 }  // namespace vantrel::replay_numbers

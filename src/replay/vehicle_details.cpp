@@ -7,9 +7,9 @@ namespace vantrel {
 
 namespace {
 
-void appendMembers(json::Value& record, const json::Value& source) {
+void appendMembers(json::Value& record, json::Value&& source) {
     if (!source.isObject()) return;
-    for (const json::Member& m : source.members()) record.append(m.name, m.value);
+    for (json::Member& m : source.members()) record.append(std::move(m.name), std::move(m.value));
 }
 
 // The name by which a vehicle's player is found: fakeName when the record has
@@ -24,8 +24,8 @@ std::optional<std::string> playerKey(const json::Value& record) {
 
 }  // namespace
 
-std::optional<VehicleDetails> MergeVehicleDetails(const json::Value& startVehicles, const PlayersByName& players,
-                                                  const JsonText& resultVehicles, const JsonText& frags,
+std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
+                                                  JsonText resultVehicles, JsonText frags,
                                                   const IniStore& store, Desktop& desktop) {
     if (!resultVehicles || !frags) throw ReplayDecodeFailure(QStringLiteral("vehicles or frags text is no JSON"));
     if (!resultVehicles->isObject() || !frags->isObject()) {
@@ -34,18 +34,18 @@ std::optional<VehicleDetails> MergeVehicleDetails(const json::Value& startVehicl
     }
     VehicleDetails details;
     details.records.reserve(startVehicles.members().size());
-    for (const json::Member& vehicle : startVehicles.members()) {
+    for (json::Member& vehicle : startVehicles.members()) {
         const QString id = json::qtext(vehicle.name);
         json::Value record = json::Value::object();
         record.reserve(128);
         record.append(std::string_view("code"), vehicle.name);
         if (vehicle.value.isObject()) {
-            for (const json::Member& m : vehicle.value.members()) {
+            for (json::Member& m : vehicle.value.members()) {
                 if (m.name == "vehicleType") {
                     const QString tag = json::qtext(json::bareText(m.value));
                     record.append(std::string_view("vehicleType"), LookupTankName(tag, store).toStdString());
                 } else {
-                    record.append(m.name, m.value);
+                    record.append(std::move(m.name), std::move(m.value));
                 }
             }
         }
@@ -53,16 +53,18 @@ std::optional<VehicleDetails> MergeVehicleDetails(const json::Value& startVehicl
         // Bots have no player; they take no player members.
         const auto key = playerKey(record);
         const json::Value* player = key ? players.find(*key) : nullptr;
-        if (player) appendMembers(record, MergeResultEntries(*player));
+        if (player) MergeResultEntriesInto(*player, record);
 
-        const json::Value* results = resultVehicles->find(vehicle.name);
+        // Results and frags are looked up by id only once each; their values move into the record.
+        json::Value* results = resultVehicles->find(vehicle.name);
         if (!results) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(id));
-        if (results->isArray()) appendMembers(record, MergeResultEntries(*results));
-        else appendMembers(record, *results);
+        // Start-record vehicle ids are object keys, unique, so each results entry is used once.
+        if (results->isArray()) MergeResultEntriesInto(std::move(*results), record);
+        else appendMembers(record, json::Value(*results));
 
         const json::Value* vehicleFrags = frags->find(vehicle.name);
         if (!vehicleFrags) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(id));
-        appendMembers(record, *vehicleFrags);
+        appendMembers(record, json::Value(*vehicleFrags));
 
         json::Value entry = json::Value::array();
         entry.push(std::move(record));

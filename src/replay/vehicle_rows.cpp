@@ -7,20 +7,20 @@ namespace vantrel {
 namespace {
 
 // The record of a one-element array; any other value goes the way of its text.
-std::optional<json::Value> elementRecord(const json::Value& value) {
+std::optional<json::Value> elementRecord(json::Value& value) {
     if (value.isArray() && value.size() == 1 && value.members().front().value.isObject())
-        return value.members().front().value;
+        return std::move(value.members().front().value);
     const QByteArray text = StripBrackets(json::toJsonBytes(value));
-    return json::parseObject(json::bytesView(text));
+    return json::parseObject(text);
 }
 
 }  // namespace
 
-VehicleRecordsByName KeyVehiclesByName(const VehicleDetails& details) {
+VehicleRecordsByName KeyVehiclesByName(VehicleDetails details) {
     VehicleRecordsByName byName;
     byName.records.reserve(details.records.members().size());
     std::size_t index = 0;
-    for (const json::Member& m : details.records.members()) {
+    for (json::Member& m : details.records.members()) {
         const bool bot = index < details.withoutPlayer.size() && details.withoutPlayer[index];
         ++index;
         auto record = elementRecord(m.value);
@@ -48,7 +48,10 @@ public:
     }
     QString bare(std::string_view name) const {
         const json::Value* value = required(name);
-        return value ? json::qtext(json::bareText(*value)) : QString();
+        if (!value) return QString();
+        // Numbers and most strings are their own bare text: no copy on the way to the row.
+        if (value->isNumber()) return json::qtext(value->text());
+        return json::qtext(json::bareText(*value));
     }
     QString jsonText(std::string_view name) const {
         const json::Value* value = required(name);

@@ -6,6 +6,7 @@
 #include "tables/text_sort_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <utility>
@@ -69,43 +70,83 @@ void SortRunsDescending(StringGrid& grid, int column, Parse parse) {
     grid.reorderRows(first, order);
 }
 
+// Orders the keys by band, then number, ascending or descending, equal keys in
+// their order: a least-significant-digit radix sort is stable by nature and
+// linear, and digits that all keys share cost no pass.
+// Returns the keys' positions in sorted order.
+std::vector<int> StableRadixOrder(const std::vector<TextSortKeys::Key>& keys, bool descending) {
+    struct Item {
+        std::uint64_t number;  // order-preserving unsigned form, complemented when descending
+        std::uint32_t band;
+        std::int32_t index;
+    };
+    const size_t n = keys.size();
+    std::vector<Item> items(n), buffer(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::uint64_t number = std::uint64_t(keys[i].number) ^ (std::uint64_t(1) << 63);
+        std::uint32_t band = std::uint32_t(keys[i].band);
+        if (descending) {
+            number = ~number;
+            band = 2 - band;
+        }
+        items[i] = {number, band, std::int32_t(i)};
+    }
+    constexpr int kDigits = 8;
+    std::vector<std::array<size_t, 256>> counts(kDigits + 1);
+    for (auto& digitCounts : counts) digitCounts.fill(0);
+    for (const Item& item : items) {
+        for (int d = 0; d < kDigits; ++d) ++counts[size_t(d)][(item.number >> (8 * d)) & 0xFF];
+        ++counts[kDigits][item.band];
+    }
+    for (int d = 0; d <= kDigits; ++d) {
+        auto& digitCounts = counts[size_t(d)];
+        if (std::find(digitCounts.begin(), digitCounts.end(), n) != digitCounts.end()) continue;
+        size_t offset = 0;
+        for (size_t& count : digitCounts) offset += std::exchange(count, offset);
+        for (const Item& item : items) {
+            const size_t digit = d < kDigits ? (item.number >> (8 * d)) & 0xFF : item.band;
+            buffer[digitCounts[digit]++] = item;
+        }
+        items.swap(buffer);
+    }
+    std::vector<int> order;
+    order.reserve(n);
+    for (const Item& item : items) order.push_back(item.index);
+    return order;
+}
+
 void SortByText(StringGrid& grid, int column, bool descending) {
     const int first = grid.fixedRows();
     if (grid.rowCount() - first < 2) return;
     const TextSortKeys sortKeys(grid, column);
-    std::vector<TextSortKeys::Key> keys = sortKeys.keys();
 
+    std::vector<int> order;  // data-row positions, top to bottom after the sort
     if (sortKeys.consistent()) {
-        if (descending)
-            std::stable_sort(keys.begin(), keys.end(),
-                             [&](const auto& a, const auto& b) { return sortKeys.less(b, a); });
-        else
-            std::stable_sort(keys.begin(), keys.end(),
-                             [&](const auto& a, const auto& b) { return sortKeys.less(a, b); });
+        order = StableRadixOrder(sortKeys.keys(), descending);
     } else {
         // Integer and other texts interleave, and the pairwise rule is no order:
         // only the passes themselves define the result. Bounded by one pass per
         // row, which an order never exceeds, so that a cycle cannot hang the window.
-        const int wrong = descending ? -1 : 1;
+        std::vector<TextSortKeys::Key> keys = sortKeys.keys();
         for (size_t pass = 0; pass < keys.size(); ++pass) {
             bool exchanged = false;
             for (size_t i = 0; i + 1 < keys.size(); ++i) {
                 const int c = sortKeys.comparePair(keys[i], keys[i + 1]);
-                if (c != 0 && (c < 0) == (wrong < 0)) {
+                // Wrong order: the upper key smaller when descending, larger when ascending.
+                if (descending ? c < 0 : c > 0) {
                     std::swap(keys[i], keys[i + 1]);
                     exchanged = true;
                 }
             }
             if (!exchanged) break;
         }
+        for (const auto& key : keys) order.push_back(key.index);
     }
 
-    std::vector<int> order;
-    order.reserve(keys.size());
     bool moved = false;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        order.push_back(first + keys[i].index);
-        moved = moved || keys[i].index != int(i);
+    for (size_t i = 0; i < order.size(); ++i) {
+        moved = moved || order[i] != int(i);
+        order[i] += first;
     }
     if (moved) grid.reorderRows(first, order);
 }

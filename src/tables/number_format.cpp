@@ -80,16 +80,27 @@ std::optional<std::int64_t> TryReadInteger(QStringView text) {
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
     if (negative) ++i;
-    if (i == text.size()) return std::nullopt;
+    const qsizetype digits = text.size() - i;
+    if (digits == 0) return std::nullopt;
+    const char16_t* c = text.utf16() + i;
+    if (digits <= 18) {
+        // Eighteen digits cannot overflow: the common case needs no range checks.
+        std::int64_t value = 0;
+        for (qsizetype k = 0; k < digits; ++k) {
+            const unsigned digit = unsigned(c[k]) - u'0';
+            if (digit > 9) return std::nullopt;
+            value = value * 10 + digit;
+        }
+        return negative ? -value : value;
+    }
     // Accumulate negatively so that the most negative value fits.
     std::int64_t value = 0;
     constexpr std::int64_t minimum = std::numeric_limits<std::int64_t>::min();
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') return std::nullopt;
-        const int digit = c - u'0';
-        if (value < (minimum + digit) / 10) return std::nullopt;
-        value = value * 10 - digit;
+    for (qsizetype k = 0; k < digits; ++k) {
+        const unsigned digit = unsigned(c[k]) - u'0';
+        if (digit > 9) return std::nullopt;
+        if (value < (minimum + std::int64_t(digit)) / 10) return std::nullopt;
+        value = value * 10 - std::int64_t(digit);
     }
     if (!negative) {
         if (value == minimum) return std::nullopt;

@@ -75,10 +75,21 @@ void StringGrid::reorderRows(int first, const std::vector<int>& sourceRows) {
                                         ": row order is no permutation");
         taken[size_t(offset)] = true;
     }
-    std::vector<QStringList> moved;
-    moved.reserve(size_t(count));
-    for (int source : sourceRows) moved.push_back(std::move(cells_[size_t(source)]));
-    std::move(moved.begin(), moved.end(), cells_.begin() + first);
+    // Follow the permutation's cycles in place: no second copy of the rows.
+    std::vector<bool> placed(size_t(count), false);
+    for (int start = 0; start < count; ++start) {
+        if (placed[size_t(start)]) continue;
+        QStringList carried = std::move(cells_[size_t(first + start)]);
+        int target = start;
+        for (int source = sourceRows[size_t(target)] - first; source != start;
+             source = sourceRows[size_t(target)] - first) {
+            cells_[size_t(first + target)] = std::move(cells_[size_t(first + source)]);
+            placed[size_t(target)] = true;
+            target = source;
+        }
+        cells_[size_t(first + target)] = std::move(carried);
+        placed[size_t(target)] = true;
+    }
     changed();
 }
 

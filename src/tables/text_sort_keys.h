@@ -2,8 +2,6 @@
 
 #include "tables/string_grid.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +19,8 @@ namespace vantrel {
 class TextSortKeys {
 public:
     struct Key {
+        std::int64_t number;  // band 1: the integer; bands 0 and 2: rank in string order
         int band;             // 0 below the integers, 1 integer, 2 above
-        std::int64_t number;  // the integer of band 1
         int index;            // position among the data rows, top = 0
     };
 
@@ -32,20 +30,19 @@ public:
     const std::vector<Key>& keys() const { return keys_; }
     // Whether the pairwise rule orders this column (see above).
     bool consistent() const { return consistent_; }
-    // The pairwise rule: < 0, 0, > 0 as the upper cell a sorts before, equal to,
-    // after the lower cell b in ascending order.
-    int comparePair(const Key& a, const Key& b) const;
-    // Strict weak order by band, number, string order; valid when consistent().
-    bool less(const Key& a, const Key& b) const {
-        if (a.band != b.band) return a.band < b.band;
-        if (a.band == 1) return a.number < b.number;
-        return text_[size_t(a.index)].compare(text_[size_t(b.index)]) < 0;
+    // Strict weak order by band and number; the rule itself when consistent().
+    static bool less(const Key& a, const Key& b) {
+        return a.band != b.band ? a.band < b.band : a.number < b.number;
     }
+    // The pairwise rule on two data rows: < 0, 0, > 0 as the upper cell a sorts
+    // before, equal to, after the lower cell b in ascending order.
+    int comparePair(const Key& a, const Key& b) const;
 
 private:
     std::vector<Key> keys_;
-    std::vector<QCollatorSortKey> text_;
-    std::vector<bool> integer_;
+    // Rank in string order of every row's text, integers included; only filled
+    // when the rule is no order, for the pass-by-pass comparison.
+    std::vector<int> textRank_;
     bool consistent_ = true;
 };
 

@@ -1,6 +1,4 @@
-#include "app/about_src.h"
-#include "model/about_links.h"
-#include "window_fixture.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "app/about_src.h"
+#include "window_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -23,7 +23,8 @@ protected:
             const QString language = window.text("Label_current_language");
             loadedFor.append(language);
             window.setText("TAboutBox", language == "en" ? "About" : "О программе");
-            if (language == "ru" || language == "en") window.setText("Label_forum_thread", AboutForumThread(language));
+            if (language == "ru") window.setText("Label_forum_thread", "http://forum.example.ru/");
+            if (language == "en") window.setText("Label_forum_thread", "https://forum.example.eu/");
         });
     }
     void clickLink(TAboutBox& box, const char* name) {
@@ -32,7 +33,8 @@ protected:
         const QPoint at(2, 2);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(link, &event);
         }
     }
@@ -59,8 +61,8 @@ TEST_F(AboutBoxTest, TheForumLinkFollowsTheOpenersLanguage) {
         const char* language;
         QStringList opened;
     } cases[] = {
-        {"en", {"https://forum.worldoftanks.eu/"}},
-        {"ru", {"https://forum.tanki.su/"}},
+        {"en", {"https://forum.example.eu/"}},
+        {"ru", {"http://forum.example.ru/"}},
         {"de", {}},  // no forum address for a third language, even after another box had one
     };
     for (const auto& c : cases) {
@@ -78,9 +80,11 @@ TEST_F(AboutBoxTest, EveryOtherLinkOpensAPortalPage) {
     context.currentLanguage = "en";
     TAboutBox box(context, handlers);
     box.show();
-    for (const char* link : {"Author", "ClanName", "Label_LinkToClanThread", "lb_th1", "lb_th2"}) clickLink(box, link);
+    for (const char* link : {"Author", "ClanName", "Label_LinkToClanThread", "lb_th1", "lb_th2"})
+        clickLink(box, link);
     ASSERT_EQ(desktop.opened.size(), 5);
-    for (const QString& address : desktop.opened) EXPECT_TRUE(address.startsWith("https://")) << address.toStdString();
+    for (const QString& address : desktop.opened)
+        EXPECT_TRUE(address.startsWith("https://")) << address.toStdString();
 }
 
 TEST_F(AboutBoxTest, TheAboutButtonOpensTheBoxModally) {

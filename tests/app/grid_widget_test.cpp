@@ -1,11 +1,12 @@
 #include "app/grid_widget.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace vantrel {
@@ -68,9 +69,11 @@ TEST_F(GridWidgetTest, DoubleClickAndWheelCarryCellAndModifiers) {
         wheels.emplace_back(down, m);
         return true;
     };
-    QWheelEvent down(at, w.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QWheelEvent down(at, w.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase,
+                     false);
     QApplication::sendEvent(w.viewport(), &down);
-    QWheelEvent up(at, w.mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent up(at, w.mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                   false);
     QApplication::sendEvent(w.viewport(), &up);
     ASSERT_EQ(wheels.size(), 2u);
     EXPECT_TRUE(wheels[0].first);
@@ -99,7 +102,7 @@ TEST_F(GridWidgetTest, ColumnBordersDragOnlyWhereAllowed) {
 
 TEST_F(GridWidgetTest, RowRangesAreSelectedByDragAndShiftClick) {
     GridWidget& w = widget({.rowSelection = true});
-    EXPECT_FALSE(w.selectedRows());
+    EXPECT_EQ(w.selectedRows(), (std::pair{3, 3}));
     mouse(w.viewport(), QEvent::MouseButtonPress, centre(grid.cellRect(2, 6)));
     mouse(w.viewport(), QEvent::MouseMove, centre(grid.cellRect(2, 4)));
     mouse(w.viewport(), QEvent::MouseButtonRelease, centre(grid.cellRect(2, 4)));
@@ -134,7 +137,8 @@ TEST_F(GridWidgetTest, EveryShownCellIsPaintedThenHandedToTheDrawCallback) {
     const CellRect data = grid.cellRect(4, 8);
     EXPECT_EQ(image.pixelColor(data.right - 2, data.bottom - 2), QColor(Qt::white));
     const CellRect title = grid.cellRect(4, 1);
-    EXPECT_NE(image.pixelColor(title.right - 2, title.top + 1), image.pixelColor(title.right - 2, title.bottom - 1));
+    EXPECT_NE(image.pixelColor(title.right - 2, title.top + 1),
+              image.pixelColor(title.right - 2, title.bottom - 1));
 }
 
 TEST_F(GridWidgetTest, ScrollBarsFollowTheGridAndMoveIt) {

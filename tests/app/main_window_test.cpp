@@ -1,6 +1,4 @@
-#include "app/grid_widget.h"
-#include "model/conversion_error.h"
-#include "window_fixture.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +13,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
-#include <gtest/gtest.h>
+
+#include "app/grid_widget.h"
+#include "model/conversion_error.h"
+#include "window_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -49,9 +50,10 @@ TEST_F(MainWindowTest, ResizeSplitsTheTeamTablesAndPlacesTheBottomLabels) {
     const struct {
         const char* label;
         int top;
-    } tops[] = {{"Label_map_name", S - 105}, {"Label_map", S - 105},  {"Label_time", S - 90},
-                {"Label_battleType", S - 75}, {"Label_isWinner", S - 75}, {"Label_double_click_help", S - 100},
-                {"Label_replayVersionXml", S - 80}};
+    } tops[] = {
+        {"Label_map_name", S - 105},       {"Label_map", S - 105},     {"Label_time", S - 90},
+        {"Label_battleType", S - 75},      {"Label_isWinner", S - 75}, {"Label_double_click_help", S - 100},
+        {"Label_replayVersionXml", S - 80}};
     for (const auto& t : tops) EXPECT_EQ(find<QLabel>(t.label)->y(), t.top) << t.label;
 }
 
@@ -100,7 +102,6 @@ TEST_F(MainWindowTest, VisibilityAndEnabledStateFollowTheModelExceptForHiddenCon
     EXPECT_FALSE(find<QPushButton>("SingleReplayAnalyse")->isVisibleTo(&f));
     EXPECT_FALSE(find<QWidget>("gp_options_remote_export")->isVisibleTo(&f));
     EXPECT_FALSE(find<QLabel>("Label_common_win")->isVisibleTo(&f));
-    EXPECT_FALSE(find<QLineEdit>("ed_remote_server_port")->isEnabled());
     window.setEnabled("bt_Refresh", false);
     EXPECT_FALSE(find<QPushButton>("bt_Refresh")->isEnabled());
 }
@@ -110,13 +111,16 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
     for (const char* name : {"OpenReplayClick", "SeriesAnalysisButtonClick", "bt_DeleteSelectedClick",
                              "bt_UpdateTankNamesClick", "ViewReplayClick"})
         handlers.set(name, [&calls, name] { calls.append(name); });
-    handlers.set("cb_language_selectorChange", [&] { calls.append("change:" + window.text("cb_language_selector")); });
+    handlers.set("cb_language_selectorChange",
+                 [&] { calls.append("change:" + window.text("cb_language_selector")); });
     handlers.setCellClick("SingleGridsFixedCellClick", [&](StringGrid& sender, int column, int row) {
         calls.append(QStringLiteral("title:%1:%2:%3").arg(sender.name()).arg(column).arg(row));
     });
+    window.list("cb_language_selector").setItems({"ru", "en"});
     TVantrelForm& f = form();
     f.show();
-    for (const char* button : {"OpenReplay", "SeriesAnalysisButton", "bt_DeleteSelected", "bt_UpdateTankNames"})
+    for (const char* button :
+         {"OpenReplay", "SeriesAnalysisButton", "bt_DeleteSelected", "bt_UpdateTankNames"})
         find<QPushButton>(button)->click();
 
     auto* selector = find<QComboBox>("cb_language_selector");
@@ -134,6 +138,15 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
     }
     EXPECT_EQ(calls, (QStringList{"OpenReplayClick", "SeriesAnalysisButtonClick", "bt_DeleteSelectedClick",
                                   "bt_UpdateTankNamesClick", "change:en", "title:EnemiesGrid:6:0"}));
+}
+
+TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
+    QStringList selections;
+    handlers.setRowsSelected("ReplaysListSelectionChange", [&](StringGrid& sender, int top, int bottom) {
+        selections.append(QStringLiteral("%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
+    });
+    form().gridWidget("sg_FavoriteReplays")->selectRows(2, 5);
+    EXPECT_EQ(selections, QStringList{"sg_FavoriteReplays:2-5"});
 }
 
 TEST_F(MainWindowTest, AConversionErrorInAHandlerBecomesAMessage) {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "app/vantrel_src.h"
 #include "model/app_context.h"
 #include "model/design_texts.h"
 #include "model/handlers.h"
 #include "model/window_controls.h"
 #include "support/fake_desktop.h"
-
-#include <QTemporaryDir>
-#include <memory>
 
 namespace vantrel::testing {
 

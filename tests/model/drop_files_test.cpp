@@ -1,7 +1,8 @@
 #include "model/drop_files.h"
-#include "model/window_controls.h"
 
 #include <gtest/gtest.h>
+
+#include "model/window_controls.h"
 
 namespace vantrel {
 namespace {
@@ -41,14 +42,10 @@ TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
         bool accepted;
     };
     const Case cases[] = {
-        {"/r/battle.wotreplay", true},
-        {"/r/BATTLE.WOTREPLAY", false},
-        {"/r/battle.wotReplay", false},
-        {"/r/temp.wotreplay", false},
-        {"/tmp/x/temporary/b.wotreplay", false},
-        {"/r/Temp/b.wotreplay", true},
-        {"/r/battle.wotreplay.txt", false},
-        {"/r/battle.dat", false},
+        {"/r/battle.wotreplay", true},           {"/r/BATTLE.WOTREPLAY", false},
+        {"/r/battle.wotReplay", false},          {"/r/temp.wotreplay", false},
+        {"/tmp/x/temporary/b.wotreplay", false}, {"/r/Temp/b.wotreplay", true},
+        {"/r/battle.wotreplay.txt", false},      {"/r/battle.dat", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsDroppedReplay(c.path), c.accepted) << c.path;
 

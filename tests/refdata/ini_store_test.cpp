@@ -249,7 +249,7 @@ TEST_F(IniStoreTest, RealNameListsLoadAndLookUpQuickly) {
     for (int round = 0; round < 10; ++round)
         for (const Entry& e : entries) found += LookupTankName(e.nation + ':' + e.tag, store) != e.nation + ':' + e.tag;
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    // Every distinct nation:tag of the list is found (a repeated tag keeps its first name).
+    // Every nation:tag of the list is found.
     EXPECT_EQ(found, int(entries.size()) * 10);
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
 }

@@ -27,7 +27,7 @@ TEST(ClientVersionCode, SeparatorsRemovedAndOldCodesShortened) {
     for (const Case& c : cases) {
         BattleBuilder battle(1);
         battle.version(c.exe, c.xml);
-        const auto start = json::parseObject(json::bytesView(battle.startJson()));
+        const auto start = json::parseObject(battle.startJson());
         ASSERT_TRUE(start);
         EXPECT_EQ(ClientVersionCode(*start), c.code) << c.exe.toStdString();
     }

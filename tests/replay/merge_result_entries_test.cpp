@@ -20,7 +20,7 @@ private:
 
 std::string merged(const char* entries, QChar separator = u',') {
     SeparatorGuard guard(separator);
-    const auto value = json::parse(std::string_view(entries));
+    const auto value = json::parse(entries);
     EXPECT_TRUE(value) << entries;
     return json::toJson(MergeResultEntries(value.value_or(json::Value::array())));
 }

@@ -25,7 +25,7 @@ QStringList realReplays() {
 }
 
 bool carriesResults(const ReplayBlocks& blocks) {
-    const auto results = json::parseObject(json::bytesView(blocks[BattleResultsSlot]));
+    const auto results = json::parseObject(blocks[BattleResultsSlot]);
     return results && results->find("arenaUniqueID") && results->find("players") && results->find("vehicles");
 }
 
@@ -50,7 +50,7 @@ TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
         ++withResults;
         ASSERT_TRUE(battle) << "a replay with results failed to decode";
 
-        const auto start = json::parseObject(json::bytesView((*blocks)[StartRecordSlot]));
+        const auto start = json::parseObject((*blocks)[StartRecordSlot]);
         ASSERT_TRUE(start);
         const json::Value* vehicles = start->find("vehicles");
         ASSERT_TRUE(vehicles);

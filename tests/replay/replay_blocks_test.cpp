@@ -5,6 +5,7 @@
 #include "support/replay_builder.h"
 
 #include <QBuffer>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +118,30 @@ TEST(ReadReplayBlocks, LongLineIsCutAndEndsTheFile) {
     const QByteArray bytes = kStart + QByteArray(kMaxReplayLineBytes, 'x') + "\n" + kResults;
     const ReplayBlocks blocks = readBytes(bytes);
     EXPECT_EQ(blocks, (ReplayBlocks{kStart, "", "", ""}));
+}
+
+// A device that fails after its first bytes, as a disk or network share can.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray head) : head_(std::move(head)) { open(QIODevice::ReadOnly); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (head_.isEmpty()) return -1;
+        const qint64 n = std::min<qint64>(maxSize, head_.size());
+        std::memcpy(data, head_.constData(), std::size_t(n));
+        head_.remove(0, qsizetype(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray head_;
+};
+
+TEST(ReadReplayBlocks, ReadErrorAfterOpeningGivesNoBlocks) {
+    FailingDevice device(kStart.left(10));
+    EXPECT_FALSE(ReadReplayBlocks(device));
 }
 
 TEST(ReadReplayBlocks, UnopenableFileShowsTheMessage) {

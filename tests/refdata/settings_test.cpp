@@ -1,0 +1,125 @@
+#include "refdata/settings.h"
+
+#include "refdata/ini_store.h"
+#include "refdata/language_load.h"
+#include "refdata/portal_addresses.h"
+#include "refdata_fixture.h"
+
+#include <QDir>
+
+namespace vantrel {
+namespace {
+
+using testing::RefdataFixture;
+
+class SettingsTest : public RefdataFixture {
+protected:
+    Settings settings{context};
+};
+
+TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
+    window.setChecked("MultiAdditional", true);
+    window.setText("ReplayPath", "/old.wotreplay");
+    window.list("Label_replaysList").add("/a.wotreplay");
+    settings.FormCreate();
+    for (const char* box : {"MultiAdditional", "MultiToBegin", "MultiGroupPlayers", "cb_AutoProcessReplays",
+                            "cb_remote_export_enable"})
+        EXPECT_FALSE(window.checked(box)) << box;
+    EXPECT_EQ(window.text("ed_AllReplaysFolder"), kDesignTimeReplaysFolder);
+    EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
+    EXPECT_EQ(window.text(kLanguageSelector), "ru");
+    EXPECT_EQ(context.currentLanguage, "ru");
+    EXPECT_EQ(window.text("ReplayPath"), "");
+    EXPECT_EQ(window.list("Label_replaysList").count(), 0);
+    EXPECT_FALSE(window.visible("gp_options_remote_export"));
+    for (const char* field : {"cb_remote_export_enable", "ed_remote_server_address", "ed_remote_server_port",
+                              "ed_remote_export_author"})
+        EXPECT_FALSE(window.enabled(field)) << field;
+    EXPECT_EQ(window.text("Options"), "Настройки");
+    EXPECT_EQ(window.text(kPathPlayerHolder), kRussianPortal.player);
+
+    window.setChecked("MultiGroupPlayers", true);
+    EXPECT_TRUE(settings.FormClose());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
+    writeIni("[options]\r\nAdditional=true\r\nToBegin=1\r\nAutoProcessReplays=maybe\r\nExportAllHTML=-1\r\n"
+             "RemoteExport=TRUE\r\nRemoteServerAddress=example.org\r\nRemoteServerPort=8080\r\n"
+             "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
+             "[en]\r\nanalyse_page_4=Options\r\n");
+    settings.FormCreate();
+    const struct {
+        const char* box;
+        bool checked;
+    } boxes[] = {{"MultiAdditional", true},         {"MultiToBegin", true},
+                 {"MultiGroupPlayers", false},      {"cb_AutoProcessReplays", false},
+                 {"cb_remote_export_enable", true}};
+    for (const auto& b : boxes) EXPECT_EQ(window.checked(b.box), b.checked) << b.box;
+    EXPECT_TRUE(settings.exportAllHtml());
+    EXPECT_TRUE(settings.remoteExport());
+    EXPECT_EQ(window.text("ed_AllReplaysFolder"), "/home/player/replays");
+    EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
+    EXPECT_EQ(window.text(kLanguageSelector), "en");
+    EXPECT_EQ(context.currentLanguage, "en");
+    EXPECT_EQ(window.text("Options"), "Options");
+    EXPECT_EQ(window.text(kPathClanHolder), kEnglishPortal.clan);
+
+    ASSERT_TRUE(settings.FormClose());
+    EXPECT_EQ(iniContent(),
+              "[options]\r\nAdditional=-1\r\nToBegin=-1\r\nAutoProcessReplays=0\r\nExportAllHTML=-1\r\n"
+              "RemoteExport=-1\r\nRemoteServerAddress=\r\nRemoteServerPort=\r\n"
+              "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
+              "Group=0\r\n[en]\r\nanalyse_page_4=Options\r\n");
+}
+
+TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
+    writeIni("[options]\n");
+    settings.FormCreate();
+    EXPECT_EQ(window.text("ed_AllReplaysFolder"), kReplaysFolderPlaceholder);
+    window.setText(kLanguageSelector, "en");
+    ASSERT_TRUE(settings.FormClose());
+    EXPECT_EQ(IniStore(iniPath()).keys("options"),
+              QStringList({"Additional", "ToBegin", "Group", "AllReplaysFolder", "AutoProcessReplays", "ExportAllHTML",
+                           "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast"}));
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", ""), "en");
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "AllReplaysFolder", ""), kReplaysFolderPlaceholder);
+}
+
+TEST_F(SettingsTest, ALastLanguageOutsideTheListSelectsNothingButIsApplied) {
+    writeIni("[options]\nLanguages=ru,en\nLangLast=de\n[de]\nanalyse_page_4=Optionen\n");
+    settings.FormCreate();
+    EXPECT_EQ(context.currentLanguage, "de");
+    EXPECT_EQ(window.text(kLanguageSelector), "");
+    EXPECT_EQ(window.text("Options"), "Optionen");
+    ASSERT_TRUE(settings.FormClose());
+    EXPECT_TRUE(IniStore(iniPath()).hasKey("options", "LangLast"));
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", "x"), "");
+}
+
+TEST_F(SettingsTest, HooksRunAtTheirPlaceInTheCreation) {
+    useShippedIni();
+    IniStore(iniPath()).writeString("options", "LangLast", "en");
+    QStringList calls;
+    settings.clearControls = [&] { calls << "clear:" + window.text("Label_common_win"); };
+    settings.initCatalogueSort = [&] { calls << "sort:" + window.list(kLanguageSelector).items().join(','); };
+    settings.catalogueStartup = [&] { calls << "catalogue:" + window.text("Label_common_win"); };
+    window.list(kLanguageSelector).setItems({"x"});
+    settings.FormCreate();
+    // Reset before the settings and texts, the catalogue after the language.
+    EXPECT_EQ(calls, QStringList({"clear:", "sort:ru,en", "catalogue:Victory"}));
+}
+
+TEST_F(SettingsTest, AReadOnlyFileIsLeftAsItWas) {
+    const QByteArray original = "[options]\nGroup=0\n";
+    writeIni(original);
+    settings.FormCreate();
+    window.setChecked("MultiGroupPlayers", true);
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(settings.FormClose());
+    QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(iniContent(), original);
+}
+
+}  // namespace
+}  // namespace vantrel
