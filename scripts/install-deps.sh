@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openssl python3
   fonts-dejavu-core
+  chromium unzip
 )
 
 missing=()

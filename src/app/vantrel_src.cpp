@@ -1,5 +1,7 @@
 #include "app/vantrel_src.h"
 
+#include "tables/number_format.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -161,7 +163,6 @@ QWidget* page(QTabWidget* tabs, const char* name) {
 }
 
 // Banker's rounding of the window's half width.
-int halfEven(double value) { return int(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -603,7 +604,7 @@ void TVantrelForm::FormResize() {
 
     GridWidget* allies = grids_.value(QStringLiteral("AlliesGrid"));
     GridWidget* enemies = grids_.value(QStringLiteral("EnemiesGrid"));
-    const int teamWidth = halfEven((W - 52) / 2.0);
+    const int teamWidth = int(RoundHalfEven((W - 52) / 2.0L));
     allies->resize(teamWidth, allies->height());
     enemies->setGeometry(teamWidth + 7, enemies->y(), teamWidth, enemies->height());
     QLabel* enemiesCaption = labels_.value(QStringLiteral("Label_exp_enemies_pure"));

@@ -1,0 +1,178 @@
+#include "export/html_export.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include "export/series_export_tables.h"
+#include "export/text_lines_file.h"
+#include "model/conversion_error.h"
+#include "model/program_dir.h"
+#include "tables/cell_encoding.h"
+
+namespace vantrel {
+namespace {
+
+QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// Class of a title cell: an outcome word takes the colour of its column's
+// outcome (row 2); every other title cell is grey. An empty text never counts
+// as an outcome, so empty holders cannot colour empty title cells.
+QString titleClass(const StringGrid& grid, int column, int row, const WindowState& window) {
+    const QString defeat = window.text(QStringLiteral("Label_common_defeat"));
+    const QString draw = window.text(QStringLiteral("Label_common_draw"));
+    const QString win = window.text(QStringLiteral("Label_common_win"));
+    const QString& text = grid.cell(column, row);
+    if (text.isEmpty() || (text != defeat && text != draw && text != win)) return QStringLiteral("grayed");
+    const QString& outcome = grid.rowCount() > 2 ? grid.cell(column, 2) : text;
+    if (outcome.isEmpty()) return QStringLiteral("grayed");
+    if (outcome == defeat) return QStringLiteral("defeat");
+    if (outcome == draw) return QStringLiteral("standoff");
+    if (outcome == win) return QStringLiteral("win");
+    return QStringLiteral("grayed");
+}
+
+// The date title's first ";" becomes a line break; later ones stay.
+QString titleText(const QString& cell) {
+    QString text = escaped(cell);
+    const qsizetype sep = text.indexOf(u';');
+    if (sep >= 0) text.replace(sep, 1, QStringLiteral("<br>"));
+    return text;
+}
+
+QString markedCell(const QString& cell, const QString& rowClass) {
+    const std::optional<bool> alive = ReadCellAlive(cell);
+    const QString cellClass =
+        !alive ? rowClass : (*alive ? QStringLiteral("survived") : QStringLiteral("died"));
+    const int mark = ReadCellMark(cell);
+    const QString markAttribute = mark == -1  ? QStringLiteral(" class=\"min\"")
+                                  : mark == 1 ? QStringLiteral(" class=\"max\"")
+                                              : QString();
+    return QStringLiteral("<td class=\"%1\"><p%2>%3</p></td>")
+        .arg(cellClass, markAttribute, escaped(CellValue(cell)));
+}
+
+void appendTab(QStringList& lines, StringGrid& grid, const WindowState& window, const char* id, bool first) {
+    lines << QStringLiteral("<a class=\"tabs\" id=\"%1\"></a>").arg(QLatin1String(id));
+    lines << (first ? QStringLiteral("<div class=\"tab\" style=\"visibility:visible\">")
+                    : QStringLiteral("<div class=\"tab\">"));
+    AppendGridHTML(lines, grid, window);
+    lines << QStringLiteral("</div>");
+}
+
+// Link ids of the five tabs, in the order of the series tables.
+constexpr const char* kTabIds[] = {"exp", "frg", "dmg", "sup", "sht"};
+
+}  // namespace
+
+QString HtmlExportFileName(const QDateTime& localTime) {
+    return QStringLiteral("ExportAllies_") + localTime.toString(QStringLiteral("yyyy.MM.dd HH.mm.ss")) +
+           QStringLiteral(".htm");
+}
+
+void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& window) {
+    const int fixedRows = grid.fixedRows();
+    const int columns = grid.columnCount();
+    lines << QStringLiteral("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
+    EmptySortHint(grid, SortHintColumn(window, columns));
+
+    for (int r = 0; r < fixedRows && r < grid.rowCount(); ++r) {
+        lines << QStringLiteral("<tr>");
+        for (int c = 0; c < columns; ++c)
+            lines << QStringLiteral("<th class=\"%1\">%2</th>")
+                         .arg(titleClass(grid, c, r, window), titleText(grid.cell(c, r)));
+        lines << QStringLiteral("</tr>");
+    }
+
+    const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
+    for (int r = fixedRows; r < grid.rowCount(); ++r) {
+        lines << QStringLiteral("<tr>");
+        const QString rowClass = r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");
+        const QString& name = grid.cell(0, r);
+        lines << QStringLiteral("<td class=\"%1\"><a href=\"%2%3\">%4</a></td>")
+                     .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)),
+                          escaped(name));
+        if (columns > 1)
+            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(grid.cell(1, r)));
+        for (int c = 2; c < columns; ++c) {
+            const QString& cell = grid.cell(c, r);
+            lines << (cell.contains(u';')
+                          ? markedCell(cell, rowClass)
+                          : QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(cell)));
+        }
+        lines << QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</table>");
+}
+
+void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
+    WindowState& window = context.window;
+    if (SeriesTablesEmpty(window)) {
+        context.desktop.showMessage(kTableEmptyMessage);
+        return;
+    }
+    // A leftover of older exports; whether it goes away does not matter.
+    QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
+
+    QStringList lines = {
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
+        QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) +
+            QStringLiteral("</title>"),
+        QStringLiteral("<style type=\"text/css\">"),
+        QStringLiteral("a:link\t{\ttext-decoration: none;}"),
+        QStringLiteral(".grayed \t{ background-color:#D2D2D2 }"),
+        QStringLiteral(".win\t\t{ background-color:#00FF00 }"),
+        QStringLiteral(".standoff \t{ background-color:#FFFF00 }"),
+        QStringLiteral(".defeat \t{ background-color:#FF0000 }"),
+        QStringLiteral(".even\t\t{ background-color:#EEEEDD }"),
+        QStringLiteral(".odd\t\t{ background-color:#DDDDC8 }"),
+        QStringLiteral(".survived\t{ background-color:#D8FFD8 }"),
+        QStringLiteral(".died\t\t{ background-color:#FFD8D8 }"),
+        QStringLiteral("p,td \t\t{ font-weight:bold }"),
+        QStringLiteral(".min\t\t{ color:#FF0000 }"),
+        QStringLiteral(".max\t\t{ color:#008000 }"),
+        QStringLiteral("body {background-color:#D2D2D2;}"),
+        QStringLiteral(".tabs {opacity:0;visibility:hidden;}"),
+        QStringLiteral(".tab {visibility:hidden;position:absolute;}"),
+        QStringLiteral(".tabs:target+.tab {opacity:1;visibility:visible;}"),
+        QStringLiteral(
+            ".tabsLink a{background-color:#478CFB;padding:5px;font:bold;color:#fff;text-decoration:none;"
+            "-webkit-border-top-left-radius:10px;-webkit-border-top-right-radius:10px;"),
+        QStringLiteral("-moz-border-radius-topleft:10px;-moz-border-radius-topright:10px;"
+                       "border-top-left-radius:10px;border-top-right-radius:10px;}"),
+        QStringLiteral("</style>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        QStringLiteral("<div class=\"tabsLink\">"),
+    };
+    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
+        lines << QStringLiteral("<a href=\"#%1\">%2</a>")
+                     .arg(QLatin1String(kTabIds[i]),
+                          escaped(window.text(QLatin1String(kPlayerSeriesTables[i].tab))));
+    lines << QStringLiteral("</div>");
+    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
+        appendTab(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window, kTabIds[i], i == 0);
+    lines << QStringLiteral("</body>") << QStringLiteral("</html>");
+
+    const QString path = besideProgram(context.programDir, HtmlExportFileName(clock()));
+    if (const auto failure = WriteTextLinesFile(path, lines)) {
+        context.desktop.showMessage(*failure);
+        return;
+    }
+    context.desktop.open(path);
+}
+
+void HTMLExportClick(AppContext& context, const LocalClock& clock) {
+    if (SeriesTablesEmpty(context.window)) {
+        context.desktop.showMessage(kTableEmptyMessage);
+        return;
+    }
+    try {
+        ExportHTMLNew(context, clock);
+    } catch (const ConversionError& error) {
+        context.desktop.showMessage(error.message());
+    }
+}
+
+}  // namespace vantrel

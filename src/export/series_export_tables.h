@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "model/window_state.h"
+
+namespace vantrel {
+
+// A series table that is exported, with the tab whose caption names it.
+struct ExportedTable {
+    const char* grid;
+    const char* tab;
+};
+
+// The five per-player series tables in tab order, and the summary table that
+// only the workbook carries.
+inline constexpr std::array<ExportedTable, 5> kPlayerSeriesTables = {{
+    {"SeriesGridExp", "MultiExp"},
+    {"SeriesGridFrags", "MultiFrags"},
+    {"SeriesGridDamage", "MultiDamage"},
+    {"SeriesGridSupport", "MultiSupport"},
+    {"SeriesGridShots", "MultiShots"},
+}};
+inline constexpr ExportedTable kSummaryTable = {"SeriesGridSummary", "MultiTotal"};
+
+inline const QString kTableEmptyMessage = QStringLiteral("Таблица пуста.");
+
+// Both exports need a second player row: the tank cell of row 4 of the
+// experience table must hold a text.
+bool SeriesTablesEmpty(const WindowState& window);
+
+// The total column whose row-1 cell holds the sort hint: column 2 when the
+// totals were moved to the front, else the next-to-last of columnCount.
+int SortHintColumn(const WindowState& window, int columnCount);
+
+// Empties the sort hint of a table (row 1 of the given column), if the table has that cell.
+void EmptySortHint(StringGrid& grid, int column);
+
+}  // namespace vantrel

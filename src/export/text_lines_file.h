@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vantrel {
+
+// Writes the lines in windows-1251, each one followed by CR LF, without a
+// byte-order mark, replacing any file of that name. The file appears only
+// once it is complete. Returns the message to show when it cannot be written.
+std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList& lines);
+
+}  // namespace vantrel

@@ -1,0 +1,162 @@
+#include "refdata/techscollect_src.h"
+
+#include "refdata/encyclopedia_answer.h"
+#include "refdata/ini_store.h"
+#include "refdata/techs_texts.h"
+
+namespace vantrel {
+namespace {
+
+const QString kOptions = QStringLiteral("options");
+const QString kLangTanks = QStringLiteral("LangTanks");
+
+bool holdsLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+}  // namespace
+
+bool BreaksTanksIni(const QString& nation, const QString& tag, const QString& shortName) {
+    if (nation.isEmpty() || tag.isEmpty())
+        return true;
+    if (holdsLineBreak(nation) || holdsLineBreak(tag) || holdsLineBreak(shortName))
+        return true;
+    return nation.contains(QLatin1Char(']')) || tag.contains(QLatin1Char('=')) || tag.contains(QLatin1Char(']'));
+}
+
+int ProgressPercent(qsizetype index, qsizetype total) {
+    if (total <= 0)
+        return 0;
+    const qint64 scaled = qint64(index) * 100;
+    qint64 quotient = scaled / total;
+    const qint64 twiceRest = (scaled % total) * 2;
+    if (twiceRest > total || (twiceRest == total && quotient % 2 != 0))
+        ++quotient;
+    return int(quotient);
+}
+
+TechsCollectModel::TechsCollectModel(QString tanksIniPath, HttpGet& http)
+    : tanksIniPath_(std::move(tanksIniPath)), http_(http) {}
+
+void TechsCollectModel::FormShow() {
+    memo_.clear();
+    if (memoChanged_)
+        memoChanged_();
+    updatedThisShowing_ = false;
+    TechsLanguageLoad(text(QStringLiteral("Label_techs_language")));
+}
+
+void TechsCollectModel::FormActivate() {
+    if (updatedThisShowing_)
+        return;
+    updatedThisShowing_ = true;
+    repaint();
+    UpdateTankNames(text(QStringLiteral("Label_techs_language")));
+}
+
+void TechsCollectModel::Button1Click() {
+    if (close_)
+        close_();
+}
+
+void TechsCollectModel::TechsLanguageLoad(const QString& lang) { LoadTechsTexts(window_, tanksIniPath_, lang); }
+
+void TechsCollectModel::UpdateTankNames(const QString& lang) {
+    IniStore store(tanksIniPath_);
+    const bool languageChanged = lang != store.readString(kOptions, kLangTanks, QStringLiteral("ru"));
+    const QString applicationId = store.readString(kOptions, QString::fromLatin1(kApplicationIdKey), {}).trimmed();
+    if (applicationId.isEmpty()) {
+        setLine(0, text(QStringLiteral("Label_techs_no_app_id")));
+        return;
+    }
+    const QString endpoint =
+        store.readString(kOptions, QString::fromLatin1(kEncyclopediaUrlKey), QString::fromLatin1(kDefaultEncyclopediaUrl));
+
+    const QString msg1 = text(QStringLiteral("Label_techs_msg1"));
+    setLine(0, msg1);
+    const std::optional<HttpResponse> response =
+        http_.get(endpoint + QStringLiteral("?application_id=") + applicationId +
+                  QStringLiteral("&fields=nation,short_name,tag&language=") + lang);
+    if (!response)
+        return;
+    setLine(0, msg1 + QStringLiteral("OK"));
+    repaint();
+
+    const QString msg2 = text(QStringLiteral("Label_techs_msg2"));
+    if (response->status != 200) {
+        setLine(1, msg2);
+        return;
+    }
+    const EncyclopediaAnswer answer = ParseEncyclopediaAnswer(response->body);
+    switch (answer.kind) {
+    case EncyclopediaAnswer::Kind::NotAnObject:
+        setLine(1, text(QStringLiteral("Label_techs_msg3")));
+        return;
+    case EncyclopediaAnswer::Kind::ApiError:
+        appendLine(answer.errorMessage ? msg2 + QLatin1Char(' ') + *answer.errorMessage : msg2);
+        return;
+    case EncyclopediaAnswer::Kind::DataNotObject:
+        setLine(1, text(QStringLiteral("Label_techs_msg4")));
+        return;
+    case EncyclopediaAnswer::Kind::Data:
+        break;
+    }
+
+    const QString processing = text(QStringLiteral("Label_techs_processing"));
+    const qsizetype total = qsizetype(answer.entries.size());
+    int written = 0;
+    bool saved = false;
+    {
+        // Thousands of names, one replace of the file.
+        IniStore::Batch batch(store);
+        for (qsizetype i = 0; i < total; ++i) {
+            const std::optional<TankNameEntry>& entry = answer.entries[size_t(i)];
+            if (!entry || BreaksTanksIni(entry->nation, entry->tag, entry->shortName))
+                continue;
+            // The store refuses keys that would read as a comment or a section:
+            // such an entry is not counted either.
+            if ((languageChanged || !store.hasKey(entry->nation, entry->tag)) &&
+                store.writeString(entry->nation, entry->tag, entry->shortName))
+                ++written;
+            setLine(1, processing + QStringLiteral(": ") + QString::number(ProgressPercent(i, total)) +
+                           QLatin1Char('%'));
+        }
+        store.writeString(kOptions, kLangTanks, lang);
+        saved = batch.commit();
+    }
+    if (!saved)
+        appendLine(text(QStringLiteral("Label_techs_save_failed")));
+    else if (written > 0)
+        appendLine(text(QStringLiteral("Label_techs_msg5")) + QLatin1Char(' ') + QString::number(written) +
+                   QLatin1Char(' ') + text(QStringLiteral("Label_techs_msg6")));
+    else
+        appendLine(text(QStringLiteral("Label_techs_msg7")));
+}
+
+void TechsCollectModel::setLine(int index, const QString& text) {
+    bool grown = false;
+    while (memo_.size() <= index) {
+        memo_.append(QString());
+        grown = true;
+    }
+    // An unchanged line costs no repaint: the progress line repeats its
+    // percentage across hundreds of entries.
+    if (!grown && memo_[index] == text)
+        return;
+    memo_[index] = text;
+    if (memoChanged_)
+        memoChanged_();
+}
+
+void TechsCollectModel::appendLine(const QString& text) {
+    memo_.append(text);
+    if (memoChanged_)
+        memoChanged_();
+}
+
+void TechsCollectModel::repaint() {
+    if (repaint_)
+        repaint_();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/window_state.h"
+#include "refdata/http_get.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vantrel {
+
+// Settings of section `options` that only the updater reads.
+inline constexpr char kEncyclopediaUrlKey[] = "EncyclopediaUrl";
+inline constexpr char kApplicationIdKey[] = "ApplicationId";
+// The publisher's vehicle encyclopedia for the Russian region.
+inline constexpr char kDefaultEncyclopediaUrl[] = "https://api.worldoftanks.ru/wot/encyclopedia/vehicles/";
+
+// The headless model of the tank-name update dialog Tfm_techscollect: the
+// lines of its `Memo`, its hidden text holders and its handlers. The Qt
+// dialog shows memo() and caption(), repaints on the callbacks and closes on
+// the close callback.
+class TechsCollectModel {
+public:
+    using Callback = std::function<void()>;
+
+    // tanksIniPath: the store the update reads and writes; http: the client
+    // for the one GET (the model does not own it).
+    TechsCollectModel(QString tanksIniPath, HttpGet& http);
+
+    const QStringList& memo() const { return memo_; }
+    // Called after every change of a memo line.
+    void setMemoChanged(Callback callback) { memoChanged_ = std::move(callback); }
+    // Called when the dialog must repaint before the update starts.
+    void setRepaint(Callback callback) { repaint_ = std::move(callback); }
+    // Called by Button1Click.
+    void setClose(Callback callback) { close_ = std::move(callback); }
+
+    // The dialog's texts by control name: the caption ("Tfm_techscollect")
+    // and the hidden holders (Label_techs_language, Label_techs_msg1 ... msg7,
+    // Label_techs_processing, Label_techs_no_app_id, Label_techs_save_failed).
+    WindowState& window() { return window_; }
+    QString text(const QString& holder) const { return window_.text(holder); }
+    void setText(const QString& holder, const QString& text) { window_.setText(holder, text); }
+    QString caption() const { return window_.text(QStringLiteral("Tfm_techscollect")); }
+
+    void FormShow();
+    // Runs the update on the first activation of a showing only.
+    void FormActivate();
+    void Button1Click();
+
+    void TechsLanguageLoad(const QString& lang);
+    void UpdateTankNames(const QString& lang);
+
+private:
+    void setLine(int index, const QString& text);
+    void appendLine(const QString& text);
+    void repaint();
+
+    QString tanksIniPath_;
+    HttpGet& http_;
+    QStringList memo_;
+    WindowState window_;
+    bool updatedThisShowing_ = false;
+    Callback memoChanged_, repaint_, close_;
+};
+
+// The entry would break tanks.ini: an empty nation or tag, a line break in
+// any of the three texts, "]" in the nation (it would end the section header)
+// or "=" or "]" in the tag.
+bool BreaksTanksIni(const QString& nation, const QString& tag, const QString& shortName);
+
+// i × 100 / total rounded to the nearest integer, halves to the even one.
+int ProgressPercent(qsizetype index, qsizetype total);
+
+}  // namespace vantrel

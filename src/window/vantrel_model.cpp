@@ -1,0 +1,44 @@
+#include "window/vantrel_model.h"
+
+#include "export/html_export.h"
+#include "export/xls_export.h"
+#include "model/design_texts.h"
+#include "model/window_controls.h"
+#include "refdata/language_load.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vantrel {
+
+VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString programDir)
+    : context_{window, desktop, std::move(programDir)}, settings_(context_) {
+    CreateWindowControls(window);
+    ApplyDesignTimeState(window);
+    registerHandlers();
+}
+
+void VantrelModel::registerHandlers() {
+    handlers_.set("FormCreate", [this] { settings_.FormCreate(); });
+    handlers_.set("FormClose", [this] {
+        if (!settings_.FormClose())
+            context_.desktop.showMessage(
+                QStringLiteral("The settings could not be written to %1.").arg(context_.tanksIniPath()));
+    });
+    handlers_.set("cb_language_selectorChange",
+                  [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
+    handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
+    handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
+}
+
+void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
+    context_.currentLanguage = language;
+    LanguagesLoad(context_, language);
+    if (!fullChange) return;
+    handlers_.run(QStringLiteral("bt_UpdateTankNamesClick"));
+    const QString folder = context_.window.text(QStringLiteral("ed_AllReplaysFolder"));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) handlers_.run(QStringLiteral("ProcessReplays"));
+    context_.desktop.processEvents();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/app_context.h"
+#include "model/handlers.h"
+#include "refdata/settings.h"
+
+namespace vantrel {
+
+// The main window without widgets: its state, the pages' handlers registered
+// by name, start-up and close. The Qt window and the probe both drive it.
+class VantrelModel {
+public:
+    VantrelModel(WindowState& window, Desktop& desktop, QString programDir);
+
+    WindowState& window() { return context_.window; }
+    AppContext& context() { return context_; }
+    Handlers& handlers() { return handlers_; }
+    Settings& settings() { return settings_; }
+
+    // What a pick in the language selector does, without the tank-name update
+    // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
+    void ChangeLanguage(const QString& language, bool fullChange = true);
+
+private:
+    void registerHandlers();
+
+    AppContext context_;
+    Handlers handlers_;
+    Settings settings_;
+};
+
+}  // namespace vantrel

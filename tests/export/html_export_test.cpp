@@ -1,0 +1,333 @@
+#include "export/html_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/conversion_error.h"
+#include "series_fixture.h"
+
+using namespace vantrel;
+using vantrel::testing::SeriesFixture;
+
+namespace {
+
+const QDateTime kExportTime(QDate(2019, 11, 21), QTime(14, 5, 9));
+const QString kFileName = "ExportAllies_2019.11.21 14.05.09.htm";
+
+// The expected bytes, made without the encoder under test: the page uses only
+// ASCII, the Russian alphabet and "ё".
+QByteArray cp1251(const QString& text) {
+    QByteArray bytes;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            bytes.append(char(u));
+        else if (u >= 0x410 && u <= 0x44F)
+            bytes.append(char(0xC0 + (u - 0x410)));
+        else if (u == 0x451)
+            bytes.append(char(0xB8));
+        else if (u == 0x401)
+            bytes.append(char(0xA8));
+        else
+            ADD_FAILURE() << "no test byte for U+" << std::hex << int(u);
+    }
+    return bytes;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char* const kHead = R"(<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=windows-1251">
+<title>Серия боёв</title>
+<style type="text/css">
+a:link	{	text-decoration: none;}
+.grayed 	{ background-color:#D2D2D2 }
+.win		{ background-color:#00FF00 }
+.standoff 	{ background-color:#FFFF00 }
+.defeat 	{ background-color:#FF0000 }
+.even		{ background-color:#EEEEDD }
+.odd		{ background-color:#DDDDC8 }
+.survived	{ background-color:#D8FFD8 }
+.died		{ background-color:#FFD8D8 }
+p,td 		{ font-weight:bold }
+.min		{ color:#FF0000 }
+.max		{ color:#008000 }
+body {background-color:#D2D2D2;}
+.tabs {opacity:0;visibility:hidden;}
+.tab {visibility:hidden;position:absolute;}
+.tabs:target+.tab {opacity:1;visibility:visible;}
+.tabsLink a{background-color:#478CFB;padding:5px;font:bold;color:#fff;text-decoration:none;-webkit-border-top-left-radius:10px;-webkit-border-top-right-radius:10px;
+-moz-border-radius-topleft:10px;-moz-border-radius-topright:10px;border-top-left-radius:10px;border-top-right-radius:10px;}
+</style>
+</head>
+<body>
+<div class="tabsLink">
+<a href="#exp">Опыт</a>
+<a href="#frg">Фраги</a>
+<a href="#dmg">Урон</a>
+<a href="#sup">Помощь</a>
+<a href="#sht">Стрельба</a>
+</div>
+<a class="tabs" id="exp"></a>
+<div class="tab" style="visibility:visible">
+<table border="2" align="center" cellspacing="0" rules="all">
+<tr>
+<th class="grayed">Дата</th>
+<th class="grayed"></th>
+<th class="grayed">21.11.2019<br>14:35</th>
+<th class="grayed">22.11.2019<br>09:05</th>
+<th class="grayed">Сумммарно</th>
+<th class="grayed">В среднем</th>
+</tr>
+<tr>
+<th class="grayed">Карта</th>
+<th class="grayed"></th>
+<th class="grayed">Химмельсдорф</th>
+<th class="grayed">Прохоровка, штурм</th>
+<th class="grayed"></th>
+<th class="grayed"></th>
+</tr>
+<tr>
+<th class="grayed"></th>
+<th class="grayed">Техника</th>
+<th class="win">Победа</th>
+<th class="defeat">Поражение</th>
+<th class="grayed">Боёв: 2, побед: 1</th>
+<th class="grayed">1/0/1  50%</th>
+</tr>
+<tr>
+<td class="odd"><a href="http://worldoftanks.example/community/accounts/#wot&amp;at_search=Player_1">Player_1</a></td>
+<td class="odd">T-34</td>
+<td class="died"><p class="max">1234</p></td>
+<td class="survived"><p class="min">800</p></td>
+<td class="odd">2034</td>
+<td class="odd">1017</td>
+</tr>
+<tr>
+<td class="even"><a href="http://worldoftanks.example/community/accounts/#wot&amp;at_search=%D0%9D%D0%B8%D0%BA%20%3Cb%3E%26%22">Ник &lt;b&gt;&amp;&quot;</a></td>
+<td class="even">ИС-3</td>
+<td class="survived"><p>900</p></td>
+<td class="even"></td>
+<td class="even">900</td>
+<td class="even">900</td>
+</tr>
+</table>
+</div>
+)";
+
+// The four one-battle tables differ only in their id, outcome and figure.
+QString smallTab(const QString& id, const QString& outcomeClass, const QString& outcome,
+                 const QString& figure) {
+    return QString(R"(<a class="tabs" id="%1"></a>
+<div class="tab">
+<table border="2" align="center" cellspacing="0" rules="all">
+<tr>
+<th class="grayed">Дата</th>
+<th class="grayed"></th>
+<th class="grayed">21.11.2019<br>14:35</th>
+</tr>
+<tr>
+<th class="grayed">Карта</th>
+<th class="grayed"></th>
+<th class="grayed">Химмельсдорф</th>
+</tr>
+<tr>
+<th class="grayed"></th>
+<th class="grayed">Техника</th>
+<th class="%2">%3</th>
+</tr>
+<tr>
+<td class="odd"><a href="http://worldoftanks.example/community/accounts/#wot&amp;at_search=Player_1">Player_1</a></td>
+<td class="odd">T-34</td>
+%4
+</tr>
+</table>
+</div>
+)")
+        .arg(id, outcomeClass, outcome, figure);
+}
+
+QByteArray expectedPage() {
+    QString page = QString::fromUtf8(kHead);
+    page += smallTab("frg", "standoff", "Ничья", R"(<td class="survived"><p class="max">3</p></td>)");
+    page += smallTab("dmg", "grayed", "Старая версия", R"(<td class="survived"><p>error</p></td>)");
+    page += smallTab("sup", "win", "Победа", R"(<td class="survived"><p>350 / 120</p></td>)");
+    page += smallTab("sht", "win", "Победа", R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)");
+    page += "</body>\n</html>\n";
+    page.replace("\n", "\r\n");
+    return cp1251(page);
+}
+
+struct HtmlExportTest : ::testing::Test {
+    SeriesFixture fx;
+    QString exportPath() const { return QDir(fx.folder.path()).filePath(kFileName); }
+    void exportPage() {
+        HTMLExportClick(fx.context, [] { return kExportTime; });
+    }
+};
+
+}  // namespace
+
+TEST(HtmlExportFileName, CarriesTheLocalDateAndTime) {
+    EXPECT_EQ(HtmlExportFileName(kExportTime), kFileName);
+    EXPECT_EQ(HtmlExportFileName(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))),
+              "ExportAllies_2020.01.02 03.04.05.htm");
+}
+
+TEST_F(HtmlExportTest, WritesThePageByteForByteAndOpensIt) {
+    exportPage();
+    const QByteArray page = readFile(exportPath());
+    const QByteArray expected = expectedPage();
+    EXPECT_EQ(page, expected);
+    // On a mismatch, name the first differing line.
+    const QList<QByteArray> got = page.split('\n'), want = expected.split('\n');
+    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
+        if (got[i] != want[i]) {
+            ADD_FAILURE() << "line " << i + 1 << ": " << got[i].toStdString() << " instead of "
+                          << want[i].toStdString();
+            break;
+        }
+    EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
+    EXPECT_EQ(fx.desktop.opened, QStringList{exportPath()});
+}
+
+// The sort hint of the total column is emptied in the table itself, and only there.
+TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
+    struct Case {
+        bool toBegin;
+        int hintColumn;
+    };
+    for (const Case& c : {Case{false, 4}, Case{true, 2}}) {
+        SCOPED_TRACE(c.toBegin);
+        SeriesFixture local;
+        local.window.setChecked("MultiToBegin", c.toBegin);
+        auto rows = vantrel::testing::ExperienceRows();
+        if (c.toBegin) {
+            // Totals in front: name, tank, total, average, then the battles.
+            for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
+        }
+        local.fillGrid("SeriesGridExp", rows);
+        const StringGrid& grid = local.window.grid("SeriesGridExp");
+        ASSERT_EQ(grid.cell(c.hintColumn, 1), "Нажмите для сортировки");
+
+        QStringList lines;
+        AppendGridHTML(lines, local.window.grid("SeriesGridExp"), local.window);
+        EXPECT_TRUE(grid.cell(c.hintColumn, 1).isEmpty());
+        // Row 1's cells follow the table tag, the eight lines of row 0 and "<tr>".
+        const QStringList row1 = lines.mid(10, 6);
+        for (int col = 0; col < 6; ++col) {
+            const QString& text = grid.cell(col, 1);
+            EXPECT_EQ(row1[col], QString("<th class=\"grayed\">%1</th>").arg(text)) << col;
+            // Battle columns carry a date title; each keeps its map title.
+            if (grid.cell(col, 0).contains(';')) {
+                EXPECT_FALSE(text.isEmpty()) << "map title of battle column " << col;
+            }
+        }
+    }
+}
+
+TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
+    exportPage();
+    fx.window.grid("SeriesGridExp").setCell(1, 3, "KV-1");
+    exportPage();
+    EXPECT_TRUE(readFile(exportPath()).contains("<td class=\"odd\">KV-1</td>"));
+    EXPECT_EQ(QDir(fx.folder.path()).entryList({"ExportAllies_*"}, QDir::Files).size(), 1);
+    EXPECT_EQ(fx.desktop.opened.size(), 2);
+}
+
+TEST_F(HtmlExportTest, RemovesTheOldTableFileBesideTheProgram) {
+    const QString old = QDir(fx.folder.path()).filePath("table.htm");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    exportPage();
+    EXPECT_FALSE(QFile::exists(old));
+}
+
+TEST_F(HtmlExportTest, CharactersOutsideTheCodePageBecomeQuestionMarksButLinksKeepThem) {
+    fx.window.grid("SeriesGridExp").setCell(0, 3, "名€");
+    exportPage();
+    const QByteArray page = readFile(exportPath());
+    EXPECT_TRUE(page.contains("at_search=%E5%90%8D%E2%82%AC\">?\x88</a>")) << page.toStdString();
+    EXPECT_FALSE(page.startsWith("\xEF\xBB\xBF"));
+}
+
+// An empty series writes nothing, deletes nothing and opens nothing, whichever entry is used.
+TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
+    using Entry = void (*)(AppContext&, const LocalClock&);
+    for (Entry entry : {Entry(&HTMLExportClick), Entry(&ExportHTMLNew)}) {
+        SeriesFixture local;
+        auto rows = vantrel::testing::ExperienceRows();
+        rows.pop_back();  // a single player row counts as empty
+        local.fillGrid("SeriesGridExp", rows);
+        const QString old = QDir(local.folder.path()).filePath("table.htm");
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        entry(local.context, [] { return kExportTime; });
+        EXPECT_EQ(local.desktop.messages, QStringList{"Таблица пуста."});
+        EXPECT_TRUE(local.desktop.opened.isEmpty());
+        EXPECT_TRUE(QFile::exists(old));
+        EXPECT_EQ(QDir(local.folder.path()).entryList(QDir::Files), QStringList{"table.htm"});
+        EXPECT_EQ(local.window.grid("SeriesGridExp").cell(4, 1), "Нажмите для сортировки");
+    }
+}
+
+TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
+    // A regular file in the place of a folder stops every writer, the superuser's too.
+    const QString blocker = QDir(fx.folder.path()).filePath("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    fx.context.programDir = blocker + "/program";
+    exportPage();
+    ASSERT_EQ(fx.desktop.messages.size(), 1);
+    EXPECT_TRUE(fx.desktop.messages[0].startsWith(
+        "Cannot create file \"" + QDir::toNativeSeparators(fx.context.programDir + "/" + kFileName) + "\"."))
+        << fx.desktop.messages[0].toStdString();
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+}
+
+TEST_F(HtmlExportTest, AMarkThatIsNoNumberEndsTheExportWithAMessage) {
+    fx.window.grid("SeriesGridShots").setCell(2, 3, "12 - 7/9 (1);x;true");
+    exportPage();
+    EXPECT_EQ(fx.desktop.messages, QStringList{ConversionError("x").message()});
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(exportPath()));
+}
+
+// One data cell of a battle column, as the page writes it in the first data row.
+TEST(AppendGridHTML, WritesEachFormOfBattleCell) {
+    struct Case {
+        const char* cell;
+        const char* html;
+    };
+    const Case cases[] = {
+        {"1234;+1;false", R"(<td class="died"><p class="max">1234</p></td>)"},
+        {"800;-1;TRUE", R"(<td class="survived"><p class="min">800</p></td>)"},
+        {"12 - 7/9 (1);0;true", R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)"},
+        {"5;2;true", R"(<td class="survived"><p>5</p></td>)"},  // no class for other marks
+        {"1234;0;", R"(<td class="odd"><p>1234</p></td>)"},     // flag left empty by the decoder
+        {"", R"(<td class="odd"></td>)"},
+        {"2,33", R"(<td class="odd">2,33</td>)"},
+        {"%1 <x>", R"(<td class="odd">%1 &lt;x&gt;</td>)"},
+    };
+    for (const Case& c : cases) {
+        WindowState window;
+        StringGrid& grid = window.addGrid("SeriesGridExp", 3, 4, 1, 3, 60, 18);
+        grid.setCell(0, 3, "Player");
+        grid.setCell(2, 3, c.cell);
+        QStringList lines;
+        AppendGridHTML(lines, grid, window);
+        // The table tag, three title rows of five lines, "<tr>", name and tank cells.
+        EXPECT_EQ(lines.value(19), c.html) << c.cell;
+    }
+}

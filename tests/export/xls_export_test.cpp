@@ -1,0 +1,150 @@
+#include "export/xls_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "series_fixture.h"
+#include "xlsx_reader.h"
+
+using namespace vantrel;
+using vantrel::testing::ReadWorkbook;
+using vantrel::testing::ReadXlsx;
+using vantrel::testing::SeriesFixture;
+
+namespace {
+
+struct XlsExportTest : ::testing::Test {
+    SeriesFixture fx;
+    QString workbookPath() const { return QDir(fx.folder.path()).filePath("table.xls"); }
+    ReadWorkbook readBack() {
+        QString error;
+        auto book = ReadXlsx(workbookPath(), &error);
+        if (!book) ADD_FAILURE() << error.toStdString();
+        return book.value_or(ReadWorkbook{});
+    }
+};
+
+}  // namespace
+
+TEST_F(XlsExportTest, CopiesTheSixTablesIntoSheetsNamedAfterTheTabs) {
+    XlsExportClick(fx.context);
+    EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
+    EXPECT_EQ(fx.desktop.opened, QStringList{workbookPath()});
+
+    const ReadWorkbook book = readBack();
+    ASSERT_EQ(book.sheets.size(), 6);
+    QStringList names;
+    for (const auto& sheet : book.sheets) names << sheet.name;
+    EXPECT_EQ(names, (QStringList{"Опыт", "Фраги", "Урон", "Помощь", "Стрельба", "Итого"}));
+    EXPECT_EQ(book.activeTab, 0);
+
+    const auto& exp = book.sheets[0].texts;
+    EXPECT_EQ(exp.value("A1"), "Дата");
+    EXPECT_EQ(exp.value("C1"), "21.11.2019 14:35");
+    EXPECT_EQ(exp.value("D1"), "22.11.2019 09:05");
+    EXPECT_EQ(exp.value("D2"), "Прохоровка, штурм");
+    EXPECT_EQ(exp.value("C3"), "Победа");
+    EXPECT_EQ(exp.value("F3"), "1/0/1  50%");
+    EXPECT_EQ(exp.value("C4"), "1234");
+    EXPECT_EQ(exp.value("D4"), "800");
+    EXPECT_EQ(exp.value("A5"), "Ник <b>&\"");
+    EXPECT_FALSE(exp.contains("D5")) << "an absent player's cell stays empty";
+    EXPECT_TRUE(book.sheets[0].numbers.contains("C4"));
+    EXPECT_EQ(book.sheets[2].texts.value("C4"), "error");
+    EXPECT_EQ(book.sheets[3].texts.value("C4"), "350 / 120");
+    EXPECT_EQ(book.sheets[4].texts.value("C4"), "12 - 7/9 (1)");
+
+    const auto& summary = book.sheets[5].texts;
+    EXPECT_EQ(summary.value("A1"), "Ник");
+    EXPECT_EQ(summary.value("B2"), "2034");
+    EXPECT_EQ(summary.value("C3"), "2,33");
+}
+
+// The sort hint goes from the sheets and from the tables on screen; battle
+// columns keep their map titles.
+TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
+    struct Case {
+        bool toBegin;
+        int hintColumn;
+        const char* hintCell;
+        QStringList mapCells;
+    };
+    const Case cases[] = {{false, 4, "E2", {"C2", "D2"}}, {true, 2, "C2", {"E2", "F2"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toBegin);
+        SeriesFixture local;
+        local.window.setChecked("MultiToBegin", c.toBegin);
+        auto rows = vantrel::testing::ExperienceRows();
+        if (c.toBegin)
+            for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
+        for (const char* grid :
+             {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage", "SeriesGridSupport", "SeriesGridShots"})
+            local.fillGrid(grid, rows);
+        XlsExportClick(local.context);
+        ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
+
+        QString error;
+        const auto book = ReadXlsx(QDir(local.folder.path()).filePath("table.xls"), &error);
+        ASSERT_TRUE(book) << error.toStdString();
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_FALSE(book->sheets[k].texts.contains(c.hintCell)) << k;
+            for (const QString& map : c.mapCells)
+                EXPECT_FALSE(book->sheets[k].texts.value(map).isEmpty()) << k;
+        }
+        for (const char* grid : {"SeriesGridExp", "SeriesGridShots"})
+            EXPECT_TRUE(local.window.grid(grid).cell(c.hintColumn, 1).isEmpty()) << grid;
+    }
+}
+
+TEST_F(XlsExportTest, AnEmptySeriesIsRefusedAndChangesNothing) {
+    auto rows = vantrel::testing::ExperienceRows();
+    rows.pop_back();
+    fx.fillGrid("SeriesGridExp", rows);
+    bool started = false;
+    XlsExportClick(fx.context, [&](Desktop& desktop) {
+        started = true;
+        return StartSpreadsheetApplication(desktop);
+    });
+    EXPECT_EQ(fx.desktop.messages, QStringList{"Таблица пуста."});
+    EXPECT_FALSE(started);
+    EXPECT_EQ(fx.window.grid("SeriesGridExp").cell(4, 1), "Нажмите для сортировки");
+    EXPECT_FALSE(QFile::exists(workbookPath()));
+}
+
+TEST_F(XlsExportTest, ASpreadsheetProgramThatCannotStartIsReported) {
+    XlsExportClick(fx.context, [](Desktop&) -> std::unique_ptr<SpreadsheetApplication> {
+        throw AutomationError("no spreadsheet program");
+    });
+    EXPECT_EQ(fx.desktop.messages, QStringList{"no spreadsheet program"});
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+    EXPECT_TRUE(fx.window.grid("SeriesGridExp").cell(4, 1).isEmpty()) << "the hints go before the start";
+    EXPECT_FALSE(QFile::exists(workbookPath()));
+}
+
+TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
+    const QString blocker = QDir(fx.folder.path()).filePath("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    fx.context.programDir = blocker + "/program";
+    XlsExportClick(fx.context);
+    ASSERT_EQ(fx.desktop.messages.size(), 1);
+    EXPECT_TRUE(fx.desktop.messages[0].startsWith("SaveCopyAs: cannot write"))
+        << fx.desktop.messages[0].toStdString();
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+}
+
+TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
+    QFile old(workbookPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older copy");
+    old.close();
+    XlsExportClick(fx.context);
+    QFile copy(workbookPath());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.read(2) == "PK") << "a zip container";
+    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xls"});
+    EXPECT_TRUE(copy.permissions() & QFileDevice::ReadOther);
+}

@@ -1,0 +1,326 @@
+#include "refdata/ini_store.h"
+#include "updater/updater_fixture.h"
+
+#include <QElapsedTimer>
+#include <gmock/gmock.h>
+
+namespace vantrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+const QString kOk = QStringLiteral("Обращение к серверу...OK");
+const QString kContacting = QStringLiteral("Обращение к серверу...");
+const QString kNothingNew = QStringLiteral("API: Новых танков нет");
+
+QByteArray vehicles(const QByteArray& members) {
+    return R"({"status":"ok","meta":{"count":3},"data":{)" + members + "}}";
+}
+
+const QByteArray kThreeTanks = vehicles(
+    R"("1":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"},)"
+    R"("2":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"},)"
+    R"("3":{"nation":"usa","short_name":"Шерман","tag":"A05_M4_Sherman"})");
+
+QString stored(const QString& path, const QString& section, const QString& key) {
+    return IniStore(path).readString(section, key, QStringLiteral("<missing>"));
+}
+
+using UpdateTankNamesTest = UpdaterFixture;
+
+TEST_F(UpdateTankNamesTest, WritesNewNamesAndKeepsExistingOnesInTheSameLanguage) {
+    // The stored tag differs in letter case: it still counts as existing.
+    writeIni(QStringLiteral("[USSR]\r\nr04_t-34=old name\r\n"));
+    server.answer(200, kThreeTanks);
+
+    EXPECT_THAT(showDialog(QStringLiteral("ru")),
+                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Из API добавлено 2 новых танков.")));
+
+    EXPECT_THAT(server.requests(),
+                ElementsAre(QStringLiteral("/wot/encyclopedia/vehicles/?application_id=") + kAppId +
+                            QStringLiteral("&fields=nation,short_name,tag&language=ru")));
+    EXPECT_EQ(stored(iniPath(), "ussr", "R04_T-34"), QStringLiteral("old name"));
+    EXPECT_EQ(stored(iniPath(), "germany", "G04_PzVI_Tiger_I"), QStringLiteral("Тигр"));
+    EXPECT_EQ(stored(iniPath(), "usa", "A05_M4_Sherman"), QStringLiteral("Шерман"));
+    EXPECT_EQ(stored(iniPath(), "options", "LangTanks"), QStringLiteral("ru"));
+}
+
+TEST_F(UpdateTankNamesTest, SameLanguageTwiceReportsNothingNew) {
+    writeIni({});
+    server.answer(200, kThreeTanks);
+    EXPECT_EQ(showDialog(QStringLiteral("ru")).last(), QStringLiteral("Из API добавлено 3 новых танков."));
+    const QByteArray afterFirst = iniBytes();
+
+    // The second answer renames a tank: the stored name stays.
+    server.answer(200, vehicles(R"("1":{"nation":"ussr","short_name":"Т-34-85","tag":"R04_T-34"})"));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kOk, QStringLiteral("Обработка: 0%"), kNothingNew));
+    EXPECT_EQ(stored(iniPath(), "ussr", "R04_T-34"), QStringLiteral("Т-34"));
+    EXPECT_EQ(iniBytes(), afterFirst);
+}
+
+TEST_F(UpdateTankNamesTest, ChangeOfLanguageReplacesAndCountsEveryEntry) {
+    writeIni(QStringLiteral("[ussr]\r\nR04_T-34=Т-34\r\n[germany]\r\nG04_PzVI_Tiger_I=Тигр\r\n"));
+    // One name is the same in both languages; it is counted all the same.
+    server.answer(200, vehicles(R"("1":{"nation":"ussr","short_name":"T-34","tag":"R04_T-34"},)"
+                                R"("2":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"})"));
+
+    EXPECT_THAT(showDialog(QStringLiteral("en")),
+                ElementsAre(kOk, QStringLiteral("Обработка: 50%"), QStringLiteral("Из API добавлено 2 новых танков.")));
+    EXPECT_TRUE(server.requests().value(0).endsWith(QStringLiteral("&language=en")));
+    EXPECT_EQ(stored(iniPath(), "ussr", "R04_T-34"), QStringLiteral("T-34"));
+    EXPECT_EQ(stored(iniPath(), "options", "LangTanks"), QStringLiteral("en"));
+}
+
+TEST_F(UpdateTankNamesTest, EmptyDataWritesOnlyTheLanguage) {
+    writeIni({}, QStringLiteral("en"));
+    server.answer(200, vehicles({}));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kOk, kNothingNew));
+    EXPECT_EQ(stored(iniPath(), "options", "LangTanks"), QStringLiteral("ru"));
+}
+
+TEST_F(UpdateTankNamesTest, NamesThatCannotBeSavedAreNotReportedAsAdded) {
+    writeIni({}, QStringLiteral("en"));
+    const QByteArray before = iniBytes();
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    server.answer(200, kThreeTanks);
+    EXPECT_THAT(showDialog(QStringLiteral("ru")),
+                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini.")));
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST_F(UpdateTankNamesTest, WithoutTanksIniNothingIsSentOrCreated) {
+    // Without tanks.ini there is no identifier: the update refuses.
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(QStringLiteral(
+                    "Не задан идентификатор приложения (ApplicationId в разделе options файла tanks.ini).")));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(UpdateTankNamesTest, NoIdentifierSendsNothingAndSaysSoInTheDialogLanguage) {
+    writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=%1\r\nApplicationId=\r\n[en]\r\ntechs_no_app_id=No id\r\n")
+                    .arg(server.endpoint()));
+    const QByteArray before = iniBytes();
+    EXPECT_THAT(showDialog(QStringLiteral("en")), ElementsAre(QStringLiteral("No id")));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST_F(UpdateTankNamesTest, TextsComeFromTheDialogLanguageWithRussianDefaults) {
+    writeIni(QStringLiteral("[en]\r\ntechs_caption=Updating tanks...\r\ntechs_msg7=API: no new tanks\r\n"), "en");
+    server.answer(200, vehicles({}));
+    TechsCollectModel model(iniPath(), http);
+    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("en"));
+    model.FormShow();
+    EXPECT_EQ(model.caption(), QStringLiteral("Updating tanks..."));
+    EXPECT_EQ(model.text(QStringLiteral("Label_techs_msg5")), QStringLiteral("Из API добавлено"));
+    model.FormActivate();
+    EXPECT_THAT(model.memo(), ElementsAre(kOk, QStringLiteral("API: no new tanks")));
+}
+
+TEST_F(UpdateTankNamesTest, ShippedTanksIniHasNoIdentifierAndSaysSoInEnglish) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), iniPath()));
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray before = iniBytes();
+    EXPECT_THAT(showDialog(QStringLiteral("en")),
+                ElementsAre(QStringLiteral("No application ID set (ApplicationId in section options of tanks.ini).")));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST_F(UpdateTankNamesTest, ProgressShowsTheShareOfEntriesBeforeTheCurrentOne) {
+    writeIni({});
+    QByteArray members;
+    for (int i = 0; i < 8; ++i)
+        members += QStringLiteral(R"(%1"%2":{"nation":"ussr","short_name":"n%2","tag":"t%2"})")
+                       .arg(i ? "," : "")
+                       .arg(i)
+                       .toUtf8();
+    server.answer(200, vehicles(members));
+    TechsCollectModel model(iniPath(), http);
+    QStringList progress;
+    int repaints = 0;
+    model.setMemoChanged([&] {
+        if (model.memo().size() == 2)
+            progress << model.memo()[1];
+    });
+    model.setRepaint([&] { ++repaints; });
+    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
+    model.FormShow();
+    model.FormActivate();
+    // 12.5 and 37.5 and 62.5 and 87.5 round to the even neighbour.
+    EXPECT_THAT(progress, ElementsAre("Обработка: 0%", "Обработка: 12%", "Обработка: 25%", "Обработка: 38%",
+                                      "Обработка: 50%", "Обработка: 62%", "Обработка: 75%", "Обработка: 88%"));
+    EXPECT_EQ(model.memo().last(), QStringLiteral("Из API добавлено 8 новых танков."));
+    EXPECT_EQ(repaints, 2);  // before the request and after its "OK"
+}
+
+TEST_F(UpdateTankNamesTest, UpdateRunsOncePerShowing) {
+    writeIni({});
+    server.answer(200, kThreeTanks);
+    TechsCollectModel model(iniPath(), http);
+    int closed = 0;
+    model.setClose([&] { ++closed; });
+    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
+    model.FormShow();
+    model.FormActivate();
+    model.FormActivate();
+    EXPECT_EQ(server.requests().size(), 1);
+    model.FormShow();
+    EXPECT_TRUE(model.memo().isEmpty());
+    model.FormActivate();
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(model.memo().last(), kNothingNew);
+    model.Button1Click();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(UpdateTankNamesTest, EntriesThatWouldBreakTheFileAreSkippedAndNotCounted) {
+    writeIni({});
+    server.answer(200, vehicles(
+        R"("1":"not an object",)"
+        R"("2":{"nation":"ussr","short_name":"no tag"},)"
+        R"("3":{"nation":"ussr","tag":"no_name"},)"
+        R"("4":{"short_name":"no nation","tag":"x"},)"
+        R"("5":{"nation":"","short_name":"empty nation","tag":"x"},)"
+        R"("6":{"nation":"ussr","short_name":"empty tag","tag":""},)"
+        R"("7":{"nation":"ussr","short_name":"eq","tag":"a=b"},)"
+        R"("8":{"nation":"ussr","short_name":"bracket","tag":"a]b"},)"
+        R"("9":{"nation":"us]sr","short_name":"bracket","tag":"t"},)"
+        R"("10":{"nation":"ussr","short_name":"good","tag":"R01"},)"
+        R"("12":{"nation":"ussr","short_name":"comment","tag":";R03"},)"
+        R"("13":{"nation":"ussr","short_name":"header","tag":"[R04"},)"
+        R"("11":{"nation":"ussr","short_name":"two\nlines","tag":"R02"})"));
+
+    const QStringList memo = showDialog(QStringLiteral("ru"));
+    // The escaped line break stays the two characters of its text form, so it
+    // cannot split a line of the file.
+    EXPECT_EQ(memo.last(), QStringLiteral("Из API добавлено 2 новых танков."));
+    const IniStore store(iniPath());
+    EXPECT_EQ(store.readString("ussr", "R01", {}), QStringLiteral("good"));
+    EXPECT_EQ(store.readString("ussr", "R02", {}), QStringLiteral("two\\nlines"));
+    EXPECT_EQ(store.keys("ussr"), QStringList({"R01", "R02"}));
+    EXPECT_FALSE(iniBytes().contains("bracket"));
+    EXPECT_FALSE(iniBytes().contains("no nation"));
+    EXPECT_FALSE(iniBytes().contains("comment"));
+    EXPECT_FALSE(iniBytes().contains("header"));
+    EXPECT_EQ(store.readString("options", "LangTanks", {}), QStringLiteral("ru"));
+}
+
+TEST_F(UpdateTankNamesTest, ValuesAreTheirTextFormWithoutQuotes) {
+    writeIni({});
+    server.answer(200, vehicles(R"("1":{"nation":"ussr","short_name":12.50,"tag":"R\u0030\"1"},)"
+                                R"("1":{"tag":"dup","nation":"ussr","short_name":"IS \"2\"","tag":"ignored"})"));
+    EXPECT_EQ(showDialog(QStringLiteral("ru")).last(), QStringLiteral("Из API добавлено 2 новых танков."));
+    const IniStore store(iniPath());
+    // A number keeps its source text; a quote escape keeps its backslash.
+    EXPECT_EQ(store.readString("ussr", "R0\\1", {}), QStringLiteral("12.50"));
+    // Of duplicate names, the first is read.
+    EXPECT_EQ(store.readString("ussr", "dup", {}), QStringLiteral("IS \\2\\"));
+}
+
+// Every refused or failed answer leaves tanks.ini, LangTanks included, as it was.
+struct FailureCase {
+    const char* name;
+    int status;
+    QByteArray body;
+    QStringList memo;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UpdateFailureTest : public UpdaterFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(UpdateFailureTest, LeavesTheFileUntouched) {
+    writeIni(QStringLiteral("[ussr]\r\nR04_T-34=Т-34\r\n"), QStringLiteral("en"));
+    const QByteArray before = iniBytes();
+    server.answer(GetParam().status, GetParam().body);
+
+    const QStringList memo = showDialog(QStringLiteral("ru"));
+
+    EXPECT_EQ(memo, GetParam().memo);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(iniBytes(), before);
+    EXPECT_FALSE(memo.join('\n').contains(kAppId));
+    EXPECT_FALSE(http.lastError().contains(kAppId));
+}
+
+const QString kFailed = QStringLiteral("Не удалось выполнить запрос.");
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UpdateFailureTest,
+    ::testing::Values(
+        FailureCase{"NotFound", 404, "{}", {kContacting}},
+        FailureCase{"ServerError", 500, kThreeTanks, {kContacting}},
+        FailureCase{"NotModified", 304, {}, {kContacting}},
+        FailureCase{"AcceptedNot200", 202, kThreeTanks, {kOk, kFailed}},
+        FailureCase{"BodyNotJson", 200, "<html>", {kOk, QStringLiteral("Ошибка 1")}},
+        FailureCase{"BodyArray", 200, R"([{"status":"ok"}])", {kOk, QStringLiteral("Ошибка 1")}},
+        FailureCase{"TrailingText", 200, kThreeTanks + "x", {kOk, QStringLiteral("Ошибка 1")}},
+        FailureCase{"NoStatus", 200, R"({"data":{}})", {kOk, QStringLiteral("Ошибка 1")}},
+        FailureCase{"ApiError", 200, R"({"status":"error","error":{"code":407,"message":"INVALID_APPLICATION_ID"}})",
+                    {kOk, kFailed + QStringLiteral(" INVALID_APPLICATION_ID")}},
+        FailureCase{"ApiErrorWithoutObject", 200, R"({"status":"error","error":"bad"})", {kOk, kFailed}},
+        FailureCase{"ApiErrorWithoutMessage", 200, R"({"status":"error","error":{"code":1}})", {kOk, kFailed}},
+        FailureCase{"DataNotObject", 200, R"({"status":"ok","data":[1,2]})", {kOk, QStringLiteral("Ошибка 2")}},
+        FailureCase{"NoData", 200, R"({"status":"ok"})", {kOk, QStringLiteral("Ошибка 2")}}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateTankNamesTest, RedirectIsNotFollowed) {
+    writeIni({}, QStringLiteral("en"));
+    const QByteArray before = iniBytes();
+    server.answer(301, {}, {{QStringLiteral("Location"), server.endpoint() + QStringLiteral("moved")}});
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST_F(UpdateTankNamesTest, NoConnectionFailsTheRequest) {
+    // Port 1 on the loopback address: nothing listens there.
+    writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=http://127.0.0.1:1/wot/\r\nApplicationId=%1\r\n").arg(kAppId));
+    const QByteArray before = iniBytes();
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting));
+    EXPECT_EQ(iniBytes(), before);
+    EXPECT_FALSE(http.lastError().contains(kAppId));
+}
+
+TEST_F(UpdateTankNamesTest, ServerThatNeverAnswersEndsWithinTheTimeOut) {
+    writeIni({});
+    const QByteArray before = iniBytes();
+    server.hang();
+    CurlHttpGet quick(CurlHttpGetOptions{1000, 1500, {}});
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THAT(showDialog(QStringLiteral("ru"), quick), ElementsAre(kContacting));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_GE(timer.elapsed(), 1400);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST(BreaksTanksIniTest, RefusesWhatWouldSplitALineOrAHeader) {
+    struct Case {
+        const char* nation;
+        const char* tag;
+        const char* name;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {"ussr", "R04_T-34", "Т-34", false},
+        {"ussr", "R04_T-34", "", false},         // an empty name is a valid entry
+        {"ussr", "R04:T-34", "a=b]c", false},    // a name may hold "=" and "]"
+        {"", "R04", "n", true},
+        {"ussr", "", "n", true},
+        {"us\nsr", "R04", "n", true},
+        {"ussr", "R\r04", "n", true},
+        {"ussr", "R04", "two\nlines", true},
+        {"ussr", "R=04", "n", true},
+        {"ussr", "R]04", "n", true},
+        {"us]sr", "R04", "n", true},
+        {"us=sr", "R04", "n", false},  // "=" is harmless in a section header
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BreaksTanksIni(QString::fromUtf8(c.nation), QString::fromUtf8(c.tag), QString::fromUtf8(c.name)),
+                  c.breaks)
+            << c.nation << " / " << c.tag << " / " << c.name;
+}
+
+}  // namespace
+}  // namespace vantrel::testing
