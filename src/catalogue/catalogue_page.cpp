@@ -38,6 +38,10 @@ void CataloguePage::registerHandlers() {
                              });
     handlers_.setCellClick(QStringLiteral("ReplaysListFixedCellClick"),
                            [this](StringGrid& sender, int column, int) { ReplaysListFixedCellClick(sender, column); });
+    handlers_.setRowsSelected(QStringLiteral("ReplaysListSelectionChange"),
+                              [this](StringGrid& sender, int top, int bottom) {
+                                  setSelectedRows(sender.name(), top, bottom);
+                              });
     handlers_.setDrawCell(QStringLiteral("ReplaysListOnDrawCell"),
                           [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
                               ReplaysListOnDrawCell(sender, column, row, rect, canvas);

@@ -12,8 +12,9 @@
 namespace vantrel {
 
 // The selected rows of a catalogue table: the top and bottom row of the range
-// the user selected, both included. The grid widget writes it through
-// CataloguePage::setSelectedRows whenever the selection changes. A table
+// the user selected, both included. The grid widget reports every change to
+// the handler ReplaysListSelectionChange, which stores it here
+// (setSelectedRows). A table
 // starts with its first data row selected; handlers use the range clipped to
 // the table's data rows, so a range left behind by deletions or a new scan
 // never reaches past the last row.
@@ -44,7 +45,7 @@ public:
     // bt_AddToFavoritesClick, bt_DeleteSelectedClick, bt_ProcessInVTClick,
     // ProcessReplays, CatalogueStartUp (actions); ReplaysListDblClick (double
     // click); ReplaysListFixedCellClick (title click); ReplaysListOnDrawCell
-    // (cell drawing).
+    // (cell drawing); ReplaysListSelectionChange (the selected rows).
     void registerHandlers();
 
     // The selection model the grid widget writes and the handlers read.

@@ -20,7 +20,7 @@ std::optional<TankNameEntry> entryOf(const json::Value& vehicle) {
 
 EncyclopediaAnswer ParseEncyclopediaAnswer(const QByteArray& body) {
     EncyclopediaAnswer answer;
-    const std::optional<json::Value> document = json::parseObject(json::bytesView(body));
+    const std::optional<json::Value> document = json::parseObject(body);
     if (!document)
         return answer;
     const std::optional<std::string> status = json::bareTextOf(*document, "status");

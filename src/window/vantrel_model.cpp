@@ -12,7 +12,7 @@
 namespace vantrel {
 
 VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString programDir)
-    : context_{window, desktop, std::move(programDir)}, settings_(context_) {
+    : context_{window, desktop, std::move(programDir)}, settings_(context_), catalogue_(context_, handlers_) {
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
     registerHandlers();
@@ -28,6 +28,9 @@ void VantrelModel::registerHandlers() {
     handlers_.set("cb_language_selectorChange",
                   [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
     handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
+    catalogue_.registerHandlers();
+    settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
+    settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };
     handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
 }
 

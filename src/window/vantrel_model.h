@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "refdata/settings.h"
@@ -16,6 +17,7 @@ public:
     AppContext& context() { return context_; }
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
+    CataloguePage& catalogue() { return catalogue_; }
 
     // What a pick in the language selector does, without the tank-name update
     // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
@@ -27,6 +29,7 @@ private:
     AppContext context_;
     Handlers handlers_;
     Settings settings_;
+    CataloguePage catalogue_;
 };
 
 }  // namespace vantrel
