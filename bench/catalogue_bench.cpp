@@ -1,5 +1,13 @@
 // The catalogue scan against the bare reading of the same bytes: the scan is
 // meant to be limited by reading, not by decoding.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <memory>
+
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
@@ -9,13 +17,6 @@
 #include "replay/replay_blocks.h"
 #include "support/catalogue_battle.h"
 #include "support/fake_desktop.h"
-
-#include <QDir>
-#include <QFile>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -40,7 +41,8 @@ struct ReplayFolder {
         QFile ini(programDir + "/tanks.ini");
         ini.open(QIODevice::WriteOnly);
         QByteArray names = "[options]\r\nLangLast=ru\r\n[germany]\r\n";
-        for (int i = 0; i < 1000; ++i) names += "G" + QByteArray::number(i) + "_Tank=Tank " + QByteArray::number(i) + "\r\n";
+        for (int i = 0; i < 1000; ++i)
+            names += "G" + QByteArray::number(i) + "_Tank=Tank " + QByteArray::number(i) + "\r\n";
         names += "G89_Leopard1=Leopard 1\r\n";
         ini.write(names);
         ini.close();
@@ -62,7 +64,8 @@ struct ReplayFolder {
             for (auto& byte : recording) byte = char(random.bounded(256));
             ReplayFileBuilder file = battle.file();
             file.binary(recording);
-            const QString path = folder + QString("2023%1_%2.wotreplay").arg(i, 5, 10, QChar('0')).arg(maps[i % 5]);
+            const QString path =
+                folder + QString("2023%1_%2.wotreplay").arg(i, 5, 10, QChar('0')).arg(maps[i % 5]);
             file.writeTo(path);
 
             QFile f(path);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include "catalogue/catalogue_row.h"
 #include "model/app_context.h"
 #include "refdata/ini_store.h"
 #include "tables/string_grid.h"
-
-#include <QString>
 
 namespace vantrel {
 

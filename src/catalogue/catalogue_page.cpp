@@ -1,14 +1,14 @@
 #include "catalogue/catalogue_page.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <algorithm>
 
 namespace vantrel {
 
@@ -32,20 +32,20 @@ void CataloguePage::registerHandlers() {
     handlers_.set(QStringLiteral("bt_AddToFavoritesClick"), [this] { bt_AddToFavoritesClick(); });
     handlers_.set(QStringLiteral("bt_DeleteSelectedClick"), [this] { bt_DeleteSelectedClick(); });
     handlers_.set(QStringLiteral("bt_ProcessInVTClick"), [this] { bt_ProcessInVTClick(); });
-    handlers_.setDoubleClick(QStringLiteral("ReplaysListDblClick"),
-                             [this](StringGrid& sender, std::optional<GridCell> cell) {
-                                 ReplaysListDblClick(sender, cell);
-                             });
-    handlers_.setCellClick(QStringLiteral("ReplaysListFixedCellClick"),
-                           [this](StringGrid& sender, int column, int) { ReplaysListFixedCellClick(sender, column); });
-    handlers_.setRowsSelected(QStringLiteral("ReplaysListSelectionChange"),
-                              [this](StringGrid& sender, int top, int bottom) {
-                                  setSelectedRows(sender.name(), top, bottom);
-                              });
-    handlers_.setDrawCell(QStringLiteral("ReplaysListOnDrawCell"),
-                          [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
-                              ReplaysListOnDrawCell(sender, column, row, rect, canvas);
-                          });
+    handlers_.setDoubleClick(
+        QStringLiteral("ReplaysListDblClick"),
+        [this](StringGrid& sender, std::optional<GridCell> cell) { ReplaysListDblClick(sender, cell); });
+    handlers_.setCellClick(
+        QStringLiteral("ReplaysListFixedCellClick"),
+        [this](StringGrid& sender, int column, int) { ReplaysListFixedCellClick(sender, column); });
+    handlers_.setRowsSelected(
+        QStringLiteral("ReplaysListSelectionChange"),
+        [this](StringGrid& sender, int top, int bottom) { setSelectedRows(sender.name(), top, bottom); });
+    handlers_.setDrawCell(
+        QStringLiteral("ReplaysListOnDrawCell"),
+        [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
+            ReplaysListOnDrawCell(sender, column, row, rect, canvas);
+        });
 }
 
 void CataloguePage::setSelectedRows(const QString& table, int top, int bottom) {
@@ -63,7 +63,8 @@ StringGrid& CataloguePage::allReplays() { return context_.window.grid(kAllReplay
 StringGrid& CataloguePage::favouriteReplays() { return context_.window.grid(kFavouriteReplays); }
 
 bool CataloguePage::favouritesTabActive() const {
-    return context_.window.currentTab(QStringLiteral("pc_ReplaysList")) == QLatin1String("ts_FavoriteReplays");
+    return context_.window.currentTab(QStringLiteral("pc_ReplaysList")) ==
+           QLatin1String("ts_FavoriteReplays");
 }
 
 StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favouriteReplays() : allReplays(); }
@@ -92,7 +93,9 @@ void CataloguePage::bt_RefreshClick() {
     if (FolderExists(context_.window.text(kFolderField))) ProcessReplays();
 }
 
-void CataloguePage::ed_AllReplaysFolderDblClick() { context_.desktop.open(context_.window.text(kFolderField)); }
+void CataloguePage::ed_AllReplaysFolderDblClick() {
+    context_.desktop.open(context_.window.text(kFolderField));
+}
 
 void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
@@ -125,8 +128,8 @@ void CataloguePage::bt_DeleteSelectedClick() {
     StringGrid& table = activeTable();
     const RowRange selected = selectedRows(table);
     if (selected.count() == 0) return;
-    const QString question =
-        context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') + QString::number(selected.count()) + '?';
+    const QString question = context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') +
+                             QString::number(selected.count()) + '?';
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
     for (int row = selected.bottom; row >= selected.top; --row) {
         const QString path = table.cell(kCataloguePathColumn, row);
@@ -176,8 +179,10 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
         sort_.column = column;
         sort_.descending = true;
     }
-    if (sort_.descending) SortDescending(sender, column);
-    else SortAscending(sender, column);
+    if (sort_.descending)
+        SortDescending(sender, column);
+    else
+        SortAscending(sender, column);
 }
 
 }  // namespace vantrel

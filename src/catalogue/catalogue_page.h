@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+#include <optional>
+
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "tables/canvas.h"
 #include "tables/string_grid.h"
-
-#include <QHash>
-#include <QString>
-#include <optional>
 
 namespace vantrel {
 

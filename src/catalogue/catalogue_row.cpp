@@ -1,5 +1,8 @@
 #include "catalogue/catalogue_row.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "catalogue/catalogue_rules.h"
 #include "catalogue/top_level_members.h"
 #include "model/conversion_error.h"
@@ -7,9 +10,6 @@
 #include "replay/infinity_literals.h"
 #include "replay/json_value.h"
 #include "replay/replay_blocks.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace vantrel {
 
@@ -105,7 +105,8 @@ struct AuthorTexts {
 std::optional<AuthorTexts> readAuthor(const Value& author) {
     AuthorTexts a;
     const std::pair<const char*, QString*> members[] = {
-        {"damageAssistedTrack", &a.assistTrack}, {"damageAssistedRadio", &a.assistRadio},
+        {"damageAssistedTrack", &a.assistTrack},
+        {"damageAssistedRadio", &a.assistRadio},
         {"xp", &a.xp},
         {"creditsContributionIn", &a.contributionIn},
         {"autoRepairCost", &a.repair},
@@ -126,7 +127,8 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
         if (!text) return std::nullopt;
         *target = std::move(*text);
     }
-    auto factor = PremiumFactor(asValue(author, "premiumCreditsFactor10"), bare(author, "premiumCreditsFactor100"));
+    auto factor =
+        PremiumFactor(asValue(author, "premiumCreditsFactor10"), bare(author, "premiumCreditsFactor100"));
     if (!factor) return std::nullopt;
     a.premiumFactor = std::move(*factor);
     return a;
@@ -134,10 +136,9 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
 
 CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const CatalogueTexts& texts) {
     QByteArray startText(blocks[StartRecordSlot].constData(), blocks[StartRecordSlot].size());
-    const auto start =
-        ParseTopLevelMembersInPlace(startText,
-                             {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
-                              "dateTime", "playerName", "playerVehicle"});
+    const auto start = ParseTopLevelMembersInPlace(
+        startText, {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
+                    "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -194,8 +195,9 @@ CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const C
     const auto winnerTeam = bare(*common, "winnerTeam");
     if (!winnerTeam) return partialRow(path, s, texts);
 
-    ProfitFigures figures{a->originalCredits, a->contributionIn,          a->contributionOut, a->repair,
-                          CostCreditPart(a->equipCost), CostCreditPart(a->loadCost), a->premiumFactor};
+    ProfitFigures figures{
+        a->originalCredits,           a->contributionIn,           a->contributionOut, a->repair,
+        CostCreditPart(a->equipCost), CostCreditPart(a->loadCost), a->premiumFactor};
     const auto profit = NetProfit(figures);
     if (!profit) return partialRow(path, s, texts);
 

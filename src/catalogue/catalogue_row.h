@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue/catalogue_texts.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "catalogue/catalogue_texts.h"
 
 namespace vantrel {
 

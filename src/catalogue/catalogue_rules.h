@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/catalogue_texts.h"
-
 #include <QString>
 #include <optional>
+
+#include "catalogue/catalogue_texts.h"
 
 namespace vantrel {
 

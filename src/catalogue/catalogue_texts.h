@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/window_state.h"
-
 #include <QString>
+
+#include "model/window_state.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
+#include <vector>
+
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/ordered_parallel.h"
 #include "catalogue/replay_files.h"
 #include "tables/grid_operations.h"
-
-#include <vector>
 
 namespace vantrel {
 
@@ -73,10 +73,10 @@ void CataloguePage::ProcessReplays() {
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
+            // Writing the row also widens the columns to its texts.
             WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row);
             ++progress.position;
             window.progressChanged();
-            FitColumnsToRow(*item.table, item.row);
             context_.desktop.repaint();
         });
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "model/desktop.h"
 #include "model/window_state.h"
-
-#include <QString>
 
 namespace vantrel {
 

@@ -31,9 +31,12 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
     const WindowState& window = context_.window;
     Rgb fill = row == 0 ? kButtonFace : kWhite;
     if (row != 0 && column == kOutcomeColumn) {
-        if (text == window.text(QStringLiteral("Label_common_win"))) fill = kWinGreen;
-        else if (text == window.text(QStringLiteral("Label_common_draw"))) fill = kDrawYellow;
-        else if (text == window.text(QStringLiteral("Label_common_defeat"))) fill = kDefeatRed;
+        if (text == window.text(QStringLiteral("Label_common_win")))
+            fill = kWinGreen;
+        else if (text == window.text(QStringLiteral("Label_common_draw")))
+            fill = kDrawYellow;
+        else if (text == window.text(QStringLiteral("Label_common_defeat")))
+            fill = kDefeatRed;
     }
     if (text == window.text(QStringLiteral("Label_common_error")) ||
         text == window.text(QStringLiteral("Label_common_old_ver")))

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "replay/json_value.h"
-
 #include <QByteArray>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+
+#include "replay/json_value.h"
 
 namespace vantrel {
 

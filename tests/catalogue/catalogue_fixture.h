@@ -1,5 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_row.h"
 #include "model/app_context.h"
@@ -9,11 +15,6 @@
 #include "refdata/language_load.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vantrel::testing {
 
@@ -35,8 +36,9 @@ protected:
         page.registerHandlers();
         handlers.set(QStringLiteral("SingleReplayAnalyseClick"),
                      [this] { analysed.append(window.text(QStringLiteral("ReplayPath"))); });
-        handlers.set(QStringLiteral("SeriesAnalysisButtonClick"),
-                     [this] { seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items()); });
+        handlers.set(QStringLiteral("SeriesAnalysisButtonClick"), [this] {
+            seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items());
+        });
     }
 
     // The replay folder with its trailing separator.
@@ -66,8 +68,12 @@ protected:
         return texts;
     }
     static QStringList paths(const StringGrid& grid) { return column(grid, kCataloguePathColumn); }
-    void selectFavouritesTab() { window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_FavoriteReplays")); }
-    void selectAllTab() { window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_AllReplays")); }
+    void selectFavouritesTab() {
+        window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_FavoriteReplays"));
+    }
+    void selectAllTab() {
+        window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_AllReplays"));
+    }
 
     QTemporaryDir home;
     WindowState window;

@@ -1,8 +1,9 @@
-#include "catalogue_fixture.h"
-#include "support/catalogue_battle.h"
+#include <unistd.h>
 
 #include <QFileInfo>
-#include <unistd.h>
+
+#include "catalogue_fixture.h"
+#include "support/catalogue_battle.h"
 
 namespace vantrel::testing {
 namespace {
@@ -34,7 +35,8 @@ protected:
         for (int r = 1; r < grid.rowCount(); ++r) {
             const QString path = grid.cell(kCataloguePathColumn, r);
             if (path.isEmpty()) continue;
-            EXPECT_EQ(grid.cell(2, r), "Author_" + QFileInfo(path).baseName()) << grid.name().toStdString() << r;
+            EXPECT_EQ(grid.cell(2, r), "Author_" + QFileInfo(path).baseName())
+                << grid.name().toStdString() << r;
             EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         }
     }
@@ -142,7 +144,8 @@ TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) 
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
     EXPECT_EQ(all().rowCount(), 3);
-    EXPECT_EQ(desktop.trashed, (QStringList{favouritesFolder() + "f2.wotreplay", favouritesFolder() + "f3.wotreplay"}));
+    EXPECT_EQ(desktop.trashed,
+              (QStringList{favouritesFolder() + "f2.wotreplay", favouritesFolder() + "f3.wotreplay"}));
     EXPECT_TRUE(QFileInfo::exists(desktop.trashFolder + "/f3.wotreplay"));
     EXPECT_FALSE(QFileInfo::exists(favouritesFolder() + "f3.wotreplay"));
     expectPathsStayWithRows(favourites());
@@ -226,17 +229,18 @@ TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
     auto dates = [&](const StringGrid& g) { return column(g, 0); };
 
     handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
-    EXPECT_EQ(dates(all()), (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
+    EXPECT_EQ(dates(all()),
+              (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
     handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
-    EXPECT_EQ(dates(all()), (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
+    EXPECT_EQ(dates(all()),
+              (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
     expectPathsStayWithRows(all());
 
     // Another column starts descending; integers compare by value.
     handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
     QStringList xps = column(all(), 9);
-    EXPECT_TRUE(std::is_sorted(xps.begin(), xps.end(), [](const QString& a, const QString& b) {
-        return a.toInt() > b.toInt();
-    }));
+    EXPECT_TRUE(std::is_sorted(xps.begin(), xps.end(),
+                               [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); }));
     expectPathsStayWithRows(all());
 
     // The state is shared: column 9 clicked again on the other table flips to ascending.

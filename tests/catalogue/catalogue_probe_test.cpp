@@ -1,13 +1,14 @@
 // vantrel-probe catalogue on built replays and on the shared real replays.
-#include "support/catalogue_battle.h"
+#include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
+
+#include "support/catalogue_battle.h"
 
 namespace vantrel::testing {
 namespace {
@@ -95,9 +96,12 @@ TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
     std::vector<std::pair<QString, QString>> rows;
     for (const QStringList& row : dump.allRows) rows.emplace_back(fileOf(row), kindOf(row));
     const std::vector<std::pair<QString, QString>> expected = {
-        {"g_error.wotreplay", "error"},         {"f_partial.wotreplay", "partial"},
-        {"e_unreadable.wotreplay", "unreadable personal"}, {"d_left.wotreplay", "without results"},
-        {"c_old.wotreplay", "old version"},     {"b_infinity.wotreplay", "complete"},
+        {"g_error.wotreplay", "error"},
+        {"f_partial.wotreplay", "partial"},
+        {"e_unreadable.wotreplay", "unreadable personal"},
+        {"d_left.wotreplay", "without results"},
+        {"c_old.wotreplay", "old version"},
+        {"b_infinity.wotreplay", "complete"},
         {"a_complete.wotreplay", "complete"},
     };
     EXPECT_EQ(rows, expected);

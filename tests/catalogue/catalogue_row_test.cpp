@@ -1,9 +1,9 @@
+#include <functional>
+#include <map>
+
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
-
-#include <functional>
-#include <map>
 
 namespace vantrel::testing {
 namespace {
@@ -13,8 +13,28 @@ using Change = std::function<void(BattleBuilder&)>;
 
 // The row of the default battle (CatalogueBattle) with the Russian words.
 QStringList completeRow(const QString& path) {
-    return {"2022.12.18 03:28:03", "Ruinberg", "Player01", "Leopard 1", "", "", "Победа", "+", "3",
-            "970", "647", "4197", "2", "520", "61", "41059", "28144", "12960", "0", "-45", "1.19.0.0", path};
+    return {"2022.12.18 03:28:03",
+            "Ruinberg",
+            "Player01",
+            "Leopard 1",
+            "",
+            "",
+            "Победа",
+            "+",
+            "3",
+            "970",
+            "647",
+            "4197",
+            "2",
+            "520",
+            "61",
+            "41059",
+            "28144",
+            "12960",
+            "0",
+            "-45",
+            "1.19.0.0",
+            path};
 }
 
 QStringList repeated(const QString& text, int count) {
@@ -65,11 +85,14 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
     };
     const Case cases[] = {
         {"default battle", nullptr, {}},
-        {"0.8.10 is built normally", [](BattleBuilder& b) { b.version("0, 8, 10, 0", "").flatPersonal(); },
+        {"0.8.10 is built normally",
+         [](BattleBuilder& b) { b.version("0, 8, 10, 0", "").flatPersonal(); },
          {{20, "0.8.10.0"}}},
         {"before 0.9.8 the figures are personal itself",
-         [](BattleBuilder& b) { b.version("0, 9, 7, 0", "").flatPersonal(); }, {{20, "0.9.7.0"}}},
-        {"0.9.8 takes the first member of personal", [](BattleBuilder& b) { b.version("0, 9, 8, 0", ""); },
+         [](BattleBuilder& b) { b.version("0, 9, 7, 0", "").flatPersonal(); },
+         {{20, "0.9.7.0"}}},
+        {"0.9.8 takes the first member of personal",
+         [](BattleBuilder& b) { b.version("0, 9, 8, 0", ""); },
          {{20, "0.9.8.0"}}},
         {"premium factor 10 = 15",
          [](BattleBuilder& b) {
@@ -118,15 +141,19 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
         {"defeat", [](BattleBuilder& b) { b.winnerTeam(2); }, {{6, "Поражение"}}},
         {"destroyed", [](BattleBuilder& b) { b.authorFigures().set("health", 0); }, {{7, ""}}},
         {"mastery 4 is M", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 4); }, {{8, "M"}}},
-        {"mastery 0 is nothing", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 0); }, {{8, ""}}},
+        {"mastery 0 is nothing",
+         [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 0); },
+         {{8, ""}}},
         {"mastery 3 is 1", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 3); }, {{8, "1"}}},
         {"domination", [](BattleBuilder& b) { b.start().set("gameplayID", "domination"); }, {{5, "Встреч."}}},
-        {"assault2 shows itself", [](BattleBuilder& b) { b.start().set("gameplayID", "assault2"); },
+        {"assault2 shows itself",
+         [](BattleBuilder& b) { b.start().set("gameplayID", "assault2"); },
          {{5, "assault2"}}},
         {"unknown tank shows nation:tag",
          [](BattleBuilder& b) { b.start().set("playerVehicle", "usa-A35_Pershing-X"); },
          {{3, "usa:A35_Pershing-X"}}},
-        {"one-digit date fields", [](BattleBuilder& b) { b.start().set("dateTime", "1.2.2019 4:05:09"); },
+        {"one-digit date fields",
+         [](BattleBuilder& b) { b.start().set("dateTime", "1.2.2019 4:05:09"); },
          {{0, "2019.02.01 04:05:09"}}},
         {"Infinity in the results is cleaned as the decoder does",
          [](BattleBuilder& b) {
@@ -154,36 +181,44 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"0.8.9 is an old version", [](BattleBuilder& b) { b.version("0, 8, 9, 0", "").flatPersonal(); }, true,
-         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
+        {"0.8.9 is an old version", [](BattleBuilder& b) { b.version("0, 8, 9, 0", "").flatPersonal(); },
+         true, repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
         {"code 812 is old", [](BattleBuilder& b) { b.version("0.8.12", "").flatPersonal(); }, true,
          repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
         {"left before the end: without results", nullptr, false,
          startedRow(QStringList{"Leopard 1"} + repeated("Ошибка", 16), p)},
-        {"results without spotted", [](BattleBuilder& b) { b.results().set("personal", 1); b.results().set("vehicles", 1); },
+        {"results without spotted",
+         [](BattleBuilder& b) {
+             b.results().set("personal", 1);
+             b.results().set("vehicles", 1);
+         },
          true, startedRow(QStringList{"Leopard 1"} + repeated("Ошибка", 16), p)},
-        {"personal no object from 0.9.8 on", [](BattleBuilder& b) { b.results().set("personal", "error"); }, true,
-         startedRow(repeated("", 17), p)},
+        {"personal no object from 0.9.8 on", [](BattleBuilder& b) { b.results().set("personal", "error"); },
+         true, startedRow(repeated("", 17), p)},
         {"flat personal no object before 0.9.8",
          [](BattleBuilder& b) {
              b.version("0, 9, 5, 0", "");
              b.results().set("personal", "error");
          },
          true, error},
-        {"first member of personal no object", [](BattleBuilder& b) {
+        {"first member of personal no object",
+         [](BattleBuilder& b) {
              TestJson& personal = b.results()["personal"];
              personal.members().insert(personal.members().begin(), {QString("16960"), TestJson(5)});
-         }, true, error},
-        {"results are no JSON", [](BattleBuilder& b) { b.results().set("arenaUniqueID", TestJson::raw("12 34")); },
+         },
          true, error},
+        {"results are no JSON",
+         [](BattleBuilder& b) { b.results().set("arenaUniqueID", TestJson::raw("12 34")); }, true, error},
         {"common no object", [](BattleBuilder& b) { b.results().set("common", "error"); }, true, error},
-        {"missing start member", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true, [&] {
+        {"missing start member", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
+         [&] {
              QStringList row = partialRow(p);
              row[1] = "";
              return row;
          }()},
-        {"dateTime that does not read", [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); },
-         true, [&] {
+        {"dateTime that does not read",
+         [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); }, true,
+         [&] {
              QStringList row = partialRow(p);
              row[0] = "31.02.2022 03:28:03";
              return row;
@@ -191,11 +226,11 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         {"version text no integer", [](BattleBuilder& b) { b.version("1.x.0", ""); }, true, partialRow(p)},
         {"author member missing", [](BattleBuilder& b) { b.authorFigures().remove("originalXP"); }, true,
          partialRow(p)},
-        {"no premium factor", [](BattleBuilder& b) { b.authorFigures().remove("premiumCreditsFactor100"); }, true,
-         partialRow(p)},
+        {"no premium factor", [](BattleBuilder& b) { b.authorFigures().remove("premiumCreditsFactor100"); },
+         true, partialRow(p)},
         {"premium factor 10 no integer",
-         [](BattleBuilder& b) { b.authorFigures().set("premiumCreditsFactor10", TestJson::raw("1.5")); }, true,
-         partialRow(p)},
+         [](BattleBuilder& b) { b.authorFigures().set("premiumCreditsFactor10", TestJson::raw("1.5")); },
+         true, partialRow(p)},
         {"winnerTeam missing", [](BattleBuilder& b) { b.results()["common"].remove("winnerTeam"); }, true,
          partialRow(p)},
         {"personal missing", [](BattleBuilder& b) { b.results().remove("personal"); }, true, partialRow(p)},
@@ -217,7 +252,8 @@ TEST_F(CatalogueRowTest, UnreadablePersonalResultsSoundTheShortTone) {
 
 TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
     auto error = [](const QString& name) { return repeated("Ошибка", 20) + QStringList{name, ""}; };
-    writeFile(replayFolder() + "garbage.wotreplay", QByteArray("\x12\x32\x34\x11\x01\x00\x00\x00garbage", 15));
+    writeFile(replayFolder() + "garbage.wotreplay",
+              QByteArray("\x12\x32\x34\x11\x01\x00\x00\x00garbage", 15));
     EXPECT_EQ(build(replayFolder() + "garbage.wotreplay"), error("garbage.wotreplay"));
     writeFile(replayFolder() + "empty.wotreplay", QByteArray());
     EXPECT_EQ(build(replayFolder() + "empty.wotreplay"), error("empty.wotreplay"));

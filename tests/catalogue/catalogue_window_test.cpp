@@ -1,14 +1,15 @@
 // The catalogue inside the main window's model: start-up, language change,
 // selections reported by the grid widget.
-#include "catalogue/catalogue_row.h"
-#include "support/catalogue_battle.h"
-#include "support/fake_desktop.h"
-#include "window/vantrel_model.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "catalogue/catalogue_row.h"
+#include "support/catalogue_battle.h"
+#include "support/fake_desktop.h"
+#include "window/vantrel_model.h"
 
 namespace vantrel::testing {
 namespace {

@@ -93,7 +93,8 @@ TEST_F(ProcessReplaysTest, ACancelledOrMissingFolderChangesNothing) {
 
 TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceRowByRow) {
     QStringList written;
-    for (int i = 0; i < 5; ++i) written.append(writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle()));
+    for (int i = 0; i < 5; ++i)
+        written.append(writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle()));
     writeReplay("f.wotreplay", CatalogueBattle(), favouritesFolder());
     QStringList statuses;
     std::vector<int> positions;
@@ -122,15 +123,26 @@ TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {
         BattleBuilder battle = CatalogueBattle();
         battle.playerName(0, QString("Author%1").arg(i));
         switch (i % 5) {
-        case 0: break;
-        case 1: battle.results().set("personal", "error"); break;
-        case 2: battle.version("0, 8, 9, 0", ""); break;
-        case 3: battle.authorFigures().remove("xp"); break;
-        case 4: battle.winnerTeam(0); break;
+            case 0:
+                break;
+            case 1:
+                battle.results().set("personal", "error");
+                break;
+            case 2:
+                battle.version("0, 8, 9, 0", "");
+                break;
+            case 3:
+                battle.authorFigures().remove("xp");
+                break;
+            case 4:
+                battle.winnerTeam(0);
+                break;
         }
         const QString path = replayFolder() + QString("r%1.wotreplay").arg(i, 2, 10, QChar('0'));
-        if (i % 7 == 6) ASSERT_TRUE(battle.fileWithoutResults().writeTo(path));
-        else ASSERT_TRUE(battle.file().writeTo(path));
+        if (i % 7 == 6)
+            ASSERT_TRUE(battle.fileWithoutResults().writeTo(path));
+        else
+            ASSERT_TRUE(battle.file().writeTo(path));
     }
     page.bt_RefreshClick();
     const auto scanTones = desktop.tones.size();
@@ -142,7 +154,8 @@ TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {
     for (int r = 1; r <= 40; ++r) EXPECT_EQ(all().rowTexts(r), expected.rowTexts(r)) << r;
     EXPECT_EQ(scanTones, 7u);
     EXPECT_EQ(desktop.tones.size(), 2 * scanTones);
-    for (int c = 0; c < kCatalogueShownColumns; ++c) EXPECT_EQ(all().columnWidth(c), expected.columnWidth(c)) << c;
+    for (int c = 0; c < kCatalogueShownColumns; ++c)
+        EXPECT_EQ(all().columnWidth(c), expected.columnWidth(c)) << c;
 }
 
 TEST_F(ProcessReplaysTest, ASecondScanRebuildsTheTables) {

@@ -48,17 +48,17 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
         bool selected = false;
     };
     const Case cases[] = {
-        {0, 0, Rgb{240, 240, 240}},      // title
+        {0, 0, Rgb{240, 240, 240}},  // title
         {0, 2, white},
-        {6, 2, Rgb{216, 255, 216}},      // win
-        {6, 3, Rgb{255, 255, 216}},      // draw
-        {5, 3, white},                    // the outcome colours belong to column 6 only
+        {6, 2, Rgb{216, 255, 216}},  // win
+        {6, 3, Rgb{255, 255, 216}},  // draw
+        {5, 3, white},               // the outcome colours belong to column 6 only
         {7, 3, white},
-        {1, 3, grey},                     // error, in any column
-        {2, 3, grey},                     // old version
-        {2, 2, std::nullopt},             // empty
-        {3, 1, Rgb{185, 209, 234}, true}, // selected
-        {4, 1, Rgb{185, 209, 234}, true}, // selected, also when empty
+        {1, 3, grey},                      // error, in any column
+        {2, 3, grey},                      // old version
+        {2, 2, std::nullopt},              // empty
+        {3, 1, Rgb{185, 209, 234}, true},  // selected
+        {4, 1, Rgb{185, 209, 234}, true},  // selected, also when empty
     };
     const CellRect rect{10, 20, 60, 37};
     const CellRect widened{9, 20, 61, 37};
@@ -73,8 +73,9 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
         }
         EXPECT_EQ(canvas.fills, (std::vector<RecordingCanvas::Fill>{{widened, *c.fill}}));
         const int offset = c.selected ? 2 : 0;
-        EXPECT_EQ(canvas.texts, (std::vector<RecordingCanvas::Text>{
-                                    {widened.left + offset, widened.top + offset, grid.cell(c.column, c.row)}}));
+        EXPECT_EQ(canvas.texts,
+                  (std::vector<RecordingCanvas::Text>{
+                      {widened.left + offset, widened.top + offset, grid.cell(c.column, c.row)}}));
     }
 }
 
