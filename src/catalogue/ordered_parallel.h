@@ -11,11 +11,12 @@
 
 namespace vantrel {
 
-// Workers for computations that only read files: a few, never more than the
-// machine has.
+// Workers for computations that read and decode files: the decoding, not the
+// reading, bounds a scan, so it gains from every core up to a few; never more
+// than the machine has.
 inline int ReadingWorkerCount() {
     const unsigned hardware = std::thread::hardware_concurrency();
-    return int(std::clamp(hardware, 1u, 4u));
+    return int(std::clamp(hardware, 1u, 8u));
 }
 
 // Computes compute(i) for every i in [0, count) on up to `workers` threads and
