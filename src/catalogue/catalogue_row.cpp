@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_rules.h"
 #include "catalogue/top_level_members.h"
 #include "model/conversion_error.h"
+#include "replay/battle_text_rules.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
 #include "replay/json_value.h"
@@ -195,9 +196,13 @@ CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const C
     const auto winnerTeam = bare(*common, "winnerTeam");
     if (!winnerTeam) return partialRow(path, s, texts);
 
-    ProfitFigures figures{
-        a->originalCredits,           a->contributionIn,           a->contributionOut, a->repair,
-        CostCreditPart(a->equipCost), CostCreditPart(a->loadCost), a->premiumFactor};
+    ProfitFigures figures{a->originalCredits,
+                          a->contributionIn,
+                          a->contributionOut,
+                          a->repair,
+                          CostListCredits(a->equipCost),
+                          CostListCredits(a->loadCost),
+                          a->premiumFactor};
     const auto profit = NetProfit(figures);
     if (!profit) return partialRow(path, s, texts);
 

@@ -88,14 +88,6 @@ QString MasteryText(const QString& markOfMastery) {
     return markOfMastery;
 }
 
-QString CostCreditPart(const QString& costList) {
-    QString text = costList;
-    const qsizetype bracket = text.indexOf(QLatin1Char('['));
-    if (bracket >= 0) text.remove(bracket, 1);
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    return comma >= 0 ? text.left(comma) : text;
-}
-
 std::optional<QString> PremiumFactor(const std::optional<QString>& factor10,
                                      const std::optional<QString>& factor100) {
     if (factor10) {

@@ -33,11 +33,6 @@ QString OutcomeText(const QString& winnerTeam, const QString& authorTeam, const 
 // any other text unchanged.
 QString MasteryText(const QString& markOfMastery);
 
-// The credit part of a cost list text [credits,gold]: the first "[" removed,
-// then the text before the first ","; [1200,0] gives 1200. A text without ","
-// is kept whole.
-QString CostCreditPart(const QString& costList);
-
 // The premium factor as an integer text: premiumCreditsFactor10 when it was
 // read as a value, else premiumCreditsFactor100 ÷ 10 rounded halves to even.
 // Nothing when neither gives an integer.

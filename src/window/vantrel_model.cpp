@@ -1,13 +1,15 @@
 #include "window/vantrel_model.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
 #include "model/window_controls.h"
 #include "refdata/language_load.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "single/clear_controls.h"
+#include "single/single_handlers.h"
 
 namespace vantrel {
 
@@ -15,6 +17,7 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
     : context_{window, desktop, std::move(programDir)}, settings_(context_), catalogue_(context_, handlers_) {
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
+    settings_.clearControls = [this] { ClearControls(context_.window); };
     registerHandlers();
 }
 
@@ -27,11 +30,16 @@ void VantrelModel::registerHandlers() {
     });
     handlers_.set("cb_language_selectorChange",
                   [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
+    handlers_.set("bt_UpdateTankNamesClick", [this] {
+        if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
+    });
     handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
+    handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
+    RegisterSingleHandlers(context_, handlers_);
+    series_.registerHandlers(handlers_);
     catalogue_.registerHandlers();
     settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
     settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };
-    handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
 }
 
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {

@@ -4,6 +4,9 @@
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "refdata/settings.h"
+#include "series/series_page.h"
+
+#include <functional>
 
 namespace vantrel {
 
@@ -23,12 +26,20 @@ public:
     // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
     void ChangeLanguage(const QString& language, bool fullChange = true);
 
+    // Opens the tank-name update dialog modally for a language code and
+    // returns when it is closed. The model has no widgets, so the program
+    // entry supplies it; without one the update button does nothing.
+    using UpdateDialogOpener = std::function<void(const QString& language)>;
+    void setUpdateDialogOpener(UpdateDialogOpener opener) { openUpdateDialog_ = std::move(opener); }
+
 private:
     void registerHandlers();
 
     AppContext context_;
     Handlers handlers_;
     Settings settings_;
+    SeriesPage series_{context_};
+    UpdateDialogOpener openUpdateDialog_;
     CataloguePage catalogue_;
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vantrel {
+
+class WindowState;
+
+// Turns the replay author's raw counters on the page "Дополнительно" into the
+// texts shown: wins/battles with the win rate, accuracy, the per-hit averages,
+// the potential-to-received ratio, profit, and every counter as total " / "
+// per-battle average, regrouped into thousands, minutes or kilometres. With no
+// counted battle nothing changes: every counter stays as it is.
+void AdditionalFinalize(WindowState& window);
+
+}  // namespace vantrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "replay/json_value.h"
+
+namespace vantrel {
+
+class WindowState;
+
+// The battle length in seconds: the header's duration cut before its first
+// "." and read as an integer (a ConversionError when it is none); nothing when
+// the header has no duration.
+std::optional<std::int64_t> BattleLengthSeconds(const json::Value& header);
+
+// Adds one counted battle of the replay author to the counters of the page
+// "Дополнительно": the battle, the win when won, each personal figure to its
+// counter, the battle length, the share of the battle the author lived (in
+// percent, rounded) and the survival when the author's health is not "0". A
+// figure missing from the record adds nothing; one that is present but no
+// integer is a ConversionError.
+void FeedAuthorCounters(WindowState& window, const json::Value& author, const json::Value& header, bool won);
+
+}  // namespace vantrel

@@ -1,0 +1,111 @@
+#include "series/series_analysis.h"
+
+#include <QFile>
+
+#include "model/conversion_error.h"
+#include "model/desktop.h"
+#include "model/window_state.h"
+#include "refdata/ini_store.h"
+#include "replay/infinity_literals.h"
+#include "replay/replay_decode_failure.h"
+#include "replay/replay_decoding.h"
+#include "series/author_counters.h"
+#include "series/battle_titles.h"
+#include "series/move_to_subfolder.h"
+#include "series/series_texts.h"
+
+namespace vantrel {
+
+namespace {
+
+// Why a replay cannot be used: the holder of the word shown and of its subfolder.
+struct Unusable {
+    const QString& holder;
+};
+
+void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+    const QString word = run.window.text(holder);
+    for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
+    MoveToSubfolder(path, QStringLiteral("_") + word);
+}
+
+bool canOpen(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+QString member(const json::Value& object, std::string_view name) {
+    return json::qtext(json::bareTextOf(object, name).value_or(std::string()));
+}
+
+// Steps up to the decoded battle; throws Unusable.
+DecodedBattle decode(SeriesRun& run, const QString& path) {
+    using namespace series_holders;
+    if (!canOpen(path)) throw Unusable{kError};
+    std::optional<ReplayBlocks> blocks = ReadReplayBlocks(path, run.desktop);
+    if (!blocks) throw Unusable{kError};
+    try {
+        ReplayStart start = StartDecoding(*blocks);
+        if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
+        (*blocks)[BattleResultsSlot] = ReplaceInfinityLiterals((*blocks)[BattleResultsSlot]);
+        for (const QByteArray& block : *blocks)
+            if (!json::isObjectText(block)) throw Unusable{kError};
+        DecodedBattle battle = FinishDecoding(std::move(start), *blocks, run.store, run.desktop);
+        if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
+        return battle;
+    } catch (const ReplayDecodeFailure&) {
+        throw Unusable{kError};
+    } catch (const ConversionError&) {
+        // A version or a sum that is no number: the replay cannot be decoded.
+        throw Unusable{kError};
+    }
+}
+
+}  // namespace
+
+SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow)
+    : window(window), desktop(desktop), store(store), grids(window), players(firstDataRow) {}
+
+bool IsOldSeriesVersion(int versionCode) {
+    return versionCode < 811 || versionCode == 860 || versionCode == 870 || versionCode == 880 ||
+           versionCode == 890;
+}
+
+void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int firstRow) {
+    (void)firstRow;  // the run's PlayerRows starts at the same first data row
+    WindowState& window = run.window;
+    window.setCurrentTab(series_controls::kPageControl, series_controls::kSeriesPage);
+
+    DecodedBattle battle;
+    try {
+        battle = decode(run, path);
+    } catch (const Unusable& failure) {
+        failBattle(run, path, battleIndex, failure.holder);
+        return;
+    }
+
+    const bool won = battle.team.won == QLatin1String("true");
+    if (window.checked(series_controls::kAdditional) && battle.author)
+        FeedAuthorCounters(window, *battle.author, battle.header, won);
+
+    AllyList allies = BuildAllyList(battle.rows, battle.team.team);
+
+    const int column = battleIndex + 2;
+    const QString titles[] = {
+        DateTitle(member(battle.header, "dateTime")),
+        MapTitle(window, member(battle.header, "mapDisplayName"), member(battle.header, "gameplayID")),
+        OutcomeTitle(window, member(battle.header, "winnerTeam"), won)};
+    for (StringGrid* grid : run.grids)
+        for (int row = 0; row < 3; ++row) grid->setCell(column, row, titles[row]);
+
+    MarkBattleMinMax(allies, VehicleRow::Xp);
+    MarkBattleMinMax(allies, VehicleRow::Kills);
+    MarkBattleMinMax(allies, VehicleRow::DamageDealt);
+    MarkSupportMinMax(allies);
+    if (window.checked(series_controls::kGroupPlayers))
+        PlaceBattleGrouped(allies, battleIndex, run.grids, run.players);
+    else
+        PlaceBattleByPlayer(allies, battleIndex, run.grids, run.players);
+}
+
+}  // namespace vantrel

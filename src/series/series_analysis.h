@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "series/battle_placement.h"
+#include "series/series_grids.h"
+
+namespace vantrel {
+
+class Desktop;
+class IniStore;
+class WindowState;
+
+// What one run hands to the analysis of each of its replays: the window, the
+// desktop, the tank-name store open for the whole run, the five tables and
+// where their players stand.
+struct SeriesRun {
+    SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow);
+    WindowState& window;
+    Desktop& desktop;
+    const IniStore& store;
+    SeriesGrids grids;
+    PlayerRows players;
+};
+
+// Version codes the series cannot use (old_ver): below 811, and 860 to 890.
+bool IsOldSeriesVersion(int versionCode);
+
+// Analyses one replay into the battle column battleIndex + 2 of the five
+// tables: the titles, the marked figures of the author's team, the author's
+// counters. A replay that cannot be used shows the failure word (error or
+// old_ver) in row 2 of its column and is moved into the subfolder "_" + that
+// word beside it.
+void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int firstRow);
+
+}  // namespace vantrel

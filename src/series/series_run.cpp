@@ -1,0 +1,149 @@
+#include <chrono>
+
+#include "model/user_locale.h"
+#include "model/window_state.h"
+#include "refdata/ini_store.h"
+#include "series/additional_finalize.h"
+#include "series/series_analysis.h"
+#include "series/series_page.h"
+#include "series/series_texts.h"
+#include "series/summary_columns.h"
+#include "series/summary_grid.h"
+#include "single/zero_lables.h"
+#include "tables/grid_operations.h"
+
+namespace vantrel {
+
+namespace {
+
+using namespace series_controls;
+
+const QString kProgress = QStringLiteral("SeriesProgress");
+
+// Holds the run's lock and gives the window back its button and hides the
+// progress, however the run ends.
+class RunLock {
+public:
+    RunLock(bool& running, WindowState& window) : running_(running), window_(window) {
+        running_ = true;
+        window_.setBusy(true);
+        window_.setEnabled(kRunButton, false);
+    }
+    ~RunLock() {
+        window_.setVisible(kProgress, false);
+        window_.setEnabled(kRunButton, true);
+        running_ = false;
+        window_.setBusy(false);
+    }
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+private:
+    bool& running_;
+    WindowState& window_;
+};
+
+// "0.0000": at least one integer digit, four decimals, the user's separator.
+QString elapsedText(double seconds) {
+    QString text = QString::number(seconds, 'f', 4);
+    text.replace(u'.', decimalSeparator());
+    return text;
+}
+
+void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
+    for (StringGrid* grid : grids) {
+        StringGrid::Batch batch(*grid);
+        // Dropping the battle columns first leaves no title of an earlier run
+        // in a column whose battle fails.
+        grid->setColumnCount(2);
+        grid->setColumnCount(replays + 2);
+        grid->setRowCount(18);
+        ClearGridData(*grid);
+    }
+    ClearGridData(window.grid(kSummaryGrid));
+}
+
+void removeEmptyRows(const SeriesGrids& grids) {
+    const StringGrid& exp = grids.exp();
+    int rows = exp.rowCount();
+    while (rows > exp.fixedRows() && exp.cell(0, rows - 1).isEmpty()) --rows;
+    for (StringGrid* grid : grids) grid->setRowCount(rows);
+}
+
+void setColumnWidths(WindowState& window, const SeriesGrids& grids) {
+    const int columns = grids.exp().columnCount();
+    for (int c = 0; c < columns; ++c) {
+        int width = 0;
+        for (const StringGrid* grid : grids) width = std::max(width, GridColumnWidth(*grid, c));
+        for (StringGrid* grid : grids) grid->setColumnWidth(c, width);
+    }
+    StringGrid& summary = window.grid(kSummaryGrid);
+    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, GridColumnWidth(summary, c));
+}
+
+}  // namespace
+
+void SeriesPage::SeriesAnalysisButtonClick() {
+    if (running_) return;
+    WindowState& window = context_.window;
+    // The list as it stands when the run starts; files dropped meanwhile wait for the next run.
+    const QStringList replays = window.list(kReplayList).items();
+    if (replays.isEmpty()) {
+        context_.desktop.showMessage(window.text(series_holders::kDragAndDrop));
+        return;
+    }
+    RunLock lock(running_, window);
+    window.setVisible(kReplayList, false);
+    ZeroLables(window);
+
+    const int count = int(replays.size());
+    const SeriesGrids grids(window);
+    prepareTables(window, grids, count);
+
+    ProgressState& progress = window.progress();
+    progress.minimum = 0;
+    progress.maximum = count - 1;
+    progress.position = 0;
+    window.progressChanged();
+    window.setVisible(kProgress, true);
+
+    const auto started = std::chrono::steady_clock::now();
+    {
+        const IniStore store(context_.tanksIniPath());
+        const int firstRow = grids.exp().fixedRows();
+        SeriesRun run(window, context_.desktop, store, firstRow);
+        for (int i = 0; i < count; ++i) {
+            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[i]);
+            SeriesAnalysis(run, replays[i], i, firstRow);
+            progress.position = i;
+            window.progressChanged();
+            if (i % 3 == 0) context_.desktop.processEvents();
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
+                                   QStringLiteral(" сек."));
+
+    if (window.checked(kAdditional)) AdditionalFinalize(window);
+
+    AddSummaryColumns(window, grids[ExpTable]);
+    AddSummaryColumns(window, grids[FragsTable]);
+    AddSummaryColumns(window, grids[DamageTable]);
+    AddSupportSummaryColumns(window, grids[SupportTable]);
+    AddShotsSummaryColumns(window, grids[ShotsTable]);
+
+    const int total = count + 2;
+    for (int c = total; c < total + 2; ++c) grids[SupportTable].setCell(c, 2, grids.exp().cell(c, 2));
+
+    if (window.checked(kToBegin)) {
+        for (StringGrid* grid : grids) {
+            SwapGridColumns(*grid, 2, total);
+            SwapGridColumns(*grid, 3, total + 1);
+        }
+    }
+    removeEmptyRows(grids);
+    FillSummaryGrid(window);
+    setColumnWidths(window, grids);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,56 @@
+#include "series/move_to_subfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace vantrel {
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(MoveToSubfolder, CreatesTheSubfolderWithItsParents) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("a.wotreplay");
+    ASSERT_TRUE(writeFile(path, "replay"));
+    EXPECT_TRUE(MoveToSubfolder(path, "_Старая версия/deeper"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(readFile(QDir(dir.path()).filePath("_Старая версия/deeper/a.wotreplay")), "replay");
+}
+
+TEST(MoveToSubfolder, NeverOverwritesAFileOfTheSameName) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("a.wotreplay");
+    const QString earlier = QDir(dir.path()).filePath("_Ошибка/a.wotreplay");
+    ASSERT_TRUE(QDir().mkpath(QDir(dir.path()).filePath("_Ошибка")));
+    ASSERT_TRUE(writeFile(earlier, "earlier"));
+    ASSERT_TRUE(writeFile(path, "new"));
+    EXPECT_FALSE(MoveToSubfolder(path, "_Ошибка"));
+    EXPECT_EQ(readFile(earlier), "earlier");
+    EXPECT_EQ(readFile(path), "new") << "the file stays where it is";
+}
+
+TEST(MoveToSubfolder, AFailureLeavesTheFileWhereItIs) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("a.wotreplay");
+    ASSERT_TRUE(writeFile(path, "replay"));
+    // A plain file where the subfolder should be: the folder cannot be made.
+    ASSERT_TRUE(writeFile(QDir(dir.path()).filePath("_Ошибка"), "in the way"));
+    EXPECT_FALSE(MoveToSubfolder(path, "_Ошибка"));
+    EXPECT_EQ(readFile(path), "replay");
+    EXPECT_FALSE(MoveToSubfolder(QDir(dir.path()).filePath("missing.wotreplay"), "_Ошибка"));
+}
+
+}  // namespace
+}  // namespace vantrel

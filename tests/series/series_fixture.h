@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <ostream>
+
+#include "model/app_context.h"
+#include "model/handlers.h"
+#include "model/user_locale.h"
+#include "model/window_controls.h"
+#include "model/window_state.h"
+#include "refdata/language_load.h"
+#include "series/series_page.h"
+#include "single/zero_lables.h"
+#include "support/fake_desktop.h"
+#include "support/replay_builder.h"
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace vantrel::testing {
+
+// A desktop whose event processing can run code in the middle of a run, the
+// way a user's click arrives while the run lets input through.
+class HookedDesktop : public FakeDesktop {
+public:
+    void processEvents() override {
+        FakeDesktop::processEvents();
+        if (onProcessEvents) onProcessEvents();
+    }
+    std::function<void()> onProcessEvents;
+};
+
+// A started window with the Russian texts (no tanks.ini in the program
+// folder, so tank names stay nation:tag), a comma as the decimal separator,
+// the series page's handlers registered, and a folder for built replays.
+class SeriesFixture : public ::testing::Test {
+protected:
+    SeriesFixture() : context{window, desktop, programDir.path()} {
+        setDecimalSeparator(u',');
+        CreateWindowControls(window);
+        LanguagesLoad(context, QStringLiteral("ru"));
+        ZeroLables(window);
+        page.registerHandlers(handlers);
+    }
+    ~SeriesFixture() override { setDecimalSeparator(u'.'); }
+
+    // Writes the battles as replay files named so the list keeps their order.
+    QStringList writeReplays(const std::vector<BattleBuilder>& battles) {
+        QStringList paths;
+        for (std::size_t i = 0; i < battles.size(); ++i) {
+            const QString path =
+                QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_TRUE(battles[i].file().writeTo(path));
+            paths.append(path);
+        }
+        return paths;
+    }
+    void run(const QStringList& paths) {
+        ListControl& list = window.list(QStringLiteral("Label_replaysList"));
+        list.clear();
+        for (const QString& path : paths) list.add(path);
+        ASSERT_TRUE(handlers.run(QStringLiteral("SeriesAnalysisButtonClick")));
+    }
+    void runBattles(const std::vector<BattleBuilder>& battles) { run(writeReplays(battles)); }
+
+    StringGrid& grid(const char* name) { return window.grid(QString::fromLatin1(name)); }
+    const QString& cell(const char* table, int column, int row) { return grid(table).cell(column, row); }
+    QString text(const char* control) const { return window.text(QString::fromLatin1(control)); }
+    void check(const char* box, bool on = true) { window.setChecked(QString::fromLatin1(box), on); }
+    // Rows of the experience table whose name cell is the name.
+    int rowsNamed(const QString& name) {
+        int count = 0;
+        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r)
+            count += cell("SeriesGridExp", 0, r) == name;
+        return count;
+    }
+    int rowOf(const QString& name) {
+        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r)
+            if (cell("SeriesGridExp", 0, r) == name) return r;
+        return -1;
+    }
+
+    QTemporaryDir programDir, replays;
+    WindowState window;
+    HookedDesktop desktop;
+    AppContext context;
+    Handlers handlers;
+    SeriesPage page{context};
+};
+
+inline const char* const kSeriesTables[] = {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage",
+                                            "SeriesGridSupport", "SeriesGridShots"};
+
+}  // namespace vantrel::testing

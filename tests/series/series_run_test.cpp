@@ -1,0 +1,159 @@
+// The series run: empty list, table shapes, column order, row removal,
+// totals, the summary table, status and the guard against a second run.
+#include <QRegularExpression>
+
+#include "series_fixture.h"
+#include "tables/grid_sort.h"
+
+namespace vantrel::testing {
+namespace {
+
+using SeriesRunTest = SeriesFixture;
+
+TEST_F(SeriesRunTest, EmptyListOnlyShowsTheMessage) {
+    grid("SeriesGridExp").setCell(0, 3, "kept");
+    run({});
+    EXPECT_EQ(desktop.messages, QStringList{"Перетащите реплеи в окно программы"});
+    EXPECT_EQ(cell("SeriesGridExp", 0, 3), "kept");
+    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 13);
+}
+
+TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
+    struct Case {
+        int replays;
+        bool toBegin;
+        QStringList row0;  // titles of row 0 from column 2 on; battles by date
+    };
+    auto b = [](int day) {
+        BattleBuilder builder(2);
+        builder.start().set("dateTime", QStringLiteral("0%1.01.2020 10:00:00").arg(day));
+        return builder;
+    };
+    const Case cases[] = {
+        {1, false, {"01.01.2020;10:00", "Сумммарно", "В среднем"}},
+        {1, true, {"Сумммарно", "В среднем", "01.01.2020;10:00"}},
+        {5,
+         true,
+         {"Сумммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00",
+          "01.01.2020;10:00", "02.01.2020;10:00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replays);
+        check("MultiToBegin", c.toBegin);
+        std::vector<BattleBuilder> battles;
+        for (int i = 1; i <= c.replays; ++i) battles.push_back(b(i));
+        runBattles(battles);
+        EXPECT_EQ(window.progress().maximum, c.replays - 1);
+        EXPECT_FALSE(window.visible("SeriesProgress"));
+        for (const char* table : kSeriesTables) {
+            ASSERT_EQ(grid(table).columnCount(), c.replays + 4) << table;
+            QStringList row0;
+            for (int col = 2; col < grid(table).columnCount(); ++col) row0.append(cell(table, col, 0));
+            EXPECT_EQ(row0, c.row0) << table;
+        }
+    }
+}
+
+TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
+    BattleBuilder first(7), second(7);
+    for (int v = 0; v < 7; ++v) second.playerName(v, QStringLiteral("Other%1").arg(v));
+    runBattles({first, second});
+    for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
+    const StringGrid& summary = grid("SeriesGridSummary");
+    EXPECT_EQ(summary.rowCount(), 15);
+    EXPECT_EQ(summary.columnCount(), 9);
+    EXPECT_EQ(summary.cell(0, 0), "Ник");
+    EXPECT_EQ(summary.cell(8, 0), "В среднем поддержки");
+    for (int r = 3; r < 17; ++r) {
+        EXPECT_EQ(summary.cell(0, r - 2), cell("SeriesGridExp", 0, r));
+        EXPECT_EQ(summary.cell(1, r - 2), cell("SeriesGridExp", 4, r));
+        EXPECT_EQ(summary.cell(4, r - 2), cell("SeriesGridSupport", 4, r));
+        EXPECT_EQ(summary.cell(8, r - 2), cell("SeriesGridSupport", 5, r));
+    }
+}
+
+TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
+    // Vehicle 0's experience over three battles: 1000, 1200 and a figure that is no number.
+    std::vector<BattleBuilder> battles(3, BattleBuilder(2));
+    battles[0].resultEntry(0).set("xp", 1000);
+    battles[1].resultEntry(0).set("xp", 1200);
+    battles[2].resultEntry(0).set("xp", TestJson::raw("\"n/a\""));
+    battles[1].winnerTeam(2);
+    for (int i = 0; i < 3; ++i) battles[std::size_t(i)].resultEntry(0).set("kills", i == 0 ? 7 : 0);
+    battles[0].resultEntry(0).set("damageAssistedRadio", 300);
+    battles[0].resultEntry(0).set("damageAssistedTrack", 0);
+    battles[1].resultEntry(0).set("damageAssistedRadio", 0);
+    battles[1].resultEntry(0).set("damageAssistedTrack", 0);
+    battles[2].resultEntry(0).set("damageAssistedRadio", 100);
+    battles[2].resultEntry(0).set("damageAssistedTrack", 50);
+    runBattles(battles);
+
+    const int row = rowOf("Player01");
+    EXPECT_EQ(cell("SeriesGridExp", 5, row), "2200");
+    EXPECT_EQ(cell("SeriesGridExp", 6, row), "1100");
+    EXPECT_EQ(cell("SeriesGridFrags", 5, row), "7");
+    EXPECT_EQ(cell("SeriesGridFrags", 6, row), "2,33");
+    EXPECT_EQ(cell("SeriesGridSupport", 5, row), "400 / 50");
+    EXPECT_EQ(cell("SeriesGridSupport", 6, row), "200 / 25");
+    EXPECT_EQ(cell("SeriesGridExp", 5, 1), "Нажмите для сортировки");
+    EXPECT_EQ(cell("SeriesGridExp", 5, 2), "Боёв: 3, побед: 2");
+    EXPECT_EQ(cell("SeriesGridExp", 6, 2), "2/0/1  67%");
+    // The run copies both texts into the support table; the shots table has none.
+    EXPECT_EQ(cell("SeriesGridSupport", 5, 2), "Боёв: 3, побед: 2");
+    EXPECT_EQ(cell("SeriesGridSupport", 6, 2), "2/0/1  67%");
+    EXPECT_TRUE(cell("SeriesGridShots", 5, 2).isEmpty());
+}
+
+TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
+    runBattles({BattleBuilder(2)});
+    EXPECT_TRUE(
+        QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text("StatusBar")).hasMatch())
+        << text("StatusBar").toStdString();
+    EXPECT_GE(desktop.processEventsCalls, 1);
+}
+
+TEST_F(SeriesRunTest, ColumnWidthsAreSharedByTheFiveTables) {
+    BattleBuilder b(2);
+    b.playerName(1, "AVeryLongPlayerNameThatWidensColumnZero");
+    runBattles({b});
+    for (int c = 0; c < 5; ++c) {
+        int widest = 0;
+        for (const char* table : kSeriesTables) {
+            int w = 0;
+            for (int r = 0; r < grid(table).rowCount(); ++r)
+                w = std::max(w, grid(table).textWidth(cell(table, c, r)));
+            widest = std::max(widest, w + 1 + 7);
+        }
+        for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
+    }
+}
+
+TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
+    std::vector<BattleBuilder> battles(4, BattleBuilder(3));
+    for (int i = 0; i < 4; ++i) battles[std::size_t(i)].resultEntry(2).set("xp", 5000);
+    const QStringList paths = writeReplays(battles);
+    int calls = 0;
+    QStringList columnDuring;
+    desktop.onProcessEvents = [&] {
+        if (++calls != 2) return;  // after the fourth replay
+        EXPECT_FALSE(window.enabled("SeriesAnalysisButton"));
+        EXPECT_TRUE(window.visible("SeriesProgress"));
+        handlers.run("SeriesAnalysisButtonClick");
+        check("MultiGroupPlayers");
+        handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
+        check("MultiGroupPlayers", false);
+        for (int r = 3; r < 6; ++r) columnDuring.append(cell("SeriesGridExp", 0, r));
+    };
+    run(paths);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(columnDuring, (QStringList{"Player01", "Player02", "Player03"})) << "no sort during the run";
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 8) << "the run ended as a run of four";
+    EXPECT_TRUE(window.enabled("SeriesAnalysisButton"));
+    // After the run the total column sorts again.
+    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 6, 0);
+    EXPECT_EQ(cell("SeriesGridExp", 0, 3), "Player03");
+}
+
+}  // namespace
+}  // namespace vantrel::testing
