@@ -1,8 +1,5 @@
 #include "window/vantrel_model.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
@@ -10,6 +7,9 @@
 #include "refdata/language_load.h"
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vantrel {
 
