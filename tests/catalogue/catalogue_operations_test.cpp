@@ -267,6 +267,16 @@ TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) 
     EXPECT_EQ(all().rowCount() + favourites().rowCount(), 5 + 1);
 }
 
+TEST_F(CatalogueOperationsTest, ThePathColumnStaysHiddenThroughScansAndMoves) {
+    scan(2);
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    for (StringGrid* grid : {&all(), &favourites()}) {
+        EXPECT_EQ(grid->columnWidth(kCataloguePathColumn), 0) << grid->name().toStdString();
+        EXPECT_GT(grid->columnWidth(kCatalogueVersionColumn), 50) << grid->name().toStdString();
+    }
+}
+
 TEST_F(CatalogueOperationsTest, ASelectionBeyondTheRowsIsClipped) {
     scan(2, {"f1"});
     // A table starts with its first data row selected.
