@@ -82,8 +82,10 @@ std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, con
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
 json::Value MergeResultEntries(json::Value entries);
-// The same, appending the merged members to target.
-void MergeResultEntriesInto(json::Value entries, json::Value& target);
+// The same, appending the merged members to target; entries given as an
+// rvalue lend their texts and names to the result instead of copying them.
+void MergeResultEntriesInto(json::Value&& entries, json::Value& target);
+void MergeResultEntriesInto(const json::Value& entries, json::Value& target);
 VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
 std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
 AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);

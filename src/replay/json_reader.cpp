@@ -8,27 +8,25 @@ namespace vantrel::json {
 
 // Builds Values from the SAX events of RapidJSON's reader. Members of open
 // containers collect on one scratch stack and move into an exactly sized
-// vector when their container closes, so no member vector ever regrows.
+// vector when their container closes, so no member vector ever regrows. A key
+// opens its member on the stack at once and the value is written into it in
+// place: every member is moved exactly once, into its container.
 class ValueBuilder {
 public:
     using Ch = char;
 
-    bool Null() { return add(Value()); }
-    bool Bool(bool b) { return add(Value::boolean(b)); }
+    bool Null() { return slot(), true; }
+    bool Bool(bool b) { return slot().type_ = b ? Value::Type::True : Value::Type::False, true; }
     // Numbers arrive as raw text (kParseNumbersAsStringsFlag), so these never run.
     bool Int(int) { return false; }
     bool Uint(unsigned) { return false; }
     bool Int64(int64_t) { return false; }
     bool Uint64(uint64_t) { return false; }
     bool Double(double) { return false; }
-    bool RawNumber(const Ch* str, rapidjson::SizeType length, bool) {
-        return add(Value(Value::Type::Number, std::string(str, length)));
-    }
-    bool String(const Ch* str, rapidjson::SizeType length, bool) {
-        return add(Value(Value::Type::String, std::string(str, length)));
-    }
+    bool RawNumber(const Ch* str, rapidjson::SizeType length, bool) { return scalar(Value::Type::Number, str, length); }
+    bool String(const Ch* str, rapidjson::SizeType length, bool) { return scalar(Value::Type::String, str, length); }
     bool Key(const Ch* str, rapidjson::SizeType length, bool) {
-        key_.assign(str, length);
+        scratch_.emplace_back().name.assign(str, length);
         return true;
     }
     bool StartObject() { return open(Value::Type::Object); }
@@ -42,33 +40,35 @@ public:
 
 private:
     struct Frame {
-        Value::Type type;
+        bool object;
         std::size_t first;  // its first member on the scratch stack
-        std::string key;    // its own name in the parent
     };
 
-    bool add(Value&& value) {
-        if (frames_.empty()) root = std::move(value);
-        else if (frames_.back().type == Value::Type::Object) scratch_.push_back({std::move(key_), std::move(value)});
-        else scratch_.push_back({std::string(), std::move(value)});
+    // Where the next value goes: the root, the member its key opened, or a new array item.
+    Value& slot() {
+        if (frames_.empty()) return root;
+        if (frames_.back().object) return scratch_.back().value;
+        return scratch_.emplace_back().value;
+    }
+    bool scalar(Value::Type type, const Ch* str, rapidjson::SizeType length) {
+        Value& value = slot();
+        value.type_ = type;
+        value.text_.assign(str, length);
         return true;
     }
     bool open(Value::Type type) {
         if (int(frames_.size()) >= kMaxJsonDepth) return false;
-        std::string key;
-        if (!frames_.empty() && frames_.back().type == Value::Type::Object) key = std::move(key_);
-        frames_.push_back({type, scratch_.size(), std::move(key)});
+        slot().type_ = type;
+        frames_.push_back({type == Value::Type::Object, scratch_.size()});
         return true;
     }
     bool close() {
-        Frame frame = std::move(frames_.back());
+        const Frame frame = frames_.back();
         frames_.pop_back();
-        Value value(frame.type);
+        Value& value = frames_.empty() ? root : scratch_[frame.first - 1].value;
         value.members_.assign(std::make_move_iterator(scratch_.begin() + std::ptrdiff_t(frame.first)),
                               std::make_move_iterator(scratch_.end()));
         scratch_.resize(frame.first);
-        if (frames_.empty()) root = std::move(value);
-        else scratch_.push_back({std::move(frame.key), std::move(value)});
         return true;
     }
 
@@ -80,7 +80,6 @@ private:
         return buffer;
     }
     std::vector<Member>& scratch_ = scratchBuffer();
-    std::string key_;
 };
 
 namespace {

@@ -4,18 +4,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace vantrel {
 
 namespace {
 
+// Texts and names move out of entries the merge owns and are copied from the others.
+std::string takeOrCopy(std::string& text) { return std::move(text); }
+std::string takeOrCopy(const std::string& text) { return text; }
+std::string textOf(json::Value& value) { return value.takeText(); }
+std::string textOf(const json::Value& value) { return value.text(); }
+
 // A member's value as the merge's text.
-std::string entryText(json::Value& value) {
+template <typename V>
+std::string entryText(V& value) {
     switch (value.type()) {
-    case json::Value::Type::String: return value.takeText();
+    case json::Value::Type::String: return textOf(value);
     case json::Value::Type::Number:
         // Integers keep their digits: the text moves instead of being copied.
-        if (replay_numbers::isIntegerText(value.text())) return value.takeText();
+        if (replay_numbers::isIntegerText(value.text())) return textOf(value);
         return replay_numbers::jsonNumberText(value.text());
     case json::Value::Type::True: return "true";
     case json::Value::Type::False: return "false";
@@ -58,10 +66,6 @@ std::string combine(const std::string& earlier, const std::string& next) {
 
 constexpr std::string_view kFirstKept = "killerID,accountDBID";
 
-}  // namespace
-
-namespace {
-
 // Open addressing over indices into the accumulated slots: the merge runs for
 // every vehicle, and a node-based map would allocate once per member.
 class NameIndex {
@@ -86,11 +90,11 @@ private:
     std::size_t mask_ = 0;
 };
 
-}  // namespace
-
-void MergeResultEntriesInto(json::Value entries, json::Value& target) {
+template <typename Entries>
+void mergeInto(Entries& entries, json::Value& target) {
+    using Name = std::conditional_t<std::is_const_v<Entries>, const std::string, std::string>;
     struct Slot {
-        std::string* name;
+        Name* name;
         std::string text;
         bool live;
     };
@@ -102,9 +106,9 @@ void MergeResultEntriesInto(json::Value entries, json::Value& target) {
     auto nameOf = [&accumulated](std::uint32_t slot) { return std::string_view(*accumulated[slot].name); };
     std::size_t liveCount = 0;
     // Names stay in the input while the index refers to them; the live ones move out at the end.
-    for (json::Member& element : entries.members()) {
+    for (auto& element : entries.members()) {
         if (!element.value.isObject()) continue;
-        for (json::Member& m : element.value.members()) {
+        for (auto& m : element.value.members()) {
             std::string text = entryText(m.value);
             std::uint32_t& at = index.find(m.name, nameOf);
             if (at == NameIndex::kEmpty) {
@@ -117,15 +121,20 @@ void MergeResultEntriesInto(json::Value entries, json::Value& target) {
             Slot& old = accumulated[at];
             std::string combined = combine(old.text, text);
             old.live = false;
-            std::string* name = old.name;
+            Name* name = old.name;
             at = std::uint32_t(accumulated.size());
             accumulated.push_back({name, std::move(combined), true});
         }
     }
     target.reserve(target.members().size() + liveCount);
     for (Slot& slot : accumulated)
-        if (slot.live) target.append(std::move(*slot.name), json::Value::string(std::move(slot.text)));
+        if (slot.live) target.append(takeOrCopy(*slot.name), json::Value::string(std::move(slot.text)));
 }
+
+}  // namespace
+
+void MergeResultEntriesInto(json::Value&& entries, json::Value& target) { mergeInto(entries, target); }
+void MergeResultEntriesInto(const json::Value& entries, json::Value& target) { mergeInto(entries, target); }
 
 json::Value MergeResultEntries(json::Value entries) {
     json::Value merged = json::Value::object();

@@ -3,6 +3,8 @@
 #include "replay/battle_decoder.h"
 #include "replay/replay_decode_failure.h"
 
+#include <unordered_set>
+
 namespace vantrel {
 
 namespace {
@@ -22,6 +24,22 @@ std::optional<std::string> playerKey(const json::Value& record) {
     return json::bareTextOf(record, "name");
 }
 
+// How many members an entry can add to a record: those of its objects.
+std::size_t entryMemberCount(const json::Value& entry) {
+    if (entry.isObject()) return entry.members().size();
+    std::size_t count = 0;
+    for (const json::Member& element : entry.members()) count += element.value.isObject() ? element.value.members().size() : 0;
+    return count;
+}
+
+bool hasRepeatedNames(const json::Value& object) {
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(object.members().size());
+    for (const json::Member& m : object.members())
+        if (!seen.insert(m.name).second) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
@@ -32,12 +50,16 @@ std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, con
         desktop.showMessage(decoder_messages::details(), Desktop::Buttons::Ok);
         return std::nullopt;
     }
+    // An entry serves several vehicles only when start-record ids repeat; then
+    // each use needs the whole entry, otherwise it moves into its one record.
+    const bool idsRepeat = hasRepeatedNames(startVehicles);
+    auto moveOrCopy = [idsRepeat](json::Value& entry) { return idsRepeat ? json::Value(entry) : std::move(entry); };
     VehicleDetails details;
     details.records.reserve(startVehicles.members().size());
+    details.withoutPlayer.reserve(startVehicles.members().size());
     for (json::Member& vehicle : startVehicles.members()) {
-        const QString id = json::qtext(vehicle.name);
         json::Value record = json::Value::object();
-        record.reserve(128);
+        record.reserve(1 + vehicle.value.members().size());
         record.append(std::string_view("code"), vehicle.name);
         if (vehicle.value.isObject()) {
             for (json::Member& m : vehicle.value.members()) {
@@ -53,18 +75,19 @@ std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, con
         // Bots have no player; they take no player members.
         const auto key = playerKey(record);
         const json::Value* player = key ? players.find(*key) : nullptr;
-        if (player) MergeResultEntriesInto(*player, record);
-
         // Results and frags are looked up by id only once each; their values move into the record.
         json::Value* results = resultVehicles->find(vehicle.name);
-        if (!results) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(id));
-        // Start-record vehicle ids are object keys, unique, so each results entry is used once.
-        if (results->isArray()) MergeResultEntriesInto(std::move(*results), record);
-        else appendMembers(record, json::Value(*results));
+        json::Value* vehicleFrags = frags->find(vehicle.name);
+        record.reserve(record.members().size() + (player ? entryMemberCount(*player) : 0) +
+                       (results ? entryMemberCount(*results) : 0) + (vehicleFrags ? vehicleFrags->members().size() : 0));
+        if (player) MergeResultEntriesInto(*player, record);
 
-        const json::Value* vehicleFrags = frags->find(vehicle.name);
-        if (!vehicleFrags) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(id));
-        appendMembers(record, json::Value(*vehicleFrags));
+        if (!results) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(json::qtext(vehicle.name)));
+        if (results->isArray()) MergeResultEntriesInto(std::move(*results), record);
+        else appendMembers(record, moveOrCopy(*results));
+
+        if (!vehicleFrags) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
+        appendMembers(record, moveOrCopy(*vehicleFrags));
 
         json::Value entry = json::Value::array();
         entry.push(std::move(record));
