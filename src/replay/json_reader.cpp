@@ -123,13 +123,24 @@ bool isObjectTextIn(std::string_view text) {
     return bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, handler));
 }
 
+// A mutable copy of the text for RapidJSON's in-place mode: strings are
+// unescaped and numbers delimited where they stand instead of being pushed
+// through the reader's stack. Reused from parse to parse.
+std::string& insituBuffer() {
+    static thread_local std::string buffer;
+    return buffer;
+}
+
 std::optional<Value> parseIn(std::string_view text) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.
     if (text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr) return std::nullopt;
-    TerminatedStream stream{text.data(), text.data()};
+    std::string& buffer = insituBuffer();
+    buffer.assign(text);
+    rapidjson::InsituStringStream stream(buffer.data());
     ValueBuilder builder;
     rapidjson::Reader reader;
-    const bool parsed = bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
+    const bool parsed =
+        bool(reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
     builder.clearScratch();
     if (!parsed) return std::nullopt;
     return std::move(builder.root);
