@@ -89,5 +89,7 @@ void MergeResultEntriesInto(const json::Value& entries, json::Value& target);
 VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
 std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
 AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
+// The author's team text and whether it is the winning team.
+AuthorTeam AuthorTeamOf(const QString& team, const QString& winningTeam);
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "model/conversion_error.h"
 #include "replay/battle_decoder.h"
+#include "replay/merged_texts.h"
 #include "replay/replay_number_text.h"
 
 #include <cstdint>
@@ -91,7 +92,7 @@ private:
 };
 
 template <typename Entries>
-void mergeInto(Entries& entries, json::Value& target) {
+std::vector<MergedText> mergeTexts(Entries& entries) {
     using Name = std::conditional_t<std::is_const_v<Entries>, const std::string, std::string>;
     struct Slot {
         Name* name;
@@ -126,15 +127,33 @@ void mergeInto(Entries& entries, json::Value& target) {
             accumulated.push_back({name, std::move(combined), true});
         }
     }
-    target.reserve(target.members().size() + liveCount);
+    std::vector<MergedText> merged;
+    merged.reserve(liveCount);
     for (Slot& slot : accumulated)
-        if (slot.live) target.append(takeOrCopy(*slot.name), json::Value::string(std::move(slot.text)));
+        if (slot.live) merged.push_back({takeOrCopy(*slot.name), std::move(slot.text)});
+    return merged;
+}
+
+void appendTexts(std::vector<MergedText> merged, json::Value& target) {
+    target.reserve(target.members().size() + merged.size());
+    for (MergedText& m : merged) target.append(std::move(m.name), json::Value::string(std::move(m.text)));
 }
 
 }  // namespace
 
-void MergeResultEntriesInto(json::Value&& entries, json::Value& target) { mergeInto(entries, target); }
-void MergeResultEntriesInto(const json::Value& entries, json::Value& target) { mergeInto(entries, target); }
+std::vector<MergedText> MergeEntryTexts(json::Value&& entries) {
+    // Consumed as a by-value argument would be: the caller is left an empty array.
+    json::Value owned = std::move(entries);
+    return mergeTexts(owned);
+}
+std::vector<MergedText> MergeEntryTexts(const json::Value& entries) { return mergeTexts(entries); }
+
+void MergeResultEntriesInto(json::Value&& entries, json::Value& target) {
+    appendTexts(MergeEntryTexts(std::move(entries)), target);
+}
+void MergeResultEntriesInto(const json::Value& entries, json::Value& target) {
+    appendTexts(MergeEntryTexts(entries), target);
+}
 
 json::Value MergeResultEntries(json::Value entries) {
     json::Value merged = json::Value::object();
