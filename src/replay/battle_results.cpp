@@ -22,7 +22,8 @@ JsonText objectOrError(json::Value& results, std::string_view name) {
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
     BattleResultsTexts texts;
     JsonText common;
-    auto results = json::parse(resultsText);
+    // Only these members are read; the others (avatars, ...) need no values.
+    auto results = json::parseKeeping(resultsText, {"arenaUniqueID", "personal", "vehicles", "players", "common"});
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {

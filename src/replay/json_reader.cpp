@@ -15,28 +15,40 @@ class ValueBuilder {
 public:
     using Ch = char;
 
-    bool Null() { return slot(), true; }
-    bool Bool(bool b) { return slot().type_ = b ? Value::Type::True : Value::Type::False, true; }
+    bool Null() { return skipScalar() || (slot(), true); }
+    bool Bool(bool b) { return skipScalar() || (slot().type_ = b ? Value::Type::True : Value::Type::False, true); }
     // Numbers arrive as raw text (kParseNumbersAsStringsFlag), so these never run.
     bool Int(int) { return false; }
     bool Uint(unsigned) { return false; }
     bool Int64(int64_t) { return false; }
     bool Uint64(uint64_t) { return false; }
     bool Double(double) { return false; }
-    bool RawNumber(const Ch* str, rapidjson::SizeType length, bool) { return scalar(Value::Type::Number, str, length); }
-    bool String(const Ch* str, rapidjson::SizeType length, bool) { return scalar(Value::Type::String, str, length); }
+    bool RawNumber(const Ch* str, rapidjson::SizeType length, bool) {
+        return skipScalar() || scalar(Value::Type::Number, str, length);
+    }
+    bool String(const Ch* str, rapidjson::SizeType length, bool) {
+        return skipScalar() || scalar(Value::Type::String, str, length);
+    }
     bool Key(const Ch* str, rapidjson::SizeType length, bool) {
+        if (skipping_ > 0) return true;
+        if (keep_ && frames_.size() == 1 && frames_.front().object && !keepsMember({str, length})) {
+            skipNext_ = true;
+            return true;
+        }
         scratch_.emplace_back().name.assign(str, length);
         return true;
     }
-    bool StartObject() { return open(Value::Type::Object); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(Value::Type::Array); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool StartObject() { return skipping() ? skipOpen() : open(Value::Type::Object); }
+    bool EndObject(rapidjson::SizeType) { return skipClose() || close(); }
+    bool StartArray() { return skipping() ? skipOpen() : open(Value::Type::Array); }
+    bool EndArray(rapidjson::SizeType) { return skipClose() || close(); }
 
     Value root;
     // After a failed parse members may be left behind; a parse always starts empty.
     void clearScratch() { scratch_.clear(); }
+    // Of a root object, builds only the first member of each of these names;
+    // the others are still read, so validity and depth limits are unchanged.
+    void keepOnly(std::initializer_list<std::string_view> names) { keep_ = names; }
 
 private:
     struct Frame {
@@ -72,6 +84,42 @@ private:
         return true;
     }
 
+    bool keepsMember(std::string_view name) {
+        std::uint32_t bit = 1;
+        for (std::string_view wanted : *keep_) {
+            if (wanted == name) {
+                if (kept_ & bit) return false;
+                kept_ |= bit;
+                return true;
+            }
+            bit <<= 1;
+        }
+        return false;
+    }
+    // The events of a member that is not kept only move the depth.
+    bool skipScalar() {
+        if (skipping_ > 0) return true;
+        if (!skipNext_) return false;
+        skipNext_ = false;
+        return true;
+    }
+    bool skipping() const { return skipping_ > 0 || skipNext_; }
+    // The same depth limit as open().
+    bool skipOpen() {
+        skipNext_ = false;
+        ++skipping_;
+        return int(frames_.size()) + skipping_ <= kMaxJsonDepth;
+    }
+    bool skipClose() {
+        if (skipping_ == 0) return false;
+        --skipping_;
+        return true;
+    }
+
+    std::optional<std::initializer_list<std::string_view>> keep_;
+    std::uint32_t kept_ = 0;
+    bool skipNext_ = false;
+    int skipping_ = 0;
     std::vector<Frame> frames_;
     // Reused from parse to parse: a fresh large buffer each time would be
     // mapped and faulted in anew.
@@ -131,13 +179,15 @@ std::string& insituBuffer() {
     return buffer;
 }
 
-std::optional<Value> parseIn(std::string_view text) {
+std::optional<Value> parseIn(std::string_view text,
+                             std::optional<std::initializer_list<std::string_view>> keep = std::nullopt) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.
     if (text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr) return std::nullopt;
     std::string& buffer = insituBuffer();
     buffer.assign(text);
     rapidjson::InsituStringStream stream(buffer.data());
     ValueBuilder builder;
+    if (keep) builder.keepOnly(*keep);
     rapidjson::Reader reader;
     const bool parsed =
         bool(reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
@@ -163,5 +213,8 @@ std::optional<Value> parseObject(const char* text) { return objectIn(text); }
 bool isObjectText(const QByteArray& text) { return isObjectTextIn({text.constData(), std::size_t(text.size())}); }
 bool isObjectText(const std::string& text) { return isObjectTextIn(text); }
 bool isObjectText(const char* text) { return isObjectTextIn(text); }
+std::optional<Value> parseKeeping(const QByteArray& text, std::initializer_list<std::string_view> names) {
+    return parseIn({text.constData(), std::size_t(text.size())}, names);
+}
 
 }  // namespace vantrel::json

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ std::optional<Value> parse(const char* text);
 std::optional<Value> parseObject(const QByteArray& text);
 std::optional<Value> parseObject(const std::string& text);
 std::optional<Value> parseObject(const char* text);
+
+// parse() of the text, except that of a root object only the first member of
+// each of the names (at most 32) is built; the rest is read and checked all the
+// same. For callers that need a few members of a large text.
+std::optional<Value> parseKeeping(const QByteArray& text, std::initializer_list<std::string_view> names);
 
 // Whether the text is one JSON object (the same rules as parse), without building it.
 bool isObjectText(const QByteArray& text);

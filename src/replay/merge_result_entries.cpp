@@ -4,16 +4,13 @@
 #include "replay/replay_number_text.h"
 
 #include <cstdint>
-#include <functional>
-#include <type_traits>
+#include <cstring>
 
 namespace vantrel {
 
 namespace {
 
 // Texts and names move out of entries the merge owns and are copied from the others.
-std::string takeOrCopy(std::string& text) { return std::move(text); }
-std::string takeOrCopy(const std::string& text) { return text; }
 std::string textOf(json::Value& value) { return value.takeText(); }
 std::string textOf(const json::Value& value) { return value.text(); }
 
@@ -67,7 +64,23 @@ std::string combine(const std::string& earlier, const std::string& next) {
 
 constexpr std::string_view kFirstKept = "killerID,accountDBID";
 
-// Open addressing over indices into the accumulated slots: the merge runs for
+// A cheap hash of a member name: its length and its first and last eight
+// bytes. Names of one entry rarely share all of these, and a collision costs
+// only a comparison.
+std::size_t nameHash(std::string_view name) {
+    std::uint64_t head = 0, tail = 0;
+    const std::size_t n = name.size();
+    if (n >= 8) {
+        std::memcpy(&head, name.data(), 8);
+        std::memcpy(&tail, name.data() + n - 8, 8);
+    } else if (n > 0) {
+        std::memcpy(&head, name.data(), n);
+    }
+    std::uint64_t h = (head ^ (tail * 0x9e3779b97f4a7c15ull) ^ n) * 0xff51afd7ed558ccdull;
+    return std::size_t(h ^ (h >> 29));
+}
+
+// Open addressing over indices into the merged texts: the merge runs for
 // every vehicle, and a node-based map would allocate once per member.
 class NameIndex {
 public:
@@ -77,10 +90,10 @@ public:
         mask_ = size - 1;
         table_.assign(size, kEmpty);
     }
-    // The slot index stored for name, or where to store one.
+    // The index stored for name, or where to store one.
     template <typename NameOf>
     std::uint32_t& find(std::string_view name, NameOf nameOf) {
-        std::size_t i = std::hash<std::string_view>()(name) & mask_;
+        std::size_t i = nameHash(name) & mask_;
         while (table_[i] != kEmpty && nameOf(table_[i]) != name) i = (i + 1) & mask_;
         return table_[i];
     }
@@ -93,63 +106,54 @@ private:
 
 template <typename Entries>
 std::vector<MergedText> mergeTexts(Entries& entries) {
-    using Name = std::conditional_t<std::is_const_v<Entries>, const std::string, std::string>;
-    struct Slot {
-        Name* name;
-        std::string text;
-        bool live;
-    };
     std::size_t total = 0;
-    for (const json::Member& element : entries.members()) total += element.value.members().size();
-    std::vector<Slot> accumulated;
-    accumulated.reserve(total);
+    for (const json::Member& element : entries.members())
+        if (element.value.isObject()) total += element.value.members().size();
+    std::vector<MergedText> merged;
+    merged.reserve(total);
     NameIndex index(total);
-    auto nameOf = [&accumulated](std::uint32_t slot) { return std::string_view(*accumulated[slot].name); };
-    std::size_t liveCount = 0;
-    // Names stay in the input while the index refers to them; the live ones move out at the end.
+    // A combined member moves to the end; its earlier place is marked by a
+    // name without data and dropped at the end.
+    auto nameOf = [&merged](std::uint32_t at) { return merged[at].name; };
+    bool anyDropped = false;
     for (auto& element : entries.members()) {
         if (!element.value.isObject()) continue;
         for (auto& m : element.value.members()) {
             std::string text = entryText(m.value);
             std::uint32_t& at = index.find(m.name, nameOf);
             if (at == NameIndex::kEmpty) {
-                at = std::uint32_t(accumulated.size());
-                accumulated.push_back({&m.name, std::move(text), true});
-                ++liveCount;
+                at = std::uint32_t(merged.size());
+                merged.push_back({m.name, std::move(text)});
                 continue;
             }
             if (kFirstKept.find(m.name) != std::string_view::npos) continue;
-            Slot& old = accumulated[at];
+            MergedText& old = merged[at];
             std::string combined = combine(old.text, text);
-            old.live = false;
-            Name* name = old.name;
-            at = std::uint32_t(accumulated.size());
-            accumulated.push_back({name, std::move(combined), true});
+            const std::string_view name = old.name;
+            old.name = std::string_view();
+            anyDropped = true;
+            at = std::uint32_t(merged.size());
+            merged.push_back({name, std::move(combined)});
         }
     }
-    std::vector<MergedText> merged;
-    merged.reserve(liveCount);
-    for (Slot& slot : accumulated)
-        if (slot.live) merged.push_back({takeOrCopy(*slot.name), std::move(slot.text)});
+    if (anyDropped) std::erase_if(merged, [](const MergedText& m) { return m.name.data() == nullptr; });
     return merged;
 }
 
 void appendTexts(std::vector<MergedText> merged, json::Value& target) {
     target.reserve(target.members().size() + merged.size());
-    for (MergedText& m : merged) target.append(std::move(m.name), json::Value::string(std::move(m.text)));
+    for (MergedText& m : merged) target.append(std::string(m.name), json::Value::string(std::move(m.text)));
 }
 
 }  // namespace
 
-std::vector<MergedText> MergeEntryTexts(json::Value&& entries) {
-    // Consumed as a by-value argument would be: the caller is left an empty array.
-    json::Value owned = std::move(entries);
-    return mergeTexts(owned);
-}
+std::vector<MergedText> MergeEntryTexts(json::Value& entries) { return mergeTexts(entries); }
 std::vector<MergedText> MergeEntryTexts(const json::Value& entries) { return mergeTexts(entries); }
 
 void MergeResultEntriesInto(json::Value&& entries, json::Value& target) {
-    appendTexts(MergeEntryTexts(std::move(entries)), target);
+    // Consumed as a by-value argument would be: the caller is left an empty array.
+    json::Value owned = std::move(entries);
+    appendTexts(MergeEntryTexts(owned), target);
 }
 void MergeResultEntriesInto(const json::Value& entries, json::Value& target) {
     appendTexts(MergeEntryTexts(entries), target);

@@ -52,7 +52,11 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     json::Value* results = resultVehicles.find(vehicle.name);
     if (!results)
         throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(json::qtext(vehicle.name)));
-    if (results->isArray()) s.mergedResults = MergeEntryTexts(std::move(*results));
+    if (results->isArray()) {
+        // Taken out as MergeResultEntries consumes its argument: a repeated id finds an empty array.
+        s.resultEntries = std::move(*results);
+        s.mergedResults = MergeEntryTexts(s.resultEntries);
+    }
     else s.results = results;
     s.frags = frags.find(vehicle.name);
     if (!s.frags)

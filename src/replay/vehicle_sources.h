@@ -23,7 +23,8 @@ struct VehicleSources {
     std::vector<std::string> tankNames;  // one per vehicleType of the start object, in order
     bool hasPlayer = false;
     std::vector<MergedText> player;
-    std::vector<MergedText> mergedResults;  // when the results entry is an array
+    json::Value resultEntries;              // the results entry when it is an array, taken out of the results
+    std::vector<MergedText> mergedResults;  // merged from resultEntries
     json::Value* results = nullptr;         // the results entry when it is no array
     json::Value* frags = nullptr;
 };
@@ -54,9 +55,9 @@ void VisitRecordMembers(const VehicleSources& s, Visit&& visit) {
         }
     }
     for (const MergedText& m : s.player)
-        if (!visit(std::string_view(m.name), &m.text)) return;
+        if (!visit(m.name, &m.text)) return;
     for (const MergedText& m : s.mergedResults)
-        if (!visit(std::string_view(m.name), &m.text)) return;
+        if (!visit(m.name, &m.text)) return;
     if (s.results && s.results->isObject())
         for (const json::Member& m : s.results->members())
             if (!visit(std::string_view(m.name), &std::as_const(m.value))) return;
