@@ -35,7 +35,8 @@ public:
             skipNext_ = true;
             return true;
         }
-        scratch_.emplace_back().name.assign(str, length);
+        // Constructed, not assigned: assignment takes the slower general path.
+        scratch_.emplace_back(std::string(str, length));
         return true;
     }
     bool StartObject() { return skipping() ? skipOpen() : open(Value::Type::Object); }
@@ -65,7 +66,7 @@ private:
     bool scalar(Value::Type type, const Ch* str, rapidjson::SizeType length) {
         Value& value = slot();
         value.type_ = type;
-        value.text_.assign(str, length);
+        value.text_ = std::string(str, length);
         return true;
     }
     bool open(Value::Type type) {

@@ -95,7 +95,8 @@ int VehicleRowFields::slotOf(std::string_view name) const {
     if (name.size() >= kLongest) return -1;
     for (std::uint32_t bits = kByLength[name.size()]; bits != 0; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
-        if (name == kNames[i]) return values_[i] ? -1 : i;
+        // The first byte rejects most names of a matching length without a call.
+        if (name[0] == kNames[i][0] && name == kNames[i]) return values_[i] ? -1 : i;
     }
     return -1;
 }
