@@ -109,6 +109,11 @@ QByteArray toJsonBytes(const Value& value);
 
 // The text form with every double quote removed (StripQuotes of toJson).
 std::string bareText(const Value& value);
+// bareText and writeCompact of a string value with these characters, without
+// building the value; isPlainString: its bare text is the characters themselves.
+std::string bareStringText(std::string_view characters);
+void writeCompactString(std::string_view characters, std::string& out);
+bool isPlainString(std::string_view characters);
 // bareText of the first member of the name, or nothing when it is missing.
 std::optional<std::string> bareTextOf(const Value& object, std::string_view name);
 

@@ -26,48 +26,64 @@ constexpr std::array<std::uint32_t, kLongest> kByLength = [] {
     return byLength;
 }();
 
+// The texts a row takes from a field.
+QString bareOf(const Fields::Field& f) {
+    if (f.characters) {
+        if (json::isPlainString(*f.characters)) return json::qtext(*f.characters);
+        return json::qtext(json::bareStringText(*f.characters));
+    }
+    // Numbers and most strings are their own bare text: no copy on the way to the row.
+    if (f.value->isNumber() || (f.value->isString() && json::isPlainString(f.value->text())))
+        return json::qtext(f.value->text());
+    return json::qtext(json::bareText(*f.value));
+}
+
+QString jsonTextOf(const Fields::Field& f) {
+    std::string text;
+    if (f.characters) json::writeCompactString(*f.characters, text);
+    else json::writeCompact(*f.value, text);
+    return json::qtext(text);
+}
+
+std::optional<std::string> readValueOf(const Fields::Field& f) {
+    if (f.characters) return *f.characters;
+    return json::readValue(*f.value);
+}
+
 class RowReader {
 public:
     RowReader(const Fields& fields, bool bot, const std::string& key) : fields_(fields), bot_(bot), key_(key) {}
 
-    const json::Value* required(Fields::Name name) const {
-        const json::Value* value = fields_[name];
-        if (!value && !bot_) {
+    bool required(Fields::Name name) const {
+        if (fields_[name]) return true;
+        if (!bot_) {
             const std::string_view text = Fields::nameText(name);
             throw ReplayDecodeFailure(QStringLiteral("vehicle of %1 without %2")
                                           .arg(json::qtext(key_), QString::fromLatin1(text.data(), qsizetype(text.size()))));
         }
-        return value;
+        return false;
     }
-    QString bare(Fields::Name name) const {
-        const json::Value* value = required(name);
-        if (!value) return QString();
-        // Numbers and most strings are their own bare text: no copy on the way to the row.
-        if (value->isNumber()) return json::qtext(value->text());
-        return json::qtext(json::bareText(*value));
-    }
-    QString jsonText(Fields::Name name) const {
-        const json::Value* value = required(name);
-        return value ? json::qtext(json::toJson(*value)) : QString();
-    }
+    QString bare(Fields::Name name) const { return required(name) ? bareOf(fields_[name]) : QString(); }
+    QString jsonText(Fields::Name name) const { return required(name) ? jsonTextOf(fields_[name]) : QString(); }
     // A try-read of the first name present, quotes removed; empty when none is.
     QString tryRead(Fields::Name name, Fields::Name oldName) const {
         for (Fields::Name n : {name, oldName}) {
-            if (const json::Value* value = fields_[n]) {
-                auto text = json::readValue(*value);
+            if (const Fields::Field f = fields_[n]) {
+                auto text = readValueOf(f);
                 return text ? json::qtext(StripQuotes(std::string_view(*text))) : QString();
             }
         }
         return QString();
     }
     QString alive() const {
-        if (const json::Value* deaths = fields_[Fields::DeathCount]) {
-            auto text = json::readValue(*deaths);
+        if (const Fields::Field deaths = fields_[Fields::DeathCount]) {
+            auto text = readValueOf(deaths);
             const std::string count = text ? StripQuotes(std::string_view(*text)) : std::string();
             return count != "0" ? QStringLiteral("false") : QStringLiteral("true");
         }
-        if (const json::Value* alive = fields_[Fields::IsAlive])
-            return alive->type() == json::Value::Type::True ? QStringLiteral("true") : QStringLiteral("false");
+        if (const Fields::Field alive = fields_[Fields::IsAlive])
+            return alive.value && alive.value->type() == json::Value::Type::True ? QStringLiteral("true")
+                                                                                 : QStringLiteral("false");
         return QString();
     }
 
@@ -96,7 +112,7 @@ int VehicleRowFields::slotOf(std::string_view name) const {
     for (std::uint32_t bits = kByLength[name.size()]; bits != 0; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
         // The first byte rejects most names of a matching length without a call.
-        if (name[0] == kNames[i][0] && name == kNames[i]) return values_[i] ? -1 : i;
+        if (name[0] == kNames[i][0] && name == kNames[i]) return fields_[i] ? -1 : i;
     }
     return -1;
 }
@@ -104,21 +120,22 @@ int VehicleRowFields::slotOf(std::string_view name) const {
 bool VehicleRowFields::offer(std::string_view name, const json::Value* value) {
     const int i = slotOf(name);
     if (i < 0) return true;
-    values_[std::size_t(i)] = value;
+    fields_[std::size_t(i)].value = value;
     return --missing_ > 0;
 }
 
-bool VehicleRowFields::offer(std::string_view name, const std::string* text) {
+bool VehicleRowFields::offer(std::string_view name, const std::string* characters) {
     const int i = slotOf(name);
     if (i < 0) return true;
-    strings_[std::size_t(i)] = json::Value::string(*text);
-    values_[std::size_t(i)] = &strings_[std::size_t(i)];
+    fields_[std::size_t(i)].characters = characters;
     return --missing_ > 0;
 }
 
 std::optional<std::string> VehicleRowFields::recordKey() const {
-    if (!values_[PlayerName]) return std::nullopt;
-    return json::bareText(*values_[PlayerName]);
+    const Field f = fields_[PlayerName];
+    if (f.characters) return json::bareStringText(*f.characters);
+    if (f.value) return json::bareText(*f.value);
+    return std::nullopt;
 }
 
 VehicleRow VehicleRowFields::row(bool bot, const std::string& key) const {

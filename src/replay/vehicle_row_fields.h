@@ -20,13 +20,16 @@ public:
         Piercings, Pierced, ExplosionHits, HeHits, DeathCount, IsAlive, NameCount
     };
 
+    // A found member: a value, or the characters of a string the merge made.
+    struct Field {
+        const json::Value* value = nullptr;
+        const std::string* characters = nullptr;
+        explicit operator bool() const { return value || characters; }
+    };
+
     explicit VehicleRowFields(const json::Value& record);
     explicit VehicleRowFields(const VehicleSources& sources);
-    // Points into itself: neither copied nor moved.
-    VehicleRowFields(const VehicleRowFields&) = delete;
-    VehicleRowFields& operator=(const VehicleRowFields&) = delete;
-
-    const json::Value* operator[](Name name) const { return values_[name]; }
+    Field operator[](Name name) const { return fields_[name]; }
     static std::string_view nameText(Name name);
 
     // The bare text of the first name: the key of the vehicle's record.
@@ -39,9 +42,7 @@ private:
     bool offer(std::string_view name, const std::string* text);
     int slotOf(std::string_view name) const;
 
-    std::array<const json::Value*, NameCount> values_{};
-    // Members that exist only as merged texts, held as string values.
-    std::array<json::Value, NameCount> strings_;
+    std::array<Field, NameCount> fields_{};
     int missing_ = NameCount;
 };
 
