@@ -10,26 +10,25 @@ namespace vantrel {
 
 namespace {
 
-// Texts and names move out of entries the merge owns and are copied from the others.
-std::string textOf(json::Value& value) { return value.takeText(); }
-std::string textOf(const json::Value& value) { return value.text(); }
-
-// A member's value as the merge's text.
-template <typename V>
-std::string entryText(V& value) {
+// A member's value as the merge's text: a view of the entry's own text where
+// it serves as it is, else a text of its own.
+MergedText entryText(std::string_view name, const json::Value& value) {
     switch (value.type()) {
-    case json::Value::Type::String: return textOf(value);
-    case json::Value::Type::Number:
-        // Integers keep their digits: the text moves instead of being copied.
-        if (replay_numbers::isIntegerText(value.text())) return textOf(value);
-        return replay_numbers::jsonNumberText(value.text());
-    case json::Value::Type::True: return "true";
-    case json::Value::Type::False: return "false";
-    case json::Value::Type::Null: return "null";
+    case json::Value::Type::String: return {name, value.text(), nullptr};
+    case json::Value::Type::Number: {
+        // Integers keep their digits.
+        if (replay_numbers::isIntegerText(value.text())) return {name, value.text(), nullptr};
+        auto made = std::make_shared<const std::string>(replay_numbers::jsonNumberText(value.text()));
+        const std::string_view text = *made;
+        return {name, text, std::move(made)};
+    }
+    case json::Value::Type::True: return {name, "true", nullptr};
+    case json::Value::Type::False: return {name, "false", nullptr};
+    case json::Value::Type::Null: return {name, "null", nullptr};
     case json::Value::Type::Object:
     case json::Value::Type::Array: break;
     }
-    return std::string();
+    return {name, std::string_view(), nullptr};
 }
 
 std::optional<bool> booleanWord(std::string_view text) {
@@ -44,13 +43,13 @@ std::optional<bool> booleanWord(std::string_view text) {
     return std::nullopt;
 }
 
-std::string combine(const std::string& earlier, const std::string& next) {
+std::string combine(std::string_view earlier, std::string_view next) {
     const auto a = replay_numbers::integerValue(earlier);
     const auto b = a ? replay_numbers::integerValue(next) : std::nullopt;
     if (a && b) {
         qint64 sum = 0;
         if (__builtin_add_overflow(*a, *b, &sum))
-            throw ConversionError(QString::fromStdString(earlier) + u'+' + QString::fromStdString(next));
+            throw ConversionError(json::qtext(earlier) + u'+' + json::qtext(next));
         return std::to_string(sum);
     }
     const auto p = booleanWord(earlier);
@@ -59,7 +58,7 @@ std::string combine(const std::string& earlier, const std::string& next) {
     const auto x = replay_numbers::decimalValue(earlier);
     const auto y = x ? replay_numbers::decimalValue(next) : std::nullopt;
     if (x && y) return replay_numbers::generalNumberText(*x + *y, 3).toStdString();
-    return next + earlier;
+    return std::string(next).append(earlier);
 }
 
 constexpr std::string_view kFirstKept = "killerID,accountDBID";
@@ -104,8 +103,7 @@ private:
     std::size_t mask_ = 0;
 };
 
-template <typename Entries>
-std::vector<MergedText> mergeTexts(Entries& entries) {
+std::vector<MergedText> mergeTexts(const json::Value& entries) {
     std::size_t total = 0;
     for (const json::Member& element : entries.members())
         if (element.value.isObject()) total += element.value.members().size();
@@ -116,24 +114,25 @@ std::vector<MergedText> mergeTexts(Entries& entries) {
     // name without data and dropped at the end.
     auto nameOf = [&merged](std::uint32_t at) { return merged[at].name; };
     bool anyDropped = false;
-    for (auto& element : entries.members()) {
+    for (const json::Member& element : entries.members()) {
         if (!element.value.isObject()) continue;
-        for (auto& m : element.value.members()) {
-            std::string text = entryText(m.value);
+        for (const json::Member& m : element.value.members()) {
             std::uint32_t& at = index.find(m.name, nameOf);
             if (at == NameIndex::kEmpty) {
                 at = std::uint32_t(merged.size());
-                merged.push_back({m.name, std::move(text)});
+                merged.push_back(entryText(m.name, m.value));
                 continue;
             }
             if (kFirstKept.find(m.name) != std::string_view::npos) continue;
+            const MergedText next = entryText(m.name, m.value);
             MergedText& old = merged[at];
-            std::string combined = combine(old.text, text);
+            auto made = std::make_shared<const std::string>(combine(old.text, next.text));
             const std::string_view name = old.name;
             old.name = std::string_view();
             anyDropped = true;
             at = std::uint32_t(merged.size());
-            merged.push_back({name, std::move(combined)});
+            const std::string_view text = *made;
+            merged.push_back({name, text, std::move(made)});
         }
     }
     if (anyDropped) std::erase_if(merged, [](const MergedText& m) { return m.name.data() == nullptr; });
@@ -142,12 +141,11 @@ std::vector<MergedText> mergeTexts(Entries& entries) {
 
 void appendTexts(std::vector<MergedText> merged, json::Value& target) {
     target.reserve(target.members().size() + merged.size());
-    for (MergedText& m : merged) target.append(std::string(m.name), json::Value::string(std::move(m.text)));
+    for (const MergedText& m : merged) target.append(std::string(m.name), json::Value::string(std::string(m.text)));
 }
 
 }  // namespace
 
-std::vector<MergedText> MergeEntryTexts(json::Value& entries) { return mergeTexts(entries); }
 std::vector<MergedText> MergeEntryTexts(const json::Value& entries) { return mergeTexts(entries); }
 
 void MergeResultEntriesInto(json::Value&& entries, json::Value& target) {

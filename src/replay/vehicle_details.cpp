@@ -74,9 +74,9 @@ std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, con
     for (json::Member& vehicle : startVehicles.members()) {
         const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, store);
         json::Value record = json::Value::object();
-        VisitRecordMembers(sources, [&record](std::string_view name, const auto* value) {
-            if constexpr (std::is_same_v<decltype(value), const std::string*>)
-                record.append(name, std::string(*value));
+        VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
+            if constexpr (std::is_same_v<decltype(value), std::string_view>)
+                record.append(name, std::string(value));
             else
                 record.append(std::string(name), json::Value(*value));
             return true;

@@ -46,7 +46,7 @@ QString jsonTextOf(const Fields::Field& f) {
 }
 
 std::optional<std::string> readValueOf(const Fields::Field& f) {
-    if (f.characters) return *f.characters;
+    if (f.characters) return std::string(*f.characters);
     return json::readValue(*f.value);
 }
 
@@ -104,7 +104,7 @@ VehicleRowFields::VehicleRowFields(const json::Value& record) {
 }
 
 VehicleRowFields::VehicleRowFields(const VehicleSources& sources) {
-    VisitRecordMembers(sources, [this](std::string_view name, const auto* value) { return offer(name, value); });
+    VisitRecordMembers(sources, [this](std::string_view name, auto value) { return offer(name, value); });
 }
 
 int VehicleRowFields::slotOf(std::string_view name) const {
@@ -124,7 +124,7 @@ bool VehicleRowFields::offer(std::string_view name, const json::Value* value) {
     return --missing_ > 0;
 }
 
-bool VehicleRowFields::offer(std::string_view name, const std::string* characters) {
+bool VehicleRowFields::offer(std::string_view name, std::string_view characters) {
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].characters = characters;

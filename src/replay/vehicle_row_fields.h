@@ -23,7 +23,7 @@ public:
     // A found member: a value, or the characters of a string the merge made.
     struct Field {
         const json::Value* value = nullptr;
-        const std::string* characters = nullptr;
+        std::optional<std::string_view> characters;
         explicit operator bool() const { return value || characters; }
     };
 
@@ -39,7 +39,7 @@ public:
 
 private:
     bool offer(std::string_view name, const json::Value* value);
-    bool offer(std::string_view name, const std::string* text);
+    bool offer(std::string_view name, std::string_view characters);
     int slotOf(std::string_view name) const;
 
     std::array<Field, NameCount> fields_{};

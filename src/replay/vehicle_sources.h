@@ -41,23 +41,24 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
                                      json::Value& frags, const IniStore& store);
 
 // Calls visit(name, value) for every member of the merged record, in order;
-// value is a const json::Value* or, for the texts the merge made, a const std::string*
-// (a string value). Stops early when visit returns false.
+// value is a const json::Value* or, for the strings the record gets from the
+// id, the tank names and the merges, a std::string_view of their characters.
+// Stops early when visit returns false.
 template <typename Visit>
 void VisitRecordMembers(const VehicleSources& s, Visit&& visit) {
-    if (!visit(std::string_view("code"), s.id)) return;
+    if (!visit(std::string_view("code"), std::string_view(*s.id))) return;
     if (s.start && s.start->isObject()) {
         std::size_t tank = 0;
         for (const json::Member& m : s.start->members()) {
-            const bool go = m.name == "vehicleType" ? visit(std::string_view(m.name), &s.tankNames[tank++])
+            const bool go = m.name == "vehicleType" ? visit(std::string_view(m.name), std::string_view(s.tankNames[tank++]))
                                                     : visit(std::string_view(m.name), &std::as_const(m.value));
             if (!go) return;
         }
     }
     for (const MergedText& m : s.player)
-        if (!visit(m.name, &m.text)) return;
+        if (!visit(m.name, m.text)) return;
     for (const MergedText& m : s.mergedResults)
-        if (!visit(m.name, &m.text)) return;
+        if (!visit(m.name, m.text)) return;
     if (s.results && s.results->isObject())
         for (const json::Member& m : s.results->members())
             if (!visit(std::string_view(m.name), &std::as_const(m.value))) return;
