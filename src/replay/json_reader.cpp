@@ -2,15 +2,17 @@
 
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vantrel::json {
 
-// Builds Values from the SAX events of RapidJSON's reader. Members of open
-// containers collect on one scratch stack and move into an exactly sized
-// vector when their container closes, so no member vector ever regrows. A key
-// opens its member on the stack at once and the value is written into it in
-// place: every member is moved exactly once, into its container.
+// Builds Values from the SAX events of RapidJSON's reader. Each open
+// container collects its members in the vector of its depth, which it takes
+// over when it closes, so members are never moved. A key opens its member at
+// once and the value is written into it in place. The vector of a depth is
+// sized like the last container of its kind there: sibling containers (the
+// vehicles of a battle) are alike, so a vector rarely regrows.
 class ValueBuilder {
 public:
     using Ch = char;
@@ -31,12 +33,12 @@ public:
     }
     bool Key(const Ch* str, rapidjson::SizeType length, bool) {
         if (skipping_ > 0) return true;
-        if (keep_ && frames_.size() == 1 && frames_.front().object && !keepsMember({str, length})) {
+        if (keep_ && depth_ == 1 && frames_.front().object && !keepsMember({str, length})) {
             skipNext_ = true;
             return true;
         }
         // Constructed, not assigned: assignment takes the slower general path.
-        scratch_.emplace_back(std::string(str, length));
+        add().emplace_back(std::string(str, length));
         return true;
     }
     bool StartObject() { return skipping() ? skipOpen() : open(Value::Type::Object); }
@@ -46,22 +48,33 @@ public:
 
     Value root;
     // After a failed parse members may be left behind; a parse always starts empty.
-    void clearScratch() { scratch_.clear(); }
+    void clearScratch() {
+        for (Frame& frame : frames_) std::vector<Member>().swap(frame.members);
+        depth_ = 0;
+    }
     // Of a root object, builds only the first member of each of these names;
     // the others are still read, so validity and depth limits are unchanged.
     void keepOnly(std::initializer_list<std::string_view> names) { keep_ = names; }
 
 private:
     struct Frame {
-        bool object;
-        std::size_t first;  // its first member on the scratch stack
+        bool object = false;
+        std::vector<Member> members;
+        // The sizes of the last object and the last array closed at this depth.
+        std::size_t objectHint = 0, arrayHint = 0;
     };
 
+    // The members of the innermost open container, sized on their first use.
+    std::vector<Member>& add() {
+        Frame& frame = frames_[depth_ - 1];
+        if (frame.members.capacity() == 0) frame.members.reserve(frame.object ? frame.objectHint : frame.arrayHint);
+        return frame.members;
+    }
     // Where the next value goes: the root, the member its key opened, or a new array item.
     Value& slot() {
-        if (frames_.empty()) return root;
-        if (frames_.back().object) return scratch_.back().value;
-        return scratch_.emplace_back().value;
+        if (depth_ == 0) return root;
+        if (frames_[depth_ - 1].object) return frames_[depth_ - 1].members.back().value;
+        return add().emplace_back().value;
     }
     bool scalar(Value::Type type, const Ch* str, rapidjson::SizeType length) {
         Value& value = slot();
@@ -70,18 +83,22 @@ private:
         return true;
     }
     bool open(Value::Type type) {
-        if (int(frames_.size()) >= kMaxJsonDepth) return false;
+        if (int(depth_) >= kMaxJsonDepth) return false;
         slot().type_ = type;
-        frames_.push_back({type == Value::Type::Object, scratch_.size()});
+        if (depth_ == frames_.size()) frames_.emplace_back();
+        frames_[depth_++].object = type == Value::Type::Object;
         return true;
     }
     bool close() {
-        const Frame frame = frames_.back();
-        frames_.pop_back();
-        Value& value = frames_.empty() ? root : scratch_[frame.first - 1].value;
-        value.members_.assign(std::make_move_iterator(scratch_.begin() + std::ptrdiff_t(frame.first)),
-                              std::make_move_iterator(scratch_.end()));
-        scratch_.resize(frame.first);
+        Frame& frame = frames_[--depth_];
+        Value& value = depth_ == 0 ? root : frames_[depth_ - 1].members.back().value;
+        const std::size_t size = frame.members.size();
+        // Capped, so that one huge container does not make every later one reserve as much.
+        (frame.object ? frame.objectHint : frame.arrayHint) = std::min<std::size_t>(size, 1024);
+        // A container much smaller than its vector gives the spare room back.
+        if (frame.members.capacity() > 2 * size + 8) frame.members.shrink_to_fit();
+        value.members_ = std::move(frame.members);
+        frame.members = std::vector<Member>();
         return true;
     }
 
@@ -109,7 +126,7 @@ private:
     bool skipOpen() {
         skipNext_ = false;
         ++skipping_;
-        return int(frames_.size()) + skipping_ <= kMaxJsonDepth;
+        return int(depth_) + skipping_ <= kMaxJsonDepth;
     }
     bool skipClose() {
         if (skipping_ == 0) return false;
@@ -121,14 +138,13 @@ private:
     std::uint32_t kept_ = 0;
     bool skipNext_ = false;
     int skipping_ = 0;
-    std::vector<Frame> frames_;
-    // Reused from parse to parse: a fresh large buffer each time would be
-    // mapped and faulted in anew.
-    static std::vector<Member>& scratchBuffer() {
-        static thread_local std::vector<Member> buffer;
-        return buffer;
+    // Kept from parse to parse, with the sizes they learnt.
+    static std::vector<Frame>& framePool() {
+        static thread_local std::vector<Frame> pool;
+        return pool;
     }
-    std::vector<Member>& scratch_ = scratchBuffer();
+    std::vector<Frame>& frames_ = framePool();
+    std::size_t depth_ = 0;
 };
 
 namespace {
