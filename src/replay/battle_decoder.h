@@ -75,6 +75,9 @@ inline QString common() { return QStringLiteral("Cant parse common"); }
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
 std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
 std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
+// The same, moving the members out of texts the caller no longer needs.
+std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Desktop& desktop);
+std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop);
 // Takes its value inputs by value: the decoding moves them in rather than copying.
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
                                                   JsonText resultVehicles, JsonText frags,

@@ -73,8 +73,8 @@ DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, cons
     const QByteArray results = ReplaceInfinityLiterals(blocks[BattleResultsSlot]);
     BattleResultsTexts texts = DecodeBattleResults(results, battle.header, desktop);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
-    battle.author = DecodeAuthorResults(texts.personal, start.versionCode, desktop);
-    const auto players = DecodePlayers(texts.players, desktop);
+    battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, desktop);
+    const auto players = DecodePlayers(std::move(texts.players), desktop);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
     JsonText frags = json::parse(blocks[FragsSlot]);
     if (!VehicleSourcesUsable(texts.vehicles, frags, desktop))
