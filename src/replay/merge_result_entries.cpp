@@ -99,7 +99,12 @@ public:
     static constexpr std::uint32_t kEmpty = 0xffffffffu;
 
 private:
-    std::vector<std::uint32_t> table_;
+    // One table per thread, reused: a merge runs for every player and vehicle.
+    static std::vector<std::uint32_t>& sharedTable() {
+        static thread_local std::vector<std::uint32_t> table;
+        return table;
+    }
+    std::vector<std::uint32_t>& table_ = sharedTable();
     std::size_t mask_ = 0;
 };
 
