@@ -2,12 +2,24 @@
 
 #include "replay/json_text.h"
 
+#include <cstring>
+
 namespace vantrel::json {
+
+namespace {
+
+// Names of one object often differ only at their end (vehicle ids, account
+// ids, player names): the last byte rejects most of them before a full comparison.
+bool sameName(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && (b.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), b.size()) == 0));
+}
+
+}  // namespace
 
 const Value* Value::find(std::string_view name) const {
     if (type_ != Type::Object) return nullptr;
     for (const Member& m : members_)
-        if (m.name == name) return &m.value;
+        if (sameName(m.name, name)) return &m.value;
     return nullptr;
 }
 
@@ -20,7 +32,7 @@ bool Value::remove(std::string_view name) { return take(name).has_value(); }
 std::optional<Value> Value::take(std::string_view name) {
     if (type_ != Type::Object) return std::nullopt;
     for (auto it = members_.begin(); it != members_.end(); ++it) {
-        if (it->name == name) {
+        if (sameName(it->name, name)) {
             Value taken = std::move(it->value);
             members_.erase(it);
             return taken;
