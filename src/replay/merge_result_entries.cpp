@@ -149,9 +149,37 @@ void appendTexts(std::vector<MergedText> merged, json::Value& target) {
     for (const MergedText& m : merged) target.append(std::string(m.name), json::Value::string(std::string(m.text)));
 }
 
+bool hasRepeatedNames(const json::Value& object) {
+    const std::vector<json::Member>& members = object.members();
+    NameIndex index(members.size());
+    auto nameOf = [&members](std::uint32_t at) { return std::string_view(members[at].name); };
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        std::uint32_t& at = index.find(members[i].name, nameOf);
+        if (at != NameIndex::kEmpty) return true;
+        at = std::uint32_t(i);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<MergedText> MergeEntryTexts(const json::Value& entries) { return mergeTexts(entries); }
+
+MergedText MergedValueText(std::string_view name, const json::Value& value) { return entryText(name, value); }
+
+MergedEntries MergeEntries(const json::Value& entries) {
+    const json::Value* single = nullptr;
+    int objects = 0;
+    for (const json::Member& element : entries.members()) {
+        if (element.value.isObject()) {
+            ++objects;
+            single = &element.value;
+        }
+    }
+    // Without a repeated name nothing combines: every member keeps its place and its text.
+    if (objects == 1 && !hasRepeatedNames(*single)) return {single, {}};
+    return {nullptr, mergeTexts(entries)};
+}
 
 void MergeResultEntriesInto(json::Value&& entries, json::Value& target) {
     // Consumed as a by-value argument would be: the caller is left an empty array.

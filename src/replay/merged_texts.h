@@ -22,4 +22,22 @@ struct MergedText {
 // without building the object. The entries must outlive the result.
 std::vector<MergedText> MergeEntryTexts(const json::Value& entries);
 
+// The text the merge gives a member's value (a string's characters, a
+// number's digits or general format, true, false, null; empty for the others).
+MergedText MergedValueText(std::string_view name, const json::Value& value);
+
+// A merge of entries whose only object has no repeated name is that object's
+// members, each with MergedValueText; then it is kept as that object rather
+// than as texts, which saves building them.
+struct MergedEntries {
+    const json::Value* single = nullptr;
+    std::vector<MergedText> texts;  // when single is not set
+};
+MergedEntries MergeEntries(const json::Value& entries);
+
+// A member of a single merged object, read through MergedValueText.
+struct MergedValue {
+    const json::Value* value;
+};
+
 }  // namespace vantrel

@@ -45,7 +45,7 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     const auto key = playerKey(vehicle.value);
     if (const json::Value* player = key ? players.find(*key) : nullptr) {
         s.hasPlayer = true;
-        s.player = MergeEntryTexts(*player);
+        s.player = MergeEntries(*player);
     }
 
     // Results and frags are looked up by id once each.
@@ -55,7 +55,7 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     if (results->isArray()) {
         // Taken out as MergeResultEntries consumes its argument: a repeated id finds an empty array.
         s.resultEntries = std::move(*results);
-        s.mergedResults = MergeEntryTexts(s.resultEntries);
+        s.mergedResults = MergeEntries(s.resultEntries);
     }
     else s.results = results;
     s.frags = frags.find(vehicle.name);
@@ -77,6 +77,8 @@ std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, con
         VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
             if constexpr (std::is_same_v<decltype(value), std::string_view>)
                 record.append(name, std::string(value));
+            else if constexpr (std::is_same_v<decltype(value), MergedValue>)
+                record.append(name, std::string(MergedValueText(name, *value.value).text));
             else
                 record.append(std::string(name), json::Value(*value));
             return true;

@@ -26,8 +26,24 @@ constexpr std::array<std::uint32_t, kLongest> kByLength = [] {
     return byLength;
 }();
 
+// A merged value as the string the merge makes of it.
+struct FieldText {
+    MergedText text;
+    Fields::Field field;
+};
+FieldText resolved(const Fields::Field& f) {
+    FieldText r{MergedValueText({}, *f.merged), {}};
+    r.field.characters = r.text.text;
+    return r;
+}
+
 // The texts a row takes from a field.
+QString bareOf(const Fields::Field& f);
+QString jsonTextOf(const Fields::Field& f);
+std::optional<std::string> readValueOf(const Fields::Field& f);
+
 QString bareOf(const Fields::Field& f) {
+    if (f.merged) return bareOf(resolved(f).field);
     if (f.characters) {
         if (json::isPlainString(*f.characters)) return json::qtext(*f.characters);
         return json::qtext(json::bareStringText(*f.characters));
@@ -39,6 +55,7 @@ QString bareOf(const Fields::Field& f) {
 }
 
 QString jsonTextOf(const Fields::Field& f) {
+    if (f.merged) return jsonTextOf(resolved(f).field);
     std::string text;
     if (f.characters) json::writeCompactString(*f.characters, text);
     else json::writeCompact(*f.value, text);
@@ -46,6 +63,7 @@ QString jsonTextOf(const Fields::Field& f) {
 }
 
 std::optional<std::string> readValueOf(const Fields::Field& f) {
+    if (f.merged) return readValueOf(resolved(f).field);
     if (f.characters) return std::string(*f.characters);
     return json::readValue(*f.value);
 }
@@ -131,8 +149,16 @@ bool VehicleRowFields::offer(std::string_view name, std::string_view characters)
     return --missing_ > 0;
 }
 
+bool VehicleRowFields::offer(std::string_view name, MergedValue merged) {
+    const int i = slotOf(name);
+    if (i < 0) return true;
+    fields_[std::size_t(i)].merged = merged.value;
+    return --missing_ > 0;
+}
+
 std::optional<std::string> VehicleRowFields::recordKey() const {
     const Field f = fields_[PlayerName];
+    if (f.merged) return json::bareStringText(MergedValueText({}, *f.merged).text);
     if (f.characters) return json::bareStringText(*f.characters);
     if (f.value) return json::bareText(*f.value);
     return std::nullopt;

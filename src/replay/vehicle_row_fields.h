@@ -24,7 +24,8 @@ public:
     struct Field {
         const json::Value* value = nullptr;
         std::optional<std::string_view> characters;
-        explicit operator bool() const { return value || characters; }
+        const json::Value* merged = nullptr;  // read as its MergedValueText
+        explicit operator bool() const { return value || characters || merged; }
     };
 
     explicit VehicleRowFields(const json::Value& record);
@@ -40,6 +41,7 @@ public:
 private:
     bool offer(std::string_view name, const json::Value* value);
     bool offer(std::string_view name, std::string_view characters);
+    bool offer(std::string_view name, MergedValue merged);
     int slotOf(std::string_view name) const;
 
     std::array<Field, NameCount> fields_{};

@@ -22,9 +22,9 @@ struct VehicleSources {
     json::Value* start = nullptr;
     std::vector<std::string> tankNames;  // one per vehicleType of the start object, in order
     bool hasPlayer = false;
-    std::vector<MergedText> player;
-    json::Value resultEntries;              // the results entry when it is an array, taken out of the results
-    std::vector<MergedText> mergedResults;  // merged from resultEntries
+    MergedEntries player;
+    json::Value resultEntries;   // the results entry when it is an array, taken out of the results
+    MergedEntries mergedResults;  // merged from resultEntries
     json::Value* results = nullptr;         // the results entry when it is no array
     json::Value* frags = nullptr;
 };
@@ -42,8 +42,9 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
 
 // Calls visit(name, value) for every member of the merged record, in order;
 // value is a const json::Value* or, for the strings the record gets from the
-// id, the tank names and the merges, a std::string_view of their characters.
-// Stops early when visit returns false.
+// id, the tank names and the merges, a std::string_view of their characters,
+// or for the members of a single merged object a MergedValue. Stops early
+// when visit returns false.
 template <typename Visit>
 void VisitRecordMembers(const VehicleSources& s, Visit&& visit) {
     if (!visit(std::string_view("code"), std::string_view(*s.id))) return;
@@ -55,10 +56,15 @@ void VisitRecordMembers(const VehicleSources& s, Visit&& visit) {
             if (!go) return;
         }
     }
-    for (const MergedText& m : s.player)
-        if (!visit(m.name, m.text)) return;
-    for (const MergedText& m : s.mergedResults)
-        if (!visit(m.name, m.text)) return;
+    for (const MergedEntries* merged : {&s.player, &s.mergedResults}) {
+        if (merged->single) {
+            for (const json::Member& m : merged->single->members())
+                if (!visit(std::string_view(m.name), MergedValue{&m.value})) return;
+        } else {
+            for (const MergedText& m : merged->texts)
+                if (!visit(m.name, m.text)) return;
+        }
+    }
     if (s.results && s.results->isObject())
         for (const json::Member& m : s.results->members())
             if (!visit(std::string_view(m.name), &std::as_const(m.value))) return;
