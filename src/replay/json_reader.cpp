@@ -46,6 +46,9 @@ public:
     bool StartArray() { return skipping() ? skipOpen() : open(Value::Type::Array); }
     bool EndArray(rapidjson::SizeType) { return skipClose() || close(); }
 
+    // A parse that ended by an exception (out of memory) may have left members behind.
+    ValueBuilder() { clearScratch(); }
+
     Value root;
     // After a failed parse members may be left behind; a parse always starts empty.
     void clearScratch() {
