@@ -1,29 +1,50 @@
 #include "replay/replay_line_reader.h"
 
 #include <QIODevice>
+#include <cstring>
 
 namespace vantrel {
 
 namespace {
+
 constexpr qsizetype kChunk = 64 * 1024;
+
+// The first LF, CR or 0x1A in [from, to), or to: one memchr per byte kind,
+// each bounded by the earliest hit so far.
+const char* lineStop(const char* from, const char* to) {
+    const char* stop = to;
+    for (const char c : {'\n', '\r', '\x1a'})
+        if (const void* hit = std::memchr(from, c, std::size_t(stop - from))) stop = static_cast<const char*>(hit);
+    return stop;
 }
 
+}  // namespace
+
 ReplayLineReader::ReplayLineReader(QIODevice& device, qsizetype maxLine)
-    : device_(device), maxLine_(maxLine) {}
+    : device_(device), maxLine_(maxLine), holding_(device.pos() == 0) {}
+
+std::optional<QByteArrayView> ReplayLineReader::heldBytes() const {
+    if (!holding_ || failed_) return std::nullopt;
+    return QByteArrayView(buffer_);
+}
 
 bool ReplayLineReader::fill() {
     if (ended_) return false;
-    buffer_.resize(kChunk);
-    const qint64 got = device_.read(buffer_.data(), kChunk);
+    // Consumed bytes are kept while the total stays small; past that the
+    // buffer holds one chunk at a time.
+    if (holding_ && buffer_.size() + kChunk > kHeldBytes) holding_ = false;
+    const qsizetype kept = holding_ ? buffer_.size() : 0;
+    buffer_.resize(kept + kChunk);
+    const qint64 got = device_.read(buffer_.data() + kept, kChunk);
     if (got < 0) failed_ = true;
     if (got <= 0) {
-        buffer_.clear();
-        pos_ = 0;
+        buffer_.resize(kept);
+        pos_ = kept;
         ended_ = true;
         return false;
     }
-    buffer_.resize(qsizetype(got));
-    pos_ = 0;
+    buffer_.resize(kept + qsizetype(got));
+    pos_ = kept;
     return true;
 }
 
@@ -33,8 +54,7 @@ QByteArray ReplayLineReader::next() {
         if (pos_ >= buffer_.size() && !fill()) break;
         const char* data = buffer_.constData();
         const qsizetype size = buffer_.size();
-        qsizetype stop = pos_;
-        while (stop < size && data[stop] != '\n' && data[stop] != '\r' && data[stop] != '\x1a') ++stop;
+        const qsizetype stop = lineStop(data + pos_, data + size) - data;
         line.append(data + pos_, stop - pos_);
         pos_ = stop;
         if (line.size() > maxLine_) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
 
 class QIODevice;
 
@@ -17,6 +19,12 @@ public:
     QByteArray next();
     // A read of the device failed; the reader then yields empty lines.
     bool failed() const { return failed_; }
+    // Every byte read from the device since its start, while they are few
+    // enough to be held (kHeldBytes): the header's blocks can then be taken
+    // from memory instead of being read again.
+    std::optional<QByteArrayView> heldBytes() const;
+
+    static constexpr qsizetype kHeldBytes = qsizetype(4) * 1024 * 1024;
 
 private:
     bool fill();
@@ -25,6 +33,7 @@ private:
     qsizetype maxLine_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
+    bool holding_;  // buffer_ still starts at the device's first byte
     bool ended_ = false;
     bool failed_ = false;
 };

@@ -170,5 +170,18 @@ TEST(JsonTextRoutines, ExtractStripQuotesStripBrackets) {
     EXPECT_EQ(StripQuotes(QByteArrayView(R"("say \"hi\"")")), QByteArray(R"(say \hi\)"));
 }
 
+// Braces are found wherever they fall in the text, also past long runs
+// without any: each block ends at every offset from its start.
+TEST(JsonTextRoutines, BlockEndsWhereverTheBraceFalls) {
+    for (int n = 0; n < 40; ++n) {
+        const QByteArray pad(n, 'p');
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ExtractJsonBlock("ab{\"" + pad + "}" + pad + "}"), "{\"" + pad + "}");
+        EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}" + pad + "}x"), "{\"" + pad + "{" + pad + "}" + pad + "}");
+        EXPECT_EQ(ExtractJsonBlock("}" + pad + "{" + pad), "}" + pad + "{");
+        EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}"), "{\"" + pad + "{" + pad + "}");
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
