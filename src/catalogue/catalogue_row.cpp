@@ -135,10 +135,11 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
     return a;
 }
 
-CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const CatalogueTexts& texts) {
-    QByteArray startText(blocks[StartRecordSlot].constData(), blocks[StartRecordSlot].size());
+// The blocks are the row's own: the start record and the results are parsed in
+// place, and so are overwritten.
+CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = ParseTopLevelMembersInPlace(
-        startText, {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
+        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
                     "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
@@ -173,10 +174,8 @@ CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const C
         return withoutResultsRow(path, s, texts);
 
     // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
-    const QByteArray& rawResults = blocks[BattleResultsSlot];
-    QByteArray resultsText = rawResults.contains("Infinity")
-                                 ? ReplaceInfinityLiterals(rawResults)
-                                 : QByteArray(rawResults.constData(), rawResults.size());
+    QByteArray& resultsText = blocks[BattleResultsSlot];
+    if (resultsText.contains("Infinity")) resultsText = ReplaceInfinityLiterals(resultsText);
     const auto results = ParseTopLevelMembersInPlace(resultsText, {"personal", "common"});
     if (!results) return errorRow(path, texts);
     const Value* personal = results->find("personal");
@@ -240,7 +239,7 @@ CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& text
         row.opened = false;
         return row;
     }
-    const auto blocks = ReadReplayBlocks(file);
+    auto blocks = ReadReplayBlocks(file);
     if (!blocks) {
         CatalogueRow row = errorRow(path, texts);
         row.readFailed = true;

@@ -13,20 +13,17 @@ namespace vantrel {
 
 namespace {
 
+constexpr QByteArrayView kSignature("\x12\x32\x34\x11");
 constexpr QByteArrayView kStartMarker("clientVersionFromExe");
 constexpr QByteArrayView kTrailingMarkers[3] = {"arenaUniqueID", "clanAbbrev", "frags"};
 
 // Slots 1 to 3: each marker is looked for in the working text; when it is not
 // there, nextLine() replaces the working text. Each block is cut out and the
-// working text goes on behind it. The working text is a view into `line`,
-// which owns the current line.
+// working text goes on behind it.
 template <typename NextLine>
-void cutTrailingSlots(QByteArray& line, QByteArrayView working, ReplayBlocks& blocks, NextLine nextLine) {
+void cutTrailingSlots(QByteArrayView working, ReplayBlocks& blocks, NextLine nextLine) {
     for (int slot = 1; slot <= 3; ++slot) {
-        if (!working.contains(kTrailingMarkers[slot - 1])) {
-            line = nextLine();
-            working = line;
-        }
+        if (!working.contains(kTrailingMarkers[slot - 1])) working = nextLine();
         const JsonBlockSpan span = FindJsonBlock(working);
         blocks[std::size_t(slot)] = working.sliced(span.start, span.length).toByteArray();
         if (span.length > 0) working = working.sliced(span.end());
@@ -35,15 +32,14 @@ void cutTrailingSlots(QByteArray& line, QByteArrayView working, ReplayBlocks& bl
 
 ReplayBlocks blocksByLines(ReplayLineReader& lines) {
     ReplayBlocks blocks;
-    QByteArray line = lines.next();
-    if (!line.contains(kStartMarker)) line = lines.next();
-    QByteArrayView working = line;
+    QByteArrayView working = lines.next();
+    if (!working.contains(kStartMarker)) working = lines.next();
     const qsizetype pair = FindBraceQuote(working);
     if (pair > 0) working = working.sliced(pair);
     const JsonBlockSpan span = FindJsonBlock(working);
     blocks[StartRecordSlot] = working.sliced(span.start, span.length).toByteArray();
     working = working.sliced(span.end());
-    cutTrailingSlots(line, working, blocks, [&lines] { return lines.next(); });
+    cutTrailingSlots(working, blocks, [&lines] { return lines.next(); });
     return blocks;
 }
 
@@ -100,7 +96,7 @@ std::optional<HeaderBlocks> readHeaderBlocks(QIODevice& device, QByteArrayView h
     HeaderReader reader(device, held);
     QByteArray storage;
     const auto signature = reader.read(4, storage);
-    if (!signature || *signature != QByteArrayView("\x12\x32\x34\x11")) return std::nullopt;
+    if (!signature || *signature != kSignature) return std::nullopt;
     const auto count = reader.readLength();
     if (!count || *count < 1) return std::nullopt;
     HeaderBlocks header;
@@ -114,25 +110,17 @@ std::optional<HeaderBlocks> readHeaderBlocks(QIODevice& device, QByteArrayView h
 ReplayBlocks blocksByHeader(const HeaderBlocks& header) {
     ReplayBlocks blocks;
     blocks[StartRecordSlot] = ExtractJsonBlock(header.startRecord);
-    if (header.results) {
-        QByteArray line;
-        cutTrailingSlots(line, *header.results, blocks, [] { return QByteArray(); });
-    }
+    if (header.results) cutTrailingSlots(*header.results, blocks, [] { return QByteArrayView(); });
     return blocks;
-}
-
-bool startsWithSignature(QIODevice& device) {
-    return device.peek(4) == QByteArrayView("\x12\x32\x34\x11");
 }
 
 }  // namespace
 
 std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
-    const bool signed_ = startsWithSignature(device);
     ReplayLineReader lines(device, kMaxReplayLineBytes);
     ReplayBlocks blocks = blocksByLines(lines);
     if (lines.failed()) return std::nullopt;
-    if (!signed_) return blocks;
+    if (lines.startBytes() != kSignature) return blocks;
 
     // Length fields may hold LF, CR or 0x1A bytes that the line rules trip
     // over; then the header's own blocks are honoured. When both ways give
