@@ -1,8 +1,11 @@
 #include "replay/json_text.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vantrel {
 
@@ -42,11 +45,21 @@ qsizetype FindBraceQuote(QByteArrayView text) {
 
 namespace {
 
-// Whether any of the eight bytes of word equals the byte of `pattern`
-// (0x0101010101010101 times the byte): exact, with no false hits.
-bool hasByte(std::uint64_t word, std::uint64_t pattern) {
-    const std::uint64_t x = word ^ pattern;
-    return ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+// Where the next brace at or after from lies, or to. Blocks of replay texts
+// hold long runs without braces, so these are passed over many bytes at a time.
+qsizetype nextBrace(const char* data, qsizetype from, qsizetype to) {
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    for (; from + 16 <= to; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, close)));
+        if (mask != 0) return from + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; from < to; ++from)
+        if (data[from] == '{' || data[from] == '}') return from;
+    return to;
 }
 
 }  // namespace
@@ -56,12 +69,10 @@ JsonBlockSpan FindJsonBlock(QByteArrayView text) {
     const qsizetype start = pair < 0 ? 0 : pair;
     const char* data = text.data();
     const qsizetype size = text.size();
-    constexpr std::uint64_t kOpen = 0x0101010101010101ULL * '{';
-    constexpr std::uint64_t kClose = 0x0101010101010101ULL * '}';
     int depth = 0;
     qsizetype i = start;
-    // Depth is zero only before the first byte: past it, runs of eight bytes
-    // without a brace cannot change the depth and are passed over whole.
+    // Depth is zero only before the first byte: past it, only braces can
+    // change it, and the bytes between them are passed over.
     if (i < size) {
         const char c = data[i];
         if (c == '{') ++depth;
@@ -69,22 +80,9 @@ JsonBlockSpan FindJsonBlock(QByteArrayView text) {
         if (depth == 0) return {start, 1};
         ++i;
     }
-    while (i < size) {
-        if (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, data + i, 8);
-            if (!hasByte(word, kOpen) && !hasByte(word, kClose)) {
-                i += 8;
-                continue;
-            }
-        }
-        const qsizetype stop = std::min(i + 8, size);
-        for (; i < stop; ++i) {
-            const char c = data[i];
-            if (c == '{') ++depth;
-            else if (c == '}') --depth;
-            if (depth == 0) return {start, i - start + 1};
-        }
+    for (i = nextBrace(data, i, size); i < size; i = nextBrace(data, i + 1, size)) {
+        depth += data[i] == '{' ? 1 : -1;
+        if (depth == 0) return {start, i - start + 1};
     }
     return {start, size - start};
 }
