@@ -10,13 +10,20 @@ namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
 
-// The first LF, CR or 0x1A in [from, to), or to: one memchr per byte kind,
-// each bounded by the earliest hit so far.
+// The first LF, CR or 0x1A in [from, to), or to: one memchr per byte kind.
+// The search runs in windows that double in size, so a kind that is far away
+// or absent costs no more than the distance to the nearest stop, and a line
+// broken by many lone CRs stays linear.
 const char* lineStop(const char* from, const char* to) {
-    const char* stop = to;
-    for (const char c : {'\n', '\r', '\x1a'})
-        if (const void* hit = std::memchr(from, c, std::size_t(stop - from))) stop = static_cast<const char*>(hit);
-    return stop;
+    for (qsizetype window = 256; from < to; window *= 2) {
+        const char* end = to - from > window ? from + window : to;
+        const char* stop = end;
+        for (const char c : {'\n', '\r', '\x1a'})
+            if (const void* hit = std::memchr(from, c, std::size_t(stop - from))) stop = static_cast<const char*>(hit);
+        if (stop != end) return stop;
+        from = end;
+    }
+    return to;
 }
 
 // A scan reads thousands of files: fresh buffers for each would cost a page

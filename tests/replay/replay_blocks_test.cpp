@@ -161,6 +161,13 @@ TEST(ReplayLineReader, LinesAcrossReads) {
     ReplayLineReader reader(buffer, 70000);
     EXPECT_EQ(reader.next().toByteArray(), QByteArray(70000, 'b'));
     EXPECT_TRUE(reader.next().isEmpty());
+    // Lone CRs all through a line spanning two reads: each vanishes.
+    QBuffer crs;
+    crs.setData(QByteArray("a\r").repeated(50000) + "\nz");
+    crs.open(QIODevice::ReadOnly);
+    ReplayLineReader crReader(crs, kMaxReplayLineBytes);
+    EXPECT_EQ(crReader.next().toByteArray(), QByteArray(50000, 'a'));
+    EXPECT_EQ(crReader.next().toByteArray(), "z");
 }
 
 TEST(ReadReplayBlocks, LongLineIsCutAndEndsTheFile) {
