@@ -96,8 +96,11 @@ struct CatalogueWindow {
     }
 };
 
+// Without an argument the scan uses the application's worker count; with one,
+// that many workers, so the figure does not hang on the cores left free.
 void BM_CatalogueScan5000(benchmark::State& state) {
     CatalogueWindow w;
+    if (state.range(0) > 0) w.page.setScanWorkers(int(state.range(0)));
     w.page.ProcessReplays();  // warms the cache
     for (auto _ : state) {
         w.page.ProcessReplays();
@@ -105,7 +108,7 @@ void BM_CatalogueScan5000(benchmark::State& state) {
     }
     state.counters["rows"] = double(w.window.grid(QStringLiteral("sg_AllReplays")).rowCount() - 1);
 }
-BENCHMARK(BM_CatalogueScan5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CatalogueScan5000)->Arg(0)->Arg(1)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadLeadingBytes5000(benchmark::State& state) {
     const auto& files = replays().leadingBytes;

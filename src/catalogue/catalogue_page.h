@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "catalogue/ordered_parallel.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "tables/canvas.h"
@@ -59,6 +60,9 @@ public:
 
     // Lists the replay folder and its favourites and builds one row per file.
     void ProcessReplays();
+    // The threads that compute a scan's rows (ReadingWorkerCount() unless
+    // set): the result never depends on it, only the time.
+    void setScanWorkers(int workers) { scanWorkers_ = workers; }
     // The start-up step: with cb_AutoProcessReplays checked and an existing
     // folder, scan it and show the catalogue tab.
     void CatalogueStartUp();
@@ -85,6 +89,7 @@ private:
     Handlers& handlers_;
     CatalogueSortState sort_;
     QHash<QString, RowRange> selections_;
+    int scanWorkers_ = ReadingWorkerCount();
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <string_view>
 
 #include "catalogue/catalogue_rules.h"
 #include "catalogue/top_level_members.h"
@@ -17,6 +18,12 @@ namespace vantrel {
 namespace {
 
 using json::Value;
+
+// Whether the word occurs in the text: each candidate is reached by memchr on
+// the word's first letter, which in these texts beats a skip-table search.
+bool containsWord(const QByteArray& text, std::string_view word) {
+    return std::string_view(text.constData(), std::size_t(text.size())).find(word) != std::string_view::npos;
+}
 
 // The start-record texts every row kind past the error row shows.
 struct StartTexts {
@@ -135,10 +142,11 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
     return a;
 }
 
-CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const CatalogueTexts& texts) {
-    QByteArray startText(blocks[StartRecordSlot].constData(), blocks[StartRecordSlot].size());
+// The blocks are the row's own: the start record and the results are parsed in
+// place, and so are overwritten.
+CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = ParseTopLevelMembersInPlace(
-        startText, {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
+        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
                     "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
@@ -168,15 +176,13 @@ CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const C
     }
 
     if (code >= 812 && code <= 899) return oldVersionRow(path, texts);
-    if (!blocks[BattleResultsSlot].contains("spotted") || !blocks[AfterResultsSlot].contains("vehicleType") ||
-        !blocks[FragsSlot].contains("frags"))
+    if (!containsWord(blocks[BattleResultsSlot], "spotted") || !containsWord(blocks[AfterResultsSlot], "vehicleType") ||
+        !containsWord(blocks[FragsSlot], "frags"))
         return withoutResultsRow(path, s, texts);
 
     // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
-    const QByteArray& rawResults = blocks[BattleResultsSlot];
-    QByteArray resultsText = rawResults.contains("Infinity")
-                                 ? ReplaceInfinityLiterals(rawResults)
-                                 : QByteArray(rawResults.constData(), rawResults.size());
+    QByteArray& resultsText = blocks[BattleResultsSlot];
+    if (containsWord(resultsText, "Infinity")) resultsText = ReplaceInfinityLiterals(resultsText);
     const auto results = ParseTopLevelMembersInPlace(resultsText, {"personal", "common"});
     if (!results) return errorRow(path, texts);
     const Value* personal = results->find("personal");
@@ -240,7 +246,7 @@ CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& text
         row.opened = false;
         return row;
     }
-    const auto blocks = ReadReplayBlocks(file);
+    auto blocks = ReadReplayBlocks(file);
     if (!blocks) {
         CatalogueRow row = errorRow(path, texts);
         row.readFailed = true;

@@ -69,7 +69,7 @@ void CataloguePage::ProcessReplays() {
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
     OrderedParallelFor<CatalogueRow>(
-        int(items.size()), ReadingWorkerCount(),
+        int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];

@@ -18,18 +18,18 @@ public:
 
     explicit MemberPicker(std::initializer_list<std::string_view> names) : wanted_(names) {}
 
-    bool Null() { return add(Value::null()); }
-    bool Bool(bool b) { return add(Value::boolean(b)); }
+    bool Null() { return kept() ? add(Value::null()) : inObject(); }
+    bool Bool(bool b) { return kept() ? add(Value::boolean(b)) : inObject(); }
     bool Int(int) { return false; }
     bool Uint(unsigned) { return false; }
     bool Int64(int64_t) { return false; }
     bool Uint64(uint64_t) { return false; }
     bool Double(double) { return false; }
     bool RawNumber(const Ch* str, rapidjson::SizeType length, bool) {
-        return add(Value::number(std::string(str, length)));
+        return kept() ? add(Value::number(std::string(str, length))) : inObject();
     }
     bool String(const Ch* str, rapidjson::SizeType length, bool) {
-        return add(Value::string(std::string(str, length)));
+        return kept() ? add(Value::string(std::string(str, length))) : inObject();
     }
     bool Key(const Ch* str, rapidjson::SizeType length, bool) {
         if (depth_ == 1) {
@@ -52,6 +52,12 @@ public:
     bool rootIsObject() const { return rootIsObject_; }
 
 private:
+    // Whether a value at the current position is built: dropped values are
+    // only checked, never copied.
+    bool kept() const { return !open_.empty() || (depth_ == 1 && keeping_); }
+    // A scalar is only accepted inside the outermost object.
+    bool inObject() const { return depth_ != 0; }
+
     // Where a value at the current position goes, or nullptr when it is dropped.
     Value* place(Value&& value) {
         if (!open_.empty()) {
@@ -66,7 +72,7 @@ private:
         return nullptr;
     }
     bool add(Value&& value) {
-        if (depth_ == 0) return false;  // the text is no object
+        if (!inObject()) return false;  // the text is no object
         place(std::move(value));
         return true;
     }

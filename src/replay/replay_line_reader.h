@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
 
 class QIODevice;
 
@@ -13,18 +15,36 @@ namespace vantrel {
 class ReplayLineReader {
 public:
     ReplayLineReader(QIODevice& device, qsizetype maxLine);
+    ~ReplayLineReader();
+    ReplayLineReader(const ReplayLineReader&) = delete;
+    ReplayLineReader& operator=(const ReplayLineReader&) = delete;
 
-    QByteArray next();
+    // The next line; valid until the next call or the reader's end.
+    QByteArrayView next();
     // A read of the device failed; the reader then yields empty lines.
     bool failed() const { return failed_; }
+    // The first four bytes read from the device (fewer when it had fewer).
+    QByteArrayView startBytes() const { return QByteArrayView(start_, startSize_); }
+    // Every byte read from the device since its first byte, while they are
+    // few enough to be held (kHeldBytes): the header's blocks can then be
+    // taken from memory instead of being read again.
+    std::optional<QByteArrayView> heldBytes() const;
+
+    static constexpr qsizetype kHeldBytes = qsizetype(4) * 1024 * 1024;
 
 private:
     bool fill();
+    // The line made of the assembled part and the buffer's bytes [begin, end).
+    QByteArrayView lineWith(qsizetype begin, qsizetype end);
 
     QIODevice& device_;
     qsizetype maxLine_;
     QByteArray buffer_;
+    QByteArray line_;  // a line that does not lie whole in the buffer
     qsizetype pos_ = 0;
+    char start_[4] = {};
+    qsizetype startSize_ = 0;
+    bool holding_;  // buffer_ still starts at the device's first byte
     bool ended_ = false;
     bool failed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "replay/replay_blocks.h"
 
 #include "replay/json_text.h"
+#include "replay/replay_line_reader.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 
@@ -83,9 +84,16 @@ TEST(ReadReplayBlocks, HonoursTheHeaderWhenTheLineRulesLoseABlock) {
     const QByteArray results = ReplayFileBuilder::padded(battle.resultsBlock(), 0x1a + 0x100 * ((battle.resultsBlock().size() >> 8) + 1));
     // Start record length holding LF twice: the start record sits on the third line.
     const QByteArray paddedStart = ReplayFileBuilder::padded(start, 0x0a0a + 0x10000 * ((start.size() >> 16) + 1));
+    // The same with blocks that reach past the first read, and past the bytes the reader holds.
+    const QByteArray longResults = ReplayFileBuilder::padded(battle.resultsBlock(), 0x1a + 0x100 * 300);
+    const QByteArray longStart = ReplayFileBuilder::padded(start, 0x0a0a + 0x10000 * 70);
+    ASSERT_GT(longResults.size(), 64 * 1024);
+    ASSERT_GT(longStart.size(), ReplayLineReader::kHeldBytes);
     Case cases[] = {
         {"0x1A in the results length", ReplayFileBuilder().block(start).block(results)},
         {"LF LF in the start length", ReplayFileBuilder().block(paddedStart).block(battle.resultsBlock())},
+        {"0x1A in the length of long results", ReplayFileBuilder().block(start).block(longResults)},
+        {"LF LF in the length of a long start record", ReplayFileBuilder().block(longStart).block(battle.resultsBlock())},
     };
     for (Case& c : cases) {
         const ReplayBlocks blocks = readBytes(c.file.bytes());
@@ -112,6 +120,54 @@ TEST(ReadReplayBlocks, HeaderIsNotUsedWhenTheLineRulesFindStartAndResults) {
             ASSERT_TRUE(c != '\n' && c != '\r' && c != '\x1a');
     const ReplayBlocks blocks = readBytes(ReplayFileBuilder().block(kStart).block(block2).bytes());
     EXPECT_EQ(blocks, (ReplayBlocks{kStart, kResults, "{\"1\": {\"clanAbbrev\": \"C\"},", kFrags}));
+}
+
+// Lines that end, break or are cut where one read of the device ends and the
+// next begins (the reader reads 64 KiB at a time).
+TEST(ReplayLineReader, LinesAcrossReads) {
+    struct Case {
+        const char* name;
+        qsizetype before;  // bytes in front of the interesting ones
+        QByteArray tail;
+        QList<QByteArray> lines;  // after the first one, which is the bytes in front
+    };
+    const Case cases[] = {
+        {"CR LF", 0, "\r\nx\ry\n", {"xy", ""}},
+        {"lone CR", 0, "\rb\nc", {"c", ""}},
+        {"lone CR then CR LF", 0, "\r\r\nd", {"d", ""}},
+        {"0x1A", 0, "\x1azz\n", {"", ""}},
+        {"LF", 0, "\n\n", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        for (qsizetype before = 64 * 1024 - 3; before <= 64 * 1024 + 2; ++before) {
+            SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(before));
+            const QByteArray front(before, 'a');
+            QBuffer buffer;
+            buffer.setData(front + c.tail);
+            buffer.open(QIODevice::ReadOnly);
+            ReplayLineReader reader(buffer, kMaxReplayLineBytes);
+            QByteArray first = reader.next().toByteArray();
+            // A lone CR joins the bytes around it into the first line.
+            const QByteArray joined = c.tail.startsWith("\rb") ? front + "b" : front;
+            EXPECT_EQ(first, joined);
+            for (const QByteArray& line : c.lines) EXPECT_EQ(reader.next().toByteArray(), line);
+            EXPECT_EQ(reader.startBytes(), QByteArrayView("aaaa"));
+        }
+    }
+    // A line cut at its limit behind the first read ends the file.
+    QBuffer buffer;
+    buffer.setData(QByteArray(100000, 'b') + "\nnext\n");
+    buffer.open(QIODevice::ReadOnly);
+    ReplayLineReader reader(buffer, 70000);
+    EXPECT_EQ(reader.next().toByteArray(), QByteArray(70000, 'b'));
+    EXPECT_TRUE(reader.next().isEmpty());
+    // Lone CRs all through a line spanning two reads: each vanishes.
+    QBuffer crs;
+    crs.setData(QByteArray("a\r").repeated(50000) + "\nz");
+    crs.open(QIODevice::ReadOnly);
+    ReplayLineReader crReader(crs, kMaxReplayLineBytes);
+    EXPECT_EQ(crReader.next().toByteArray(), QByteArray(50000, 'a'));
+    EXPECT_EQ(crReader.next().toByteArray(), "z");
 }
 
 TEST(ReadReplayBlocks, LongLineIsCutAndEndsTheFile) {
@@ -168,6 +224,19 @@ TEST(JsonTextRoutines, ExtractStripQuotesStripBrackets) {
         {"[1,2]", "1,2"}, {"[1] x", "[1] x"}, {"x [1]", "x [1]"}, {"[", "["}, {"[]", ""}};
     for (const auto& [text, stripped] : brackets) EXPECT_EQ(StripBrackets(text), stripped) << text.constData();
     EXPECT_EQ(StripQuotes(QByteArrayView(R"("say \"hi\"")")), QByteArray(R"(say \hi\)"));
+}
+
+// Braces are found wherever they fall in the text, also past long runs
+// without any: each block ends at every offset from its start.
+TEST(JsonTextRoutines, BlockEndsWhereverTheBraceFalls) {
+    for (int n = 0; n < 40; ++n) {
+        const QByteArray pad(n, 'p');
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ExtractJsonBlock("ab{\"" + pad + "}" + pad + "}"), "{\"" + pad + "}");
+        EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}" + pad + "}x"), "{\"" + pad + "{" + pad + "}" + pad + "}");
+        EXPECT_EQ(ExtractJsonBlock("}" + pad + "{" + pad), "}" + pad + "{");
+        EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}"), "{\"" + pad + "{" + pad + "}");
+    }
 }
 
 }  // namespace
