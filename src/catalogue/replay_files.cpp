@@ -27,12 +27,14 @@ void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, cons
     if (!FolderExists(folderWithSeparator)) return;
     const QString excluded = QStringLiteral("temp.wotreplay");
     QDirIterator it(folderWithSeparator, {mask}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList paths;
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
         if (name == excluded) continue;
-        list.add(folderWithSeparator + name);
+        paths.append(folderWithSeparator + name);
     }
+    list.addAll(paths);
 }
 
 QString BrowseForFolder(Desktop& desktop, const QString& title) {

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace vantrel {
@@ -28,9 +29,28 @@ void ListControl::add(const QString& item) {
     items_.insert(at, item);
 }
 
+void ListControl::addAll(const QStringList& items) {
+    items_ += items;
+    if (!sorted_) return;
+    const QCollator& collator = listCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(items_.size()));
+    // Keys of the lower-case texts: what a case-blind compare of the collator compares.
+    for (const QString& item : items_) keys.push_back(collator.sortKey(item.toLower()));
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Stable, so equal items keep the order in which they came, as add() keeps it.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QStringList sortedItems;
+    sortedItems.reserve(items_.size());
+    for (int index : order) sortedItems.append(items_[index]);
+    items_ = std::move(sortedItems);
+}
+
 void ListControl::setItems(const QStringList& items) {
     items_.clear();
-    for (const QString& item : items) add(item);
+    addAll(items);
 }
 
 WindowState::WindowState() : measurer_(std::make_shared<FixedTextMeasurer>()) {}

@@ -22,6 +22,8 @@ public:
     int count() const { return int(items_.size()); }
     void clear() { items_.clear(); }
     void add(const QString& item);
+    // The same order as adding them one by one, sorted once: a folder lists thousands.
+    void addAll(const QStringList& items);
     void setItems(const QStringList& items);
 
 private:

@@ -1,0 +1,43 @@
+#include "model/window_state.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vantrel {
+namespace {
+
+TEST(ListControl, SortedListKeepsLocaleOrderWithoutRegardToCase) {
+    ListControl list(true);
+    for (const char* item : {"c.wotreplay", "B.wotreplay", "a.wotreplay"}) list.add(item);
+    EXPECT_EQ(list.items(), (QStringList{"a.wotreplay", "B.wotreplay", "c.wotreplay"}));
+}
+
+// Adding many at once must give exactly the order of adding them one by one,
+// equal items (same letters in other case) included.
+TEST(ListControl, AddingAllAtOnceMatchesAddingOneByOne) {
+    std::mt19937 random(7);
+    const QStringList stems = {"replay", "Replay", "REPLAY", "temp", "Zeta", "alpha", "Альфа", "альфа", "ёж", "еж"};
+    for (int round = 0; round < 50; ++round) {
+        QStringList items;
+        const int count = int(random() % 40);
+        for (int i = 0; i < count; ++i)
+            items.append(stems[int(random() % stems.size())] + QString::number(random() % 3));
+        ListControl oneByOne(true), atOnce(true);
+        oneByOne.add("existing1");
+        atOnce.add("existing1");
+        for (const QString& item : items) oneByOne.add(item);
+        atOnce.addAll(items);
+        ASSERT_EQ(atOnce.items(), oneByOne.items()) << round;
+    }
+}
+
+TEST(ListControl, UnsortedListKeepsArrivalOrder) {
+    ListControl list(false);
+    list.addAll({"b", "a"});
+    list.add("c");
+    EXPECT_EQ(list.items(), (QStringList{"b", "a", "c"}));
+}
+
+}  // namespace
+}  // namespace vantrel
