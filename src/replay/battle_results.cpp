@@ -17,13 +17,23 @@ JsonText objectOrError(json::Value& results, std::string_view name) {
     return std::nullopt;  // the text "error": no JSON
 }
 
+// The common members the header takes, in its order.
+constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "arenaCreateTime", "duration",
+                                        "arenaTypeID", "gasAttackWinnerTeam", "winnerTeam", "vehLockMode", "bonusType"};
+
 }  // namespace
 
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
     BattleResultsTexts texts;
     JsonText common;
-    // Only these members are read; the others (avatars, ...) need no values.
-    auto results = json::parseKeeping(resultsText, {"arenaUniqueID", "personal", "vehicles", "players", "common"});
+    // Only these members are read; the others (avatars, common's teamHealth, ...) need no values.
+    static constexpr std::string_view kRoot[] = {"arenaUniqueID", "personal", "vehicles", "players", "common"};
+    json::MemberSelection selection;
+    selection.rootNames = kRoot;
+    selection.innerDepth = 2;
+    selection.within = "common";
+    selection.innerNames = kCommon;
+    auto results = json::parseSelected(resultsText, selection);
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {
@@ -34,9 +44,6 @@ BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHead
         common = objectOrError(*results, "common");
     }
     if (common) {
-        static constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "arenaCreateTime",
-                                                       "duration", "arenaTypeID", "gasAttackWinnerTeam",
-                                                       "winnerTeam", "vehLockMode", "bonusType"};
         for (std::string_view name : kCommon) appendIfValue(header, *common, name);
     }
     return texts;

@@ -114,6 +114,7 @@ private:
 }  // namespace
 
 std::string_view VehicleRowFields::nameText(Name name) { return kNames[name]; }
+std::span<const std::string_view> VehicleRowFields::names() { return kNames; }
 
 VehicleRowFields::VehicleRowFields(const json::Value& record) {
     if (!record.isObject()) return;

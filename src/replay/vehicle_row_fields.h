@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     explicit VehicleRowFields(const VehicleSources& sources);
     Field operator[](Name name) const { return fields_[name]; }
     static std::string_view nameText(Name name);
+    // Every name's text, in the order of Name: the only members a row reads.
+    static std::span<const std::string_view> names();
 
     // The bare text of the first name: the key of the vehicle's record.
     std::optional<std::string> recordKey() const;
