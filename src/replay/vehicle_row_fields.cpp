@@ -4,6 +4,7 @@
 #include "replay/replay_decode_failure.h"
 
 #include <bit>
+#include <cstring>
 #include <cstdint>
 
 namespace vantrel {
@@ -37,6 +38,28 @@ FieldText resolved(const Fields::Field& f) {
     return r;
 }
 
+// Row fields repeat a few short texts in every vehicle ("0", "1", "false",
+// "{}", clan tags); a shared copy of an earlier equal text saves an
+// allocation and a conversion. Longer texts are mostly unique.
+QString rowText(std::string_view utf8) {
+    if (utf8.empty() || utf8.size() > 7) return json::qtext(utf8);
+    // The length in the low byte and the bytes above it: one key per text.
+    std::uint64_t key = utf8.size();
+    std::memcpy(reinterpret_cast<char*>(&key) + 1, utf8.data(), utf8.size());
+    struct Slot {
+        std::uint64_t key = 0;
+        QString text;
+    };
+    // Direct-mapped: a colliding text replaces the earlier one, so the cache never grows.
+    static thread_local std::array<Slot, 256> cache;
+    Slot& slot = cache[std::size_t((key * 0x9e3779b97f4a7c15ull) >> 56)];
+    if (slot.key != key) {
+        slot.key = key;
+        slot.text = json::qtext(utf8);
+    }
+    return slot.text;
+}
+
 // The texts a row takes from a field.
 QString bareOf(const Fields::Field& f);
 QString jsonTextOf(const Fields::Field& f);
@@ -45,13 +68,13 @@ std::optional<std::string> readValueOf(const Fields::Field& f);
 QString bareOf(const Fields::Field& f) {
     if (f.merged) return bareOf(resolved(f).field);
     if (f.characters) {
-        if (json::isPlainString(*f.characters)) return json::qtext(*f.characters);
-        return json::qtext(json::bareStringText(*f.characters));
+        if (json::isPlainString(*f.characters)) return rowText(*f.characters);
+        return rowText(json::bareStringText(*f.characters));
     }
     // Numbers and most strings are their own bare text: no copy on the way to the row.
     if (f.value->isNumber() || (f.value->isString() && json::isPlainString(f.value->text())))
-        return json::qtext(f.value->text());
-    return json::qtext(json::bareText(*f.value));
+        return rowText(f.value->text());
+    return rowText(json::bareText(*f.value));
 }
 
 QString jsonTextOf(const Fields::Field& f) {
@@ -59,7 +82,7 @@ QString jsonTextOf(const Fields::Field& f) {
     std::string text;
     if (f.characters) json::writeCompactString(*f.characters, text);
     else json::writeCompact(*f.value, text);
-    return json::qtext(text);
+    return rowText(text);
 }
 
 std::optional<std::string> readValueOf(const Fields::Field& f) {
@@ -88,7 +111,7 @@ public:
         for (Fields::Name n : {name, oldName}) {
             if (const Fields::Field f = fields_[n]) {
                 auto text = readValueOf(f);
-                return text ? json::qtext(StripQuotes(std::string_view(*text))) : QString();
+                return text ? rowText(StripQuotes(std::string_view(*text))) : QString();
             }
         }
         return QString();
