@@ -18,13 +18,13 @@ constexpr std::string_view kNames[Fields::NameCount] = {
     "accountDBID", "clanDBID", "damageDealt", "damageAssistedRadio", "damageAssistedTrack", "shots", "directHits",
     "hits", "piercings", "pierced", "explosionHits", "he_hits", "deathCount", "isAlive"};
 
-// For each name length, the wanted names of that length as bits: most
-// members are rejected by their length alone.
+// For each name length and first byte (its low five bits), the wanted names
+// of that kind as bits: most members are rejected by one look-up.
 constexpr std::size_t kLongest = 24;
-constexpr std::array<std::uint32_t, kLongest> kByLength = [] {
-    std::array<std::uint32_t, kLongest> byLength{};
-    for (int i = 0; i < Fields::NameCount; ++i) byLength[kNames[i].size()] |= 1u << i;
-    return byLength;
+constexpr auto kByLengthAndFirst = [] {
+    std::array<std::array<std::uint32_t, 32>, kLongest> table{};
+    for (int i = 0; i < Fields::NameCount; ++i) table[kNames[i].size()][kNames[i][0] & 31] |= 1u << i;
+    return table;
 }();
 
 // A merged value as the string the merge makes of it.
@@ -150,11 +150,11 @@ VehicleRowFields::VehicleRowFields(const VehicleSources& sources) {
 }
 
 int VehicleRowFields::slotOf(std::string_view name) const {
-    if (name.size() >= kLongest) return -1;
-    for (std::uint32_t bits = kByLength[name.size()]; bits != 0; bits &= bits - 1) {
+    if (name.empty() || name.size() >= kLongest) return -1;
+    // Names already found are no longer wanted.
+    for (std::uint32_t bits = kByLengthAndFirst[name.size()][name[0] & 31] & ~found_; bits != 0; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
-        // The first byte rejects most names of a matching length without a call.
-        if (name[0] == kNames[i][0] && name == kNames[i]) return fields_[i] ? -1 : i;
+        if (name == kNames[i]) return i;
     }
     return -1;
 }
@@ -163,6 +163,7 @@ bool VehicleRowFields::offer(std::string_view name, const json::Value* value) {
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].value = value;
+    found_ |= 1u << i;
     return --missing_ > 0;
 }
 
@@ -170,6 +171,7 @@ bool VehicleRowFields::offer(std::string_view name, std::string_view characters)
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].characters = characters;
+    found_ |= 1u << i;
     return --missing_ > 0;
 }
 
@@ -177,6 +179,7 @@ bool VehicleRowFields::offer(std::string_view name, MergedValue merged) {
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].merged = merged.value;
+    found_ |= 1u << i;
     return --missing_ > 0;
 }
 

@@ -4,6 +4,7 @@
 #include "replay/vehicle_sources.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,7 @@ private:
 
     std::array<Field, NameCount> fields_{};
     int missing_ = NameCount;
+    std::uint32_t found_ = 0;  // a bit per Name with its field set
 };
 
 }  // namespace vantrel
