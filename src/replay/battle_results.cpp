@@ -54,8 +54,6 @@ namespace {
 // A value of a text the caller gave up is moved, any other copied.
 json::Value pass(json::Value& value) { return std::move(value); }
 json::Value pass(const json::Value& value) { return value; }
-std::string pass(std::string& text) { return std::move(text); }
-std::string pass(const std::string& text) { return text; }
 
 template <typename Text>
 std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode, Desktop& desktop) {
@@ -103,10 +101,10 @@ std::optional<PlayersByName> decodePlayers(Text& players, Desktop& desktop) {
             desktop.showMessage(decoder_messages::currentPlayer(), Desktop::Buttons::Ok);
             return std::nullopt;
         }
-        json::Value record = json::Value::object();
-        record.reserve(player.value.members().size() + 1);
-        record.append(std::string_view("accountDBID"), player.name);
-        for (auto& m : player.value.members()) record.append(pass(m.name), pass(m.value));
+        // The player's object itself (moved when the caller gave it up), its id in front.
+        json::Value record = pass(player.value);
+        std::vector<json::Member>& members = record.members();
+        members.insert(members.begin(), json::Member{"accountDBID", json::Value::string(player.name)});
         auto name = json::bareTextOf(record, "name");
         if (!name) throw ReplayDecodeFailure(QStringLiteral("player %1 without name").arg(json::qtext(player.name)));
         record.remove("name");

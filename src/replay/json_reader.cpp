@@ -90,7 +90,7 @@ private:
     bool scalar(Value::Type type, const Ch* str, rapidjson::SizeType length) {
         Value& value = slot();
         value.type_ = type;
-        value.text_ = std::string(str, length);
+        value.text_.assign(str, length);
         return true;
     }
     bool open(Value::Type type) {
