@@ -17,13 +17,23 @@ JsonText objectOrError(json::Value& results, std::string_view name) {
     return std::nullopt;  // the text "error": no JSON
 }
 
+// The common members the header takes, in its order.
+constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "arenaCreateTime", "duration",
+                                        "arenaTypeID", "gasAttackWinnerTeam", "winnerTeam", "vehLockMode", "bonusType"};
+
 }  // namespace
 
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
     BattleResultsTexts texts;
     JsonText common;
-    // Only these members are read; the others (avatars, ...) need no values.
-    auto results = json::parseKeeping(resultsText, {"arenaUniqueID", "personal", "vehicles", "players", "common"});
+    // Only these members are read; the others (avatars, common's teamHealth, ...) need no values.
+    static constexpr std::string_view kRoot[] = {"arenaUniqueID", "personal", "vehicles", "players", "common"};
+    json::MemberSelection selection;
+    selection.rootNames = kRoot;
+    selection.innerDepth = 2;
+    selection.within = "common";
+    selection.innerNames = kCommon;
+    auto results = json::parseSelected(resultsText, selection);
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {
@@ -34,9 +44,6 @@ BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHead
         common = objectOrError(*results, "common");
     }
     if (common) {
-        static constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "arenaCreateTime",
-                                                       "duration", "arenaTypeID", "gasAttackWinnerTeam",
-                                                       "winnerTeam", "vehLockMode", "bonusType"};
         for (std::string_view name : kCommon) appendIfValue(header, *common, name);
     }
     return texts;
@@ -47,8 +54,6 @@ namespace {
 // A value of a text the caller gave up is moved, any other copied.
 json::Value pass(json::Value& value) { return std::move(value); }
 json::Value pass(const json::Value& value) { return value; }
-std::string pass(std::string& text) { return std::move(text); }
-std::string pass(const std::string& text) { return text; }
 
 template <typename Text>
 std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode, Desktop& desktop) {
@@ -96,10 +101,10 @@ std::optional<PlayersByName> decodePlayers(Text& players, Desktop& desktop) {
             desktop.showMessage(decoder_messages::currentPlayer(), Desktop::Buttons::Ok);
             return std::nullopt;
         }
-        json::Value record = json::Value::object();
-        record.reserve(player.value.members().size() + 1);
-        record.append(std::string_view("accountDBID"), player.name);
-        for (auto& m : player.value.members()) record.append(pass(m.name), pass(m.value));
+        // The player's object itself (moved when the caller gave it up), its id in front.
+        json::Value record = pass(player.value);
+        std::vector<json::Member>& members = record.members();
+        members.insert(members.begin(), json::Member{"accountDBID", json::Value::string(player.name)});
         auto name = json::bareTextOf(record, "name");
         if (!name) throw ReplayDecodeFailure(QStringLiteral("player %1 without name").arg(json::qtext(player.name)));
         record.remove("name");

@@ -3,6 +3,8 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <cstring>
 
 namespace vantrel::json {
@@ -33,9 +35,15 @@ public:
     }
     bool Key(const Ch* str, rapidjson::SizeType length, bool) {
         if (skipping_ > 0) return true;
-        if (keep_ && depth_ == 1 && frames_.front().object && !keepsMember({str, length})) {
-            skipNext_ = true;
-            return true;
+        const std::string_view name(str, length);
+        if (depth_ == 1 && frames_.front().object) {
+            // Only the first root member of the name `within` has its inner objects selected.
+            inWithin_ = select_.innerDepth > 0 && !withinSeen_ && (select_.within.empty() || name == select_.within);
+            if (inWithin_ && !select_.within.empty()) withinSeen_ = true;
+            if (!select_.rootNames.empty() && !keeps(select_.rootNames, rootKept_, name)) return skipNext_ = true;
+        } else if (inWithin_ && int(depth_) == select_.innerDepth && frames_[depth_ - 1].object &&
+                   !keeps(select_.innerNames, innerKept_, name)) {
+            return skipNext_ = true;
         }
         // Constructed, not assigned: assignment takes the slower general path.
         add().emplace_back(std::string(str, length));
@@ -55,9 +63,9 @@ public:
         for (Frame& frame : frames_) std::vector<Member>().swap(frame.members);
         depth_ = 0;
     }
-    // Of a root object, builds only the first member of each of these names;
-    // the others are still read, so validity and depth limits are unchanged.
-    void keepOnly(std::initializer_list<std::string_view> names) { keep_ = names; }
+    // Builds only the selected members; the others are still read, so
+    // validity and depth limits are unchanged.
+    void select(const MemberSelection& selection) { select_ = selection; }
 
 private:
     struct Frame {
@@ -82,7 +90,7 @@ private:
     bool scalar(Value::Type type, const Ch* str, rapidjson::SizeType length) {
         Value& value = slot();
         value.type_ = type;
-        value.text_ = std::string(str, length);
+        value.text_.assign(str, length);
         return true;
     }
     bool open(Value::Type type) {
@@ -90,6 +98,7 @@ private:
         slot().type_ = type;
         if (depth_ == frames_.size()) frames_.emplace_back();
         frames_[depth_++].object = type == Value::Type::Object;
+        if (int(depth_) == select_.innerDepth) innerKept_ = 0;
         return true;
     }
     bool close() {
@@ -105,12 +114,13 @@ private:
         return true;
     }
 
-    bool keepsMember(std::string_view name) {
+    // Whether the member is the first of one of the names; kept marks those already built.
+    static bool keeps(std::span<const std::string_view> names, std::uint32_t& kept, std::string_view name) {
         std::uint32_t bit = 1;
-        for (std::string_view wanted : *keep_) {
+        for (std::string_view wanted : names) {
             if (wanted == name) {
-                if (kept_ & bit) return false;
-                kept_ |= bit;
+                if (kept & bit) return false;
+                kept |= bit;
                 return true;
             }
             bit <<= 1;
@@ -137,8 +147,9 @@ private:
         return true;
     }
 
-    std::optional<std::initializer_list<std::string_view>> keep_;
-    std::uint32_t kept_ = 0;
+    MemberSelection select_;
+    std::uint32_t rootKept_ = 0, innerKept_ = 0;
+    bool inWithin_ = false, withinSeen_ = false;
     bool skipNext_ = false;
     int skipping_ = 0;
     // Kept from parse to parse, with the sizes they learnt.
@@ -199,15 +210,14 @@ std::string& insituBuffer() {
     return buffer;
 }
 
-std::optional<Value> parseIn(std::string_view text,
-                             std::optional<std::initializer_list<std::string_view>> keep = std::nullopt) {
+std::optional<Value> parseIn(std::string_view text, const MemberSelection& selection = {}) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.
     if (text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr) return std::nullopt;
     std::string& buffer = insituBuffer();
     buffer.assign(text);
     rapidjson::InsituStringStream stream(buffer.data());
     ValueBuilder builder;
-    if (keep) builder.keepOnly(*keep);
+    builder.select(selection);
     rapidjson::Reader reader;
     const bool parsed =
         bool(reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
@@ -234,7 +244,12 @@ bool isObjectText(const QByteArray& text) { return isObjectTextIn({text.constDat
 bool isObjectText(const std::string& text) { return isObjectTextIn(text); }
 bool isObjectText(const char* text) { return isObjectTextIn(text); }
 std::optional<Value> parseKeeping(const QByteArray& text, std::initializer_list<std::string_view> names) {
-    return parseIn({text.constData(), std::size_t(text.size())}, names);
+    MemberSelection selection;
+    selection.rootNames = std::span<const std::string_view>(names.begin(), names.size());
+    return parseSelected(text, selection);
+}
+std::optional<Value> parseSelected(const QByteArray& text, const MemberSelection& selection) {
+    return parseIn({text.constData(), std::size_t(text.size())}, selection);
 }
 
 }  // namespace vantrel::json

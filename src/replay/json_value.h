@@ -4,6 +4,7 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,22 @@ std::optional<Value> parseObject(const char* text);
 // each of the names (at most 32) is built; the rest is read and checked all the
 // same. For callers that need a few members of a large text.
 std::optional<Value> parseKeeping(const QByteArray& text, std::initializer_list<std::string_view> names);
+
+// Which members parseSelected builds. Of a root object: the first member of
+// each of rootNames, or all when rootNames is empty. Of the objects at
+// innerDepth (2: the values of root members, 3: one level deeper; 0: none) in
+// the first root member named within, or in every root member when within is
+// empty: the first member of each of innerNames. At most 32 names each; the
+// names must outlive the parse.
+struct MemberSelection {
+    std::span<const std::string_view> rootNames;
+    int innerDepth = 0;
+    std::string_view within;
+    std::span<const std::string_view> innerNames;
+};
+// parse() of the text building only the selected members; the rest is read
+// and checked all the same. For callers that need a few members of a large text.
+std::optional<Value> parseSelected(const QByteArray& text, const MemberSelection& selection);
 
 // Whether the text is one JSON object (the same rules as parse), without building it.
 bool isObjectText(const QByteArray& text);

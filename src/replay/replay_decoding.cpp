@@ -5,6 +5,9 @@
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_row_fields.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vantrel {
 
 namespace {
@@ -47,10 +50,36 @@ AuthorTeam FindAuthorTeam(const KeyedRows& keyed, const QString& authorName, con
     throw ReplayDecodeFailure(QStringLiteral("author %1 is not among the vehicles").arg(authorName));
 }
 
+// Of the start record's vehicles only what the decoding reads is built: the
+// members of the rows and the fakeName by which a vehicle's player is found.
+std::optional<json::Value> parseStartRecord(const QByteArray& text) {
+    static const auto names = [] {
+        std::array<std::string_view, VehicleRowFields::NameCount + 1> all{};
+        std::ranges::copy(VehicleRowFields::names(), all.begin());
+        all.back() = "fakeName";
+        return all;
+    }();
+    json::MemberSelection selection;
+    selection.innerDepth = 3;
+    selection.within = "vehicles";
+    selection.innerNames = names;
+    auto record = json::parseSelected(text, selection);
+    if (!record || !record->isObject()) return std::nullopt;
+    return record;
+}
+
+// Of the frags only the members of the rows are built.
+JsonText parseFrags(const QByteArray& text) {
+    json::MemberSelection selection;
+    selection.innerDepth = 2;
+    selection.innerNames = VehicleRowFields::names();
+    return json::parseSelected(text, selection);
+}
+
 }  // namespace
 
 ReplayStart StartDecoding(const ReplayBlocks& blocks) {
-    auto record = json::parseObject(blocks[StartRecordSlot]);
+    auto record = parseStartRecord(blocks[StartRecordSlot]);
     if (!record) throw ReplayDecodeFailure(QStringLiteral("the start record is no JSON object"));
     ReplayStart start;
     start.authorName = json::qtext(json::readMember(*record, "playerName").value_or(std::string()));
@@ -76,7 +105,7 @@ DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, cons
     battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, desktop);
     const auto players = DecodePlayers(std::move(texts.players), desktop);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
-    JsonText frags = json::parse(blocks[FragsSlot]);
+    JsonText frags = parseFrags(blocks[FragsSlot]);
     if (!VehicleSourcesUsable(texts.vehicles, frags, desktop))
         throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
     KeyedRows keyed = DecodeVehicleRows(start.startVehicles, *players, *texts.vehicles, *frags, store);

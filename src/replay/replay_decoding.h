@@ -15,7 +15,7 @@ class IniStore;
 // Steps 1 to 4 of the decoding: what the callers check before going on.
 struct ReplayStart {
     BattleHeader header;          // the start record without its vehicles
-    json::Value startVehicles;    // the start record's vehicles object
+    json::Value startVehicles;    // the start record's vehicles object, each vehicle with the members the rows read
     QString authorName;           // playerName read as a value
     QString versionText;          // ClientVersionText
     int versionCode = 0;          // ClientVersionCode

@@ -4,6 +4,7 @@
 #include "replay/replay_decode_failure.h"
 
 #include <bit>
+#include <cstring>
 #include <cstdint>
 
 namespace vantrel {
@@ -17,13 +18,13 @@ constexpr std::string_view kNames[Fields::NameCount] = {
     "accountDBID", "clanDBID", "damageDealt", "damageAssistedRadio", "damageAssistedTrack", "shots", "directHits",
     "hits", "piercings", "pierced", "explosionHits", "he_hits", "deathCount", "isAlive"};
 
-// For each name length, the wanted names of that length as bits: most
-// members are rejected by their length alone.
+// For each name length and first byte (its low five bits), the wanted names
+// of that kind as bits: most members are rejected by one look-up.
 constexpr std::size_t kLongest = 24;
-constexpr std::array<std::uint32_t, kLongest> kByLength = [] {
-    std::array<std::uint32_t, kLongest> byLength{};
-    for (int i = 0; i < Fields::NameCount; ++i) byLength[kNames[i].size()] |= 1u << i;
-    return byLength;
+constexpr auto kByLengthAndFirst = [] {
+    std::array<std::array<std::uint32_t, 32>, kLongest> table{};
+    for (int i = 0; i < Fields::NameCount; ++i) table[kNames[i].size()][kNames[i][0] & 31] |= 1u << i;
+    return table;
 }();
 
 // A merged value as the string the merge makes of it.
@@ -37,6 +38,28 @@ FieldText resolved(const Fields::Field& f) {
     return r;
 }
 
+// Row fields repeat a few short texts in every vehicle ("0", "1", "false",
+// "{}", clan tags); a shared copy of an earlier equal text saves an
+// allocation and a conversion. Longer texts are mostly unique.
+QString rowText(std::string_view utf8) {
+    if (utf8.empty() || utf8.size() > 7) return json::qtext(utf8);
+    // The length in the low byte and the bytes above it: one key per text.
+    std::uint64_t key = utf8.size();
+    std::memcpy(reinterpret_cast<char*>(&key) + 1, utf8.data(), utf8.size());
+    struct Slot {
+        std::uint64_t key = 0;
+        QString text;
+    };
+    // Direct-mapped: a colliding text replaces the earlier one, so the cache never grows.
+    static thread_local std::array<Slot, 256> cache;
+    Slot& slot = cache[std::size_t((key * 0x9e3779b97f4a7c15ull) >> 56)];
+    if (slot.key != key) {
+        slot.key = key;
+        slot.text = json::qtext(utf8);
+    }
+    return slot.text;
+}
+
 // The texts a row takes from a field.
 QString bareOf(const Fields::Field& f);
 QString jsonTextOf(const Fields::Field& f);
@@ -45,13 +68,13 @@ std::optional<std::string> readValueOf(const Fields::Field& f);
 QString bareOf(const Fields::Field& f) {
     if (f.merged) return bareOf(resolved(f).field);
     if (f.characters) {
-        if (json::isPlainString(*f.characters)) return json::qtext(*f.characters);
-        return json::qtext(json::bareStringText(*f.characters));
+        if (json::isPlainString(*f.characters)) return rowText(*f.characters);
+        return rowText(json::bareStringText(*f.characters));
     }
     // Numbers and most strings are their own bare text: no copy on the way to the row.
     if (f.value->isNumber() || (f.value->isString() && json::isPlainString(f.value->text())))
-        return json::qtext(f.value->text());
-    return json::qtext(json::bareText(*f.value));
+        return rowText(f.value->text());
+    return rowText(json::bareText(*f.value));
 }
 
 QString jsonTextOf(const Fields::Field& f) {
@@ -59,7 +82,7 @@ QString jsonTextOf(const Fields::Field& f) {
     std::string text;
     if (f.characters) json::writeCompactString(*f.characters, text);
     else json::writeCompact(*f.value, text);
-    return json::qtext(text);
+    return rowText(text);
 }
 
 std::optional<std::string> readValueOf(const Fields::Field& f) {
@@ -88,7 +111,7 @@ public:
         for (Fields::Name n : {name, oldName}) {
             if (const Fields::Field f = fields_[n]) {
                 auto text = readValueOf(f);
-                return text ? json::qtext(StripQuotes(std::string_view(*text))) : QString();
+                return text ? rowText(StripQuotes(std::string_view(*text))) : QString();
             }
         }
         return QString();
@@ -114,6 +137,7 @@ private:
 }  // namespace
 
 std::string_view VehicleRowFields::nameText(Name name) { return kNames[name]; }
+std::span<const std::string_view> VehicleRowFields::names() { return kNames; }
 
 VehicleRowFields::VehicleRowFields(const json::Value& record) {
     if (!record.isObject()) return;
@@ -126,11 +150,11 @@ VehicleRowFields::VehicleRowFields(const VehicleSources& sources) {
 }
 
 int VehicleRowFields::slotOf(std::string_view name) const {
-    if (name.size() >= kLongest) return -1;
-    for (std::uint32_t bits = kByLength[name.size()]; bits != 0; bits &= bits - 1) {
+    if (name.empty() || name.size() >= kLongest) return -1;
+    // Names already found are no longer wanted.
+    for (std::uint32_t bits = kByLengthAndFirst[name.size()][name[0] & 31] & ~found_; bits != 0; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
-        // The first byte rejects most names of a matching length without a call.
-        if (name[0] == kNames[i][0] && name == kNames[i]) return fields_[i] ? -1 : i;
+        if (name == kNames[i]) return i;
     }
     return -1;
 }
@@ -139,6 +163,7 @@ bool VehicleRowFields::offer(std::string_view name, const json::Value* value) {
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].value = value;
+    found_ |= 1u << i;
     return --missing_ > 0;
 }
 
@@ -146,6 +171,7 @@ bool VehicleRowFields::offer(std::string_view name, std::string_view characters)
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].characters = characters;
+    found_ |= 1u << i;
     return --missing_ > 0;
 }
 
@@ -153,6 +179,7 @@ bool VehicleRowFields::offer(std::string_view name, MergedValue merged) {
     const int i = slotOf(name);
     if (i < 0) return true;
     fields_[std::size_t(i)].merged = merged.value;
+    found_ |= 1u << i;
     return --missing_ > 0;
 }
 

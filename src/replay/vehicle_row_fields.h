@@ -4,7 +4,9 @@
 #include "replay/vehicle_sources.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,8 @@ public:
     explicit VehicleRowFields(const VehicleSources& sources);
     Field operator[](Name name) const { return fields_[name]; }
     static std::string_view nameText(Name name);
+    // Every name's text, in the order of Name: the only members a row reads.
+    static std::span<const std::string_view> names();
 
     // The bare text of the first name: the key of the vehicle's record.
     std::optional<std::string> recordKey() const;
@@ -46,6 +50,7 @@ private:
 
     std::array<Field, NameCount> fields_{};
     int missing_ = NameCount;
+    std::uint32_t found_ = 0;  // a bit per Name with its field set
 };
 
 }  // namespace vantrel

@@ -76,6 +76,45 @@ TEST(JsonValue, ParseKeepingBuildsTheFirstOfEachNameAndStillChecksTheRest) {
     EXPECT_EQ(toJson(*array), R"([{"skip":1},2])");
 }
 
+TEST(JsonValue, ParseSelectedBuildsTheFirstOfEachNameOfTheInnerObjects) {
+    static constexpr std::string_view kRoot[] = {"v", "w"};
+    static constexpr std::string_view kInner[] = {"a", "c"};
+    struct Case {
+        const char* name;
+        int depth;
+        std::string_view within;
+        bool rootFilter;
+        QByteArray text;
+        std::string built;
+    };
+    const Case cases[] = {
+        {"the root members' objects", 2, "", false, R"({"v":{"a":1,"b":[2],"a":3,"c":{"b":4}},"x":{"b":1},"y":5})",
+         R"({"v":{"a":1,"c":{"b":4}},"x":{},"y":5})"},
+        {"only the first root member of within", 2, "v", false, R"({"x":{"b":1},"v":{"b":2,"a":3},"v":{"b":4}})",
+         R"({"x":{"b":1},"v":{"a":3},"v":{"b":4}})"},
+        {"one level deeper", 3, "v", false, R"({"v":{"1":{"a":1,"b":2},"2":[{"b":3}],"3":7},"b":{"1":{"b":0}}})",
+         R"({"v":{"1":{"a":1},"2":[{"b":3}],"3":7},"b":{"1":{"b":0}}})"},
+        {"with root names", 2, "w", true, R"({"x":{"a":1},"w":{"a":2,"b":3},"v":{"b":4},"w":{"a":5}})",
+         R"({"w":{"a":2},"v":{"b":4}})"},
+        {"a root that is no object", 2, "", false, R"([{"b":1},{"a":2,"b":3}])", R"([{"b":1},{"a":2,"b":3}])"},
+    };
+    for (const Case& c : cases) {
+        MemberSelection selection;
+        if (c.rootFilter) selection.rootNames = kRoot;
+        selection.innerDepth = c.depth;
+        selection.within = c.within;
+        selection.innerNames = kInner;
+        const auto value = parseSelected(c.text, selection);
+        ASSERT_TRUE(value) << c.name;
+        EXPECT_EQ(toJson(*value), c.built) << c.name;
+    }
+    // What is not built is still checked.
+    MemberSelection selection;
+    selection.innerDepth = 2;
+    selection.innerNames = kInner;
+    EXPECT_FALSE(parseSelected(R"({"v":{"b":[1,}})", selection));
+}
+
 TEST(JsonValue, SiblingContainersOfDifferentSizesParseApart) {
     // The reader sizes a container like its predecessor at the same depth; a
     // larger, a smaller and an empty sibling must each keep exactly their own members.
