@@ -1,7 +1,9 @@
 #include <QApplication>
 
 #include "app/qt_desktop.h"
+#include "app/techscollect_dialog.h"
 #include "app/vantrel_src.h"
+#include "refdata/http_get.h"
 #include "window/vantrel_model.h"
 
 int main(int argc, char* argv[]) {
@@ -9,7 +11,11 @@ int main(int argc, char* argv[]) {
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
+    vantrel::CurlHttpGet http;
     vantrel::TVantrelForm form(model.context(), model.handlers());
+    model.setUpdateDialogOpener([&](const QString& language) {
+        vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);
+    });
     desktop.setWindow(&form);
     form.show();
     return application.exec();

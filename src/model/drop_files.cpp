@@ -1,18 +1,13 @@
 #include "model/drop_files.h"
 
+#include "tables/grid_operations.h"
+
 namespace vantrel {
 
 namespace {
 
 const char* const kSeriesTables[] = {"SeriesGridExp",     "SeriesGridFrags", "SeriesGridDamage",
                                      "SeriesGridSupport", "SeriesGridShots", "SeriesGridSummary"};
-
-// Empties every data row, title column and hidden columns included.
-void clearDataRows(StringGrid& grid) {
-    StringGrid::Batch batch(grid);
-    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
-        for (int column = 0; column < grid.columnCount(); ++column) grid.setCell(column, row, QString());
-}
 
 }  // namespace
 
@@ -22,13 +17,15 @@ bool IsDroppedReplay(const QString& path) {
 }
 
 void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringList& paths) {
+    // A drop while a series run lets events through would resize the tables under it.
+    if (window.busy()) return;
     const QString listName = QStringLiteral("Label_replaysList");
     ListControl& list = window.list(listName);
 
     StringGrid& exp = window.grid(QStringLiteral("SeriesGridExp"));
     exp.setColumnCount(list.count() + 2);
     exp.setRowCount(18);
-    for (const char* name : kSeriesTables) clearDataRows(window.grid(QString::fromLatin1(name)));
+    for (const char* name : kSeriesTables) ClearGridData(window.grid(QString::fromLatin1(name)));
 
     list.clear();
     for (const QString& path : paths)

@@ -55,6 +55,11 @@ public:
     bool enabled(const QString& control) const { return enabled_.value(control, true); }
     void setEnabled(const QString& control, bool enabled);
 
+    // A long operation (the series run) is in progress and lets interface
+    // events through; commands that would rewrite its tables wait for its end.
+    bool busy() const { return busy_; }
+    void setBusy(bool busy) { busy_ = busy; }
+
     // The page shown by a tab control, by the page's name.
     QString currentTab(const QString& tabControl) const { return tabs_.value(tabControl); }
     void setCurrentTab(const QString& tabControl, const QString& page);
@@ -89,6 +94,7 @@ private:
     QHash<QString, QString> tabs_;
     std::map<QString, ListControl> lists_;
     ProgressState progress_;
+    bool busy_ = false;
     std::map<QString, std::unique_ptr<StringGrid>> grids_;
     std::shared_ptr<const TextMeasurer> measurer_;
     std::vector<Listener> listeners_;

@@ -262,6 +262,9 @@ std::span<const TextEntry> mainWindowTexts() {
         {"avg", "В среднем", text("Label_common_avg")},
         {"pressToSort", "Нажмите для сортировки", text("Label_common_pressToSort")},
         {"wins", "побед", text("Label_common_battles")},
+        {"single_undecodable", "Реплей не удалось разобрать.", text("Label_common_single_undecodable")},
+        {"single_missing", "В реплее нет данных:", text("Label_common_single_missing")},
+        {"single_not_number", "В реплее не число:", text("Label_common_single_not_number")},
     };
     return kEntries;
 }

@@ -1,5 +1,7 @@
 #include "series/author_counters.h"
 
+#include "replay/battle_text_rules.h"
+
 #include <string_view>
 
 #include "model/window_state.h"
@@ -40,20 +42,10 @@ const CounterSource kSources[] = {
     {"Label_m_equip", "autoEquipCost", true},
 };
 
-// The credit part of a cost list's JSON text: the first "[" removed, cut
-// before the first ","; empty when there is no ",".
-QString costCreditPart(const json::Value& value) {
-    QString text = json::qtext(json::toJson(value));
-    const qsizetype bracket = text.indexOf(u'[');
-    if (bracket >= 0) text.remove(bracket, 1);
-    const qsizetype comma = text.indexOf(u',');
-    return comma < 0 ? QString() : text.left(comma);
-}
-
 std::optional<QString> figureText(const json::Value& author, const CounterSource& source) {
     const json::Value* member = author.find(source.member);
     if (!member) return std::nullopt;
-    if (source.costList) return costCreditPart(*member);
+    if (source.costList) return CostListCredits(json::qtext(json::toJson(*member)));
     return json::qtext(json::bareText(*member));
 }
 
@@ -66,10 +58,7 @@ void addTo(WindowState& window, const QString& label, std::int64_t amount) {
 std::optional<std::int64_t> BattleLengthSeconds(const json::Value& header) {
     const std::optional<std::string> duration = json::bareTextOf(header, "duration");
     if (!duration) return std::nullopt;
-    QString text = json::qtext(*duration);
-    const qsizetype dot = text.indexOf(u'.');
-    if (dot >= 0) text.truncate(dot);
-    return ReadInteger(text);
+    return ReadInteger(BattleLengthText(json::qtext(*duration)));
 }
 
 void FeedAuthorCounters(WindowState& window, const json::Value& author, const json::Value& header, bool won) {

@@ -26,12 +26,14 @@ class RunLock {
 public:
     RunLock(bool& running, WindowState& window) : running_(running), window_(window) {
         running_ = true;
+        window_.setBusy(true);
         window_.setEnabled(kRunButton, false);
     }
     ~RunLock() {
         window_.setVisible(kProgress, false);
         window_.setEnabled(kRunButton, true);
         running_ = false;
+        window_.setBusy(false);
     }
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;

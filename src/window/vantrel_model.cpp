@@ -5,6 +5,8 @@
 #include "model/design_texts.h"
 #include "model/window_controls.h"
 #include "refdata/language_load.h"
+#include "single/clear_controls.h"
+#include "single/single_handlers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,7 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
     : context_{window, desktop, std::move(programDir)}, settings_(context_) {
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
+    settings_.clearControls = [this] { ClearControls(context_.window); };
     registerHandlers();
 }
 
@@ -27,8 +30,12 @@ void VantrelModel::registerHandlers() {
     });
     handlers_.set("cb_language_selectorChange",
                   [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
+    handlers_.set("bt_UpdateTankNamesClick", [this] {
+        if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
+    });
     handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
     handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
+    RegisterSingleHandlers(context_, handlers_);
     series_.registerHandlers(handlers_);
 }
 

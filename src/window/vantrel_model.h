@@ -5,6 +5,8 @@
 #include "refdata/settings.h"
 #include "series/series_page.h"
 
+#include <functional>
+
 namespace vantrel {
 
 // The main window without widgets: its state, the pages' handlers registered
@@ -22,6 +24,12 @@ public:
     // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
     void ChangeLanguage(const QString& language, bool fullChange = true);
 
+    // Opens the tank-name update dialog modally for a language code and
+    // returns when it is closed. The model has no widgets, so the program
+    // entry supplies it; without one the update button does nothing.
+    using UpdateDialogOpener = std::function<void(const QString& language)>;
+    void setUpdateDialogOpener(UpdateDialogOpener opener) { openUpdateDialog_ = std::move(opener); }
+
 private:
     void registerHandlers();
 
@@ -29,6 +37,7 @@ private:
     Handlers handlers_;
     Settings settings_;
     SeriesPage series_{context_};
+    UpdateDialogOpener openUpdateDialog_;
 };
 
 }  // namespace vantrel

@@ -36,6 +36,16 @@ TEST_F(DropFilesTest, SeveralReplaysAreListedSortedWithoutARun) {
     EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
 }
 
+TEST_F(DropFilesTest, ADropDuringASeriesRunChangesNothing) {
+    WMDropFiles(window, handlers, {"/r/a.wotreplay", "/r/b.wotreplay"});
+    window.grid("SeriesGridExp").setCell(0, 3, "player");
+    window.setBusy(true);
+    WMDropFiles(window, handlers, {"/r/c.wotreplay"});
+    EXPECT_TRUE(analysedPaths.isEmpty());
+    EXPECT_EQ(listed(), (QStringList{"/r/a.wotreplay", "/r/b.wotreplay"}));
+    EXPECT_EQ(window.grid("SeriesGridExp").cell(0, 3), "player");
+}
+
 TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
     struct Case {
         const char* path;

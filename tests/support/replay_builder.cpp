@@ -116,6 +116,13 @@ TestJson personalFigures(const BattleVehicle& v, int i) {
     f.set("killerID", 10000000 + 20);
     f.set("mileage", 1436);
     f.set("lifeTime", 312);
+    f.set("damaged", 4);
+    f.set("originalFreeXP", 74);
+    f.set("isPremium", false);
+    f.set("dailyXPFactor10", 10);
+    f.set("xpPenalty", 0);
+    f.set("creditsPenalty", 0);
+    f.set("creditsContributionIn", 0);
     f.set("capturePoints", 0);
     f.set("droppedCapturePoints", 12);
     f.set("percentFromTotalTeamDamage", TestJson::raw("15.579064587973274"));

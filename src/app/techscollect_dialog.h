@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "refdata/http_get.h"
+#include "refdata/techscollect_src.h"
+
+class QPlainTextEdit;
+
+namespace vantrel {
+
+class StateBinder;
+
+// The tank-name update dialog over its headless model: fixed size, no
+// title-bar buttons, the memo repainted after every line change, and the
+// update run once per showing when the dialog is first on screen.
+class Tfm_techscollect : public QDialog {
+    Q_OBJECT
+public:
+    Tfm_techscollect(TechsCollectModel& model, QWidget* parent = nullptr);
+
+    // The memo's lines as the user sees them.
+    QString memoText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormActivate();
+    void showMemo();
+
+    TechsCollectModel& model_;
+    StateBinder* binder_;
+    QPlainTextEdit* memo_;
+};
+
+// bt_UpdateTankNamesClick: a dialog for language over the store at
+// tanksIniPath, centred over parent, shown modally and destroyed on close.
+void ShowTankNamesDialog(const QString& tanksIniPath, const QString& language, HttpGet& http,
+                         QWidget* parent);
+
+}  // namespace vantrel

@@ -1,0 +1,25 @@
+#include "single/single_failure_message.h"
+
+#include "model/window_state.h"
+
+namespace vantrel {
+
+QString SingleFailureMessage(const WindowState& window, const QString& replayPath,
+                             const SingleAnalysisError& error) {
+    QString what;
+    switch (error.kind()) {
+        case SingleAnalysisError::Kind::Undecodable:
+            what = window.text(kUndecodableHolder);
+            break;
+        case SingleAnalysisError::Kind::MissingMember:
+            what = window.text(kMissingMemberHolder) + QLatin1Char(' ') + error.member();
+            break;
+        case SingleAnalysisError::Kind::NotANumber:
+            what = window.text(kNotANumberHolder) + QStringLiteral(" \"") + error.text() + QLatin1Char('"');
+            if (!error.member().isEmpty()) what += QStringLiteral(" (") + error.member() + QLatin1Char(')');
+            break;
+    }
+    return what + QLatin1Char('\n') + replayPath;
+}
+
+}  // namespace vantrel

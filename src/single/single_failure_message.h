@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "single/single_analysis_error.h"
+
+namespace vantrel {
+
+class WindowState;
+
+// Holders of the words of the analysis' own failure messages.
+inline constexpr char kUndecodableHolder[] = "Label_common_single_undecodable";
+inline constexpr char kMissingMemberHolder[] = "Label_common_single_missing";
+inline constexpr char kNotANumberHolder[] = "Label_common_single_not_number";
+
+// The message for error in the current language: what was wrong on the first
+// line, the replay's path on the second.
+QString SingleFailureMessage(const WindowState& window, const QString& replayPath,
+                             const SingleAnalysisError& error);
+
+}  // namespace vantrel

@@ -1,0 +1,38 @@
+#include "single/single_handlers.h"
+
+#include "model/app_context.h"
+#include "model/conversion_error.h"
+#include "model/handlers.h"
+#include "single/single_grids_draw_cell.h"
+#include "single/single_replay_analyse.h"
+#include "single/single_tab_handlers.h"
+#include "single/team_grid_links.h"
+
+namespace vantrel {
+
+void RegisterSingleHandlers(AppContext& context, Handlers& handlers) {
+    handlers.set(QStringLiteral("SingleReplayAnalyseClick"),
+                 [&context] { SingleReplayAnalyseClick(context); });
+    handlers.set(QStringLiteral("OpenReplayClick"), [&context] { OpenReplayClick(context); });
+    handlers.set(QStringLiteral("ViewReplayClick"), [&context] { ViewReplayClick(context); });
+    handlers.setDrawCell(QStringLiteral("SingleGridsDrawCell"),
+                         [](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
+                             SingleGridsDrawCell(grid, column, row, rect, canvas);
+                         });
+    handlers.setCellClick(QStringLiteral("SingleGridsFixedCellClick"),
+                          [&context](StringGrid&, int column, int) {
+                              try {
+                                  SingleGridsFixedCellClick(context.window, column);
+                              } catch (const ConversionError& error) {
+                                  context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
+                              }
+                          });
+    handlers.setDoubleClick(
+        QStringLiteral("AlliesGridDblClick"),
+        [&context](StringGrid&, std::optional<GridCell> cell) { AlliesGridDblClick(context, cell); });
+    handlers.setDoubleClick(
+        QStringLiteral("EnemiesGridDblClick"),
+        [&context](StringGrid&, std::optional<GridCell> cell) { EnemiesGridDblClick(context, cell); });
+}
+
+}  // namespace vantrel

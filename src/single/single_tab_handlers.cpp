@@ -1,0 +1,29 @@
+#include "single/single_tab_handlers.h"
+
+#include <QFileInfo>
+
+#include "model/app_context.h"
+#include "single/single_replay_analyse.h"
+#include "tables/grid_sort.h"
+
+namespace vantrel {
+
+void SingleGridsFixedCellClick(WindowState& window, int column) {
+    if (column < 5 || column > 9) return;
+    SortByNumber(window.grid(QStringLiteral("AlliesGrid")), column);
+    SortByNumber(window.grid(QStringLiteral("EnemiesGrid")), column);
+}
+
+void OpenReplayClick(AppContext& context) {
+    const auto picked = context.desktop.chooseReplayFile();
+    if (!picked) return;
+    context.window.setText("ReplayPath", *picked);
+    SingleReplayAnalyseClick(context);
+}
+
+void ViewReplayClick(AppContext& context) {
+    const QString path = context.window.text("ReplayPath");
+    if (QFileInfo(path).isFile()) context.desktop.open(path);
+}
+
+}  // namespace vantrel

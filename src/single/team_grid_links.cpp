@@ -1,0 +1,40 @@
+#include "single/team_grid_links.h"
+
+#include <QUrl>
+
+#include "model/app_context.h"
+#include "tables/string_grid.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kNameColumn = 1;
+constexpr int kClanColumn = 2;
+constexpr int kClanIdColumn = 10;
+constexpr int kAccountIdColumn = 11;
+
+void openWithId(AppContext& context, const char* baseHolder, const QString& id) {
+    if (id == QLatin1String("0")) return;
+    context.desktop.open(context.window.text(baseHolder) + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+}
+
+}  // namespace
+
+void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell) {
+    if (!cell || cell->row < grid.fixedRows() || cell->row >= grid.rowCount()) return;
+    if (cell->column == kNameColumn)
+        openWithId(context, "Label_PathPlayer", grid.cell(kAccountIdColumn, cell->row));
+    else if (cell->column == kClanColumn)
+        openWithId(context, "Label_PathClan", grid.cell(kClanIdColumn, cell->row));
+}
+
+void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell) {
+    TeamGridDblClick(context, context.window.grid(QStringLiteral("AlliesGrid")), cell);
+}
+
+void EnemiesGridDblClick(AppContext& context, std::optional<GridCell> cell) {
+    TeamGridDblClick(context, context.window.grid(QStringLiteral("EnemiesGrid")), cell);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+namespace vantrel {
+
+struct AppContext;
+struct GridCell;
+class StringGrid;
+
+// A double click on a team table at the cell under the pointer (nothing when
+// the pointer is off the cells): the player's profile page from the name
+// column, the clan's page from the clan column. The id from the replay is
+// percent-encoded, so it can only form the last part of the address.
+void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell);
+void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell);
+void EnemiesGridDblClick(AppContext& context, std::optional<GridCell> cell);
+
+}  // namespace vantrel

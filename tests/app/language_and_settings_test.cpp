@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "shell_fixture.h"
+
+namespace vantrel {
+namespace {
+
+class LanguageAndSettingsTest : public ::testing::Test, public testing::ShellFixture {};
+
+TEST_F(LanguageAndSettingsTest, PickingEnglishInTheSelectorChangesCaptionsAndUpdatesTankNamesInEnglish) {
+    TVantrelForm& f = form();
+    f.show();
+    auto* tabs = f.findChild<QTabWidget*>("AnalyseType");
+    auto* update = f.findChild<QPushButton*>("bt_UpdateTankNames");
+    const int options = tabs->indexOf(f.findChild<QWidget*>("Options"));
+    EXPECT_EQ(tabs->tabText(options), "Настройки");
+    EXPECT_EQ(update->text(), "Обновить названия танков");
+
+    auto* selector = f.findChild<QComboBox*>("cb_language_selector");
+    ASSERT_EQ(selector->currentText(), "ru");
+    QStringList memo;
+    const bool opened = whileModal(
+        [&] {
+            // The user steps to the next item with the keyboard.
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(selector, &down);
+        },
+        [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); });
+    ASSERT_TRUE(opened) << "the language change opens the update dialog";
+    EXPECT_EQ(selector->currentText(), "en");
+    EXPECT_EQ(model().context().currentLanguage, "en");
+    EXPECT_EQ(tabs->tabText(options), "Options");
+    EXPECT_EQ(update->text(), "Update tank names");
+    EXPECT_EQ(memo.value(0), "Contacting server...OK");
+    ASSERT_EQ(http.urls.size(), 1);
+    EXPECT_TRUE(http.urls[0].endsWith("&language=en"));
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "LangTanks", {}), "en");
+}
+
+TEST_F(LanguageAndSettingsTest, TheControlsStateIsWrittenBackWhenTheWindowCloses) {
+    TVantrelForm& f = form();
+    f.show();
+    f.findChild<QCheckBox*>("MultiAdditional")->click();
+    f.findChild<QCheckBox*>("cb_AutoProcessReplays")->click();
+    auto* folder = f.findChild<QLineEdit*>("ed_AllReplaysFolder");
+    folder->selectAll();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(folder, &key);
+    ASSERT_TRUE(whileModal(
+        [&] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(f.findChild<QComboBox*>("cb_language_selector"), &down);
+        },
+        [](Tfm_techscollect&) {}));
+    // Nothing of it is written before the close.
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", {}), "ru");
+
+    f.close();
+    const IniStore store(iniPath());
+    EXPECT_EQ(store.readString("options", "Additional", {}), "-1");
+    EXPECT_EQ(store.readString("options", "ToBegin", {}), "0");
+    EXPECT_EQ(store.readString("options", "AutoProcessReplays", {}), "-1");
+    EXPECT_EQ(store.readString("options", "AllReplaysFolder", {}), "x");
+    EXPECT_EQ(store.readString("options", "LangLast", {}), "en");
+    EXPECT_EQ(store.readString("options", "Languages", {}), "ru,en");
+    // A setting the window does not own survives the write.
+    EXPECT_EQ(store.readString("options", "ApplicationId", {}), "0123456789abcdef0123456789abcdef");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "shell_fixture.h"
+
+namespace vantrel {
+namespace {
+
+class UpdateDialogTest : public ::testing::Test, public testing::ShellFixture {};
+
+TEST_F(UpdateDialogTest, TheButtonOpensTheDialogThatUpdatesOnceAndShowsTheOutcome) {
+    TVantrelForm& f = form();
+    f.show();
+    QApplication::processEvents();
+    QStringList memo;
+    QSize client;
+    bool readOnly = false, closeButton = true, centred = false;
+    QString caption, okCaption;
+    const bool opened = whileModal(
+        [&] { f.findChild<QPushButton*>("bt_UpdateTankNames")->click(); },
+        [&](Tfm_techscollect& dialog) {
+            memo = dialog.memoText().split('\n');
+            client = dialog.size();
+            auto* area = dialog.findChild<QPlainTextEdit*>("Memo");
+            readOnly = area && area->isReadOnly();
+            closeButton = dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            centred = (dialog.frameGeometry().center() - f.frameGeometry().center()).manhattanLength() <=
+                      8;  // frames differ by platform
+            caption = dialog.windowTitle();
+            okCaption = dialog.findChild<QPushButton*>("Button1")->text();
+            const QString shots = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+            if (!shots.isEmpty()) dialog.grab().save(QDir(shots).filePath("Tfm_techscollect.png"));
+            // A second activation of the same showing does not update again.
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(&dialog, &activation);
+        });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(memo, (QStringList{"Обращение к серверу...OK", "Обработка: 50%",
+                                 "Из API добавлено 2 новых танков."}));
+    EXPECT_EQ(client, QSize(234, 145));
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(closeButton);
+    EXPECT_TRUE(centred);
+    EXPECT_EQ(caption, "Обновление танков...");
+    EXPECT_EQ(okCaption, "Ok");
+    ASSERT_EQ(http.urls.size(), 1);
+    EXPECT_TRUE(http.urls[0].endsWith("&fields=nation,short_name,tag&language=ru"))
+        << http.urls[0].toStdString();
+    const IniStore store(iniPath());
+    EXPECT_EQ(store.readString("ussr", "R04_T-34", {}), "T-34");
+    EXPECT_EQ(store.readString("germany", "G42_Maus", {}), "Maus");
+}
+
+TEST_F(UpdateDialogTest, TheSameLanguageAgainWritesNothingNew) {
+    TVantrelForm& f = form();
+    f.show();
+    auto* button = f.findChild<QPushButton*>("bt_UpdateTankNames");
+    QStringList memo;
+    ASSERT_TRUE(whileModal([&] { button->click(); }, [](Tfm_techscollect&) {}));
+    ASSERT_TRUE(whileModal([&] { button->click(); },
+                           [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); }));
+    EXPECT_EQ(memo.value(2), "API: Новых танков нет");
+    EXPECT_EQ(http.urls.size(), 2);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+#include "refdata/ini_store.h"
+#include "replay/replay_blocks.h"
+
+namespace vantrel {
+namespace {
+
+QJsonObject object(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+
+bool startsCyrillic(const QString& text) { return !text.isEmpty() && text.front().unicode() >= 0x400; }
+
+class DemoReplaysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QFile::copy(VANTREL_SOURCE_DIR "/data/tanks.ini", ini()));
+        QFile(ini()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QString ini() const { return home.filePath("tanks.ini"); }
+    QString folder(const char* name) const { return home.filePath(name); }
+
+    // Runs the tool; its exit code.
+    int run(const QString& out) {
+        QProcess tool;
+        tool.start(VANTREL_DEMO, {out, ini()});
+        if (!tool.waitForFinished(60000)) return -1;
+        return tool.exitCode();
+    }
+
+    // The files of a folder by name, read back through the replay reader.
+    std::map<QString, ReplayBlocks> read(const QString& dir) {
+        std::map<QString, ReplayBlocks> out;
+        for (const QString& name : QDir(dir).entryList({"*.wotreplay"}, QDir::Files)) {
+            QFile file(QDir(dir).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const std::optional<ReplayBlocks> blocks = ReadReplayBlocks(file);
+            EXPECT_TRUE(blocks) << name.toStdString();
+            if (blocks) out[name] = *blocks;
+        }
+        return out;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(DemoReplaysTest, TheSameSeedGivesTheSameFiles) {
+    ASSERT_EQ(run(folder("a")), 0);
+    ASSERT_EQ(run(folder("b")), 0);
+    const QStringList names = QDir(folder("a")).entryList(QDir::Files);
+    ASSERT_EQ(names, QDir(folder("b")).entryList(QDir::Files));
+    for (const QString& name : names) {
+        QFile a(QDir(folder("a")).filePath(name)), b(QDir(folder("b")).filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
+    }
+}
+
+TEST_F(DemoReplaysTest, AnEveningOfCompanyBattlesAndAFewOthersThatTheReaderDecodes) {
+    ASSERT_EQ(run(folder("demo")), 0);
+    const auto replays = read(folder("demo"));
+    ASSERT_EQ(replays.size(), 15u);
+
+    std::vector<QDateTime> evening;
+    std::map<QString, int> appearances;
+    std::set<QString> maps, modes;
+    int withoutResults = 0, old = 0, cyrillic = 0, latin = 0;
+    for (const auto& [name, blocks] : replays) {
+        const QJsonObject start = object(blocks[StartRecordSlot]);
+        ASSERT_FALSE(start.isEmpty()) << name.toStdString();
+        EXPECT_EQ(start["playerName"].toString(), "Ветер_Севера");
+        for (const QJsonValue& v : start["vehicles"].toObject()) {
+            const QString player = v.toObject()["name"].toString();
+            (startsCyrillic(player) ? cyrillic : latin)++;
+        }
+        if (start["clientVersionFromExe"].toString() == "0, 8, 10, 0") ++old;
+        // Without results the reader cuts a scrap of the recording behind the start record.
+        const QJsonObject results = object(blocks[BattleResultsSlot]);
+        if (results.isEmpty()) {
+            ++withoutResults;
+            continue;
+        }
+        const QJsonObject common = results["common"].toObject();
+        ASSERT_FALSE(common.isEmpty()) << name.toStdString();
+        const QJsonObject frags = object(blocks[FragsSlot]);
+        const QJsonObject after = object(blocks[AfterResultsSlot]);
+        ASSERT_EQ(frags.size(), 30) << name.toStdString();
+        // Kills of each team match the other team's dead.
+        int kills[3] = {}, dead[3] = {};
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            const int team = it->toObject()["team"].toInt();
+            kills[team] += frags[it.key()].toObject()["frags"].toInt();
+            dead[team] += it->toObject()["isAlive"].toBool() ? 0 : 1;
+        }
+        EXPECT_EQ(kills[1], dead[2]) << name.toStdString();
+        EXPECT_EQ(kills[2], dead[1]) << name.toStdString();
+        // The author's own figures agree with his row of the shared results.
+        const QJsonObject personal = results["personal"].toObject().begin()->toObject();
+        const QJsonObject authorRow = results["vehicles"].toObject()["10000000"].toArray().first().toObject();
+        EXPECT_EQ(personal["damageDealt"], authorRow["damageDealt"]) << name.toStdString();
+        EXPECT_EQ(personal["kills"], authorRow["kills"]) << name.toStdString();
+        if (common["bonusType"].toInt() == 3) {
+            evening.push_back(QDateTime::fromSecsSinceEpoch(common["arenaCreateTime"].toInteger()));
+            maps.insert(start["mapName"].toString());
+            modes.insert(start["gameplayID"].toString());
+            for (const QJsonValue& p : results["players"].toObject())
+                ++appearances[p.toObject()["name"].toString()];
+        }
+    }
+    EXPECT_EQ(withoutResults, 2);
+    EXPECT_EQ(old, 1);
+    EXPECT_GT(cyrillic, 100);
+    EXPECT_GT(latin, 100);
+
+    ASSERT_EQ(evening.size(), 10u);
+    std::sort(evening.begin(), evening.end());
+    for (std::size_t i = 1; i < evening.size(); ++i) {
+        const qint64 gap = evening[i - 1].secsTo(evening[i]);
+        EXPECT_GE(gap, 6 * 60);
+        EXPECT_LE(gap, 14 * 60);
+    }
+    EXPECT_GE(maps.size(), 3u);
+    EXPECT_GE(modes.size(), 2u);
+    // Two clans of recurring players: more than thirty names, each in several battles.
+    EXPECT_GT(appearances.size(), 30u);
+    EXPECT_LE(appearances.size(), 35u);
+    EXPECT_EQ(appearances["Ветер_Севера"], 10);
+    for (const auto& [player, count] : appearances) EXPECT_GE(count, 4) << player.toStdString();
+}
+
+TEST_F(DemoReplaysTest, NamesEveryTankUsedAndPointsANewCatalogueAtTheFolder) {
+    ASSERT_EQ(run(folder("demo")), 0);
+    const IniStore store(ini());
+    EXPECT_EQ(store.readString("options", "AllReplaysFolder", {}), folder("demo"));
+    EXPECT_EQ(store.readString("options", "AutoProcessReplays", {}), "-1");
+    EXPECT_EQ(store.readString("options", "Languages", {}), "ru,en");
+    EXPECT_EQ(store.readString("en", "analyse_page_4", {}), "Options");
+    for (const auto& [name, blocks] : read(folder("demo")))
+        for (const QJsonValue& v : object(blocks[StartRecordSlot])["vehicles"].toObject()) {
+            const QString type = v.toObject()["vehicleType"].toString();
+            EXPECT_NE(LookupTankName(type, store), type) << type.toStdString();
+        }
+    // The file's names are Russian until an update says otherwise.
+    const QStringList ussr = store.keys("ussr");
+    EXPECT_FALSE(ussr.isEmpty());
+    for (const QString& tag : ussr)
+        EXPECT_TRUE(startsCyrillic(store.readString("ussr", tag, {}))) << tag.toStdString();
+}
+
+TEST_F(DemoReplaysTest, KeepsAFolderAndNamesTheFileAlreadyHas) {
+    {
+        IniStore store(ini());
+        ASSERT_TRUE(store.writeString("options", "AllReplaysFolder", "/home/me/replays"));
+        ASSERT_TRUE(store.writeBool("options", "AutoProcessReplays", false));
+        ASSERT_TRUE(store.writeString("options", "LangTanks", "en"));
+        ASSERT_TRUE(store.writeString("ussr", "Object_140", "My favourite"));
+    }
+    ASSERT_EQ(run(folder("demo")), 0);
+    const IniStore store(ini());
+    EXPECT_EQ(store.readString("options", "AllReplaysFolder", {}), "/home/me/replays");
+    EXPECT_EQ(store.readString("options", "AutoProcessReplays", {}), "0");
+    EXPECT_EQ(store.readString("ussr", "Object_140", {}), "My favourite");
+    // Names follow the language of the stored names.
+    const QStringList ussr = store.keys("ussr");
+    for (const QString& tag : ussr)
+        if (tag != "Object_140") {
+            EXPECT_FALSE(startsCyrillic(store.readString("ussr", tag, {}))) << tag.toStdString();
+        }
+    EXPECT_GT(ussr.size(), 1);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,311 @@
+#include <functional>
+
+#include "single_fixture.h"
+#include "tables/grid_operations.h"
+#include "tables/number_format.h"
+
+namespace vantrel::testing {
+namespace {
+
+using Analysis = SingleFixture;
+
+int dataRowsWithName(const StringGrid& grid) {
+    int n = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) n += grid.cell(1, r).isEmpty() ? 0 : 1;
+    return n;
+}
+
+void expectDescendingExperience(const StringGrid& grid) {
+    for (int r = 2; r < grid.rowCount(); ++r) {
+        if (grid.cell(6, r).isEmpty()) continue;
+        EXPECT_GE(grid.cell(6, r - 1).toInt(), grid.cell(6, r).toInt())
+            << grid.name().toStdString() << " row " << r;
+    }
+}
+
+int rowOf(const StringGrid& grid, const QString& name) { return grid.findInColumn(1, name).value_or(-1); }
+
+TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
+    window.setCurrentTab("AnalyseType", "SeriesReplays");
+    analyse(battle());
+    EXPECT_TRUE(desktop.events.empty());
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    for (StringGrid* grid : {&allies(), &enemies()}) {
+        EXPECT_EQ(grid->rowCount(), 16);
+        EXPECT_EQ(dataRowsWithName(*grid), 15);
+        expectDescendingExperience(*grid);
+        EXPECT_EQ(grid->cell(1, 0), "Ник");
+        EXPECT_EQ(grid->cell(9, 0), "Гусли");
+    }
+    EXPECT_GE(rowOf(allies(), "Player01"), 1);
+    EXPECT_EQ(rowOf(enemies(), "Player01"), -1);
+    // Player05 (an ally) and Player17 (an enemy) cell by cell: a survivor
+    // without kills (empty kills cell), hidden clan and account ids.
+    EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player05")),
+              (QStringList{"", "Player05", "-MS-", "uk:GB91_Super_Conqueror", "+", "", "414", "752", "284",
+                           "148", "1000021500", "500000005"}));
+    EXPECT_EQ(enemies().rowTexts(rowOf(enemies(), "Player17")),
+              (QStringList{"", "Player17", "-MS-", "germany:G120_M41_90_GrandFinal", "+", "", "906", "2108",
+                           "236", "192", "1000021500", "500000017"}));
+    // A destroyed player with kills, without a clan.
+    EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
+              (QStringList{"", "Player03", "", "france:F82_AMX_M4_Mle1949_Ter", "-", "2", "332", "526", "142",
+                           "74", "0", "500000003"}));
+    EXPECT_FALSE(label("StatusBar").isEmpty());
+    EXPECT_TRUE(TryReadDecimal(label("StatusBar")).has_value()) << label("StatusBar").toStdString();
+}
+
+TEST_F(Analysis, ColumnWidthsFitColumnsZeroToFiveAndHideTheIds) {
+    analyse(battle());
+    for (StringGrid* grid : {&allies(), &enemies()}) {
+        // "Player01": 8 characters of 7 pixels, the grid line and 7.
+        EXPECT_EQ(grid->columnWidth(1), 8 * 7 + 1 + 7);
+        for (int c = 0; c <= 5; ++c) EXPECT_EQ(grid->columnWidth(c), GridColumnWidth(*grid, c)) << c;
+        for (int c = 6; c <= 9; ++c) EXPECT_EQ(grid->columnWidth(c), grid->defaultColumnWidth()) << c;
+        EXPECT_EQ(grid->columnWidth(10), 0);
+        EXPECT_EQ(grid->columnWidth(11), 0);
+    }
+}
+
+TEST_F(Analysis, SixteenAgainstFourteenLeavesTheEmptyEnemyRowsAtTheBottom) {
+    BattleBuilder b = battle();
+    // The first vehicle of team 2 changes sides, in every source.
+    b.startVehicle(15).set("team", 1);
+    b.player(15).set("team", 1);
+    b.resultEntry(15).set("team", 1);
+    analyse(b);
+    EXPECT_EQ(allies().rowCount(), 17);
+    EXPECT_EQ(enemies().rowCount(), 17);
+    EXPECT_EQ(dataRowsWithName(allies()), 16);
+    EXPECT_EQ(dataRowsWithName(enemies()), 14);
+    expectDescendingExperience(allies());
+    expectDescendingExperience(enemies());
+    for (int r = 15; r <= 16; ++r) EXPECT_EQ(enemies().rowTexts(r), QStringList(12, QString())) << r;
+}
+
+TEST_F(Analysis, ResultWord) {
+    const struct {
+        int winner;
+        const char* word;
+    } cases[] = {{1, "Победа"}, {2, "Поражение"}, {0, "Ничья"}};
+    for (const auto& c : cases) {
+        BattleBuilder b = battle();
+        b.winnerTeam(c.winner);
+        analyse(b);
+        EXPECT_EQ(label("Label_isWinner"), c.word) << c.winner;
+    }
+}
+
+TEST_F(Analysis, ModeWordFollowsTheMapName) {
+    const struct {
+        const char* mode;
+        const char* map;
+    } cases[] = {
+        {"ctf", "Ruinberg, обычный"},
+        {"domination", "Ruinberg, встречный"},
+        {"assault", "Ruinberg, штурм"},
+        {"nations", "Ruinberg, противостояние"},
+        {"assault2", "Ruinberg, превосходство"},
+        {"ctf30x30", "Ruinberg, превосходство"},
+        {"epic", "Ruinberg, генеральное сражение"},
+        {"bootcamp", ""},
+    };
+    for (const auto& c : cases) {
+        BattleBuilder b = battle();
+        b.start().set("gameplayID", c.mode);
+        analyse(b);
+        EXPECT_EQ(label("Label_map"), c.map) << c.mode;
+    }
+}
+
+TEST_F(Analysis, BattleTypeWordByBonusTypeOrElseByArenaTypeId) {
+    const struct {
+        std::optional<int> bonusType;
+        int arenaTypeId;
+        const char* word;
+    } cases[] = {
+        // A random battle on Himmelsdorf: the map's number 3 must not read as a company battle.
+        {1, 3, "случайный"},
+        {3, 1, "ротный"},
+        {5, 7, "ГК"},
+        {10, 1, "укрепрайон"},
+        {11, 1, "неизвестный"},
+        {0, 1, "неизвестный"},
+        {std::nullopt, 2, "тренировка"},
+        {std::nullopt, 9, "спорт_5"},
+        {std::nullopt, 11, "неизвестный"},
+        {std::nullopt, 65543, "неизвестный"},
+    };
+    for (const auto& c : cases) {
+        BattleBuilder b = battle();
+        TestJson& common = b.results()["common"];
+        common.set("arenaTypeID", c.arenaTypeId);
+        if (c.bonusType)
+            common.set("bonusType", *c.bonusType);
+        else
+            common.remove("bonusType");
+        analyse(b);
+        EXPECT_EQ(label("Label_battleType"), c.word) << c.bonusType.value_or(-1) << " " << c.arenaTypeId;
+    }
+}
+
+TEST_F(Analysis, BattleAndDetailLabels) {
+    analyse(battle());
+    const std::pair<const char*, const char*> expected[] = {
+        {"Label_replayVersionXml", "World\u00a0of\u00a0Tanks v.1.19.0.1 #65"},
+        {"Label_map", "Ruinberg, обычный"},
+        {"Label_time", "18.12.2022 03:28:03"},
+        {"Label_battleType", "случайный"},
+        {"Label_isWinner", "Победа"},
+        {"Label_spotted", "5"},
+        {"Label_damaged", "3"},
+        {"Label_kills", "2"},
+        {"Label_hits", "11"},
+        {"Label_damageDealt", "4197"},
+        {"Label_capturePoints", "0"},
+        {"Label_arenaCreateTime", "1671362880"},
+        {"Label_credits", "41059"},
+        {"Label_shotsReceived", "7"},
+        {"Label_droppedCapturePoints", "12"},
+        {"Label_xp", "970"},
+        {"Label_shots", "12"},
+        {"Label_he_hits", "0"},
+        {"Label_pierced", "9"},
+        {"Label_damageReceived", "2500 / 1240"},
+        {"Label_damageAssistedRadio", "520"},
+        {"Label_damageAssistedTrack", "61"},
+        {"Label_mileage", "1,436 км"},
+        {"Label_lifetime_duration", "5м 12c / 5м 50c"},
+        {"Label_premium", "Да"},
+        {"Label_freeXp", "48"},
+        {"Label_autoRepairCost", "28144"},
+        {"Label_autoLoadCost", "12960"},
+        {"Label_autoEquipCost", "0"},
+        {"Label_xpPenalty", "0"},
+        {"Label_creditsPenalty", "150"},
+        {"Label_creditsContributionIn", "200"},
+        // 41059 + 200 - 150 - 28144 - 12960 - 0
+        {"Label_silverSumm", "5"},
+        {"Label_killerID", "0"},
+    };
+    for (const auto& [name, text] : expected) EXPECT_EQ(label(name), QString::fromUtf8(text)) << name;
+}
+
+TEST_F(Analysis, DetailRules) {
+    const struct {
+        const char* what;
+        std::function<void(TestJson& author, TestJson& common)> change;
+        const char* label;
+        const char* text;
+    } cases[] = {
+        {"factor 10", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 10); },
+         "Label_xp", "1200"},
+        {"factor 25 halves to even",
+         [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); }, "Label_xp",
+         "1200 (x2)"},
+        {"factor 35 halves to even", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 35); }, "Label_xp",
+         "970 (x4)"},
+        {"factor 15", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 15); }, "Label_xp", "970 (x2)"},
+        {"factor 5 rounds to none", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 5); }, "Label_xp",
+         "970"},
+        {"duration 421.7",
+         [](TestJson& a, TestJson& c) {
+             a.set("lifeTime", 245);
+             c.set("duration", TestJson::raw("421.7"));
+         },
+         "Label_lifetime_duration", "4м 5c / 7м 1c"},
+        {"mileage 2345", [](TestJson& a, TestJson&) { a.set("mileage", 2345); }, "Label_mileage", "2,345 км"},
+        {"mileage 1000", [](TestJson& a, TestJson&) { a.set("mileage", 1000); }, "Label_mileage", "1 км"},
+        {"not premium", [](TestJson& a, TestJson&) { a.set("isPremium", false); }, "Label_premium", "Нет"},
+        {"premium as a string", [](TestJson& a, TestJson&) { a.set("isPremium", "true"); }, "Label_premium",
+         "Нет"},
+        {"load cost",
+         [](TestJson& a, TestJson&) {
+             a.set("autoLoadCost", TestJson::array({1234, 0}));
+         },
+         "Label_autoLoadCost", "1234"},
+        {"balance with the load cost",
+         [](TestJson& a, TestJson&) {
+             a.set("autoLoadCost", TestJson::array({1234, 0}));
+         },
+         "Label_silverSumm", "11731"},
+        {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, "Label_silverSumm",
+         "-40054"},
+    };
+    for (const auto& c : cases) {
+        BattleBuilder b = battle();
+        c.change(b.authorFigures(), b.results()["common"]);
+        analyse(b);
+        EXPECT_EQ(label(c.label), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_TRUE(desktop.messages.isEmpty()) << c.what << ": " << desktop.messages.join('|').toStdString();
+    }
+}
+
+TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
+    setDecimalSeparator(QLatin1Char('.'));
+    BattleBuilder b = battle();
+    b.authorFigures().set("mileage", 2345);
+    analyse(b);
+    EXPECT_EQ(label("Label_mileage"), "2.345 км");
+}
+
+TEST_F(Analysis, ClientVersions) {
+    const QString refused = QStringLiteral(
+        "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию "
+        "с форума WoT.");
+    const struct {
+        const char* exe;
+        bool analysed;
+    } cases[] = {
+        {"0, 8, 10, 0", false}, {"0, 8, 6, 0", false}, {"0, 8, 9, 0", false}, {"0, 9, 0, 0", true},
+        {"0.9.10.0", true},     {"1.8.0.0", true},     {"2.3.0.0", true},
+    };
+    for (const auto& c : cases) {
+        // A battle shown before must be gone either way.
+        analyse(battle());
+        desktop = FakeDesktop();
+        BattleBuilder b = battle();
+        b.version(c.exe, QStringLiteral("World of Tanks v.%1 #1").arg(c.exe));
+        // Clients before 0.9.8 write the author's figures flat.
+        if (QString::fromLatin1(c.exe).startsWith(QLatin1String("0, "))) b.flatPersonal();
+        window.setText("StatusBar", "before");
+        analyse(b);
+        EXPECT_EQ(label("Label_replayVersionXml"), QStringLiteral("World of Tanks v.%1 #1").arg(c.exe))
+            << c.exe;
+        if (c.analysed) {
+            EXPECT_TRUE(desktop.messages.isEmpty()) << c.exe;
+            EXPECT_EQ(dataRowsWithName(allies()), 15) << c.exe;
+            continue;
+        }
+        EXPECT_EQ(desktop.messages, QStringList{refused}) << c.exe;
+        EXPECT_EQ(dataRowsWithName(allies()) + dataRowsWithName(enemies()), 0) << c.exe;
+        EXPECT_EQ(label("Label_map"), "") << c.exe;
+        EXPECT_EQ(label("Label_xp"), "0") << c.exe;
+        EXPECT_EQ(label("StatusBar"), "before") << c.exe;
+    }
+}
+
+TEST_F(Analysis, Version0811ShowsTheRenamedMembers) {
+    BattleBuilder b = battle();
+    b.version("0, 8, 11, 0", "World of Tanks v.0.8.11 #578").flatPersonal();
+    TestJson& a = b.authorFigures();
+    for (const char* name :
+         {"directHits", "piercings", "explosionHits", "directHitsReceived", "damageBlockedByArmor"})
+        a.remove(name);
+    a.set("hits", 14)
+        .set("pierced", 8)
+        .set("he_hits", 3)
+        .set("shotsReceived", 6)
+        .set("potentialDamageReceived", 4420);
+    analyse(b);
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
+    EXPECT_EQ(label("Label_hits"), "14");
+    EXPECT_EQ(label("Label_pierced"), "8");
+    EXPECT_EQ(label("Label_he_hits"), "3");
+    EXPECT_EQ(label("Label_shotsReceived"), "6");
+    EXPECT_EQ(label("Label_damageReceived"), "2500 / 4420");
+    EXPECT_EQ(dataRowsWithName(allies()), 15);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

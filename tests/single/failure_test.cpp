@@ -1,0 +1,264 @@
+#include <functional>
+
+#include "single_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+using Failures = SingleFixture;
+
+QStringList probeLabels() {
+    return {"Label_replayVersionXml",
+            "Label_map",
+            "Label_time",
+            "Label_battleType",
+            "Label_isWinner",
+            "Label_spotted",
+            "Label_damaged",
+            "Label_kills",
+            "Label_hits",
+            "Label_damageDealt",
+            "Label_capturePoints",
+            "Label_credits",
+            "Label_shotsReceived",
+            "Label_droppedCapturePoints",
+            "Label_xp",
+            "Label_shots",
+            "Label_he_hits",
+            "Label_pierced",
+            "Label_damageReceived",
+            "Label_damageAssistedRadio",
+            "Label_damageAssistedTrack",
+            "Label_mileage",
+            "Label_lifetime_duration",
+            "Label_premium",
+            "Label_freeXp",
+            "Label_autoRepairCost",
+            "Label_autoLoadCost",
+            "Label_autoEquipCost",
+            "Label_xpPenalty",
+            "Label_creditsPenalty",
+            "Label_creditsContributionIn",
+            "Label_silverSumm",
+            "Label_killerID",
+            "Label_arenaCreateTime",
+            "StatusBar",
+            "ReplayPath"};
+}
+
+// Everything the single-battle tab shows.
+QStringList snapshot(const WindowState& window) {
+    QStringList shown;
+    for (const QString& label : probeLabels()) shown << label + "=" + window.text(label);
+    for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
+        const StringGrid& grid = window.grid(QString::fromLatin1(name));
+        for (int r = 0; r < grid.rowCount(); ++r) shown << grid.rowTexts(r).join('\t');
+    }
+    return shown;
+}
+
+TEST_F(Failures, MissingFileAndCancelledDialogOnlyBeepsAndKeepsThePreviousBattle) {
+    analyse(battle());
+    const QStringList before = snapshot(window);
+    desktop = FakeDesktop();
+    const QString gone = QDir(folder.path()).filePath("moved.wotreplay");
+    QStringList expected = before;
+    const qsizetype pathEntry = expected.indexOf("ReplayPath=" + label("ReplayPath"));
+    ASSERT_GE(pathEntry, 0);
+    expected[pathEntry] = "ReplayPath=" + gone;
+    window.setText("ReplayPath", gone);
+    ASSERT_TRUE(handlers.run("SingleReplayAnalyseClick"));
+    ASSERT_EQ(desktop.events.size(), 1u);
+    EXPECT_EQ(desktop.events[0].kind, "beep");
+    EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));
+    EXPECT_EQ(snapshot(window), expected);
+}
+
+TEST_F(Failures, AFilePickedInTheDialogIsAnalysed) {
+    const QString path = write(battle());
+    desktop.replayFiles.push_back(path);
+    analyse(QString());
+    EXPECT_EQ(label("ReplayPath"), path);
+    EXPECT_EQ(label("Label_map"), "Ruinberg, обычный");
+    EXPECT_TRUE(desktop.tones.empty());
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(BattleBuilder&)> change;
+    // The messages shown, "%1" standing for the replay's path.
+    QStringList messages;
+    bool tablesFilled;
+    std::vector<std::pair<const char*, const char*>> labels;
+    // False: the file ends after the start record (battle left before the end).
+    bool withResults = true;
+};
+
+TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
+    const char* xml = "World\u00a0of\u00a0Tanks v.1.19.0.1 #65";
+    const FailureCase cases[] = {
+        {"no results: the decoder's own message",
+         [](BattleBuilder&) {},
+         {"Cant parse author 1"},
+         false,
+         {{"Label_replayVersionXml", xml}, {"Label_map", ""}},
+         false},
+        {"start record without vehicles",
+         [](BattleBuilder& b) { b.start().remove("vehicles"); },
+         {"Реплей не удалось разобрать.\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}}},
+        {"version no integer",
+         [](BattleBuilder& b) { b.start().set("clientVersionFromExe", "1.x.0"); },
+         {"В реплее не число: \"1x0\" (clientVersionFromExe)\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}}},
+        {"no version",
+         [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
+         {"В реплее нет данных: clientVersionFromExe\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}}},
+        {"author results unreadable",
+         [](BattleBuilder& b) { b.results().set("personal", "broken"); },
+         {"Cant parse author 1"},
+         true,
+         {{"Label_map", "Ruinberg, обычный"},
+          {"Label_isWinner", "Победа"},
+          {"Label_spotted", "0"},
+          {"Label_xp", "0"}}},
+        {"no map name",
+         [](BattleBuilder& b) { b.start().remove("mapDisplayName"); },
+         {"В реплее нет данных: mapDisplayName\n%1"},
+         false,
+         {{"Label_replayVersionXml", xml}, {"Label_map", ""}}},
+        {"no date",
+         [](BattleBuilder& b) { b.start().remove("dateTime"); },
+         {"В реплее нет данных: dateTime\n%1"},
+         false,
+         {{"Label_map", "Ruinberg, обычный"}, {"Label_time", ""}}},
+        {"no battle type",
+         [](BattleBuilder& b) {
+             b.results()["common"].remove("bonusType");
+             b.results()["common"].remove("arenaTypeID");
+         },
+         {"В реплее нет данных: arenaTypeID\n%1"},
+         false,
+         {{"Label_time", "18.12.2022 03:28:03"}, {"Label_battleType", ""}}},
+        {"battle type no integer",
+         [](BattleBuilder& b) { b.results()["common"].set("bonusType", "x1"); },
+         {"В реплее не число: \"x1\" (bonusType)\n%1"},
+         false,
+         {{"Label_battleType", ""}}},
+        {"no piercings",
+         [](BattleBuilder& b) { b.authorFigures().remove("piercings"); },
+         {"В реплее нет данных: piercings\n%1"},
+         true,
+         {{"Label_isWinner", "Победа"},
+          {"Label_shots", "12"},
+          {"Label_pierced", "0"},
+          {"Label_damageReceived", "0"}}},
+        {"mileage no integer",
+         [](BattleBuilder& b) { b.authorFigures().set("mileage", "12a"); },
+         {"В реплее не число: \"12a\" (mileage)\n%1"},
+         true,
+         {{"Label_damageAssistedTrack", "61"}, {"Label_mileage", "0"}, {"Label_lifetime_duration", "0"}}},
+        {"duration no integer",
+         [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); },
+         {"В реплее не число: \"7:01\" (duration)\n%1"},
+         true,
+         {{"Label_mileage", "1,436 км"}, {"Label_lifetime_duration", "0"}}},
+        {"factor no integer",
+         [](BattleBuilder& b) { b.authorFigures().set("dailyXPFactor10", TestJson::raw("1.5")); },
+         {"В реплее не число: \"1.5\" (dailyXPFactor10)\n%1"},
+         true,
+         {{"Label_premium", "Да"}, {"Label_xp", "970"}, {"Label_freeXp", "0"}}},
+        {"equipment cost without credits part",
+         [](BattleBuilder& b) { b.authorFigures().set("autoEquipCost", 12); },
+         {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"},
+         true,
+         {{"Label_autoEquipCost", ""}, {"Label_creditsContributionIn", "200"}, {"Label_silverSumm", "0"}}},
+        {"credit balance beyond 64 bits",
+         [](BattleBuilder& b) {
+             b.authorFigures().set("credits", TestJson::raw("9223372036854775807"));
+             b.authorFigures().set("creditsContributionIn", 1);
+         },
+         {"В реплее не число: \"9223372036854775807\" (Label_silverSumm)\n%1"},
+         true,
+         {{"Label_credits", "9223372036854775807"}, {"Label_silverSumm", "0"}}},
+        {"experience of a player no number",
+         [](BattleBuilder& b) { b.resultEntry(20).set("xp", "abc"); },
+         {"В реплее не число: \"abc\"\n%1"},
+         true,
+         {{"Label_silverSumm", "5"}}},
+    };
+    for (const FailureCase& c : cases) {
+        // A battle shown before is cleared by every failure after the dialog step.
+        analyse(battle());
+        desktop = FakeDesktop();
+        window.setText("StatusBar", "before");
+        BattleBuilder b = battle();
+        c.change(b);
+        const QString path = write(c.withResults ? b.file() : b.fileWithoutResults(), "case.wotreplay");
+        analyse(path);
+        QStringList expected = c.messages;
+        expected.replaceInStrings("%1", path);
+        EXPECT_EQ(desktop.messages, expected) << c.name;
+        EXPECT_TRUE(desktop.tones.empty()) << c.name;
+        EXPECT_EQ(label("StatusBar"), "before") << c.name;
+        EXPECT_EQ(allies().cell(1, 1).isEmpty(), !c.tablesFilled) << c.name;
+        EXPECT_EQ(enemies().cell(1, 1).isEmpty(), !c.tablesFilled) << c.name;
+        for (const auto& [name, text] : c.labels)
+            EXPECT_EQ(label(name), QString::fromUtf8(text)) << c.name << " " << name;
+    }
+}
+
+TEST_F(Failures, TablesOfAStopBeforeTheSortStayInVehicleOrder) {
+    BattleBuilder b = battle();
+    b.authorFigures().remove("piercings");
+    analyse(b);
+    // The builder's experience grows with the vehicle's place, so the unsorted
+    // tables start with the first vehicle of each team.
+    EXPECT_EQ(allies().cell(1, 1), "Player01");
+    EXPECT_EQ(enemies().cell(1, 1), "Player16");
+    analyse(battle());
+    EXPECT_NE(allies().cell(1, 1), "Player01");
+}
+
+TEST_F(Failures, AReplayThatCannotBeOpenedShowsTheReadersMessageOverEmptyTables) {
+    analyse(battle());
+    desktop = FakeDesktop();
+    window.setText("StatusBar", "before");
+    // The dialog hands over a folder: it exists, but no file can be read from it.
+    QDir(folder.path()).mkdir("folder.wotreplay");
+    desktop.replayFiles.push_back(QDir(folder.path()).filePath("folder.wotreplay"));
+    analyse(QString());
+    EXPECT_EQ(desktop.messages, QStringList{"Файл закрыт для чтения."});
+    EXPECT_TRUE(allies().cell(1, 1).isEmpty());
+    EXPECT_TRUE(enemies().cell(1, 1).isEmpty());
+    EXPECT_EQ(label("Label_replayVersionXml"), "");
+    EXPECT_EQ(label("Label_xp"), "0");
+    EXPECT_EQ(label("StatusBar"), "before");
+}
+
+TEST_F(Failures, AStartRecordThatIsNoJsonIsNamedAsUndecodable) {
+    ReplayFileBuilder file;
+    file.block("{\"playerName\": \"x\", broken").block("[]");
+    const QString path = write(file, "broken.wotreplay");
+    analyse(path);
+    EXPECT_EQ(desktop.messages, QStringList{"Реплей не удалось разобрать.\n" + path});
+    EXPECT_EQ(label("Label_replayVersionXml"), "");
+}
+
+TEST_F(Failures, OwnMessagesFollowTheLanguage) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), context.tanksIniPath()));
+    LanguagesLoad(context, "en");
+    BattleBuilder b = battle();
+    b.start().remove("mapDisplayName");
+    const QString path = write(b);
+    analyse(path);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0], "Missing in the replay: mapDisplayName\n" + path);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

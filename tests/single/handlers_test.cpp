@@ -1,0 +1,186 @@
+#include <QFile>
+
+#include "single_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+class RecordingCanvas : public Canvas {
+public:
+    void fillRect(const CellRect& rect, const Rgb& colour) override {
+        calls << QStringLiteral("fill %1,%2,%3,%4 %5/%6/%7")
+                     .arg(rect.left)
+                     .arg(rect.top)
+                     .arg(rect.right)
+                     .arg(rect.bottom)
+                     .arg(colour.red)
+                     .arg(colour.green)
+                     .arg(colour.blue);
+    }
+    void setTextColour(const Rgb& colour) override { colour_ = colour; }
+    Rgb textColour() const override { return colour_; }
+    void textOut(int x, int y, const QString& text) override {
+        calls << QStringLiteral("text %1,%2 %3").arg(x).arg(y).arg(text);
+    }
+
+    QStringList calls;
+
+private:
+    Rgb colour_;
+};
+
+class SingleHandlers : public SingleFixture {
+protected:
+    QStringList draw(StringGrid& grid, int column, int row) {
+        RecordingCanvas canvas;
+        EXPECT_TRUE(
+            handlers.drawCell("SingleGridsDrawCell", grid, column, row, CellRect{10, 20, 60, 36}, canvas));
+        return canvas.calls;
+    }
+    void titleClick(StringGrid& grid, int column) {
+        ASSERT_TRUE(handlers.cellClick("SingleGridsFixedCellClick", grid, column, 0));
+    }
+    QStringList column(const StringGrid& grid, int c, int rows) {
+        QStringList texts;
+        for (int r = 1; r <= rows; ++r) texts << grid.cell(c, r);
+        return texts;
+    }
+    void fillColumn(StringGrid& grid, int c, const QStringList& texts) {
+        for (int r = 0; r < texts.size(); ++r) {
+            grid.setCell(c, r + 1, texts[r]);
+            grid.setCell(1, r + 1, QStringLiteral("P%1").arg(r + 1));
+        }
+    }
+};
+
+TEST_F(SingleHandlers, DrawCellColoursTheAliveSignOnly) {
+    allies().setCell(4, 1, "+");
+    allies().setCell(4, 2, "-");
+    allies().setCell(1, 1, "Player01");
+    allies().setCell(4, 0, "Жив");
+    EXPECT_EQ(draw(allies(), 4, 1), (QStringList{"fill 10,20,60,36 216/255/216", "text 15,20 +"}));
+    EXPECT_EQ(draw(allies(), 4, 2), (QStringList{"fill 10,20,60,36 255/216/216", "text 15,20 -"}));
+    // An empty row's alive cell, the title row and a plain text are left as painted.
+    EXPECT_TRUE(draw(allies(), 4, 3).isEmpty());
+    EXPECT_TRUE(draw(allies(), 4, 0).isEmpty());
+    EXPECT_TRUE(draw(allies(), 1, 1).isEmpty());
+}
+
+TEST_F(SingleHandlers, DrawCellWritesAValueOverItsMetaPart) {
+    enemies().setCell(7, 1, "1234;+1;true");
+    EXPECT_EQ(draw(enemies(), 7, 1),
+              (QStringList{"fill 10,20,60,36 255/255/255", "text 12,22 1234", "text 13,41 +1;true"}));
+}
+
+TEST_F(SingleHandlers, TitleClickSortsBothTablesWhicheverWasClicked) {
+    fillColumn(allies(), 7, {"100", "900", "500"});
+    fillColumn(enemies(), 7, {"20", "10", "30"});
+    titleClick(enemies(), 7);
+    EXPECT_EQ(column(allies(), 7, 3), (QStringList{"900", "500", "100"}));
+    EXPECT_EQ(column(allies(), 1, 3), (QStringList{"P2", "P3", "P1"}));
+    EXPECT_EQ(column(enemies(), 7, 3), (QStringList{"30", "20", "10"}));
+}
+
+TEST_F(SingleHandlers, TitleClickOnKillsKeepsRunsSplitByEmptyCells) {
+    fillColumn(allies(), 5, {"2", "", "3", "1"});
+    titleClick(allies(), 5);
+    EXPECT_EQ(column(allies(), 5, 4), (QStringList{"2", "", "3", "1"}));
+}
+
+TEST_F(SingleHandlers, TitleClickOutsideTheFigureColumnsDoesNothing) {
+    fillColumn(allies(), 3, {"a", "c", "b"});
+    fillColumn(allies(), 7, {"1", "3", "2"});
+    for (int c : {0, 1, 2, 3, 4, 10, 11}) titleClick(allies(), c);
+    EXPECT_EQ(column(allies(), 7, 3), (QStringList{"1", "3", "2"}));
+    EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST_F(SingleHandlers, TitleClickOnANonNumberShowsTheConversionError) {
+    fillColumn(allies(), 6, {"10", "abc", "30"});
+    titleClick(allies(), 6);
+    EXPECT_EQ(desktop.messages, QStringList{"'abc' is not a valid number"});
+}
+
+TEST_F(SingleHandlers, TitleClicksSortAnAnalysedBattleByDamage) {
+    analyse(battle());
+    titleClick(allies(), 7);
+    for (StringGrid* grid : {&allies(), &enemies()})
+        for (int r = 2; r < grid->rowCount(); ++r)
+            EXPECT_GE(grid->cell(7, r - 1).toInt(), grid->cell(7, r).toInt());
+}
+
+TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
+    const QString player = label("Label_PathPlayer"), clan = label("Label_PathClan");
+    ASSERT_FALSE(player.isEmpty());
+    ASSERT_FALSE(clan.isEmpty());
+    allies().assignRow(1,
+                       {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
+    allies().assignRow(2, {"", "Loner", "", "t", "-", "", "1", "1", "1", "1", "0", "7654321"});
+    // Ids come from the replay: they can only ever be the last part of the address.
+    enemies().assignRow(1, {"", "x", "y", "t", "-", "", "1", "1", "1", "1", "1/../a?b", "я#1"});
+    const struct {
+        const char* handler;
+        StringGrid* grid;
+        std::optional<GridCell> cell;
+        QStringList opened;
+    } cases[] = {
+        {"AlliesGridDblClick", &allies(), GridCell{1, 1}, {player + "1234567"}},
+        {"AlliesGridDblClick", &allies(), GridCell{2, 1}, {clan + "1000021496"}},
+        {"AlliesGridDblClick", &allies(), GridCell{1, 2}, {player + "7654321"}},
+        {"AlliesGridDblClick", &allies(), GridCell{2, 2}, {}},
+        {"AlliesGridDblClick", &allies(), GridCell{3, 1}, {}},
+        {"AlliesGridDblClick", &allies(), GridCell{1, 0}, {}},
+        {"AlliesGridDblClick", &allies(), std::nullopt, {}},
+        // An empty row's ids are empty, not "0": the bare base address.
+        {"AlliesGridDblClick", &allies(), GridCell{1, 5}, {player}},
+        {"EnemiesGridDblClick", &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
+        {"EnemiesGridDblClick", &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
+    };
+    for (const auto& c : cases) {
+        desktop = FakeDesktop();
+        ASSERT_TRUE(handlers.doubleClick(c.handler, *c.grid, c.cell));
+        EXPECT_EQ(desktop.opened, c.opened)
+            << c.handler << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
+    }
+}
+
+TEST_F(SingleHandlers, DoubleClickFollowsTheLanguage) {
+    allies().assignRow(1,
+                       {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
+    ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
+    LanguagesLoad(context, "en");
+    ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_NE(desktop.opened[0], desktop.opened[1]);
+    EXPECT_EQ(desktop.opened[1], label("Label_PathPlayer") + "1234567");
+    EXPECT_TRUE(desktop.opened[1].contains("/community/accounts/"));
+}
+
+TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
+    ASSERT_TRUE(handlers.run("OpenReplayClick"));
+    EXPECT_TRUE(desktop.events.empty());
+    EXPECT_EQ(label("ReplayPath"), "");
+
+    const QString path = write(battle());
+    desktop.replayFiles.push_back(path);
+    ASSERT_TRUE(handlers.run("OpenReplayClick"));
+    EXPECT_EQ(label("ReplayPath"), path);
+    EXPECT_EQ(label("Label_map"), "Ruinberg, обычный");
+    EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST_F(SingleHandlers, ViewReplayOpensAnExistingReplayOnly) {
+    const QString path = write(battle());
+    window.setText("ReplayPath", path);
+    ASSERT_TRUE(handlers.run("ViewReplayClick"));
+    EXPECT_EQ(desktop.opened, QStringList{path});
+    EXPECT_EQ(label("Label_map"), "");
+
+    ASSERT_TRUE(QFile::remove(path));
+    desktop = FakeDesktop();
+    ASSERT_TRUE(handlers.run("ViewReplayClick"));
+    EXPECT_TRUE(desktop.events.empty());
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/app_context.h"
+#include "model/handlers.h"
+#include "model/user_locale.h"
+#include "model/window_controls.h"
+#include "model/window_state.h"
+#include "refdata/language_load.h"
+#include "single/clear_controls.h"
+#include "single/single_handlers.h"
+#include "support/fake_desktop.h"
+#include "support/replay_builder.h"
+#include "tables/text_measurer.h"
+
+namespace vantrel::testing {
+
+// A window after start-up (Russian texts, no tanks.ini), the single-battle
+// handlers by name, a fake desktop and a folder for built replays.
+class SingleFixture : public ::testing::Test {
+protected:
+    SingleFixture() {
+        CreateWindowControls(window);
+        window.setMeasurer(std::make_shared<FixedTextMeasurer>());
+        ClearControls(window);
+        LanguagesLoad(context, QStringLiteral("ru"));
+        RegisterSingleHandlers(context, handlers);
+        setDecimalSeparator(QLatin1Char(','));
+    }
+    ~SingleFixture() override { setDecimalSeparator(QLatin1Char('.')); }
+
+    // The builder's battle with the author's members that the detail page
+    // reads and the builder leaves out.
+    static BattleBuilder battle(int perTeam = 15) {
+        BattleBuilder b(perTeam);
+        TestJson& a = b.authorFigures();
+        a.set("damaged", 3);
+        a.set("originalFreeXP", 48);
+        a.set("isPremium", true);
+        a.set("dailyXPFactor10", 10);
+        a.set("xpPenalty", 0);
+        a.set("creditsPenalty", 150);
+        a.set("creditsContributionIn", 200);
+        return b;
+    }
+
+    QString write(const BattleBuilder& b, const QString& name = QStringLiteral("battle.wotreplay")) {
+        return write(b.file(), name);
+    }
+    QString write(const ReplayFileBuilder& file, const QString& name) {
+        const QString path = QDir(folder.path()).filePath(name);
+        EXPECT_TRUE(file.writeTo(path));
+        return path;
+    }
+    // ReplayPath, then the analysis through its handler name.
+    void analyse(const QString& path) {
+        window.setText("ReplayPath", path);
+        ASSERT_TRUE(handlers.run(QStringLiteral("SingleReplayAnalyseClick")));
+    }
+    void analyse(const BattleBuilder& b) { analyse(write(b)); }
+
+    StringGrid& allies() { return window.grid(QStringLiteral("AlliesGrid")); }
+    StringGrid& enemies() { return window.grid(QStringLiteral("EnemiesGrid")); }
+    QString label(const char* name) const { return window.text(QString::fromLatin1(name)); }
+
+    QTemporaryDir folder;
+    WindowState window;
+    FakeDesktop desktop;
+    AppContext context{window, desktop, folder.path()};
+    Handlers handlers;
+};
+
+}  // namespace vantrel::testing

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "model/drop_files.h"
+#include "support/fake_desktop.h"
+#include "support/replay_builder.h"
+#include "window/vantrel_model.h"
+
+namespace vantrel::testing {
+namespace {
+
+// The single-battle page as the main window's model wires it.
+TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
+    // Dropped paths with "temp" in them are the game's files of a running battle.
+    QTemporaryDir folder(QDir::tempPath() + "/vantrel-single-XXXXXX");
+    ASSERT_FALSE(folder.path().contains("temp"));
+    WindowState window;
+    FakeDesktop desktop;
+    VantrelModel model(window, desktop, folder.path());
+    window.setText("Label_xp", "1200 (x2)");
+    window.setText("Label_map", "Ruinberg, обычный");
+    ASSERT_TRUE(model.handlers().run("FormCreate"));
+    EXPECT_EQ(window.text("Label_xp"), "0");
+    EXPECT_EQ(window.text("Label_map"), "");
+    for (const char* name :
+         {"SingleReplayAnalyseClick", "OpenReplayClick", "ViewReplayClick", "SingleGridsDrawCell",
+          "SingleGridsFixedCellClick", "AlliesGridDblClick", "EnemiesGridDblClick"})
+        EXPECT_TRUE(model.handlers().has(name)) << name;
+
+    BattleBuilder b;
+    const QString path = QDir(folder.path()).filePath("dropped.wotreplay");
+    ASSERT_TRUE(b.file().writeTo(path));
+    WMDropFiles(window, model.handlers(), {path});
+    EXPECT_EQ(window.text("ReplayPath"), path);
+    EXPECT_EQ(window.text("Label_map"), "Ruinberg, обычный");
+    EXPECT_EQ(window.grid("AlliesGrid").rowCount(), 16);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "demo_tanks.h"
+
+namespace vantrel::demo {
+
+struct DemoReplay {
+    QString fileName;
+    QByteArray bytes;
+};
+
+struct DemoReplays {
+    std::vector<DemoReplay> replays;
+    // Every tank that appears in the battles, each once.
+    std::vector<const DemoTank*> tanks;
+};
+
+// The demo folder's content, the same for the same seed: a company evening of
+// ten battles between two clans with recurring players and their tanks,
+// random battles of the next day (one left before its end) and one battle of
+// game version 0.8.10, whose results the old client wrote in its own format.
+DemoReplays BuildDemoReplays(unsigned seed);
+
+}  // namespace vantrel::demo

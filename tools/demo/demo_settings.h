@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "demo_tanks.h"
+
+namespace vantrel::demo {
+
+// Writes the names of the tanks into their nation sections of tanks.ini in
+// the language of its LangTanks, keeping names already there, and, when the
+// file names no catalogue folder yet, points the catalogue at replaysFolder
+// with the start-up processing switched on. Every other setting stays as it
+// was. False when the file could not be written.
+bool WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
+                       const std::vector<const DemoTank*>& tanks);
+
+}  // namespace vantrel::demo
