@@ -8,7 +8,10 @@ void CreateWindowControls(WindowState& window) {
                              "SeriesGridShots"})
         window.addGrid(name, 13, 18, 1, 3, 60, 18);
     window.addGrid("SeriesGridSummary", 9, 18, 1, 1, 60, 18);
-    for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"}) window.addGrid(name, 22, 19, 0, 1, 50, 17);
+    for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"}) {
+        // Column 21 holds the replay's path and is never shown.
+        window.addGrid(name, 22, 19, 0, 1, 50, 17).setColumnWidth(21, 0);
+    }
 
     window.addList("Label_replaysList", true);
     window.addList("Label_AllReplaysList", true);

@@ -14,7 +14,7 @@
 namespace vantrel {
 
 VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString programDir)
-    : context_{window, desktop, std::move(programDir)}, settings_(context_) {
+    : context_{window, desktop, std::move(programDir)}, settings_(context_), catalogue_(context_, handlers_) {
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
     settings_.clearControls = [this] { ClearControls(context_.window); };
@@ -37,6 +37,9 @@ void VantrelModel::registerHandlers() {
     handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
     RegisterSingleHandlers(context_, handlers_);
     series_.registerHandlers(handlers_);
+    catalogue_.registerHandlers();
+    settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
+    settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };
 }
 
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "refdata/settings.h"
@@ -19,6 +20,7 @@ public:
     AppContext& context() { return context_; }
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
+    CataloguePage& catalogue() { return catalogue_; }
 
     // What a pick in the language selector does, without the tank-name update
     // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
@@ -38,6 +40,7 @@ private:
     Settings settings_;
     SeriesPage series_{context_};
     UpdateDialogOpener openUpdateDialog_;
+    CataloguePage catalogue_;
 };
 
 }  // namespace vantrel

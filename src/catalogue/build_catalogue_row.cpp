@@ -1,0 +1,28 @@
+#include "catalogue/build_catalogue_row.h"
+
+#include "replay/replay_blocks.h"
+#include "tables/grid_operations.h"
+
+namespace vantrel {
+
+void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
+                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex) {
+    if (row.opened) {
+        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
+        context.desktop.repaint();
+    }
+    if (row.readFailed) context.desktop.showMessage(replayClosedMessage());
+    if (row.tone) context.desktop.tone(400, 200);
+    if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, store);
+    table.assignRow(rowIndex, row.cells);
+    FitColumnsToRow(table, rowIndex);
+}
+
+void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
+    const CatalogueTexts texts = ReadCatalogueTexts(context.window);
+    CatalogueRow row = ComputeCatalogueRow(path, texts);
+    const IniStore store(context.tanksIniPath());
+    WriteCatalogueRow(context, store, path, texts, std::move(row), table, rowIndex);
+}
+
+}  // namespace vantrel

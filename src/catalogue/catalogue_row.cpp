@@ -1,0 +1,251 @@
+#include "catalogue/catalogue_row.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "catalogue/catalogue_rules.h"
+#include "catalogue/top_level_members.h"
+#include "model/conversion_error.h"
+#include "replay/battle_text_rules.h"
+#include "replay/client_version.h"
+#include "replay/infinity_literals.h"
+#include "replay/json_value.h"
+#include "replay/replay_blocks.h"
+
+namespace vantrel {
+
+namespace {
+
+using json::Value;
+
+// The start-record texts every row kind past the error row shows.
+struct StartTexts {
+    QString date, map, player, vehicle, gameplayId, version;
+};
+
+QStringList emptyCells() {
+    QStringList cells;
+    cells.reserve(kCatalogueColumns);
+    for (int c = 0; c < kCatalogueColumns; ++c) cells.append(QString());
+    return cells;
+}
+
+void fill(QStringList& cells, int first, int last, const QString& text) {
+    for (int c = first; c <= last; ++c) cells[c] = text;
+}
+
+CatalogueRow errorRow(const QString& path, const CatalogueTexts& texts) {
+    CatalogueRow row;
+    row.kind = CatalogueRowKind::Error;
+    row.cells = emptyCells();
+    fill(row.cells, 0, 19, texts.error);
+    row.cells[kCatalogueVersionColumn] = QFileInfo(path).fileName();
+    return row;
+}
+
+CatalogueRow oldVersionRow(const QString& path, const CatalogueTexts& texts) {
+    CatalogueRow row;
+    row.kind = CatalogueRowKind::OldVersion;
+    row.cells = emptyCells();
+    fill(row.cells, 0, 19, texts.oldVersion);
+    row.cells[kCatalogueVersionColumn] = QFileInfo(path).fileName();
+    return row;
+}
+
+// Columns 0 to 2 and the path in the version column: the start of every row
+// that got past the start record.
+CatalogueRow startedRow(CatalogueRowKind kind, const QString& path, const StartTexts& start) {
+    CatalogueRow row;
+    row.kind = kind;
+    row.cells = emptyCells();
+    row.cells[0] = start.date;
+    row.cells[1] = start.map;
+    row.cells[2] = start.player;
+    row.cells[kCatalogueVersionColumn] = path;
+    return row;
+}
+
+CatalogueRow partialRow(const QString& path, const StartTexts& start, const CatalogueTexts& texts) {
+    CatalogueRow row = startedRow(CatalogueRowKind::Partial, path, start);
+    row.cells[kCatalogueTankColumn] = start.vehicle;
+    fill(row.cells, 6, 19, texts.error);
+    return row;
+}
+
+CatalogueRow withoutResultsRow(const QString& path, const StartTexts& start, const CatalogueTexts& texts) {
+    CatalogueRow row = startedRow(CatalogueRowKind::WithoutResults, path, start);
+    row.tankKey = VehicleKey(start.vehicle);
+    fill(row.cells, 4, 19, texts.error);
+    return row;
+}
+
+CatalogueRow unreadablePersonalRow(const QString& path, const StartTexts& start) {
+    CatalogueRow row = startedRow(CatalogueRowKind::UnreadablePersonal, path, start);
+    row.tone = true;
+    return row;
+}
+
+std::optional<QString> bare(const Value& object, std::string_view name) {
+    auto text = json::bareTextOf(object, name);
+    if (!text) return std::nullopt;
+    return json::qtext(*text);
+}
+
+std::optional<QString> asValue(const Value& object, std::string_view name) {
+    auto text = json::readMember(object, name);
+    if (!text) return std::nullopt;
+    return json::qtext(*text);
+}
+
+// The author's members the row reads, in the order they are taken.
+struct AuthorTexts {
+    QString assistTrack, assistRadio, xp, contributionIn, repair, health, kills, team, credits, equipCost,
+        mastery, damage, loadCost, originalCredits, originalXp, contributionOut, premiumFactor;
+};
+
+std::optional<AuthorTexts> readAuthor(const Value& author) {
+    AuthorTexts a;
+    const std::pair<const char*, QString*> members[] = {
+        {"damageAssistedTrack", &a.assistTrack},
+        {"damageAssistedRadio", &a.assistRadio},
+        {"xp", &a.xp},
+        {"creditsContributionIn", &a.contributionIn},
+        {"autoRepairCost", &a.repair},
+        {"health", &a.health},
+        {"kills", &a.kills},
+        {"team", &a.team},
+        {"credits", &a.credits},
+        {"autoEquipCost", &a.equipCost},
+        {"markOfMastery", &a.mastery},
+        {"damageDealt", &a.damage},
+        {"autoLoadCost", &a.loadCost},
+        {"originalCredits", &a.originalCredits},
+        {"originalXP", &a.originalXp},
+        {"creditsContributionOut", &a.contributionOut},
+    };
+    for (const auto& [name, target] : members) {
+        auto text = bare(author, name);
+        if (!text) return std::nullopt;
+        *target = std::move(*text);
+    }
+    auto factor =
+        PremiumFactor(asValue(author, "premiumCreditsFactor10"), bare(author, "premiumCreditsFactor100"));
+    if (!factor) return std::nullopt;
+    a.premiumFactor = std::move(*factor);
+    return a;
+}
+
+CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const CatalogueTexts& texts) {
+    QByteArray startText(blocks[StartRecordSlot].constData(), blocks[StartRecordSlot].size());
+    const auto start = ParseTopLevelMembersInPlace(
+        startText, {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
+                    "dateTime", "playerName", "playerVehicle"});
+    if (!start) return errorRow(path, texts);
+
+    StartTexts s;
+    const auto version = bare(*start, "clientVersionFromExe");
+    const auto map = bare(*start, "mapDisplayName");
+    const auto gameplayId = bare(*start, "gameplayID");
+    const auto dateTime = bare(*start, "dateTime");
+    const auto player = bare(*start, "playerName");
+    const auto vehicle = bare(*start, "playerVehicle");
+    s.map = map.value_or(QString());
+    s.player = player.value_or(QString());
+    s.vehicle = vehicle.value_or(QString());
+    s.gameplayId = gameplayId.value_or(QString());
+    s.version = CatalogueVersionText(version.value_or(QString()));
+    const auto date = dateTime ? CatalogueDate(*dateTime) : std::nullopt;
+    // A start record that does not read whole shows what it has, its date as written.
+    s.date = date ? *date : dateTime.value_or(QString());
+    if (!version || !map || !gameplayId || !dateTime || !player || !vehicle || !date)
+        return partialRow(path, s, texts);
+    int code = 0;
+    try {
+        code = ClientVersionCode(*start);
+    } catch (const ConversionError&) {
+        return partialRow(path, s, texts);
+    }
+
+    if (code >= 812 && code <= 899) return oldVersionRow(path, texts);
+    if (!blocks[BattleResultsSlot].contains("spotted") || !blocks[AfterResultsSlot].contains("vehicleType") ||
+        !blocks[FragsSlot].contains("frags"))
+        return withoutResultsRow(path, s, texts);
+
+    // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
+    const QByteArray& rawResults = blocks[BattleResultsSlot];
+    QByteArray resultsText = rawResults.contains("Infinity")
+                                 ? ReplaceInfinityLiterals(rawResults)
+                                 : QByteArray(rawResults.constData(), rawResults.size());
+    const auto results = ParseTopLevelMembersInPlace(resultsText, {"personal", "common"});
+    if (!results) return errorRow(path, texts);
+    const Value* personal = results->find("personal");
+    if (!personal) return partialRow(path, s, texts);
+    const Value* author = personal;
+    if (code >= 980) {
+        if (!personal->isObject()) return unreadablePersonalRow(path, s);
+        if (personal->members().empty()) return partialRow(path, s, texts);
+        author = &personal->members().front().value;
+    }
+    if (!author->isObject()) return errorRow(path, texts);
+    const auto a = readAuthor(*author);
+    if (!a) return partialRow(path, s, texts);
+
+    const Value* common = results->find("common");
+    if (!common) return partialRow(path, s, texts);
+    if (!common->isObject()) return errorRow(path, texts);
+    const auto winnerTeam = bare(*common, "winnerTeam");
+    if (!winnerTeam) return partialRow(path, s, texts);
+
+    ProfitFigures figures{a->originalCredits,
+                          a->contributionIn,
+                          a->contributionOut,
+                          a->repair,
+                          CostListCredits(a->equipCost),
+                          CostListCredits(a->loadCost),
+                          a->premiumFactor};
+    const auto profit = NetProfit(figures);
+    if (!profit) return partialRow(path, s, texts);
+
+    CatalogueRow row = startedRow(CatalogueRowKind::Complete, path, s);
+    QStringList& c = row.cells;
+    row.tankKey = VehicleKey(s.vehicle);
+    c[5] = ModeShortText(s.gameplayId, texts);
+    c[6] = OutcomeText(*winnerTeam, a->team, texts);
+    c[7] = a->health != QLatin1String("0") ? QStringLiteral("+") : QString();
+    c[8] = MasteryText(a->mastery);
+    c[9] = a->xp;
+    c[10] = a->originalXp;
+    c[11] = a->damage;
+    c[12] = a->kills;
+    c[13] = a->assistRadio;
+    c[14] = a->assistTrack;
+    c[15] = a->credits;
+    c[16] = a->repair;
+    c[17] = figures.loadCredits;
+    c[18] = figures.equipCredits;
+    c[19] = *profit;
+    c[kCatalogueVersionColumn] = s.version;
+    c[kCataloguePathColumn] = path;
+    return row;
+}
+
+}  // namespace
+
+CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts) {
+    // One handle serves as the open test and for the block reader.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CatalogueRow row = errorRow(path, texts);
+        row.opened = false;
+        return row;
+    }
+    const auto blocks = ReadReplayBlocks(file);
+    if (!blocks) {
+        CatalogueRow row = errorRow(path, texts);
+        row.readFailed = true;
+        return row;
+    }
+    return fromBlocks(path, *blocks, texts);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "catalogue/catalogue_texts.h"
+
+namespace vantrel {
+
+// A catalogue table: one title row, 22 columns, of which 0 to 20 are shown
+// and 21 holds the path of a complete row.
+inline constexpr int kCatalogueColumns = 22;
+inline constexpr int kCatalogueShownColumns = 21;
+inline constexpr int kCatalogueVersionColumn = 20;
+inline constexpr int kCataloguePathColumn = 21;
+inline constexpr int kCatalogueTankColumn = 3;
+
+enum class CatalogueRowKind { Complete, Error, OldVersion, WithoutResults, UnreadablePersonal, Partial };
+
+// One replay's row as computed from its file, before it is written into a
+// table. Computing touches nothing but the file, so rows of a scan can be
+// computed on worker threads; what needs the window (the tank-name store, the
+// tone, the reader's message) is carried here and done when the row is written.
+struct CatalogueRow {
+    CatalogueRowKind kind = CatalogueRowKind::Error;
+    QStringList cells;  // kCatalogueColumns texts
+    // nation:tag of the author's vehicle when column 3 shows its tank name.
+    std::optional<QString> tankKey;
+    // The short tone of unreadable personal results.
+    bool tone = false;
+    // The file could be opened: only then does the status bar name it.
+    bool opened = true;
+    // The file opened but its blocks could not be read: the reader's message.
+    bool readFailed = false;
+};
+
+// Reads the replay file at path (only as far as its first lines) and computes
+// its row. Never throws for a file's content: every failure is a row kind.
+CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts);
+
+}  // namespace vantrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "model/window_state.h"
+
+namespace vantrel {
+
+// The localized words a catalogue row carries, read from the hidden holders of
+// the options page. A scan reads them once before its first row: nothing can
+// change the language while the scan holds the interface thread.
+struct CatalogueTexts {
+    QString currentReplay;
+    QString error, oldVersion;
+    QString win, draw, defeat;
+    QString dominationShort, assaultShort, ctfShort, nationsShort, ctf30x30Short, epicShort;
+};
+
+CatalogueTexts ReadCatalogueTexts(const WindowState& window);
+
+// The holders read by the catalogue operations at the moment of use.
+inline QString favouritesHolder() { return QStringLiteral("Label_common_favs"); }
+inline QString browseHolder() { return QStringLiteral("Label_common_browse"); }
+inline QString deleteSelectedHolder() { return QStringLiteral("Label_common_delete_selected"); }
+
+}  // namespace vantrel

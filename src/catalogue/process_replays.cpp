@@ -1,0 +1,88 @@
+#include <vector>
+
+#include "catalogue/build_catalogue_row.h"
+#include "catalogue/catalogue_page.h"
+#include "catalogue/ordered_parallel.h"
+#include "catalogue/replay_files.h"
+#include "tables/grid_operations.h"
+
+namespace vantrel {
+
+namespace {
+
+// One file of a scan: where its path comes from and where its row goes.
+struct ScanItem {
+    QString path;
+    StringGrid* table;
+    int row;
+};
+
+// The rows of a list go bottom up: the path that sorts last stands in row 1,
+// so file names that begin with the date put the newest replay at the top.
+void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringGrid& table) {
+    const int n = int(paths.size());
+    for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
+}
+
+}  // namespace
+
+void CataloguePage::ProcessReplays() {
+    WindowState& window = context_.window;
+    const QString allListName = QStringLiteral("Label_AllReplaysList");
+    const QString favouritesListName = QStringLiteral("Label_favoriteReplaysList");
+    ListControl& allList = window.list(allListName);
+    ListControl& favouritesList = window.list(favouritesListName);
+    StringGrid& all = allReplays();
+    StringGrid& favourites = favouriteReplays();
+
+    allList.clear();
+    favouritesList.clear();
+    ClearGridData(all);
+    ClearGridData(favourites);
+
+    const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
+    const QString mask = QStringLiteral("*.wotreplay");
+    ListReplayFiles(allList, folder, mask);
+    ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
+    window.listChanged(allListName);
+    window.listChanged(favouritesListName);
+
+    all.setRowCount(allList.count() + 1);
+    favourites.setRowCount(favouritesList.count() + 1);
+
+    ProgressState& progress = window.progress();
+    progress.minimum = 0;
+    progress.maximum = allList.count() + favouritesList.count();
+    progress.position = 0;
+    window.progressChanged();
+    window.setVisible(QStringLiteral("SeriesProgress"), true);
+
+    std::vector<ScanItem> items;
+    items.reserve(std::size_t(progress.maximum));
+    appendItems(items, allList.items(), all);
+    appendItems(items, favouritesList.items(), favourites);
+
+    // Reading and decoding run on workers; everything the window sees (status,
+    // message, tone, the row, progress) happens here, row by row in scan order,
+    // exactly as a sequential scan would do it. The words and the tank-name
+    // store are taken once: nothing can change them while the scan runs.
+    const CatalogueTexts texts = ReadCatalogueTexts(window);
+    const IniStore store(context_.tanksIniPath());
+    OrderedParallelFor<CatalogueRow>(
+        int(items.size()), ReadingWorkerCount(),
+        [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
+        [&](int i, CatalogueRow row) {
+            const ScanItem& item = items[std::size_t(i)];
+            // Writing the row also widens the columns to its texts.
+            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row);
+            ++progress.position;
+            window.progressChanged();
+            context_.desktop.repaint();
+        });
+
+    window.setVisible(QStringLiteral("SeriesProgress"), false);
+    window.setText(QStringLiteral("StatusBar"), QString());
+    context_.desktop.repaint();
+}
+
+}  // namespace vantrel

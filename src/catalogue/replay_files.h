@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "model/desktop.h"
+#include "model/window_state.h"
+
+namespace vantrel {
+
+// Folder texts of the catalogue. The platform separator "/" ends a folder
+// text; a "\" inside a localized folder word (favs = "[Избранное]\") stands
+// for that separator.
+
+// The text with one trailing separator: appended only when the last character
+// is not one already, so a root keeps its single separator.
+QString WithTrailingSeparator(const QString& folder);
+
+// Whether the text names an existing folder; the empty text names none.
+bool FolderExists(const QString& folder);
+
+// The favourites subfolder of a folder (given with its trailing separator):
+// the folder followed by the localized word, with a trailing separator.
+QString FavouritesFolder(const QString& folderWithSeparator, const QString& favouritesWord);
+
+// Adds to the list the full path of every file (folders excluded) of the
+// folder that matches the mask, the subfolders not searched, except the file
+// named exactly "temp.wotreplay" (letter case counts): the game's file of a
+// battle in progress. The list keeps its own order.
+void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask);
+
+// The folder-browse dialog with the title as its prompt: the chosen folder's
+// full path, or the empty text when the user cancelled.
+QString BrowseForFolder(Desktop& desktop, const QString& title);
+
+// Sends the file to the desktop's trash, from which the user can restore it.
+// True when the desktop reported no error.
+bool RecycleReplayFile(Desktop& desktop, const QString& path);
+
+// Moves a file and never overwrites: false, with both files untouched, when
+// the target exists or the move fails.
+bool MoveFileWithoutOverwrite(const QString& from, const QString& to);
+
+}  // namespace vantrel

@@ -1,0 +1,48 @@
+#include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_texts.h"
+
+namespace vantrel {
+
+namespace {
+// The desktop's default system colours; the headless model has no theme.
+constexpr Rgb kGradientActiveCaption{185, 209, 234};
+constexpr Rgb kButtonFace{240, 240, 240};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kWinGreen{216, 255, 216};
+constexpr Rgb kDrawYellow{255, 255, 216};
+constexpr Rgb kDefeatRed{255, 216, 216};
+constexpr Rgb kNoFiguresGrey{219, 219, 219};
+constexpr int kOutcomeColumn = 6;
+}  // namespace
+
+void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int row, const CellRect& rect,
+                                          Canvas& canvas) {
+    CellRect r = rect;
+    r.left -= 1;
+    r.right += 1;
+    const QString& text = sender.cell(column, row);
+    if (row >= sender.fixedRows() && selectedRows(sender).contains(row)) {
+        canvas.fillRect(r, kGradientActiveCaption);
+        canvas.textOut(r.left + 2, r.top + 2, text);
+        return;
+    }
+    if (text.isEmpty()) return;
+
+    const WindowState& window = context_.window;
+    Rgb fill = row == 0 ? kButtonFace : kWhite;
+    if (row != 0 && column == kOutcomeColumn) {
+        if (text == window.text(QStringLiteral("Label_common_win")))
+            fill = kWinGreen;
+        else if (text == window.text(QStringLiteral("Label_common_draw")))
+            fill = kDrawYellow;
+        else if (text == window.text(QStringLiteral("Label_common_defeat")))
+            fill = kDefeatRed;
+    }
+    if (text == window.text(QStringLiteral("Label_common_error")) ||
+        text == window.text(QStringLiteral("Label_common_old_ver")))
+        fill = kNoFiguresGrey;
+    canvas.fillRect(r, fill);
+    canvas.textOut(r.left, r.top, text);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,296 @@
+#include <unistd.h>
+
+#include <QFileInfo>
+
+#include "catalogue_fixture.h"
+#include "support/catalogue_battle.h"
+
+namespace vantrel::testing {
+namespace {
+
+// A scanned folder of replays whose authors are named after their files, so
+// every row's figures can be checked against the file its path names.
+class CatalogueOperationsTest : public CatalogueFixture {
+protected:
+    // Writes replays r1 .. rN (sorted so that rN lands in row 1) and scans.
+    void scan(int count, const QStringList& favouriteNames = {}) {
+        for (int i = 1; i <= count; ++i) writeNamed(QString("r%1").arg(i), replayFolder());
+        for (const QString& name : favouriteNames) writeNamed(name, favouritesFolder());
+        page.bt_RefreshClick();
+    }
+    void writeNamed(const QString& name, const QString& folder) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.playerName(0, "Author_" + name);
+        battle.authorFigures().set("xp", int(qHash(name) % 5000));
+        writeReplay(name + ".wotreplay", battle, folder);
+    }
+    // Row of the replay whose file is name.wotreplay, or -1.
+    static int rowOf(const StringGrid& grid, const QString& name) {
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (QFileInfo(grid.cell(kCataloguePathColumn, r)).baseName() == name) return r;
+        return -1;
+    }
+    // Every complete row's player column names the file its hidden path names.
+    static void expectPathsStayWithRows(const StringGrid& grid) {
+        for (int r = 1; r < grid.rowCount(); ++r) {
+            const QString path = grid.cell(kCataloguePathColumn, r);
+            if (path.isEmpty()) continue;
+            EXPECT_EQ(grid.cell(2, r), "Author_" + QFileInfo(path).baseName())
+                << grid.name().toStdString() << r;
+            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        }
+    }
+};
+
+TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
+    scan(4);  // rows 1..4: r4, r3, r2, r1
+    page.setSelectedRows("sg_AllReplays", 1, 3);
+    int changesSeen = 0;
+    favourites().setChangeListener([&] {
+        ++changesSeen;
+        // The moment the favourites show a moved replay, the other table no longer does.
+        for (int r = 1; r < favourites().rowCount(); ++r)
+            EXPECT_EQ(rowOf(all(), QFileInfo(favourites().cell(21, r)).baseName()), -1);
+    });
+    handlers.run("bt_AddToFavoritesClick");
+    favourites().setChangeListener(nullptr);
+    EXPECT_GT(changesSeen, 0);
+
+    const QString f = favouritesFolder();
+    EXPECT_EQ(paths(favourites()), (QStringList{f + "r2.wotreplay", f + "r3.wotreplay", f + "r4.wotreplay"}));
+    EXPECT_EQ(column(favourites(), 2), (QStringList{"Author_r2", "Author_r3", "Author_r4"}));
+    EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
+    for (const char* name : {"r2", "r3", "r4"}) {
+        EXPECT_TRUE(QFileInfo::exists(f + name + ".wotreplay")) << name;
+        EXPECT_FALSE(QFileInfo::exists(replayFolder() + name + ".wotreplay")) << name;
+    }
+    expectPathsStayWithRows(all());
+    expectPathsStayWithRows(favourites());
+}
+
+TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
+    scan(2, {"r2"});  // all: r2, r1; favourites: r2 (another replay of the same name)
+    const QByteArray favouriteBytes = [&] {
+        QFile file(favouritesFolder() + "r2.wotreplay");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(favouriteBytes.isEmpty());
+    writeNamed("r2", replayFolder());  // the one in the folder differs from the favourite
+    page.bt_RefreshClick();
+    const QStringList allBefore = all().rowTexts(1);
+    const QStringList favouritesBefore = favourites().rowTexts(1);
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_EQ(all().rowTexts(1), allBefore);
+    EXPECT_EQ(favourites().rowCount(), 2);
+    EXPECT_EQ(favourites().rowTexts(1), favouritesBefore);
+    QFile kept(favouritesFolder() + "r2.wotreplay");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), favouriteBytes);
+    EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r2.wotreplay"));
+}
+
+TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything) {
+    scan(1);
+    // A file stands where the favourites folder would be.
+    writeFile(replayFolder() + "[Избранное]", "not a folder");
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
+}
+
+TEST_F(CatalogueOperationsTest, AReadOnlyFolderKeepsTheFileAndTheRow) {
+    if (geteuid() == 0) GTEST_SKIP() << "skipped: running as root, folder permissions do not apply";
+    scan(1);
+    QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::ExeOwner);
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
+}
+
+TEST_F(CatalogueOperationsTest, RowsWithoutPathAndTheFavouritesTabAreLeftAlone) {
+    scan(2);
+    writeFile(replayFolder() + "r3.wotreplay", "broken");  // an error row on top
+    page.bt_RefreshClick();
+    ASSERT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
+    page.setSelectedRows("sg_AllReplays", 1, 2);
+
+    selectFavouritesTab();
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(all().rowCount(), 4);
+
+    selectAllTab();
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_EQ(all().cell(kCatalogueVersionColumn, 1), "r3.wotreplay");
+    EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "r2.wotreplay"});
+}
+
+TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) {
+    scan(2, {"f1", "f2", "f3"});  // favourites: f3, f2, f1
+    selectFavouritesTab();
+    page.setSelectedRows("sg_FavoriteReplays", 1, 2);
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    handlers.run("bt_DeleteSelectedClick");
+
+    EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
+    EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_EQ(desktop.trashed,
+              (QStringList{favouritesFolder() + "f2.wotreplay", favouritesFolder() + "f3.wotreplay"}));
+    EXPECT_TRUE(QFileInfo::exists(desktop.trashFolder + "/f3.wotreplay"));
+    EXPECT_FALSE(QFileInfo::exists(favouritesFolder() + "f3.wotreplay"));
+    expectPathsStayWithRows(favourites());
+}
+
+TEST_F(CatalogueOperationsTest, ACancelledOrRefusedDeletionKeepsTheRows) {
+    scan(2);
+    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.bt_DeleteSelectedClick();  // the fake answers Cancel
+    EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
+    EXPECT_EQ(all().rowCount(), 3);
+
+    desktop.trashFolder.clear();  // the trash refuses
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    page.bt_DeleteSelectedClick();
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
+}
+
+TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {
+    scan(3);  // r3, r2, r1
+    writeFile(replayFolder() + "r0.wotreplay", "broken");
+    page.bt_RefreshClick();  // r3, r2, r1, r0 (error row)
+    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+
+    page.setSelectedRows("sg_AllReplays", 2, 2);
+    handlers.run("bt_ProcessInVTClick");
+    EXPECT_EQ(analysed, QStringList{replayFolder() + "r2.wotreplay"});
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+
+    page.setSelectedRows("sg_AllReplays", 4, 4);  // the error row opens nothing
+    page.bt_ProcessInVTClick();
+    EXPECT_EQ(analysed.size(), 1);
+
+    page.setSelectedRows("sg_AllReplays", 4, 1);
+    page.bt_ProcessInVTClick();
+    ASSERT_EQ(seriesRuns.size(), 1u);
+    const QString f = replayFolder();
+    EXPECT_EQ(seriesRuns[0], (QStringList{f + "r1.wotreplay", f + "r2.wotreplay", f + "r3.wotreplay"}));
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+}
+
+TEST_F(CatalogueOperationsTest, ARangeWithoutCompleteRowsStartsNoSeries) {
+    writeFile(replayFolder() + "a.wotreplay", "broken");
+    writeFile(replayFolder() + "b.wotreplay", "broken");
+    page.bt_RefreshClick();
+    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.bt_ProcessInVTClick();
+    EXPECT_TRUE(seriesRuns.empty());
+    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+}
+
+TEST_F(CatalogueOperationsTest, DoubleClickOpensTheRowUnderThePointer) {
+    scan(1);
+    writeFile(replayFolder() + "r0.wotreplay", "broken");
+    page.bt_RefreshClick();  // r1, r0
+    window.setText("ReplayPath", "earlier");
+    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 0});
+    handlers.doubleClick("ReplaysListDblClick", all(), std::nullopt);
+    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 5});
+    EXPECT_TRUE(analysed.isEmpty());
+    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 1});
+    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{0, 2});
+    // The error row hands over its empty path: the analysis asks for a file.
+    EXPECT_EQ(analysed, (QStringList{replayFolder() + "r1.wotreplay", ""}));
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+}
+
+TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
+    scan(3);
+    // Dates differ by file so column 0 orders them: r1 oldest.
+    for (int i = 1; i <= 3; ++i) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.playerName(0, QString("Author_r%1").arg(i));
+        battle.start().set("dateTime", QString("0%1.01.2020 10:00:00").arg(i));
+        writeReplay(QString("r%1.wotreplay").arg(i), battle);
+    }
+    page.bt_RefreshClick();
+    page.ResetSortState();
+    auto dates = [&](const StringGrid& g) { return column(g, 0); };
+
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
+    EXPECT_EQ(dates(all()),
+              (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
+    EXPECT_EQ(dates(all()),
+              (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
+    expectPathsStayWithRows(all());
+
+    // Another column starts descending; integers compare by value.
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    QStringList xps = column(all(), 9);
+    EXPECT_TRUE(std::is_sorted(xps.begin(), xps.end(),
+                               [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); }));
+    expectPathsStayWithRows(all());
+
+    // The state is shared: column 9 clicked again on the other table flips to ascending.
+    handlers.cellClick("ReplaysListFixedCellClick", favourites(), 9, 0);
+    EXPECT_EQ(page.sortState().column, 9);
+    EXPECT_FALSE(page.sortState().descending);
+}
+
+TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) {
+    scan(6);
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    expectPathsStayWithRows(all());
+    page.setSelectedRows("sg_AllReplays", 2, 3);
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    page.bt_DeleteSelectedClick();
+    EXPECT_EQ(all().rowCount(), 5);
+    expectPathsStayWithRows(all());
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);
+    expectPathsStayWithRows(all());
+    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.bt_AddToFavoritesClick();
+    expectPathsStayWithRows(all());
+    expectPathsStayWithRows(favourites());
+    EXPECT_EQ(all().rowCount() + favourites().rowCount(), 5 + 1);
+}
+
+TEST_F(CatalogueOperationsTest, ThePathColumnStaysHiddenThroughScansAndMoves) {
+    scan(2);
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    for (StringGrid* grid : {&all(), &favourites()}) {
+        EXPECT_EQ(grid->columnWidth(kCataloguePathColumn), 0) << grid->name().toStdString();
+        EXPECT_GT(grid->columnWidth(kCatalogueVersionColumn), 50) << grid->name().toStdString();
+    }
+}
+
+TEST_F(CatalogueOperationsTest, ASelectionBeyondTheRowsIsClipped) {
+    scan(2, {"f1"});
+    // A table starts with its first data row selected.
+    EXPECT_EQ(page.selectedRows(favourites()), (RowRange{1, 1}));
+    page.setSelectedRows("sg_AllReplays", 10, 1);
+    EXPECT_EQ(page.selectedRows(all()), (RowRange{1, 2}));
+    // Rows left behind by deletions are no longer selected.
+    page.setSelectedRows("sg_AllReplays", 3, 4);
+    EXPECT_EQ(page.selectedRows(all()).count(), 0);
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    page.bt_DeleteSelectedClick();
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(all().rowCount(), 3);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,180 @@
+// vantrel-probe catalogue on built replays and on the shared real replays.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <map>
+
+#include "support/catalogue_battle.h"
+
+namespace vantrel::testing {
+namespace {
+
+// The output of one run: the two tables' data rows and every other record.
+struct CatalogueDump {
+    int exitCode = -1;
+    std::vector<QStringList> allRows, favouriteRows;
+    QStringList others;
+};
+
+CatalogueDump runCatalogue(const QString& programDir, const QString& folder) {
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_PROBE), {"--program-dir", programDir, "catalogue", folder});
+    EXPECT_TRUE(process.waitForFinished(120000));
+    CatalogueDump dump;
+    dump.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u'\t');
+        if (fields.size() == 4 && fields[0] == "table") {
+            auto& rows = fields[1] == "sg_AllReplays" ? dump.allRows : dump.favouriteRows;
+            EXPECT_EQ(fields[2], "22");
+            const int count = fields[3].toInt();
+            for (int r = 0; r < count && i + 1 < lines.size(); ++r) {
+                const QStringList cells = lines[++i].split(u'\t');
+                EXPECT_EQ(cells.size(), 22) << lines[i].toStdString();
+                if (r > 0) rows.push_back(cells);
+            }
+            continue;
+        }
+        dump.others.append(lines[i]);
+    }
+    return dump;
+}
+
+// The kind of a dumped row, told by its cells alone.
+QString kindOf(const QStringList& c) {
+    if (c.size() != 22) return "malformed";
+    if (!c[21].isEmpty()) return "complete";
+    if (c[0] == "Ошибка" && c[19] == "Ошибка") return "error";
+    if (c[0] == "Старая версия") return "old version";
+    if (c[4] == "Ошибка") return "without results";
+    if (c[6] == "Ошибка" && c[4].isEmpty()) return "partial";
+    if (c[3].isEmpty() && c[19].isEmpty()) return "unreadable personal";
+    return "unknown";
+}
+
+// The file a row stands for: the file name in the version column, or the path there.
+QString fileOf(const QStringList& c) {
+    return c[21].isEmpty() ? QFileInfo(c[20]).fileName() : QFileInfo(c[21]).fileName();
+}
+
+TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    QDir().mkpath(folder + "/[Избранное]");
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    BattleBuilder infinity = CatalogueBattle();
+    infinity.results()["common"].set("racingFinishTime", TestJson::raw("Infinity"));
+    infinity.playerName(2, "Infinity691");
+    BattleBuilder old = CatalogueBattle();
+    old.version("0, 8, 9, 0", "").flatPersonal();
+    BattleBuilder unreadable = CatalogueBattle();
+    unreadable.results().set("personal", "error");
+    BattleBuilder partial = CatalogueBattle();
+    partial.authorFigures().remove("xp");
+    write("a_complete.wotreplay", CatalogueBattle().file().bytes());
+    write("b_infinity.wotreplay", infinity.file().bytes());
+    write("c_old.wotreplay", old.file().bytes());
+    write("d_left.wotreplay", CatalogueBattle().fileWithoutResults().bytes());
+    write("e_unreadable.wotreplay", unreadable.file().bytes());
+    write("f_partial.wotreplay", partial.file().bytes());
+    write("g_error.wotreplay", "no replay");
+    write("temp.wotreplay", CatalogueBattle().file().bytes());
+    write("[Избранное]/fav.wotreplay", CatalogueBattle().file().bytes());
+
+    const CatalogueDump dump = runCatalogue(home.path(), folder);
+    EXPECT_EQ(dump.exitCode, 0);
+    std::vector<std::pair<QString, QString>> rows;
+    for (const QStringList& row : dump.allRows) rows.emplace_back(fileOf(row), kindOf(row));
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"g_error.wotreplay", "error"},
+        {"f_partial.wotreplay", "partial"},
+        {"e_unreadable.wotreplay", "unreadable personal"},
+        {"d_left.wotreplay", "without results"},
+        {"c_old.wotreplay", "old version"},
+        {"b_infinity.wotreplay", "complete"},
+        {"a_complete.wotreplay", "complete"},
+    };
+    EXPECT_EQ(rows, expected);
+    ASSERT_EQ(dump.favouriteRows.size(), 1u);
+    EXPECT_EQ(dump.favouriteRows[0][21], folder + "/[Избранное]/fav.wotreplay");
+    EXPECT_EQ(dump.others, (QStringList{"beep\t400\t200", "status\t"}));
+}
+
+TEST(CatalogueProbe, SharedRealReplaysGetTheirKinds) {
+    const QString shared = QStringLiteral(VANTREL_SHARED_DIR "/replays");
+    if (!QFileInfo(shared).isDir()) GTEST_SKIP() << "skipped: no shared replays at " << shared.toStdString();
+    // The catalogue lists one folder: the replays are copied flat into a temporary one.
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    QDir().mkpath(folder);
+    QStringList copied;
+    QDirIterator it(shared, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ASSERT_TRUE(QFile::copy(it.filePath(), folder + "/" + it.fileName())) << it.fileName().toStdString();
+        copied.append(it.fileName());
+    }
+    ASSERT_FALSE(copied.isEmpty());
+
+    const std::map<QString, QString> notComplete = {
+        // No results: the battle was left before its end, or an older layout.
+        {"20230714_1038_germany-G138_VK168_02_02_malinovka.wotreplay", "without results"},
+        {"15271752204742_china_Ch41_WZ_111_5A_desert.wotreplay", "without results"},
+        {"20140622_1426_china-Ch20_Type58_13_erlenberg.wotreplay", "without results"},
+        {"20150208_1800_germany-Pro_Ag_A_10_hills.wotreplay", "without results"},
+        {"20211205_2322_germany-G42_Maus_45_north_america.wotreplay", "without results"},
+        {"v1.18_partial.wotreplay", "without results"},
+        {"v1.9_partial.wotreplay", "without results"},
+        {"xvm-5.0.2-0.8.10_test.wotreplay", "without results"},
+        // 0.8.6, 0.8.8, 0.8.9.
+        {"xvm-dossier_sunk.wotreplay", "old version"},
+        {"xvm-tankcarousel_cw.wotreplay", "old version"},
+        {"xvm-5.0-0.8.9_cw.wotreplay", "old version"},
+        // Other signatures, no start record.
+        {"wotreplayData_without_owner_info.wotreplay", "error"},
+        {"unpack.wotreplay", "error"},
+        {"xvm-1.7_15.wotreplay", "error"},
+        // Before 0.8.6: no version fields in the start record.
+        {"500120062-lakeville-26042012011412.wotreplay", "partial"},
+        {"500120062-mannerheim_line-16062012235251.wotreplay", "partial"},
+        {"20130220_2151_Win__T-127_02_malinovka.wotreplay", "partial"},
+        {"cw20130220_2136_STAFF_SAO___Win__Bat_Chatillon25t_34_redshire.wotreplay", "partial"},
+        {"20130621_1418_usa-T69_29_el_hallouf.wotreplay", "partial"},
+        {"2.5.2_fogofwar.wotreplay", "partial"},
+        {"3.4.0_cw.wotreplay", "partial"},
+        {"xvm-2.1.1_8x8.wotreplay", "partial"},
+        {"xvm-2.3_fogofwar.wotreplay", "partial"},
+        {"xvm-3.1_13x13.wotreplay", "partial"},
+        {"xvm-3.1_hits.wotreplay", "partial"},
+        {"xvm-3.5-0.8.4_cap.wotreplay", "partial"},
+        {"xvm-4.0-0.8.5_cap.wotreplay", "partial"},
+    };
+
+    const CatalogueDump dump = runCatalogue(home.path(), folder);
+    EXPECT_EQ(dump.exitCode, 0);
+    ASSERT_EQ(dump.allRows.size(), std::size_t(copied.size()));
+    QStringList listed;
+    for (const QStringList& row : dump.allRows) {
+        const QString file = fileOf(row);
+        listed.append(file);
+        const auto known = notComplete.find(file);
+        EXPECT_EQ(kindOf(row), known == notComplete.end() ? QString("complete") : known->second)
+            << file.toStdString();
+    }
+    listed.sort();
+    copied.sort();
+    EXPECT_EQ(listed, copied);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

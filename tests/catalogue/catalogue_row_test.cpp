@@ -1,0 +1,287 @@
+#include <functional>
+#include <map>
+
+#include "catalogue/build_catalogue_row.h"
+#include "catalogue_fixture.h"
+#include "support/catalogue_battle.h"
+
+namespace vantrel::testing {
+namespace {
+
+using Kind = CatalogueRowKind;
+using Change = std::function<void(BattleBuilder&)>;
+
+// The row of the default battle (CatalogueBattle) with the Russian words.
+QStringList completeRow(const QString& path) {
+    return {"2022.12.18 03:28:03",
+            "Ruinberg",
+            "Player01",
+            "Leopard 1",
+            "",
+            "",
+            "Победа",
+            "+",
+            "3",
+            "970",
+            "647",
+            "4197",
+            "2",
+            "520",
+            "61",
+            "41059",
+            "28144",
+            "12960",
+            "0",
+            "-45",
+            "1.19.0.0",
+            path};
+}
+
+QStringList repeated(const QString& text, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i) texts.append(text);
+    return texts;
+}
+
+// Columns 0 to 2 of the default battle, then the rest of a row that is not complete.
+QStringList startedRow(const QStringList& middle, const QString& path) {
+    return QStringList{"2022.12.18 03:28:03", "Ruinberg", "Player01"} + middle + QStringList{path, ""};
+}
+QStringList partialRow(const QString& path) {
+    return startedRow(QStringList{"germany-G89_Leopard1", "", ""} + repeated("Ошибка", 14), path);
+}
+
+class CatalogueRowTest : public CatalogueFixture {
+protected:
+    // Builds the row of the file at path into row 1 of sg_AllReplays.
+    QStringList build(const QString& path) {
+        all().setRowCount(2);
+        BuildCatalogueRow(context, path, 1, all());
+        return all().rowTexts(1);
+    }
+    QStringList buildBattle(const Change& change, bool withResults = true) {
+        BattleBuilder battle = CatalogueBattle();
+        if (change) change(battle);
+        const QString path = replayFolder() + "r.wotreplay";
+        EXPECT_TRUE((withResults ? battle.file() : battle.fileWithoutResults()).writeTo(path));
+        return build(path);
+    }
+    QString path() const { return replayFolder() + "r.wotreplay"; }
+};
+
+// A complete row with the given columns changed.
+QStringList completeWith(const QString& path, const std::map<int, QString>& columns) {
+    QStringList row = completeRow(path);
+    for (const auto& [c, text] : columns) row[c] = text;
+    return row;
+}
+
+TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
+    const QString p = path();
+    struct Case {
+        const char* name;
+        Change change;
+        std::map<int, QString> columns;
+    };
+    const Case cases[] = {
+        {"default battle", nullptr, {}},
+        {"0.8.10 is built normally",
+         [](BattleBuilder& b) { b.version("0, 8, 10, 0", "").flatPersonal(); },
+         {{20, "0.8.10.0"}}},
+        {"before 0.9.8 the figures are personal itself",
+         [](BattleBuilder& b) { b.version("0, 9, 7, 0", "").flatPersonal(); },
+         {{20, "0.9.7.0"}}},
+        {"0.9.8 takes the first member of personal",
+         [](BattleBuilder& b) { b.version("0, 9, 8, 0", ""); },
+         {{20, "0.9.8.0"}}},
+        {"premium factor 10 = 15",
+         [](BattleBuilder& b) {
+             TestJson& a = b.authorFigures();
+             a.remove("premiumCreditsFactor100");
+             a.set("premiumCreditsFactor10", 15);
+             a.set("originalCredits", 10000);
+             a.set("creditsContributionIn", 50);
+             a.set("creditsContributionOut", 200);
+             a.set("autoRepairCost", 3000);
+             a.set("autoEquipCost", TestJson::array({500, 0}));
+             a.set("autoLoadCost", TestJson::array({1200, 0}));
+         },
+         {{16, "3000"}, {17, "1200"}, {18, "500"}, {19, "10050"}}},
+        {"premium factor 100 = 150 gives the same factor",
+         [](BattleBuilder& b) {
+             TestJson& a = b.authorFigures();
+             a.set("premiumCreditsFactor100", 150);
+             a.set("originalCredits", 10000);
+             a.set("creditsContributionIn", 50);
+             a.set("creditsContributionOut", 200);
+             a.set("autoRepairCost", 3000);
+             a.set("autoEquipCost", TestJson::array({500, 0}));
+             a.set("autoLoadCost", TestJson::array({1200, 0}));
+         },
+         {{16, "3000"}, {17, "1200"}, {18, "500"}, {19, "10050"}}},
+        {"profit rounds halves to even (4.5 gives 4)",
+         [](BattleBuilder& b) {
+             TestJson& a = b.authorFigures();
+             a.set("premiumCreditsFactor100", 150);
+             a.set("originalCredits", 3);
+             a.set("autoRepairCost", 0);
+             a.set("autoLoadCost", TestJson::array({0, 0}));
+         },
+         {{16, "0"}, {17, "0"}, {19, "4"}}},
+        {"factor 100 = 155 rounds to 16 (tenths)",
+         [](BattleBuilder& b) {
+             TestJson& a = b.authorFigures();
+             a.set("premiumCreditsFactor100", 155);
+             a.set("originalCredits", 10);
+             a.set("autoRepairCost", 0);
+             a.set("autoLoadCost", TestJson::array({0, 0}));
+         },
+         {{16, "0"}, {17, "0"}, {19, "16"}}},
+        {"draw although the teams differ", [](BattleBuilder& b) { b.winnerTeam(0); }, {{6, "Ничья"}}},
+        {"defeat", [](BattleBuilder& b) { b.winnerTeam(2); }, {{6, "Поражение"}}},
+        {"destroyed", [](BattleBuilder& b) { b.authorFigures().set("health", 0); }, {{7, ""}}},
+        {"mastery 4 is M", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 4); }, {{8, "M"}}},
+        {"mastery 0 is nothing",
+         [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 0); },
+         {{8, ""}}},
+        {"mastery 3 is 1", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 3); }, {{8, "1"}}},
+        {"domination", [](BattleBuilder& b) { b.start().set("gameplayID", "domination"); }, {{5, "Встреч."}}},
+        {"assault2 shows itself",
+         [](BattleBuilder& b) { b.start().set("gameplayID", "assault2"); },
+         {{5, "assault2"}}},
+        {"unknown tank shows nation:tag",
+         [](BattleBuilder& b) { b.start().set("playerVehicle", "usa-A35_Pershing-X"); },
+         {{3, "usa:A35_Pershing-X"}}},
+        {"one-digit date fields",
+         [](BattleBuilder& b) { b.start().set("dateTime", "1.2.2019 4:05:09"); },
+         {{0, "2019.02.01 04:05:09"}}},
+        {"Infinity in the results is cleaned as the decoder does",
+         [](BattleBuilder& b) {
+             b.results()["common"].set("racingFinishTime", TestJson::raw("Infinity"));
+             b.authorFigures().set("racingFinishTime", TestJson::raw("-Infinity"));
+             b.playerName(3, "Infinity691");
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(buildBattle(c.change), completeWith(p, c.columns));
+    }
+    EXPECT_TRUE(desktop.tones.empty());
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
+    const QString p = path();
+    const QStringList error = repeated("Ошибка", 20) + QStringList{"r.wotreplay", ""};
+    struct Case {
+        const char* name;
+        Change change;
+        bool withResults;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"0.8.9 is an old version", [](BattleBuilder& b) { b.version("0, 8, 9, 0", "").flatPersonal(); },
+         true, repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
+        {"code 812 is old", [](BattleBuilder& b) { b.version("0.8.12", "").flatPersonal(); }, true,
+         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
+        {"left before the end: without results", nullptr, false,
+         startedRow(QStringList{"Leopard 1"} + repeated("Ошибка", 16), p)},
+        {"results without spotted",
+         [](BattleBuilder& b) {
+             b.results().set("personal", 1);
+             b.results().set("vehicles", 1);
+         },
+         true, startedRow(QStringList{"Leopard 1"} + repeated("Ошибка", 16), p)},
+        {"personal no object from 0.9.8 on", [](BattleBuilder& b) { b.results().set("personal", "error"); },
+         true, startedRow(repeated("", 17), p)},
+        {"flat personal no object before 0.9.8",
+         [](BattleBuilder& b) {
+             b.version("0, 9, 5, 0", "");
+             b.results().set("personal", "error");
+         },
+         true, error},
+        {"first member of personal no object",
+         [](BattleBuilder& b) {
+             TestJson& personal = b.results()["personal"];
+             personal.members().insert(personal.members().begin(), {QString("16960"), TestJson(5)});
+         },
+         true, error},
+        {"results are no JSON",
+         [](BattleBuilder& b) { b.results().set("arenaUniqueID", TestJson::raw("12 34")); }, true, error},
+        {"common no object", [](BattleBuilder& b) { b.results().set("common", "error"); }, true, error},
+        {"missing start member", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
+         [&] {
+             QStringList row = partialRow(p);
+             row[1] = "";
+             return row;
+         }()},
+        {"dateTime that does not read",
+         [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); }, true,
+         [&] {
+             QStringList row = partialRow(p);
+             row[0] = "31.02.2022 03:28:03";
+             return row;
+         }()},
+        {"version text no integer", [](BattleBuilder& b) { b.version("1.x.0", ""); }, true, partialRow(p)},
+        {"author member missing", [](BattleBuilder& b) { b.authorFigures().remove("originalXP"); }, true,
+         partialRow(p)},
+        {"no premium factor", [](BattleBuilder& b) { b.authorFigures().remove("premiumCreditsFactor100"); },
+         true, partialRow(p)},
+        {"premium factor 10 no integer",
+         [](BattleBuilder& b) { b.authorFigures().set("premiumCreditsFactor10", TestJson::raw("1.5")); },
+         true, partialRow(p)},
+        {"winnerTeam missing", [](BattleBuilder& b) { b.results()["common"].remove("winnerTeam"); }, true,
+         partialRow(p)},
+        {"personal missing", [](BattleBuilder& b) { b.results().remove("personal"); }, true, partialRow(p)},
+        {"cost no integer at the profit",
+         [](BattleBuilder& b) { b.authorFigures().set("autoRepairCost", TestJson::raw("12.5")); }, true,
+         partialRow(p)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(buildBattle(c.change, c.withResults), c.expected);
+    }
+}
+
+TEST_F(CatalogueRowTest, UnreadablePersonalResultsSoundTheShortTone) {
+    buildBattle([](BattleBuilder& b) { b.results().set("personal", TestJson::array({1})); });
+    EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
+    auto error = [](const QString& name) { return repeated("Ошибка", 20) + QStringList{name, ""}; };
+    writeFile(replayFolder() + "garbage.wotreplay",
+              QByteArray("\x12\x32\x34\x11\x01\x00\x00\x00garbage", 15));
+    EXPECT_EQ(build(replayFolder() + "garbage.wotreplay"), error("garbage.wotreplay"));
+    writeFile(replayFolder() + "empty.wotreplay", QByteArray());
+    EXPECT_EQ(build(replayFolder() + "empty.wotreplay"), error("empty.wotreplay"));
+
+    // A file that cannot be opened does not reach the status bar.
+    window.setText("StatusBar", "before");
+    EXPECT_EQ(build(replayFolder() + "missing.wotreplay"), error("missing.wotreplay"));
+    EXPECT_EQ(window.text("StatusBar"), "before");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(CatalogueRowTest, TheStatusBarNamesTheReplayAndTheColumnsWiden) {
+    const QString p = writeReplay("wide.wotreplay", CatalogueBattle());
+    build(p);
+    EXPECT_EQ(window.text("StatusBar"), "Текущий реплей: " + p);
+    EXPECT_GT(desktop.repaintCalls, 0);
+    // The fixed measurer gives 7 pixels a character; the shown columns fit their texts.
+    EXPECT_EQ(all().columnWidth(0), std::max(50, 7 * 19 + 1 + 10));
+    EXPECT_EQ(all().columnWidth(kCatalogueVersionColumn), std::max(50, 7 * 8 + 1 + 10));
+}
+
+TEST_F(CatalogueRowTest, WordsFollowTheCurrentLanguage) {
+    window.setText("Label_common_win", "Victory");
+    window.setText("Label_common_domination_short", "Enc.");
+    const QStringList row = buildBattle([](BattleBuilder& b) { b.start().set("gameplayID", "domination"); });
+    EXPECT_EQ(row[6], "Victory");
+    EXPECT_EQ(row[5], "Enc.");
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,72 @@
+// The catalogue inside the main window's model: start-up, language change,
+// selections reported by the grid widget.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "catalogue/catalogue_row.h"
+#include "support/catalogue_battle.h"
+#include "support/fake_desktop.h"
+#include "window/vantrel_model.h"
+
+namespace vantrel::testing {
+namespace {
+
+class CatalogueWindowTest : public ::testing::Test {
+protected:
+    CatalogueWindowTest() {
+        QDir(home.path()).mkpath("replays");
+        EXPECT_TRUE(CatalogueBattle().file().writeTo(home.filePath("replays/a.wotreplay")));
+        EXPECT_TRUE(CatalogueBattle().file().writeTo(home.filePath("replays/b.wotreplay")));
+    }
+    void writeIni(bool autoProcess) {
+        QFile ini(home.filePath("tanks.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[options]\r\nAutoProcessReplays=" + QByteArray(autoProcess ? "-1" : "0") +
+                  "\r\nAllReplaysFolder=" + home.filePath("replays").toUtf8() +
+                  "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n");
+    }
+    StringGrid& all() { return window.grid("sg_AllReplays"); }
+
+    QTemporaryDir home;
+    WindowState window;
+    FakeDesktop desktop;
+    VantrelModel model{window, desktop, home.path()};
+};
+
+TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
+    writeIni(true);
+    model.handlers().run("FormCreate");
+    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    ASSERT_EQ(all().rowCount(), 3);
+    EXPECT_EQ(all().cell(6, 1), "Победа");
+    EXPECT_EQ(model.catalogue().sortState().column, 0);
+    EXPECT_TRUE(model.catalogue().sortState().descending);
+}
+
+TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
+    writeIni(false);
+    model.handlers().run("FormCreate");
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
+}
+
+TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
+    writeIni(true);
+    model.handlers().run("FormCreate");
+    model.ChangeLanguage("en");
+    EXPECT_EQ(all().cell(6, 1), "Victory");
+    EXPECT_EQ(all().cell(6, 2), "Victory");
+}
+
+TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
+    writeIni(true);
+    model.handlers().run("FormCreate");
+    EXPECT_TRUE(model.handlers().rowsSelected("ReplaysListSelectionChange", all(), 2, 1));
+    EXPECT_EQ(model.catalogue().selectedRows(all()), (RowRange{1, 2}));
+}
+
+}  // namespace
+}  // namespace vantrel::testing

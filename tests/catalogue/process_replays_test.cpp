@@ -1,0 +1,196 @@
+#include "catalogue/build_catalogue_row.h"
+#include "catalogue/replay_files.h"
+#include "catalogue_fixture.h"
+#include "support/catalogue_battle.h"
+
+namespace vantrel::testing {
+namespace {
+
+class ProcessReplaysTest : public CatalogueFixture {
+protected:
+    QStringList allListed() const { return window.list("Label_AllReplaysList").items(); }
+    QStringList favouritesListed() const { return window.list("Label_favoriteReplaysList").items(); }
+};
+
+TEST(CatalogueFolders, TrailingSeparatorIsAppendedOnce) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+    };
+    const Case cases[] = {{"/home/u/replays", "/home/u/replays/"},
+                          {"/home/u/replays/", "/home/u/replays/"},
+                          {"/", "/"},
+                          {"", "/"}};
+    for (const Case& c : cases) EXPECT_EQ(WithTrailingSeparator(c.folder), c.expected) << c.folder;
+    EXPECT_EQ(FavouritesFolder("/r/", "[Избранное]\\"), "/r/[Избранное]/");
+    EXPECT_EQ(FavouritesFolder("/r/", "Favs"), "/r/Favs/");
+    EXPECT_FALSE(FolderExists(""));
+}
+
+TEST_F(ProcessReplaysTest, ListsTheFolderAndItsFavouritesOnly) {
+    for (const char* name : {"b.wotreplay", "a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt"})
+        writeFile(replayFolder() + name, "x");
+    QDir(replayFolder()).mkpath("sub");
+    QDir(replayFolder()).mkpath("folder.wotreplay");
+    writeFile(replayFolder() + "sub/deep.wotreplay", "x");
+    QDir().mkpath(favouritesFolder());
+    writeFile(favouritesFolder() + "fav.wotreplay", "x");
+    writeFile(favouritesFolder() + "temp.wotreplay", "x");
+
+    page.bt_RefreshClick();
+
+    const QString f = replayFolder();
+    EXPECT_EQ(allListed(), (QStringList{f + "a.wotreplay", f + "b.wotreplay", f + "Temp.wotreplay"}));
+    EXPECT_EQ(favouritesListed(), QStringList{favouritesFolder() + "fav.wotreplay"});
+    EXPECT_EQ(all().rowCount(), 4);
+    EXPECT_EQ(favourites().rowCount(), 2);
+    // The path that sorts last stands in row 1; the file names go to the version column.
+    EXPECT_EQ(column(all(), kCatalogueVersionColumn),
+              (QStringList{"Temp.wotreplay", "b.wotreplay", "a.wotreplay"}));
+    EXPECT_EQ(all().cell(0, 0), "Время");
+}
+
+TEST_F(ProcessReplaysTest, NewestReplayStandsOnTop) {
+    const QString older = writeReplay("20190101_1200_x.wotreplay", CatalogueBattle());
+    const QString newest = writeReplay("20210101_1200_x.wotreplay", CatalogueBattle());
+    const QString middle = writeReplay("20200101_1200_x.wotreplay", CatalogueBattle());
+    page.bt_RefreshClick();
+    EXPECT_EQ(paths(all()), (QStringList{newest, middle, older}));
+}
+
+TEST_F(ProcessReplaysTest, AFolderTypedWithoutSeparatorGivesTheSamePaths) {
+    const QString path = writeReplay("a.wotreplay", CatalogueBattle());
+    for (const QString& typed : {replayFolder().chopped(1), replayFolder()}) {
+        window.setText("ed_AllReplaysFolder", typed);
+        page.bt_RefreshClick();
+        EXPECT_EQ(allListed(), QStringList{path}) << typed.toStdString();
+        EXPECT_EQ(paths(all()), QStringList{path});
+    }
+}
+
+TEST_F(ProcessReplaysTest, TheChosenFolderGetsItsSeparatorAndIsScanned) {
+    const QString path = writeReplay("a.wotreplay", CatalogueBattle());
+    window.setText("ed_AllReplaysFolder", "Укажите папку с реплеями -->");
+    desktop.folders.push_back(replayFolder().chopped(1));
+    page.bt_SelectFolderClick();
+    EXPECT_EQ(desktop.folderPrompts, QStringList{"Укажите папку с реплеями"});
+    EXPECT_EQ(window.text("ed_AllReplaysFolder"), replayFolder());
+    EXPECT_EQ(paths(all()), QStringList{path});
+}
+
+TEST_F(ProcessReplaysTest, ACancelledOrMissingFolderChangesNothing) {
+    window.setText("ed_AllReplaysFolder", "kept");
+    all().setCell(0, 1, "old row");
+    desktop.folders.push_back(std::nullopt);
+    desktop.folders.push_back(home.filePath("no such folder"));
+    page.bt_SelectFolderClick();
+    page.bt_SelectFolderClick();
+    page.bt_RefreshClick();
+    EXPECT_EQ(window.text("ed_AllReplaysFolder"), "kept");
+    EXPECT_EQ(all().cell(0, 1), "old row");
+    EXPECT_EQ(all().rowCount(), 19);
+}
+
+TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceRowByRow) {
+    QStringList written;
+    for (int i = 0; i < 5; ++i)
+        written.append(writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle()));
+    writeReplay("f.wotreplay", CatalogueBattle(), favouritesFolder());
+    QStringList statuses;
+    std::vector<int> positions;
+    window.addListener([&](const QString& control) {
+        if (control == "StatusBar") statuses.append(window.text("StatusBar"));
+        const int position = window.progress().position;
+        if (control == "SeriesProgress" && (positions.empty() || positions.back() != position))
+            positions.push_back(position);
+    });
+    page.bt_RefreshClick();
+
+    QStringList expected;
+    for (int i = 4; i >= 0; --i) expected.append("Текущий реплей: " + written[i]);
+    expected.append("Текущий реплей: " + favouritesFolder() + "f.wotreplay");
+    expected.append("");
+    EXPECT_EQ(statuses, expected);
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(window.progress().maximum, 6);
+    EXPECT_FALSE(window.visible("SeriesProgress"));
+    EXPECT_GE(desktop.repaintCalls, 6);
+}
+
+TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {
+    // Every row kind, many times over, so that workers finish out of order.
+    for (int i = 0; i < 40; ++i) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.playerName(0, QString("Author%1").arg(i));
+        switch (i % 5) {
+            case 0:
+                break;
+            case 1:
+                battle.results().set("personal", "error");
+                break;
+            case 2:
+                battle.version("0, 8, 9, 0", "");
+                break;
+            case 3:
+                battle.authorFigures().remove("xp");
+                break;
+            case 4:
+                battle.winnerTeam(0);
+                break;
+        }
+        const QString path = replayFolder() + QString("r%1.wotreplay").arg(i, 2, 10, QChar('0'));
+        if (i % 7 == 6)
+            ASSERT_TRUE(battle.fileWithoutResults().writeTo(path));
+        else
+            ASSERT_TRUE(battle.file().writeTo(path));
+    }
+    page.bt_RefreshClick();
+    const auto scanTones = desktop.tones.size();
+
+    StringGrid expected("expected", kCatalogueColumns, 41, 0, 1, 50, 17);
+    const QStringList listed = window.list("Label_AllReplaysList").items();
+    ASSERT_EQ(listed.size(), 40);
+    for (int i = 39; i >= 0; --i) BuildCatalogueRow(context, listed[i], 40 - i, expected);
+    for (int r = 1; r <= 40; ++r) EXPECT_EQ(all().rowTexts(r), expected.rowTexts(r)) << r;
+    EXPECT_EQ(scanTones, 7u);
+    EXPECT_EQ(desktop.tones.size(), 2 * scanTones);
+    for (int c = 0; c < kCatalogueShownColumns; ++c)
+        EXPECT_EQ(all().columnWidth(c), expected.columnWidth(c)) << c;
+}
+
+TEST_F(ProcessReplaysTest, ASecondScanRebuildsTheTables) {
+    const QString a = writeReplay("a.wotreplay", CatalogueBattle());
+    const QString b = writeReplay("b.wotreplay", CatalogueBattle());
+    page.bt_RefreshClick();
+    ASSERT_EQ(all().rowCount(), 3);
+    QFile::remove(b);
+    page.bt_RefreshClick();
+    EXPECT_EQ(all().rowCount(), 2);
+    EXPECT_EQ(paths(all()), QStringList{a});
+}
+
+TEST_F(ProcessReplaysTest, StartUpScansOnlyWhenAskedAndTheFolderExists) {
+    writeReplay("a.wotreplay", CatalogueBattle());
+    window.setCurrentTab("AnalyseType", "SingleReplay");
+    page.CatalogueStartUp();
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_TRUE(window.list("Label_AllReplaysList").items().isEmpty());
+
+    window.setChecked("cb_AutoProcessReplays", true);
+    window.setText("ed_AllReplaysFolder", home.filePath("missing"));
+    page.CatalogueStartUp();
+    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+
+    window.setText("ed_AllReplaysFolder", replayFolder());
+    handlers.run("CatalogueStartUp");
+    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    EXPECT_EQ(all().rowCount(), 2);
+}
+
+TEST_F(ProcessReplaysTest, TheFolderOpensInTheFileManager) {
+    handlers.run("ed_AllReplaysFolderDblClick");
+    EXPECT_EQ(desktop.opened, QStringList{replayFolder()});
+}
+
+}  // namespace
+}  // namespace vantrel::testing

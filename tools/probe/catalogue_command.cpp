@@ -1,0 +1,24 @@
+// catalogue FOLDER: the folder in ed_AllReplaysFolder, then bt_RefreshClick.
+#include "probe_command.h"
+#include "probe_window.h"
+#include "support/fake_desktop.h"
+
+namespace vantrel::probe {
+
+namespace {
+
+void runCatalogue(ProbeContext& probe) {
+    ProbeWindow w(probe);
+    w.window.setText(QStringLiteral("ed_AllReplaysFolder"), probe.options.arguments.at(0));
+    w.model.handlers().run(QStringLiteral("bt_RefreshClick"));
+
+    probe.out.desktopEvents(probe.desktop);
+    for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"})
+        probe.out.table(QString::fromLatin1(name), w.window.grid(QString::fromLatin1(name)));
+    probe.out.status(w.window);
+}
+
+const ProbeCommandRegistration registration({QStringLiteral("catalogue"), 1, 1, &runCatalogue});
+
+}  // namespace
+}  // namespace vantrel::probe
