@@ -11,12 +11,15 @@
 
 namespace {
 
-// The file's lines without their CR LF / LF ends and without a leading BOM, sorted.
+// The file's lines without their line ends and without a leading BOM, sorted.
+// Every CR at the end of a line counts as line end: the store reads the last
+// line's CR without LF as a cut CR LF, and a line's own trailing CR then joins
+// the LF written behind it.
 std::vector<QByteArray> sortedLines(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     std::vector<QByteArray> lines;
     for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r')) line.chop(1);
+        while (line.endsWith('\r')) line.chop(1);
         if (!line.isEmpty()) lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end());

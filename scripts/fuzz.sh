@@ -23,7 +23,9 @@ fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for binary in fuzz/fuzz_*; do targets+=("$(basename "$binary")"); done
+  for binary in fuzz/fuzz_*; do
+    if [ -f "$binary" ] && [ -x "$binary" ]; then targets+=("$(basename "$binary")"); fi
+  done
 fi
 for target in "${targets[@]}"; do
   mkdir -p "corpus/$target" "artifacts/$target"
