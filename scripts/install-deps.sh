@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openssl python3
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   chromium unzip
 )
 

@@ -36,6 +36,8 @@ namespace {
 
 // The window's face; it carries Cyrillic on every platform we build for.
 const char* const kFontFamily = "DejaVu Sans";
+// Narrow like the tables' design-time face, so the team tables show all their columns.
+const char* const kTableFontFamily = "DejaVu Sans Condensed";
 
 // Design-time sizes of the pages the anchors measure from.
 const QSize kMainPage(861, 458);
@@ -231,6 +233,7 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
         auto* widget = new GridWidget(grid, spec.options, parent);
         if (spec.fontPixels > 0) {
             QFont f = font();
+            f.setFamily(QString::fromLatin1(kTableFontFamily));
             f.setPixelSize(spec.fontPixels);
             widget->setFont(f);
             grid.setMeasurer(std::make_shared<FontMeasurer>(f));

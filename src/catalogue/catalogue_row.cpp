@@ -153,7 +153,8 @@ CatalogueRow fromBlocks(const QString& path, const ReplayBlocks& blocks, const C
     s.player = player.value_or(QString());
     s.vehicle = vehicle.value_or(QString());
     s.gameplayId = gameplayId.value_or(QString());
-    s.version = CatalogueVersionText(version.value_or(QString()));
+    // An all-zero version of some clients reads as the version it stands for.
+    s.version = version ? CatalogueVersionText(ClientVersionText(*start)) : QString();
     const auto date = dateTime ? CatalogueDate(*dateTime) : std::nullopt;
     // A start record that does not read whole shows what it has, its date as written.
     s.date = date ? *date : dateTime.value_or(QString());

@@ -75,6 +75,9 @@ inline QString common() { return QStringLiteral("Cant parse common"); }
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
 std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
 std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
+// The same, moving the members out of texts the caller no longer needs.
+std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Desktop& desktop);
+std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop);
 // Takes its value inputs by value: the decoding moves them in rather than copying.
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
                                                   JsonText resultVehicles, JsonText frags,
@@ -82,10 +85,14 @@ std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, con
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
 json::Value MergeResultEntries(json::Value entries);
-// The same, appending the merged members to target.
-void MergeResultEntriesInto(json::Value entries, json::Value& target);
+// The same, appending the merged members to target; entries given as an
+// rvalue lend their texts and names to the result instead of copying them.
+void MergeResultEntriesInto(json::Value&& entries, json::Value& target);
+void MergeResultEntriesInto(const json::Value& entries, json::Value& target);
 VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
 std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
 AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
+// The author's team text and whether it is the winning team.
+AuthorTeam AuthorTeamOf(const QString& team, const QString& winningTeam);
 
 }  // namespace vantrel

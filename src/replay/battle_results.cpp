@@ -22,7 +22,8 @@ JsonText objectOrError(json::Value& results, std::string_view name) {
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
     BattleResultsTexts texts;
     JsonText common;
-    auto results = json::parse(resultsText);
+    // Only these members are read; the others (avatars, ...) need no values.
+    auto results = json::parseKeeping(resultsText, {"arenaUniqueID", "personal", "vehicles", "players", "common"});
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {
@@ -41,8 +42,17 @@ BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHead
     return texts;
 }
 
-std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop) {
-    const json::Value* author = personal ? &*personal : nullptr;
+namespace {
+
+// A value of a text the caller gave up is moved, any other copied.
+json::Value pass(json::Value& value) { return std::move(value); }
+json::Value pass(const json::Value& value) { return value; }
+std::string pass(std::string& text) { return std::move(text); }
+std::string pass(const std::string& text) { return text; }
+
+template <typename Text>
+std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode, Desktop& desktop) {
+    auto* author = personal ? &*personal : nullptr;
     if (versionCode >= 980) {
         if (!author || !author->isObject()) {
             desktop.showMessage(decoder_messages::author1(), Desktop::Buttons::Ok);
@@ -55,7 +65,7 @@ std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int v
         desktop.showMessage(decoder_messages::author2(), Desktop::Buttons::Ok);
         return std::nullopt;
     }
-    AuthorResults results = *author;
+    AuthorResults results = pass(*author);
     if (versionCode == 811) {
         static constexpr std::pair<std::string_view, std::string_view> kRenames[] = {
             {"heHitsReceived", "explosionHitsReceived"}, {"piercedReceived", "piercingsReceived"},
@@ -72,7 +82,8 @@ std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int v
     return results;
 }
 
-std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop) {
+template <typename Text>
+std::optional<PlayersByName> decodePlayers(Text& players, Desktop& desktop) {
     if (!players) throw ReplayDecodeFailure(QStringLiteral("players text is no JSON"));
     if (!players->isObject()) {
         desktop.showMessage(decoder_messages::players(), Desktop::Buttons::Ok);
@@ -80,7 +91,7 @@ std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& des
     }
     PlayersByName byName = json::Value::object();
     byName.reserve(players->members().size());
-    for (const json::Member& player : players->members()) {
+    for (auto& player : players->members()) {
         if (!player.value.isObject()) {
             desktop.showMessage(decoder_messages::currentPlayer(), Desktop::Buttons::Ok);
             return std::nullopt;
@@ -88,7 +99,7 @@ std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& des
         json::Value record = json::Value::object();
         record.reserve(player.value.members().size() + 1);
         record.append(std::string_view("accountDBID"), player.name);
-        for (const json::Member& m : player.value.members()) record.append(m.name, m.value);
+        for (auto& m : player.value.members()) record.append(pass(m.name), pass(m.value));
         auto name = json::bareTextOf(record, "name");
         if (!name) throw ReplayDecodeFailure(QStringLiteral("player %1 without name").arg(json::qtext(player.name)));
         record.remove("name");
@@ -97,6 +108,21 @@ std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& des
         byName.append(std::move(*name), std::move(entry));
     }
     return byName;
+}
+
+}  // namespace
+
+std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop) {
+    return decodeAuthorResults(personal, versionCode, desktop);
+}
+std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Desktop& desktop) {
+    return decodeAuthorResults(personal, versionCode, desktop);
+}
+std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop) {
+    return decodePlayers(players, desktop);
+}
+std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop) {
+    return decodePlayers(players, desktop);
 }
 
 }  // namespace vantrel

@@ -1,10 +1,14 @@
 #include "replay/infinity_literals.h"
 
+#include <string_view>
+
 namespace vantrel {
 
 QByteArray ReplaceInfinityLiterals(const QByteArray& text) {
     static constexpr QByteArrayView kWord("Infinity");
-    if (!text.contains(kWord)) return text;  // shared, not copied
+    // string_view's search skips to each candidate first letter with memchr.
+    if (std::string_view(text.constData(), std::size_t(text.size())).find("Infinity") == std::string_view::npos)
+        return text;  // shared, not copied
     QByteArray out;
     out.reserve(text.size());
     bool inString = false;

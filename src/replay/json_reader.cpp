@@ -2,19 +2,23 @@
 
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vantrel::json {
 
-// Builds Values from the SAX events of RapidJSON's reader. Members of open
-// containers collect on one scratch stack and move into an exactly sized
-// vector when their container closes, so no member vector ever regrows.
+// Builds Values from the SAX events of RapidJSON's reader. Each open
+// container collects its members in the vector of its depth, which it takes
+// over when it closes, so members are never moved. A key opens its member at
+// once and the value is written into it in place. The vector of a depth is
+// sized like the last container of its kind there: sibling containers (the
+// vehicles of a battle) are alike, so a vector rarely regrows.
 class ValueBuilder {
 public:
     using Ch = char;
 
-    bool Null() { return add(Value()); }
-    bool Bool(bool b) { return add(Value::boolean(b)); }
+    bool Null() { return skipScalar() || (slot(), true); }
+    bool Bool(bool b) { return skipScalar() || (slot().type_ = b ? Value::Type::True : Value::Type::False, true); }
     // Numbers arrive as raw text (kParseNumbersAsStringsFlag), so these never run.
     bool Int(int) { return false; }
     bool Uint(unsigned) { return false; }
@@ -22,65 +26,128 @@ public:
     bool Uint64(uint64_t) { return false; }
     bool Double(double) { return false; }
     bool RawNumber(const Ch* str, rapidjson::SizeType length, bool) {
-        return add(Value(Value::Type::Number, std::string(str, length)));
+        return skipScalar() || scalar(Value::Type::Number, str, length);
     }
     bool String(const Ch* str, rapidjson::SizeType length, bool) {
-        return add(Value(Value::Type::String, std::string(str, length)));
+        return skipScalar() || scalar(Value::Type::String, str, length);
     }
     bool Key(const Ch* str, rapidjson::SizeType length, bool) {
-        key_.assign(str, length);
+        if (skipping_ > 0) return true;
+        if (keep_ && depth_ == 1 && frames_.front().object && !keepsMember({str, length})) {
+            skipNext_ = true;
+            return true;
+        }
+        // Constructed, not assigned: assignment takes the slower general path.
+        add().emplace_back(std::string(str, length));
         return true;
     }
-    bool StartObject() { return open(Value::Type::Object); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(Value::Type::Array); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool StartObject() { return skipping() ? skipOpen() : open(Value::Type::Object); }
+    bool EndObject(rapidjson::SizeType) { return skipClose() || close(); }
+    bool StartArray() { return skipping() ? skipOpen() : open(Value::Type::Array); }
+    bool EndArray(rapidjson::SizeType) { return skipClose() || close(); }
+
+    // A parse that ended by an exception (out of memory) may have left members behind.
+    ValueBuilder() { clearScratch(); }
 
     Value root;
     // After a failed parse members may be left behind; a parse always starts empty.
-    void clearScratch() { scratch_.clear(); }
+    void clearScratch() {
+        for (Frame& frame : frames_) std::vector<Member>().swap(frame.members);
+        depth_ = 0;
+    }
+    // Of a root object, builds only the first member of each of these names;
+    // the others are still read, so validity and depth limits are unchanged.
+    void keepOnly(std::initializer_list<std::string_view> names) { keep_ = names; }
 
 private:
     struct Frame {
-        Value::Type type;
-        std::size_t first;  // its first member on the scratch stack
-        std::string key;    // its own name in the parent
+        bool object = false;
+        std::vector<Member> members;
+        // The sizes of the last object and the last array closed at this depth.
+        std::size_t objectHint = 0, arrayHint = 0;
     };
 
-    bool add(Value&& value) {
-        if (frames_.empty()) root = std::move(value);
-        else if (frames_.back().type == Value::Type::Object) scratch_.push_back({std::move(key_), std::move(value)});
-        else scratch_.push_back({std::string(), std::move(value)});
+    // The members of the innermost open container, sized on their first use.
+    std::vector<Member>& add() {
+        Frame& frame = frames_[depth_ - 1];
+        if (frame.members.capacity() == 0) frame.members.reserve(frame.object ? frame.objectHint : frame.arrayHint);
+        return frame.members;
+    }
+    // Where the next value goes: the root, the member its key opened, or a new array item.
+    Value& slot() {
+        if (depth_ == 0) return root;
+        if (frames_[depth_ - 1].object) return frames_[depth_ - 1].members.back().value;
+        return add().emplace_back().value;
+    }
+    bool scalar(Value::Type type, const Ch* str, rapidjson::SizeType length) {
+        Value& value = slot();
+        value.type_ = type;
+        value.text_ = std::string(str, length);
         return true;
     }
     bool open(Value::Type type) {
-        if (int(frames_.size()) >= kMaxJsonDepth) return false;
-        std::string key;
-        if (!frames_.empty() && frames_.back().type == Value::Type::Object) key = std::move(key_);
-        frames_.push_back({type, scratch_.size(), std::move(key)});
+        if (int(depth_) >= kMaxJsonDepth) return false;
+        slot().type_ = type;
+        if (depth_ == frames_.size()) frames_.emplace_back();
+        frames_[depth_++].object = type == Value::Type::Object;
         return true;
     }
     bool close() {
-        Frame frame = std::move(frames_.back());
-        frames_.pop_back();
-        Value value(frame.type);
-        value.members_.assign(std::make_move_iterator(scratch_.begin() + std::ptrdiff_t(frame.first)),
-                              std::make_move_iterator(scratch_.end()));
-        scratch_.resize(frame.first);
-        if (frames_.empty()) root = std::move(value);
-        else scratch_.push_back({std::move(frame.key), std::move(value)});
+        Frame& frame = frames_[--depth_];
+        Value& value = depth_ == 0 ? root : frames_[depth_ - 1].members.back().value;
+        const std::size_t size = frame.members.size();
+        // Capped, so that one huge container does not make every later one reserve as much.
+        (frame.object ? frame.objectHint : frame.arrayHint) = std::min<std::size_t>(size, 1024);
+        // A container much smaller than its vector gives the spare room back.
+        if (frame.members.capacity() > 2 * size + 8) frame.members.shrink_to_fit();
+        value.members_ = std::move(frame.members);
+        frame.members = std::vector<Member>();
         return true;
     }
 
-    std::vector<Frame> frames_;
-    // Reused from parse to parse: a fresh large buffer each time would be
-    // mapped and faulted in anew.
-    static std::vector<Member>& scratchBuffer() {
-        static thread_local std::vector<Member> buffer;
-        return buffer;
+    bool keepsMember(std::string_view name) {
+        std::uint32_t bit = 1;
+        for (std::string_view wanted : *keep_) {
+            if (wanted == name) {
+                if (kept_ & bit) return false;
+                kept_ |= bit;
+                return true;
+            }
+            bit <<= 1;
+        }
+        return false;
     }
-    std::vector<Member>& scratch_ = scratchBuffer();
-    std::string key_;
+    // The events of a member that is not kept only move the depth.
+    bool skipScalar() {
+        if (skipping_ > 0) return true;
+        if (!skipNext_) return false;
+        skipNext_ = false;
+        return true;
+    }
+    bool skipping() const { return skipping_ > 0 || skipNext_; }
+    // The same depth limit as open().
+    bool skipOpen() {
+        skipNext_ = false;
+        ++skipping_;
+        return int(depth_) + skipping_ <= kMaxJsonDepth;
+    }
+    bool skipClose() {
+        if (skipping_ == 0) return false;
+        --skipping_;
+        return true;
+    }
+
+    std::optional<std::initializer_list<std::string_view>> keep_;
+    std::uint32_t kept_ = 0;
+    bool skipNext_ = false;
+    int skipping_ = 0;
+    // Kept from parse to parse, with the sizes they learnt.
+    static std::vector<Frame>& framePool() {
+        static thread_local std::vector<Frame> pool;
+        return pool;
+    }
+    std::vector<Frame>& frames_ = framePool();
+    std::size_t depth_ = 0;
 };
 
 namespace {
@@ -124,13 +191,26 @@ bool isObjectTextIn(std::string_view text) {
     return bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, handler));
 }
 
-std::optional<Value> parseIn(std::string_view text) {
+// A mutable copy of the text for RapidJSON's in-place mode: strings are
+// unescaped and numbers delimited where they stand instead of being pushed
+// through the reader's stack. Reused from parse to parse.
+std::string& insituBuffer() {
+    static thread_local std::string buffer;
+    return buffer;
+}
+
+std::optional<Value> parseIn(std::string_view text,
+                             std::optional<std::initializer_list<std::string_view>> keep = std::nullopt) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.
     if (text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr) return std::nullopt;
-    TerminatedStream stream{text.data(), text.data()};
+    std::string& buffer = insituBuffer();
+    buffer.assign(text);
+    rapidjson::InsituStringStream stream(buffer.data());
     ValueBuilder builder;
+    if (keep) builder.keepOnly(*keep);
     rapidjson::Reader reader;
-    const bool parsed = bool(reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
+    const bool parsed =
+        bool(reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, builder));
     builder.clearScratch();
     if (!parsed) return std::nullopt;
     return std::move(builder.root);
@@ -153,5 +233,8 @@ std::optional<Value> parseObject(const char* text) { return objectIn(text); }
 bool isObjectText(const QByteArray& text) { return isObjectTextIn({text.constData(), std::size_t(text.size())}); }
 bool isObjectText(const std::string& text) { return isObjectTextIn(text); }
 bool isObjectText(const char* text) { return isObjectTextIn(text); }
+std::optional<Value> parseKeeping(const QByteArray& text, std::initializer_list<std::string_view> names) {
+    return parseIn({text.constData(), std::size_t(text.size())}, names);
+}
 
 }  // namespace vantrel::json

@@ -2,12 +2,24 @@
 
 #include "replay/json_text.h"
 
+#include <cstring>
+
 namespace vantrel::json {
+
+namespace {
+
+// Names of one object often differ only at their end (vehicle ids, account
+// ids, player names): the last byte rejects most of them before a full comparison.
+bool sameName(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && (b.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), b.size()) == 0));
+}
+
+}  // namespace
 
 const Value* Value::find(std::string_view name) const {
     if (type_ != Type::Object) return nullptr;
     for (const Member& m : members_)
-        if (m.name == name) return &m.value;
+        if (sameName(m.name, name)) return &m.value;
     return nullptr;
 }
 
@@ -20,7 +32,7 @@ bool Value::remove(std::string_view name) { return take(name).has_value(); }
 std::optional<Value> Value::take(std::string_view name) {
     if (type_ != Type::Object) return std::nullopt;
     for (auto it = members_.begin(); it != members_.end(); ++it) {
-        if (it->name == name) {
+        if (sameName(it->name, name)) {
             Value taken = std::move(it->value);
             members_.erase(it);
             return taken;
@@ -42,7 +54,7 @@ Value& Value::push(Value item) { return append(std::string(), std::move(item)); 
 
 namespace {
 
-void writeString(const std::string& text, std::string& out) {
+void writeString(std::string_view text, std::string& out) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
     for (char ch : text) {
@@ -68,7 +80,7 @@ void writeString(const std::string& text, std::string& out) {
     out += '"';
 }
 
-bool needsEscape(const std::string& text) {
+bool needsEscape(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == '"' || c == '\\') return true;
@@ -117,11 +129,22 @@ QByteArray toJsonBytes(const Value& value) {
 }
 
 std::string bareText(const Value& value) {
-    // Plain strings need no escape, so their bare text is their characters.
-    if (value.isString() && !needsEscape(value.text())) return value.text();
+    if (value.isString()) return bareStringText(value.text());
     if (value.isNumber()) return value.text();
     return StripQuotes(std::string_view(toJson(value)));
 }
+
+std::string bareStringText(std::string_view characters) {
+    // Plain strings need no escape, so their bare text is their characters.
+    if (!needsEscape(characters)) return std::string(characters);
+    std::string text;
+    writeString(characters, text);
+    return StripQuotes(std::string_view(text));
+}
+
+bool isPlainString(std::string_view characters) { return !needsEscape(characters); }
+
+void writeCompactString(std::string_view characters, std::string& out) { writeString(characters, out); }
 
 std::optional<std::string> bareTextOf(const Value& object, std::string_view name) {
     const Value* member = object.find(name);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,11 @@ std::optional<Value> parseObject(const QByteArray& text);
 std::optional<Value> parseObject(const std::string& text);
 std::optional<Value> parseObject(const char* text);
 
+// parse() of the text, except that of a root object only the first member of
+// each of the names (at most 32) is built; the rest is read and checked all the
+// same. For callers that need a few members of a large text.
+std::optional<Value> parseKeeping(const QByteArray& text, std::initializer_list<std::string_view> names);
+
 // Whether the text is one JSON object (the same rules as parse), without building it.
 bool isObjectText(const QByteArray& text);
 bool isObjectText(const std::string& text);
@@ -120,6 +126,11 @@ QByteArray toJsonBytes(const Value& value);
 
 // The text form with every double quote removed (StripQuotes of toJson).
 std::string bareText(const Value& value);
+// bareText and writeCompact of a string value with these characters, without
+// building the value; isPlainString: its bare text is the characters themselves.
+std::string bareStringText(std::string_view characters);
+void writeCompactString(std::string_view characters, std::string& out);
+bool isPlainString(std::string_view characters);
 // bareText of the first member of the name, or nothing when it is missing.
 std::optional<std::string> bareTextOf(const Value& object, std::string_view name);
 
@@ -132,5 +143,7 @@ std::optional<std::string> readMember(const Value& object, std::string_view name
 inline QString qtext(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
+inline QString qtext(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+inline QString qtext(const char* utf8) { return qtext(std::string_view(utf8)); }
 
 }  // namespace vantrel::json

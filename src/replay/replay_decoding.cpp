@@ -3,8 +3,51 @@
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
 #include "replay/replay_decode_failure.h"
+#include "replay/vehicle_row_fields.h"
 
 namespace vantrel {
+
+namespace {
+
+// MergeVehicleDetails, KeyVehiclesByName and BuildVehicleRows in one pass,
+// with the same results and failures: the rows read first-of-name members
+// straight from each vehicle's sources, so no merged record is built.
+struct KeyedRows {
+    std::vector<VehicleRow> rows;
+    std::vector<std::string> keys;  // each vehicle's record key (its first name)
+};
+
+KeyedRows DecodeVehicleRows(json::Value& startVehicles, const PlayersByName& players, json::Value& resultVehicles,
+                            json::Value& frags, const IniStore& store) {
+    // Every vehicle's merges run (and may fail) before any record is keyed or read.
+    std::vector<VehicleSources> sources;
+    sources.reserve(startVehicles.members().size());
+    for (json::Member& vehicle : startVehicles.members())
+        sources.push_back(CollectVehicleSources(vehicle, players, resultVehicles, frags, store));
+    KeyedRows keyed;
+    keyed.rows.reserve(sources.size());
+    keyed.keys.reserve(sources.size());
+    for (const VehicleSources& s : sources) {
+        const VehicleRowFields fields(s);
+        const bool bot = !s.hasPlayer;
+        auto key = fields.recordKey();
+        if (!key && !bot) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(*s.id)));
+        keyed.keys.push_back(std::move(key).value_or(std::string()));
+        keyed.rows.push_back(fields.row(bot, keyed.keys.back()));
+    }
+    return keyed;
+}
+
+// FindAuthorTeam on the rows: the author's record is the first keyed by the
+// author's name, and its team text (JSON text form of its first team) is the row's Team field.
+AuthorTeam FindAuthorTeam(const KeyedRows& keyed, const QString& authorName, const QString& winningTeam) {
+    const std::string name = authorName.toStdString();
+    for (std::size_t i = 0; i < keyed.keys.size(); ++i)
+        if (keyed.keys[i] == name) return AuthorTeamOf(keyed.rows[i][VehicleRow::Team], winningTeam);
+    throw ReplayDecodeFailure(QStringLiteral("author %1 is not among the vehicles").arg(authorName));
+}
+
+}  // namespace
 
 ReplayStart StartDecoding(const ReplayBlocks& blocks) {
     auto record = json::parseObject(blocks[StartRecordSlot]);
@@ -30,16 +73,15 @@ DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, cons
     const QByteArray results = ReplaceInfinityLiterals(blocks[BattleResultsSlot]);
     BattleResultsTexts texts = DecodeBattleResults(results, battle.header, desktop);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
-    battle.author = DecodeAuthorResults(texts.personal, start.versionCode, desktop);
-    const auto players = DecodePlayers(texts.players, desktop);
+    battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, desktop);
+    const auto players = DecodePlayers(std::move(texts.players), desktop);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
     JsonText frags = json::parse(blocks[FragsSlot]);
-    auto details = MergeVehicleDetails(std::move(start.startVehicles), *players, std::move(texts.vehicles),
-                                       std::move(frags), store, desktop);
-    if (!details) throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
-    const VehicleRecordsByName byName = KeyVehiclesByName(std::move(*details));
-    battle.rows = BuildVehicleRows(byName);
-    battle.team = FindAuthorTeam(byName, start.authorName, winningTeam);
+    if (!VehicleSourcesUsable(texts.vehicles, frags, desktop))
+        throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
+    KeyedRows keyed = DecodeVehicleRows(start.startVehicles, *players, *texts.vehicles, *frags, store);
+    battle.team = FindAuthorTeam(keyed, start.authorName, winningTeam);
+    battle.rows = std::move(keyed.rows);
     return battle;
 }
 

@@ -1,5 +1,7 @@
 #include "replay/replay_number_text.h"
 
+#include "tables/number_format.h"
+
 #include "model/conversion_error.h"
 #include "model/user_locale.h"
 
@@ -9,33 +11,7 @@
 
 namespace vantrel::replay_numbers {
 
-QString generalNumberText(double value, int significant) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0) return QStringLiteral("0");
-    // The 'e' form rounds to the wanted digits and tells the exponent after rounding.
-    const QString e = QString::number(value, 'e', significant - 1);
-    const qsizetype ePos = e.indexOf(u'e');
-    const bool negative = e.startsWith(u'-');
-    QString digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0)).remove(u'.');
-    const int exponent = e.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
-    const QChar separator = decimalSeparator();
-
-    QString out = negative ? QStringLiteral("-") : QString();
-    if (exponent >= significant || exponent < -5) {
-        out += digits.left(1);
-        if (digits.size() > 1) out += separator + digits.mid(1);
-        out += u'E' + QString::number(exponent);
-        return out;
-    }
-    if (exponent >= 0) {
-        const int whole = exponent + 1;
-        if (digits.size() <= whole) return out + digits + QString(whole - digits.size(), u'0');
-        return out + digits.left(whole) + separator + digits.mid(whole);
-    }
-    return out + u'0' + separator + QString(-exponent - 1, u'0') + digits;
-}
+QString generalNumberText(double value, int significant) { return FormatGeneral(value, significant); }
 
 bool isIntegerText(std::string_view text) {
     std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;

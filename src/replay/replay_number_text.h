@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
-// Number texts of the results merge. Kept private to the replay reader until
-// the shared formatting helpers exist; then these can be swapped for them.
+// Number readings of the results merge. Writing goes through the shared
+// general format; reading stays here because the merge treats a digit run
+// beyond 64 bits as a conversion error and accepts a leading "+".
 namespace vantrel::replay_numbers {
 
-// A number in general format: at most `significant` significant digits, no
-// trailing zeros, scientific form only for very large or very small
-// magnitudes, the user's decimal separator.
+// The shared general number format with the given significant digits.
 QString generalNumberText(double value, int significant);
 
 // An optional sign and decimal digits.

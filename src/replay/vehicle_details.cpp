@@ -2,74 +2,91 @@
 #include "refdata/ini_store.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_decode_failure.h"
+#include "replay/vehicle_sources.h"
+
+#include <type_traits>
 
 namespace vantrel {
 
 namespace {
 
-void appendMembers(json::Value& record, json::Value&& source) {
-    if (!source.isObject()) return;
-    for (json::Member& m : source.members()) record.append(std::move(m.name), std::move(m.value));
-}
-
-// The name by which a vehicle's player is found: fakeName when the record has
-// one (players are listed under it), else the first name.
-std::optional<std::string> playerKey(const json::Value& record) {
-    if (const json::Value* fake = record.find("fakeName")) {
+// The name by which a vehicle's player is found: fakeName when its start
+// object has one (players are listed under it), else the first name.
+std::optional<std::string> playerKey(const json::Value& start) {
+    if (const json::Value* fake = start.find("fakeName")) {
         if (auto value = json::readValue(*fake)) return value;
         return json::bareText(*fake);
     }
-    return json::bareTextOf(record, "name");
+    return json::bareTextOf(start, "name");
 }
 
 }  // namespace
 
-std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const IniStore& store, Desktop& desktop) {
+bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Desktop& desktop) {
     if (!resultVehicles || !frags) throw ReplayDecodeFailure(QStringLiteral("vehicles or frags text is no JSON"));
     if (!resultVehicles->isObject() || !frags->isObject()) {
         desktop.showMessage(decoder_messages::details(), Desktop::Buttons::Ok);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
+                                     json::Value& frags, const IniStore& store) {
+    VehicleSources s;
+    s.id = &vehicle.name;
+    s.start = &vehicle.value;
+    if (vehicle.value.isObject())
+        for (const json::Member& m : vehicle.value.members())
+            if (m.name == "vehicleType")
+                s.tankNames.push_back(LookupTankName(json::qtext(json::bareText(m.value)), store).toStdString());
+
+    // Bots have no player; they take no player members.
+    const auto key = playerKey(vehicle.value);
+    if (const json::Value* player = key ? players.find(*key) : nullptr) {
+        s.hasPlayer = true;
+        s.player = MergeEntries(*player);
+    }
+
+    // Results and frags are looked up by id once each.
+    json::Value* results = resultVehicles.find(vehicle.name);
+    if (!results)
+        throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(json::qtext(vehicle.name)));
+    if (results->isArray()) {
+        // Taken out as MergeResultEntries consumes its argument: a repeated id finds an empty array.
+        s.resultEntries = std::move(*results);
+        s.mergedResults = MergeEntries(s.resultEntries);
+    }
+    else s.results = results;
+    s.frags = frags.find(vehicle.name);
+    if (!s.frags)
+        throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
+    return s;
+}
+
+std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
+                                                  JsonText resultVehicles, JsonText frags,
+                                                  const IniStore& store, Desktop& desktop) {
+    if (!VehicleSourcesUsable(resultVehicles, frags, desktop)) return std::nullopt;
     VehicleDetails details;
     details.records.reserve(startVehicles.members().size());
+    details.withoutPlayer.reserve(startVehicles.members().size());
     for (json::Member& vehicle : startVehicles.members()) {
-        const QString id = json::qtext(vehicle.name);
+        const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, store);
         json::Value record = json::Value::object();
-        record.reserve(128);
-        record.append(std::string_view("code"), vehicle.name);
-        if (vehicle.value.isObject()) {
-            for (json::Member& m : vehicle.value.members()) {
-                if (m.name == "vehicleType") {
-                    const QString tag = json::qtext(json::bareText(m.value));
-                    record.append(std::string_view("vehicleType"), LookupTankName(tag, store).toStdString());
-                } else {
-                    record.append(std::move(m.name), std::move(m.value));
-                }
-            }
-        }
-
-        // Bots have no player; they take no player members.
-        const auto key = playerKey(record);
-        const json::Value* player = key ? players.find(*key) : nullptr;
-        if (player) MergeResultEntriesInto(*player, record);
-
-        // Results and frags are looked up by id only once each; their values move into the record.
-        json::Value* results = resultVehicles->find(vehicle.name);
-        if (!results) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(id));
-        // Start-record vehicle ids are object keys, unique, so each results entry is used once.
-        if (results->isArray()) MergeResultEntriesInto(std::move(*results), record);
-        else appendMembers(record, json::Value(*results));
-
-        const json::Value* vehicleFrags = frags->find(vehicle.name);
-        if (!vehicleFrags) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(id));
-        appendMembers(record, json::Value(*vehicleFrags));
-
+        VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
+            if constexpr (std::is_same_v<decltype(value), std::string_view>)
+                record.append(name, std::string(value));
+            else if constexpr (std::is_same_v<decltype(value), MergedValue>)
+                record.append(name, std::string(MergedValueText(name, *value.value).text));
+            else
+                record.append(std::string(name), json::Value(*value));
+            return true;
+        });
         json::Value entry = json::Value::array();
         entry.push(std::move(record));
         details.records.append(vehicle.name, std::move(entry));
-        details.withoutPlayer.push_back(player == nullptr);
+        details.withoutPlayer.push_back(!sources.hasPlayer);
     }
     return details;
 }

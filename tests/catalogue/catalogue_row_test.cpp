@@ -94,6 +94,9 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
         {"0.9.8 takes the first member of personal",
          [](BattleBuilder& b) { b.version("0, 9, 8, 0", ""); },
          {{20, "0.9.8.0"}}},
+        {"an all-zero version shows the version of clientVersionFromXml",
+         [](BattleBuilder& b) { b.version("0.0.0.0", "World of Tanks v.1.14.0.0 #1234"); },
+         {{20, "1.14.0.0"}}},
         {"premium factor 10 = 15",
          [](BattleBuilder& b) {
              TestJson& a = b.authorFigures();

@@ -250,6 +250,70 @@ TEST_F(DecoderTest, FakeNameFindsThePlayer) {
     EXPECT_EQ(row(decoded, 1)[VehicleRow::ClanId], "1000021497");
 }
 
+TEST_F(DecoderTest, StepByStepRoutinesGiveTheRowsAndTeamOfTheDecoding) {
+    // The decoding reads the rows straight from each vehicle's sources; the
+    // routines that build every merged record must come to the same result.
+    struct Case { const char* name; std::function<void(BattleBuilder&)> change; };
+    const Case cases[] = {
+        {"default", [](BattleBuilder&) {}},
+        {"summed entries and old names", [](BattleBuilder& b) {
+             TestJson second = b.resultEntry(1);
+             second.set("kills", 5).set("xp", 7).set("directHits", 1).set("isAlive", true);
+             b.resultEntries(1).push(second);
+             b.resultEntry(2).remove("directHits");
+             b.resultEntry(2).set("hits", 9);
+         }},
+        {"a name twice in one entry", [](BattleBuilder& b) {
+             b.resultEntry(1).append("kills", 4).append("damageDealt", 7);
+         }},
+        {"results entry as an object", [](BattleBuilder& b) {
+             const TestJson entry = b.resultEntry(1);
+             b.resultEntries(1) = entry;
+         }},
+        {"fake name and a bot", [](BattleBuilder& b) {
+             b.startVehicle(1).set("name", "Shown");
+             b.startVehicle(1).set("fakeName", b.vehicles()[1].name);
+             b.addBot("Bot", "ussr:R04_T-34", 2);
+         }},
+        {"escapes and non-integers", [](BattleBuilder& b) {
+             b.startVehicle(2).set("clanAbbrev", "a\"b");
+             b.resultEntry(2).set("xp", TestJson::raw("2.50")).set("deathCount", "0");
+         }},
+    };
+    for (const Case& c : cases) {
+        BattleBuilder battle(2);
+        c.change(battle);
+        const ReplayBlocks blocks = battle.blockTexts();
+        const DecodedBattle decoded = decode(blocks);
+
+        ReplayStart start = StartDecoding(blocks);
+        BattleHeader header = start.header;
+        BattleResultsTexts texts = DecodeBattleResults(blocks[BattleResultsSlot], header, desktop);
+        const auto players = DecodePlayers(texts.players, desktop);
+        ASSERT_TRUE(players) << c.name;
+        auto details = MergeVehicleDetails(start.startVehicles, *players, texts.vehicles,
+                                           json::parse(blocks[FragsSlot]), *store, desktop);
+        ASSERT_TRUE(details) << c.name;
+        const VehicleRecordsByName byName = KeyVehiclesByName(std::move(*details));
+        const std::vector<VehicleRow> rows = BuildVehicleRows(byName);
+        ASSERT_EQ(rows.size(), decoded.rows.size()) << c.name;
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].fields, decoded.rows[i].fields) << c.name << " row " << i;
+        const QString winner = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
+        const AuthorTeam team = FindAuthorTeam(byName, start.authorName, winner);
+        EXPECT_EQ(team.team, decoded.team.team) << c.name;
+        EXPECT_EQ(team.won, decoded.team.won) << c.name;
+    }
+}
+
+TEST_F(DecoderTest, NameRepeatedWithinOneResultsEntryIsCombined) {
+    BattleBuilder battle(2);
+    battle.resultEntry(1).append("kills", 4).append("damageDealt", 7).append("accountDBID", 99);
+    const VehicleRow& r = row(decode(battle), 1);
+    EXPECT_EQ(r[VehicleRow::Kills], "5");  // 1 + 4
+    EXPECT_EQ(r[VehicleRow::DamageDealt], "420");  // 413 + 7
+    EXPECT_EQ(r[VehicleRow::AccountId], "500000002");
+}
+
 TEST_F(DecoderTest, LosingTeamAndWinnerMissing) {
     BattleBuilder battle(2);
     battle.winnerTeam(2);

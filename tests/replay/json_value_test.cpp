@@ -56,5 +56,38 @@ TEST(JsonValue, RejectsWhatIsNotOneJsonText) {
     EXPECT_TRUE(isObjectText(" {\"a\":[1,{}]} "));
 }
 
+TEST(JsonValue, ParseKeepingBuildsTheFirstOfEachNameAndStillChecksTheRest) {
+    const QByteArray text = R"({"a":1,"skip":{"x":[1,2,{"y":null}]},"b":[true,{"c":"d"}],"a":2,"b":"later"})";
+    const auto kept = parseKeeping(text, {"a", "b", "absent"});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(toJson(*kept), R"({"a":1,"b":[true,{"c":"d"}]})");
+
+    // What is not built is still read: invalid or too deep JSON in it fails the whole text.
+    const std::string deep = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+    const std::string deepEnough = std::string(kMaxJsonDepth - 1, '[') + std::string(kMaxJsonDepth - 1, ']');
+    const QByteArray broken[] = {R"({"a":1,"skip":{"x":}})", R"({"a":1,"skip":[1,2})", R"({"skip":1} {})",
+                                 QByteArray::fromStdString("{\"skip\":" + deep + "}")};
+    for (const QByteArray& b : broken) EXPECT_FALSE(parseKeeping(b, {"a"})) << b.left(40).toStdString();
+    EXPECT_TRUE(parseKeeping(QByteArray::fromStdString("{\"skip\":" + deepEnough + "}"), {"a"}));
+
+    // A root that is no object comes back whole.
+    const auto array = parseKeeping(R"([{"skip":1},2])", {"a"});
+    ASSERT_TRUE(array);
+    EXPECT_EQ(toJson(*array), R"([{"skip":1},2])");
+}
+
+TEST(JsonValue, SiblingContainersOfDifferentSizesParseApart) {
+    // The reader sizes a container like its predecessor at the same depth; a
+    // larger, a smaller and an empty sibling must each keep exactly their own members.
+    const auto value = parse(R"([{"a":1,"b":2,"c":3},{"d":4},{},{"e":5,"f":6,"g":7,"h":8,"i":9},[[1],[2,3],[]]])");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(toJson(*value), R"([{"a":1,"b":2,"c":3},{"d":4},{},{"e":5,"f":6,"g":7,"h":8,"i":9},[[1],[2,3],[]]])");
+    // A failed parse leaves nothing behind for the next one.
+    EXPECT_FALSE(parse(R"({"a":[1,2,{"b":)"));
+    const auto after = parse(R"({"z":[0]})");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(toJson(*after), R"({"z":[0]})");
+}
+
 }  // namespace
 }  // namespace vantrel::json

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "replay/battle_decoder.h"
+#include "replay/vehicle_sources.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// The first member of each name a vehicle row reads, found in one pass over
+// a merged record or over the sources it would be merged from.
+class VehicleRowFields {
+public:
+    enum Name {
+        Code, VehicleType, PlayerName, IgrType, ClanAbbrev, Team, Events, IsTeamKiller, Kills, Xp,
+        AccountDbid, ClanDbid, DamageDealt, AssistRadio, AssistTrack, Shots, DirectHits, Hits,
+        Piercings, Pierced, ExplosionHits, HeHits, DeathCount, IsAlive, NameCount
+    };
+
+    // A found member: a value, or the characters of a string the merge made.
+    struct Field {
+        const json::Value* value = nullptr;
+        std::optional<std::string_view> characters;
+        const json::Value* merged = nullptr;  // read as its MergedValueText
+        explicit operator bool() const { return value || characters || merged; }
+    };
+
+    explicit VehicleRowFields(const json::Value& record);
+    explicit VehicleRowFields(const VehicleSources& sources);
+    Field operator[](Name name) const { return fields_[name]; }
+    static std::string_view nameText(Name name);
+
+    // The bare text of the first name: the key of the vehicle's record.
+    std::optional<std::string> recordKey() const;
+    // The row; a missing required member fails the decoding unless the vehicle is a bot.
+    VehicleRow row(bool bot, const std::string& key) const;
+
+private:
+    bool offer(std::string_view name, const json::Value* value);
+    bool offer(std::string_view name, std::string_view characters);
+    bool offer(std::string_view name, MergedValue merged);
+    int slotOf(std::string_view name) const;
+
+    std::array<Field, NameCount> fields_{};
+    int missing_ = NameCount;
+};
+
+}  // namespace vantrel
