@@ -76,6 +76,11 @@ private:
 };
 
 struct Member {
+    // Spelled out because clang before 16 has no aggregate construction from parentheses.
+    Member() = default;
+    explicit Member(std::string name) : name(std::move(name)) {}
+    Member(std::string name, Value value) : name(std::move(name)), value(std::move(value)) {}
+
     std::string name;
     Value value;
 };
