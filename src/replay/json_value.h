@@ -21,7 +21,12 @@ class Value {
 public:
     enum class Type : unsigned char { Null, False, True, Number, String, Object, Array };
 
-    Value() = default;
+    Value();
+    ~Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
     static Value null() { return Value(); }
     static Value boolean(bool value) { return Value(value ? Type::True : Type::False); }
     static Value number(std::string sourceText) { return Value(Type::Number, std::move(sourceText)); }
@@ -45,7 +50,7 @@ public:
     // Members of an object, items of an array (with empty names), in order.
     const std::vector<Member>& members() const { return members_; }
     std::vector<Member>& members() { return members_; }
-    int size() const { return int(members_.size()); }
+    int size() const;
 
     // The first member of the name (objects only), or nullptr.
     const Value* find(std::string_view name) const;
@@ -59,11 +64,11 @@ public:
     Value& append(std::string_view name, std::string stringValue);
     // Appends an array item.
     Value& push(Value item);
-    void reserve(std::size_t count) { members_.reserve(count); }
+    void reserve(std::size_t count);
 
 private:
-    explicit Value(Type type) : type_(type) {}
-    Value(Type type, std::string text) : type_(type), text_(std::move(text)) {}
+    explicit Value(Type type);
+    Value(Type type, std::string text);
     friend class ValueBuilder;
 
     Type type_ = Type::Null;
@@ -72,9 +77,26 @@ private:
 };
 
 struct Member {
+    // Spelled out because clang before 16 has no aggregate construction from parentheses.
+    Member() = default;
+    explicit Member(std::string name) : name(std::move(name)) {}
+    Member(std::string name, Value value) : name(std::move(name)), value(std::move(value)) {}
+
     std::string name;
     Value value;
 };
+
+// Defined once Member is complete: clang instantiates the vector's members eagerly.
+inline Value::Value() = default;
+inline Value::~Value() = default;
+inline Value::Value(const Value&) = default;
+inline Value::Value(Value&&) noexcept = default;
+inline Value& Value::operator=(const Value&) = default;
+inline Value& Value::operator=(Value&&) noexcept = default;
+inline Value::Value(Type type) : type_(type) {}
+inline Value::Value(Type type, std::string text) : type_(type), text_(std::move(text)) {}
+inline int Value::size() const { return int(members_.size()); }
+inline void Value::reserve(std::size_t count) { members_.reserve(count); }
 
 // Deeper nesting than this is rejected as invalid JSON, so hostile input
 // cannot exhaust the stack of the recursive writers and destructors.

@@ -308,7 +308,9 @@ TEST_F(DecoderTest, StepByStepRoutinesGiveTheRowsAndTeamOfTheDecoding) {
 TEST_F(DecoderTest, NameRepeatedWithinOneResultsEntryIsCombined) {
     BattleBuilder battle(2);
     battle.resultEntry(1).append("kills", 4).append("damageDealt", 7).append("accountDBID", 99);
-    const VehicleRow& r = row(decode(battle), 1);
+    // The battle is kept: a reference into the temporary one would dangle.
+    const DecodedBattle decoded = decode(battle);
+    const VehicleRow& r = row(decoded, 1);
     EXPECT_EQ(r[VehicleRow::Kills], "5");  // 1 + 4
     EXPECT_EQ(r[VehicleRow::DamageDealt], "420");  // 413 + 7
     EXPECT_EQ(r[VehicleRow::AccountId], "500000002");
