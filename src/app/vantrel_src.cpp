@@ -227,19 +227,19 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
 TVantrelForm::~TVantrelForm() = default;
 
 GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
-    for (const GridSpec& spec : kGrids) {
-        if (name != QLatin1String(spec.name)) continue;
+    for (const GridSpec& layout : kGrids) {
+        if (name != QLatin1String(layout.name)) continue;
         StringGrid& grid = context_.window.grid(name);
-        auto* widget = new GridWidget(grid, spec.options, parent);
-        if (spec.fontPixels > 0) {
+        auto* widget = new GridWidget(grid, layout.options, parent);
+        if (layout.fontPixels > 0) {
             QFont f = font();
             f.setFamily(QString::fromLatin1(kTableFontFamily));
-            f.setPixelSize(spec.fontPixels);
+            f.setPixelSize(layout.fontPixels);
             widget->setFont(f);
             grid.setMeasurer(std::make_shared<FontMeasurer>(f));
         }
-        const QString draw = QString::fromLatin1(spec.drawCell), title = QString::fromLatin1(spec.titleClick),
-                      dbl = QString::fromLatin1(spec.doubleClick);
+        const QString draw = QString::fromLatin1(layout.drawCell), title = QString::fromLatin1(layout.titleClick),
+                      dbl = QString::fromLatin1(layout.doubleClick);
         // Looked up at event time, so handlers registered after the window still count.
         if (!draw.isEmpty())
             widget->onDrawCell = [this, draw](StringGrid& g, int c, int r, const CellRect& rect,
@@ -254,7 +254,7 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
             widget->onDoubleClick = [this, dbl](StringGrid& g, std::optional<GridCell> cell) {
                 invoke([&] { handlers_.doubleClick(dbl, g, cell); });
             };
-        if (spec.wheel)
+        if (layout.wheel)
             widget->onWheel = [this](StringGrid& g, bool down, KeyModifiers modifiers) {
                 bool handled = false;
                 const QString handler = down ? QStringLiteral("SeriesGridsMouseWheelDown")
@@ -262,7 +262,7 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
                 invoke([&] { handled = handlers_.wheel(handler, g, modifiers); });
                 return handled;
             };
-        if (spec.options.rowSelection)
+        if (layout.options.rowSelection)
             connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
                 if (const auto rows = widget->selectedRows())
                     invoke([&] {
