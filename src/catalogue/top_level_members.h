@@ -14,7 +14,7 @@ namespace vantrel {
 // the first member of each of the given names of the outermost object, in
 // source order: every other value is checked and dropped. A catalogue row
 // needs a handful of members of texts that hold whole battles, so nothing
-// else is built. The text is read in place and its bytes are overwritten.
+// else is built (json::parseKeeping). The text may be overwritten.
 // Nothing when the text is no JSON object.
 std::optional<json::Value> ParseTopLevelMembersInPlace(QByteArray& text,
                                                        std::initializer_list<std::string_view> names);
