@@ -48,8 +48,9 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         ReplayStart start = StartDecoding(*blocks);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
         (*blocks)[BattleResultsSlot] = ReplaceInfinityLiterals((*blocks)[BattleResultsSlot]);
-        for (const QByteArray& block : *blocks)
-            if (!json::isObjectText(block)) throw Unusable{kError};
+        // Slot 0 is the start record that StartDecoding has already read as an object.
+        for (const int slot : {BattleResultsSlot, AfterResultsSlot, FragsSlot})
+            if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
         DecodedBattle battle = FinishDecoding(std::move(start), *blocks, run.store, run.desktop);
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
