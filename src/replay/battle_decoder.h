@@ -73,6 +73,11 @@ inline QString common() { return QStringLiteral("Cant parse common"); }
 
 // Appends arenaUniqueID and the common members to header.
 BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
+// The battle-results text read with the members DecodeBattleResults takes
+// (the whole text checked); nothing when it is no JSON. A caller that tests
+// the text itself hands the reading on instead of parsing twice.
+std::optional<json::Value> ParseBattleResults(const QByteArray& resultsText);
+BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Desktop& desktop);
 std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
 std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
 // The same, moving the members out of texts the caller no longer needs.

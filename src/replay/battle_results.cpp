@@ -23,9 +23,7 @@ constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "
 
 }  // namespace
 
-BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
-    BattleResultsTexts texts;
-    JsonText common;
+std::optional<json::Value> ParseBattleResults(const QByteArray& resultsText) {
     // Only these members are read; the others (avatars, common's teamHealth, ...) need no values.
     static constexpr std::string_view kRoot[] = {"arenaUniqueID", "personal", "vehicles", "players", "common"};
     json::MemberSelection selection;
@@ -33,7 +31,16 @@ BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHead
     selection.innerDepth = 2;
     selection.within = "common";
     selection.innerNames = kCommon;
-    auto results = json::parseSelected(resultsText, selection);
+    return json::parseSelected(resultsText, selection);
+}
+
+BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
+    return DecodeBattleResults(ParseBattleResults(resultsText), header, desktop);
+}
+
+BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Desktop& desktop) {
+    BattleResultsTexts texts;
+    JsonText common;
     if (results && !results->isObject()) {
         desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
     } else if (results) {

@@ -94,13 +94,18 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks) {
 }
 
 DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
+    std::optional<json::Value> results = ParseBattleResults(ReplaceInfinityLiterals(blocks[BattleResultsSlot]));
+    return FinishDecoding(std::move(start), std::move(results), blocks, store, desktop);
+}
+
+DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
+                             const IniStore& store, Desktop& desktop) {
     DecodedBattle battle;
     battle.header = std::move(start.header);
     battle.authorName = start.authorName;
     battle.versionCode = start.versionCode;
 
-    const QByteArray results = ReplaceInfinityLiterals(blocks[BattleResultsSlot]);
-    BattleResultsTexts texts = DecodeBattleResults(results, battle.header, desktop);
+    BattleResultsTexts texts = DecodeBattleResults(std::move(results), battle.header, desktop);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
     battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, desktop);
     const auto players = DecodePlayers(std::move(texts.players), desktop);

@@ -40,6 +40,10 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks);
 // players or details result included) and ConversionError for a sum beyond
 // 64 bits.
 DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop);
+// The same with the battle results already read by ParseBattleResults from
+// the cleaned results text.
+DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
+                             const IniStore& store, Desktop& desktop);
 
 // Both stages at once, for callers without a version check.
 DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop);

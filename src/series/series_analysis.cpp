@@ -6,6 +6,7 @@
 #include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
@@ -47,11 +48,14 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
     try {
         ReplayStart start = StartDecoding(*blocks);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
-        (*blocks)[BattleResultsSlot] = ReplaceInfinityLiterals((*blocks)[BattleResultsSlot]);
-        // Slot 0 is the start record that StartDecoding has already read as an object.
-        for (const int slot : {BattleResultsSlot, AfterResultsSlot, FragsSlot})
+        // The start record has been read as an object by StartDecoding, and the
+        // results' own reading is their test and goes on to the decoding.
+        std::optional<json::Value> results =
+            ParseBattleResults(ReplaceInfinityLiterals((*blocks)[BattleResultsSlot]));
+        if (!results || !results->isObject()) throw Unusable{kError};
+        for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
-        DecodedBattle battle = FinishDecoding(std::move(start), *blocks, run.store, run.desktop);
+        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.store, run.desktop);
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
     } catch (const ReplayDecodeFailure&) {
