@@ -1,17 +1,13 @@
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_texts.h"
+#include "tables/marked_cell.h"
 
 namespace vantrel {
 
 namespace {
 // The desktop's default system colours; the headless model has no theme.
 constexpr Rgb kGradientActiveCaption{185, 209, 234};
-constexpr Rgb kButtonFace{240, 240, 240};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kWinGreen{216, 255, 216};
 constexpr Rgb kDrawYellow{255, 255, 216};
-constexpr Rgb kDefeatRed{255, 216, 216};
-constexpr Rgb kNoFiguresGrey{219, 219, 219};
 constexpr int kOutcomeColumn = 6;
 }  // namespace
 
@@ -29,14 +25,14 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
     if (text.isEmpty()) return;
 
     const WindowState& window = context_.window;
-    Rgb fill = row == 0 ? kButtonFace : kWhite;
+    Rgb fill = row == 0 ? kButtonFace : kTableBackground;
     if (row != 0 && column == kOutcomeColumn) {
         if (text == window.text(QStringLiteral("Label_common_win")))
-            fill = kWinGreen;
+            fill = kLightGreen;
         else if (text == window.text(QStringLiteral("Label_common_draw")))
             fill = kDrawYellow;
         else if (text == window.text(QStringLiteral("Label_common_defeat")))
-            fill = kDefeatRed;
+            fill = kLightRed;
     }
     if (text == window.text(QStringLiteral("Label_common_error")) ||
         text == window.text(QStringLiteral("Label_common_old_ver")))

@@ -11,9 +11,6 @@ namespace {
 constexpr Rgb kLime{0, 255, 0};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGrey{219, 219, 219};
-// The system's button-face colour.
-constexpr Rgb kButtonFace{240, 240, 240};
 
 // The outcome row's background: the last test that matches wins. An empty
 // word matches nothing.
@@ -27,7 +24,7 @@ std::optional<Rgb> outcomeBackground(const WindowState& window, const QString& t
     if (has(kWin)) colour = kLime;
     if (has(kDraw)) colour = kYellow;
     if (has(kDefeat)) colour = kRed;
-    if (has(kLeaved) || has(kError) || has(kOldVersion)) colour = kGrey;
+    if (has(kLeaved) || has(kError) || has(kOldVersion)) colour = kNoFiguresGrey;
     if (has(kBattleCount) || text.contains(u'%')) colour = kButtonFace;
     return colour;
 }

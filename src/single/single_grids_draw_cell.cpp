@@ -1,5 +1,6 @@
 #include "single/single_grids_draw_cell.h"
 
+#include "tables/marked_cell.h"
 #include "tables/string_grid.h"
 
 namespace vantrel {
@@ -7,10 +8,8 @@ namespace vantrel {
 namespace {
 
 constexpr int kAliveColumn = 4;
-constexpr Rgb kAliveColour{216, 255, 216};
-constexpr Rgb kDestroyedColour{255, 216, 216};
 // The tables' cell background: the drawing interface has no way to read it back.
-constexpr Rgb kBackground{255, 255, 255};
+constexpr Rgb kBackground = kTableBackground;
 constexpr int kCharacterHeight = 11;
 
 }  // namespace

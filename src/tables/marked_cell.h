@@ -10,10 +10,16 @@ namespace vantrel {
 inline constexpr Rgb kMarkLowestColour{255, 0, 0};
 inline constexpr Rgb kMarkNoneColour{0, 0, 0};
 inline constexpr Rgb kMarkHighestColour{0, 128, 0};
-inline constexpr Rgb kAliveColour{216, 255, 216};
-inline constexpr Rgb kDestroyedColour{255, 216, 216};
-// The series tables' own background.
+inline constexpr Rgb kLightGreen{216, 255, 216};
+inline constexpr Rgb kLightRed{255, 216, 216};
+inline constexpr Rgb kAliveColour = kLightGreen;
+inline constexpr Rgb kDestroyedColour = kLightRed;
+// The tables' own background.
 inline constexpr Rgb kTableBackground{255, 255, 255};
+// The desktop's button face and the grey of cells without figures; the
+// headless model has no theme to ask.
+inline constexpr Rgb kButtonFace{240, 240, 240};
+inline constexpr Rgb kNoFiguresGrey{219, 219, 219};
 
 // Paints a marked cell: the text colour follows the mark (-1 red, 0 black, +1
 // green; any other mark, or none, keeps the canvas's colour), the whole cell is
