@@ -41,22 +41,22 @@ void fill(QStringList& cells, int first, int last, const QString& text) {
     for (int c = first; c <= last; ++c) cells[c] = text;
 }
 
-CatalogueRow errorRow(const QString& path, const CatalogueTexts& texts) {
+// A row that shows one word in columns 0 to 19 and the file name in the version column.
+CatalogueRow wordRow(CatalogueRowKind kind, const QString& word, const QString& path) {
     CatalogueRow row;
-    row.kind = CatalogueRowKind::Error;
+    row.kind = kind;
     row.cells = emptyCells();
-    fill(row.cells, 0, 19, texts.error);
+    fill(row.cells, 0, 19, word);
     row.cells[kCatalogueVersionColumn] = QFileInfo(path).fileName();
     return row;
 }
 
+CatalogueRow errorRow(const QString& path, const CatalogueTexts& texts) {
+    return wordRow(CatalogueRowKind::Error, texts.error, path);
+}
+
 CatalogueRow oldVersionRow(const QString& path, const CatalogueTexts& texts) {
-    CatalogueRow row;
-    row.kind = CatalogueRowKind::OldVersion;
-    row.cells = emptyCells();
-    fill(row.cells, 0, 19, texts.oldVersion);
-    row.cells[kCatalogueVersionColumn] = QFileInfo(path).fileName();
-    return row;
+    return wordRow(CatalogueRowKind::OldVersion, texts.oldVersion, path);
 }
 
 // Columns 0 to 2 and the path in the version column: the start of every row
