@@ -27,7 +27,7 @@
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
 #include "app/state_binder.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "model/drop_files.h"
 
 namespace vantrel {
