@@ -17,6 +17,7 @@
 #include "replay/replay_blocks.h"
 #include "replay/replay_decoding.h"
 #include "series/series_page.h"
+#include "base/notices.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 
@@ -91,12 +92,12 @@ BENCHMARK(BM_SeriesRun300)->Unit(benchmark::kMillisecond);
 // The reference: each file read and decoded, the store opened once.
 void BM_SeriesReadAndDecode300(benchmark::State& state) {
     const SeriesFiles& files = seriesFiles();
-    testing::FakeDesktop desktop;
+    Notices notices;
     for (auto _ : state) {
         const IniStore store(QDir(files.dir.path()).filePath("tanks.ini"));
         for (const QString& path : files.paths) {
-            const auto blocks = ReadReplayBlocks(path, desktop);
-            DecodedBattle battle = DecodeReplay(*blocks, store, desktop);
+            const auto blocks = ReadReplayBlocks(path, notices);
+            DecodedBattle battle = DecodeReplay(*blocks, store, notices);
             benchmark::DoNotOptimize(battle.rows.data());
         }
     }

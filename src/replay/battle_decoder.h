@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-class Desktop;
+class Notices;
 class IniStore;
 
 // A JSON text handed from one decoding step to the next, parsed once: a value,
@@ -68,25 +68,25 @@ inline QString common() { return QStringLiteral("Cant parse common"); }
 }  // namespace decoder_messages
 
 // The routines of the decoding sequence. Those returning an optional show
-// their message through the desktop and return nothing; every routine throws
+// add their message to the notices and return nothing; every routine throws
 // ReplayDecodeFailure when the replay cannot be decoded.
 
 // Appends arenaUniqueID and the common members to header.
-BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
+BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Notices& notices);
 // The battle-results text read with the members DecodeBattleResults takes
 // (the whole text checked); nothing when it is no JSON. A caller that tests
 // the text itself hands the reading on instead of parsing twice.
 std::optional<json::Value> ParseBattleResults(const QByteArray& resultsText);
-BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Desktop& desktop);
-std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
-std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
+BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Notices& notices);
+std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Notices& notices);
+std::optional<PlayersByName> DecodePlayers(const JsonText& players, Notices& notices);
 // The same, moving the members out of texts the caller no longer needs.
-std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Desktop& desktop);
-std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop);
+std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Notices& notices);
+std::optional<PlayersByName> DecodePlayers(JsonText&& players, Notices& notices);
 // Takes its value inputs by value: the decoding moves them in rather than copying.
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
                                                   JsonText resultVehicles, JsonText frags,
-                                                  const IniStore& store, Desktop& desktop);
+                                                  const IniStore& store, Notices& notices);
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
 json::Value MergeResultEntries(json::Value entries);

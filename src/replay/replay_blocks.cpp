@@ -1,6 +1,6 @@
 #include "replay/replay_blocks.h"
 
-#include "model/desktop.h"
+#include "base/notices.h"
 #include "json/json_text.h"
 #include "json/json_value.h"
 #include "replay/replay_line_reader.h"
@@ -138,12 +138,12 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
     return blocks;
 }
 
-std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop) {
+std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices) {
     QFile file(path);
     std::optional<ReplayBlocks> blocks;
     if (!QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly)) blocks = ReadReplayBlocks(file);
     file.close();
-    if (!blocks) desktop.showMessage(replayClosedMessage(), Desktop::Buttons::Ok);
+    if (!blocks) notices.add(replayClosedMessage());
     return blocks;
 }
 

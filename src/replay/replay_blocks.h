@@ -9,7 +9,7 @@ class QIODevice;
 
 namespace vantrel {
 
-class Desktop;
+class Notices;
 
 // The four JSON texts of a replay file, bytes as they are in the file; each
 // may be empty or a fragment.
@@ -20,9 +20,9 @@ enum ReplaySlot { StartRecordSlot = 0, BattleResultsSlot = 1, AfterResultsSlot =
 inline QString replayClosedMessage() { return QStringLiteral("Файл закрыт для чтения."); }
 
 // Reads the blocks of the replay file at path. When the file cannot be opened
-// (missing, a folder, no permission) or a read fails after opening, shows
-// replayClosedMessage() and returns nothing. The file is closed on return.
-std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop);
+// (missing, a folder, no permission) or a read fails after opening, adds
+// replayClosedMessage() to notices and returns nothing. The file is closed on return.
+std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices);
 
 // The same from an open, seekable device positioned at its start; nothing on
 // a read error (no message).

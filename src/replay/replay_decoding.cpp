@@ -93,25 +93,25 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks) {
     return start;
 }
 
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Notices& notices) {
     std::optional<json::Value> results = ParseBattleResults(ReplaceInfinityLiterals(blocks[BattleResultsSlot]));
-    return FinishDecoding(std::move(start), std::move(results), blocks, store, desktop);
+    return FinishDecoding(std::move(start), std::move(results), blocks, store, notices);
 }
 
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
-                             const IniStore& store, Desktop& desktop) {
+                             const IniStore& store, Notices& notices) {
     DecodedBattle battle;
     battle.header = std::move(start.header);
     battle.authorName = start.authorName;
     battle.versionCode = start.versionCode;
 
-    BattleResultsTexts texts = DecodeBattleResults(std::move(results), battle.header, desktop);
+    BattleResultsTexts texts = DecodeBattleResults(std::move(results), battle.header, notices);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
-    battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, desktop);
-    const auto players = DecodePlayers(std::move(texts.players), desktop);
+    battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, notices);
+    const auto players = DecodePlayers(std::move(texts.players), notices);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
     JsonText frags = parseFrags(blocks[FragsSlot]);
-    if (!VehicleSourcesUsable(texts.vehicles, frags, desktop))
+    if (!VehicleSourcesUsable(texts.vehicles, frags, notices))
         throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
     KeyedRows keyed = DecodeVehicleRows(start.startVehicles, *players, *texts.vehicles, *frags, store);
     battle.team = FindAuthorTeam(keyed, start.authorName, winningTeam);
@@ -119,8 +119,8 @@ DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> resul
     return battle;
 }
 
-DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
-    return FinishDecoding(StartDecoding(blocks), blocks, store, desktop);
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Notices& notices) {
+    return FinishDecoding(StartDecoding(blocks), blocks, store, notices);
 }
 
 }  // namespace vantrel

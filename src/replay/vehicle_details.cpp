@@ -1,4 +1,4 @@
-#include "model/desktop.h"
+#include "base/notices.h"
 #include "refdata/ini_store.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_decode_failure.h"
@@ -22,10 +22,10 @@ std::optional<std::string> playerKey(const json::Value& start) {
 
 }  // namespace
 
-bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Desktop& desktop) {
+bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Notices& notices) {
     if (!resultVehicles || !frags) throw ReplayDecodeFailure(QStringLiteral("vehicles or frags text is no JSON"));
     if (!resultVehicles->isObject() || !frags->isObject()) {
-        desktop.showMessage(decoder_messages::details(), Desktop::Buttons::Ok);
+        notices.add(decoder_messages::details());
         return false;
     }
     return true;
@@ -66,8 +66,8 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
 
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
                                                   JsonText resultVehicles, JsonText frags,
-                                                  const IniStore& store, Desktop& desktop) {
-    if (!VehicleSourcesUsable(resultVehicles, frags, desktop)) return std::nullopt;
+                                                  const IniStore& store, Notices& notices) {
+    if (!VehicleSourcesUsable(resultVehicles, frags, notices)) return std::nullopt;
     VehicleDetails details;
     details.records.reserve(startVehicles.members().size());
     details.withoutPlayer.reserve(startVehicles.members().size());

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "base/conversion_error.h"
-#include "model/desktop.h"
+#include "model/show_notices.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
 #include "replay/battle_decoder.h"
@@ -43,7 +43,9 @@ QString member(const json::Value& object, std::string_view name) {
 DecodedBattle decode(SeriesRun& run, const QString& path) {
     using namespace series_holders;
     if (!canOpen(path)) throw Unusable{kError};
-    std::optional<ReplayBlocks> blocks = ReadReplayBlocks(path, run.desktop);
+    Notices notices;
+    std::optional<ReplayBlocks> blocks =
+        ShowingNotices(run.desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) throw Unusable{kError};
     try {
         ReplayStart start = StartDecoding(*blocks);
@@ -55,7 +57,9 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (!results || !results->isObject()) throw Unusable{kError};
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
-        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.store, run.desktop);
+        DecodedBattle battle = ShowingNotices(run.desktop, notices, [&](Notices& n) {
+            return FinishDecoding(std::move(start), std::move(results), *blocks, run.store, n);
+        });
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
     } catch (const ReplayDecodeFailure&) {

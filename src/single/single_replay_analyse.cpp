@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "model/app_context.h"
+#include "model/show_notices.h"
 #include "base/conversion_error.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
-#include "single/message_counting_desktop.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
 #include "single/team_tables.h"
@@ -65,14 +65,15 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 }
 
 // Steps 5 to 18 on an existing replay file; false when a step ended the
-// analysis after its message, and throws what stops it without one.
-bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStore& store,
+// analysis after its message, and throws what stops it without one. The
+// reader's and decoder's notices are shown as they come and kept in notices.
+bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const IniStore& store,
              const QString& path) {
     ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
     ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
     ZeroLables(window);
 
-    const auto blocks = ReadReplayBlocks(path, desktop);
+    const auto blocks = ShowingNotices(desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
     ReplayStart start = startDecoding(window, *blocks);
     window.setText("Label_replayVersionXml", versionXmlOf(start.header));
@@ -83,7 +84,8 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStor
             Desktop::Buttons::Ok);
         return false;
     }
-    DecodedBattle battle = FinishDecoding(std::move(start), *blocks, store, desktop);
+    DecodedBattle battle = ShowingNotices(
+        desktop, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, store, n); });
 
     fillBattleLabels(window, battle);
     FillTeamTables(window, battle.rows, battle.team.team);
@@ -114,9 +116,9 @@ void SingleReplayAnalyseClick(AppContext& context) {
     }
     const QString path = window.text("ReplayPath");
 
-    MessageCountingDesktop desktop(context.desktop);
+    Notices notices;
     try {
-        if (!analyse(window, desktop, store, path)) return;
+        if (!analyse(window, context.desktop, notices, store, path)) return;
     } catch (const SingleAnalysisError& error) {
         context.desktop.showMessage(SingleFailureMessage(window, path, error), Desktop::Buttons::Ok);
         return;
@@ -127,7 +129,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
         return;
     } catch (const ReplayDecodeFailure&) {
         // The decoder's own message, when it showed one, already says why.
-        if (desktop.messageCount() == 0)
+        if (notices.empty())
             context.desktop.showMessage(
                 SingleFailureMessage(window, path, SingleAnalysisError::undecodable()), Desktop::Buttons::Ok);
         return;
