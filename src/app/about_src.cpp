@@ -107,7 +107,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 void TAboutBox::FormShow() {
-    handlers_.run(QStringLiteral("AboutLanguageLoad"));
+    handlers_.run(on::AboutLanguageLoad);
     if (auto* ok = findChild<QPushButton*>(QStringLiteral("OKButton"))) ok->setFocus();
 }
 

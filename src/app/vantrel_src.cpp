@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/about_src.h"
 #include "app/anchors.h"
@@ -49,9 +50,9 @@ struct GridSpec {
     const char* name;
     GridWidget::Options options;
     int fontPixels;  // 0: the window's font
-    const char* drawCell;
-    const char* titleClick;
-    const char* doubleClick;
+    std::optional<HandlerName> drawCell;
+    std::optional<HandlerName> titleClick;
+    std::optional<HandlerName> doubleClick;
     bool wheel;
 };
 
@@ -60,24 +61,24 @@ constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = tr
 constexpr GridWidget::Options kCatalogue{.scrollBars = true, .resizableColumns = true, .rowSelection = true};
 
 const GridSpec kGrids[] = {
-    {"AlliesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "AlliesGridDblClick",
+    {"AlliesGrid", kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::AlliesGridDblClick,
      false},
-    {"EnemiesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "EnemiesGridDblClick",
+    {"EnemiesGrid", kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::EnemiesGridDblClick,
      false},
-    {"SeriesGridExp", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridFrags", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridDamage", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridSupport", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridShots", kSeries, 12, "SeriesGridShotsDrawCell", "", "SeriesGridExpDblClick", true},
-    {"SeriesGridSummary", kSeries, 12, "", "SeriesGridSummaryFixedCellClick", "", true},
-    {"sg_AllReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick",
-     "ReplaysListDblClick", true},
-    {"sg_FavoriteReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick",
-     "ReplaysListDblClick", false},
+    {"SeriesGridExp", kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {"SeriesGridFrags", kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {"SeriesGridDamage", kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {"SeriesGridSupport", kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {"SeriesGridShots", kSeries, 12, on::SeriesGridShotsDrawCell, std::nullopt, on::SeriesGridExpDblClick, true},
+    {"SeriesGridSummary", kSeries, 12, std::nullopt, on::SeriesGridSummaryFixedCellClick, std::nullopt, true},
+    {"sg_AllReplays", kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
+     on::ReplaysListDblClick, true},
+    {"sg_FavoriteReplays", kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
+     on::ReplaysListDblClick, false},
 };
 
 // Controls that exist for the handlers but are never shown.
@@ -218,9 +219,9 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     connectButtons();
     singleReplayPage_->installEventFilter(this);
 
-    if (!handlers_.has(QStringLiteral("AboutClick")))
-        handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
-    invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
+    if (!handlers_.has(on::AboutClick))
+        handlers_.set(on::AboutClick, [this] { AboutClick(); });
+    invoke([this] { handlers_.run(on::FormCreate); });
     FormResize();
 }
 
@@ -238,38 +239,46 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
             widget->setFont(f);
             grid.setMeasurer(std::make_shared<FontMeasurer>(f));
         }
-        const QString draw = QString::fromLatin1(layout.drawCell), title = QString::fromLatin1(layout.titleClick),
-                      dbl = QString::fromLatin1(layout.doubleClick);
         // Looked up at event time, so handlers registered after the window still count.
-        if (!draw.isEmpty())
-            widget->onDrawCell = [this, draw](StringGrid& g, int c, int r, const CellRect& rect,
-                                              Canvas& canvas) {
+        if (const auto draw = layout.drawCell) {
+            bound_.push_back(*draw);
+            widget->onDrawCell = [this, draw = *draw](StringGrid& g, int c, int r, const CellRect& rect,
+                                                      Canvas& canvas) {
                 invoke([&] { handlers_.drawCell(draw, g, c, r, rect, canvas); });
             };
-        if (!title.isEmpty())
-            widget->onTitleClick = [this, title](StringGrid& g, int c, int r) {
+        }
+        if (const auto title = layout.titleClick) {
+            bound_.push_back(*title);
+            widget->onTitleClick = [this, title = *title](StringGrid& g, int c, int r) {
                 invoke([&] { handlers_.cellClick(title, g, c, r); });
             };
-        if (!dbl.isEmpty())
-            widget->onDoubleClick = [this, dbl](StringGrid& g, std::optional<GridCell> cell) {
+        }
+        if (const auto dbl = layout.doubleClick) {
+            bound_.push_back(*dbl);
+            widget->onDoubleClick = [this, dbl = *dbl](StringGrid& g, std::optional<GridCell> cell) {
                 invoke([&] { handlers_.doubleClick(dbl, g, cell); });
             };
-        if (layout.wheel)
+        }
+        if (layout.wheel) {
+            bound_.push_back(on::SeriesGridsMouseWheelDown);
+            bound_.push_back(on::SeriesGridsMouseWheelUp);
             widget->onWheel = [this](StringGrid& g, bool down, KeyModifiers modifiers) {
                 bool handled = false;
-                const QString handler = down ? QStringLiteral("SeriesGridsMouseWheelDown")
-                                             : QStringLiteral("SeriesGridsMouseWheelUp");
+                const HandlerName handler = down ? on::SeriesGridsMouseWheelDown : on::SeriesGridsMouseWheelUp;
                 invoke([&] { handled = handlers_.wheel(handler, g, modifiers); });
                 return handled;
             };
-        if (layout.options.rowSelection)
+        }
+        if (layout.options.rowSelection) {
+            bound_.push_back(on::ReplaysListSelectionChange);
             connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
                 if (const auto rows = widget->selectedRows())
                     invoke([&] {
-                        handlers_.rowsSelected(QStringLiteral("ReplaysListSelectionChange"), widget->grid(),
+                        handlers_.rowsSelected(on::ReplaysListSelectionChange, widget->grid(),
                                                rows->first, rows->second);
                     });
             });
+        }
         grids_.insert(name, widget);
         return widget;
     }
@@ -571,11 +580,32 @@ void TVantrelForm::connectButtons() {
         if (qobject_cast<QCheckBox*>(button) || button->objectName().isEmpty() ||
             button->objectName().startsWith(QStringLiteral("qt_")))
             continue;
-        const QString handler = button->objectName() + QStringLiteral("Click");
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
+        // A button named X goes to the handler XClick; a button without one has no event.
+        const auto handler = HandlerName::find(QString(button->objectName() + QStringLiteral("Click")));
+        if (!handler) continue;
+        bound_.push_back(*handler);
+        connect(button, &QAbstractButton::clicked, this, [this, handler = *handler] { runHandler(handler); });
     }
-    connect(binder_, &StateBinder::listItemPicked, this,
-            [this](const QString& control) { runHandler(control + QStringLiteral("Change")); });
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        if (const auto handler = HandlerName::find(QString(combo->objectName() + QStringLiteral("Change"))))
+            bound_.push_back(*handler);
+    connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
+        if (const auto handler = HandlerName::find(QString(control + QStringLiteral("Change")))) runHandler(*handler);
+    });
+    bound_.push_back(on::ed_AllReplaysFolderDblClick);
+    bound_.push_back(on::FormCreate);
+    bound_.push_back(on::FormClose);
+    // The About box, opened by its button, loads its texts through this one.
+    bound_.push_back(on::AboutLanguageLoad);
+}
+
+void TVantrelForm::requireHandlers() const {
+    QStringList missing;
+    for (const HandlerName& handler : bound_)
+        if (!handlers_.has(handler) && !missing.contains(handler.text())) missing.append(handler.text());
+    if (!missing.isEmpty())
+        throw std::logic_error("the window binds events to handlers that do not exist: " +
+                               missing.join(QStringLiteral(", ")).toStdString());
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {
@@ -586,7 +616,7 @@ void TVantrelForm::invoke(const std::function<void()>& call) {
     }
 }
 
-void TVantrelForm::runHandler(const QString& name) {
+void TVantrelForm::runHandler(HandlerName name) {
     invoke([&] { handlers_.run(name); });
 }
 
@@ -596,7 +626,7 @@ void TVantrelForm::AboutClick() {
 }
 
 void TVantrelForm::dropPaths(const QStringList& paths) {
-    invoke([&] { WMDropFiles(context_.window, handlers_, paths); });
+    invoke([&] { WMDropFiles(context_.window, context_.pages(), paths); });
 }
 
 void TVantrelForm::FormResize() {
@@ -660,12 +690,12 @@ bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == singleReplayPage_ && event->type() == QEvent::Resize) FormResize();
     if (watched->objectName() == QLatin1String("ed_AllReplaysFolder") &&
         event->type() == QEvent::MouseButtonDblClick)
-        runHandler(QStringLiteral("ed_AllReplaysFolderDblClick"));
+        runHandler(on::ed_AllReplaysFolderDblClick);
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TVantrelForm::closeEvent(QCloseEvent* event) {
-    invoke([this] { handlers_.run(QStringLiteral("FormClose")); });
+    invoke([this] { handlers_.run(on::FormClose); });
     event->accept();
 }
 

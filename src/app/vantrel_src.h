@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "model/app_context.h"
 #include "model/handlers.h"
@@ -29,6 +30,9 @@ public:
     GridWidget* gridWidget(const QString& name) const { return grids_.value(name); }
     // The About box, modal; returns when it is closed.
     void AboutClick();
+    // Throws std::logic_error naming every handler that an event of the window
+    // is bound to and that the handlers lack; the program calls it at start-up.
+    void requireHandlers() const;
     // Files dropped onto the window, as local paths.
     void dropPaths(const QStringList& paths);
 
@@ -52,7 +56,7 @@ private:
     void connectButtons();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);
-    void runHandler(const QString& name);
+    void runHandler(HandlerName name);
     void FormResize();
     void keepOuterMinimum();
 
@@ -66,6 +70,8 @@ private:
     QWidget* progress_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     QHash<QString, QLabel*> labels_;
+    // Every handler an event of the window goes to.
+    std::vector<HandlerName> bound_;
 };
 
 }  // namespace vantrel

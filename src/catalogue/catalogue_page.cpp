@@ -16,7 +16,6 @@ namespace {
 const QString kAllReplays = QStringLiteral("sg_AllReplays");
 const QString kFavouriteReplays = QStringLiteral("sg_FavoriteReplays");
 const QString kFolderField = QStringLiteral("ed_AllReplaysFolder");
-const QString kReplayPath = QStringLiteral("ReplayPath");
 const QString kMainTabs = QStringLiteral("AnalyseType");
 }  // namespace
 
@@ -24,25 +23,25 @@ CataloguePage::CataloguePage(AppContext& context, Handlers& handlers)
     : context_(context), handlers_(handlers) {}
 
 void CataloguePage::registerHandlers() {
-    handlers_.set(QStringLiteral("ProcessReplays"), [this] { ProcessReplays(); });
-    handlers_.set(QStringLiteral("CatalogueStartUp"), [this] { CatalogueStartUp(); });
-    handlers_.set(QStringLiteral("bt_SelectFolderClick"), [this] { bt_SelectFolderClick(); });
-    handlers_.set(QStringLiteral("bt_RefreshClick"), [this] { bt_RefreshClick(); });
-    handlers_.set(QStringLiteral("ed_AllReplaysFolderDblClick"), [this] { ed_AllReplaysFolderDblClick(); });
-    handlers_.set(QStringLiteral("bt_AddToFavoritesClick"), [this] { bt_AddToFavoritesClick(); });
-    handlers_.set(QStringLiteral("bt_DeleteSelectedClick"), [this] { bt_DeleteSelectedClick(); });
-    handlers_.set(QStringLiteral("bt_ProcessInVTClick"), [this] { bt_ProcessInVTClick(); });
+    handlers_.set(on::ProcessReplays, [this] { ProcessReplays(); });
+    handlers_.set(on::CatalogueStartUp, [this] { CatalogueStartUp(); });
+    handlers_.set(on::bt_SelectFolderClick, [this] { bt_SelectFolderClick(); });
+    handlers_.set(on::bt_RefreshClick, [this] { bt_RefreshClick(); });
+    handlers_.set(on::ed_AllReplaysFolderDblClick, [this] { ed_AllReplaysFolderDblClick(); });
+    handlers_.set(on::bt_AddToFavoritesClick, [this] { bt_AddToFavoritesClick(); });
+    handlers_.set(on::bt_DeleteSelectedClick, [this] { bt_DeleteSelectedClick(); });
+    handlers_.set(on::bt_ProcessInVTClick, [this] { bt_ProcessInVTClick(); });
     handlers_.setDoubleClick(
-        QStringLiteral("ReplaysListDblClick"),
+        on::ReplaysListDblClick,
         [this](StringGrid& sender, std::optional<GridCell> cell) { ReplaysListDblClick(sender, cell); });
     handlers_.setCellClick(
-        QStringLiteral("ReplaysListFixedCellClick"),
+        on::ReplaysListFixedCellClick,
         [this](StringGrid& sender, int column, int) { ReplaysListFixedCellClick(sender, column); });
     handlers_.setRowsSelected(
-        QStringLiteral("ReplaysListSelectionChange"),
+        on::ReplaysListSelectionChange,
         [this](StringGrid& sender, int top, int bottom) { setSelectedRows(sender.name(), top, bottom); });
     handlers_.setDrawCell(
-        QStringLiteral("ReplaysListOnDrawCell"),
+        on::ReplaysListOnDrawCell,
         [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
             ReplaysListOnDrawCell(sender, column, row, rect, canvas);
         });
@@ -147,8 +146,7 @@ void CataloguePage::bt_ProcessInVTClick() {
         // analysis is not opened again in its place.
         const QString path = table.cell(kCataloguePathColumn, selected.top);
         if (path.isEmpty()) return;
-        context_.window.setText(kReplayPath, path);
-        handlers_.run(QStringLiteral("SingleReplayAnalyseClick"));
+        context_.pages().OpenAsSingleBattle(path);
         showTab(QStringLiteral("SingleReplay"));
         return;
     }
@@ -162,13 +160,12 @@ void CataloguePage::bt_ProcessInVTClick() {
     context_.window.listChanged(listName);
     if (list.count() == 0) return;
     showTab(QStringLiteral("SeriesReplays"));
-    handlers_.run(QStringLiteral("SeriesAnalysisButtonClick"));
+    context_.pages().RunSeries();
 }
 
 void CataloguePage::ReplaysListDblClick(StringGrid& sender, std::optional<GridCell> cell) {
     if (!cell || cell->row < sender.fixedRows() || cell->row >= sender.rowCount()) return;
-    context_.window.setText(kReplayPath, sender.cell(kCataloguePathColumn, cell->row));
-    handlers_.run(QStringLiteral("SingleReplayAnalyseClick"));
+    context_.pages().OpenAsSingleBattle(sender.cell(kCataloguePathColumn, cell->row));
     showTab(QStringLiteral("SingleReplay"));
 }
 

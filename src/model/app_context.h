@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/desktop.h"
+#include "model/page_calls.h"
 #include "model/window_state.h"
 
 #include <QString>
@@ -16,7 +17,12 @@ struct AppContext {
     // The application-wide current language code; "ru" until start-up reads one.
     QString currentLanguage = QStringLiteral("ru");
 
+    // The other pages, for a page that hands work on (set by the window's model).
+    PageCalls* pageCalls = nullptr;
+
     QString tanksIniPath() const;
+    // The other pages; throws std::logic_error when none are connected.
+    PageCalls& pages() const;
 };
 
 }  // namespace vantrel

@@ -16,7 +16,7 @@ bool IsDroppedReplay(const QString& path) {
            !path.contains(QStringLiteral("temp"), Qt::CaseSensitive);
 }
 
-void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringList& paths) {
+void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths) {
     // A drop while a series run lets events through would resize the tables under it.
     if (window.busy()) return;
     const QString listName = QStringLiteral("Label_replaysList");
@@ -33,8 +33,7 @@ void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringLis
     window.listChanged(listName);
 
     if (list.count() == 1) {
-        window.setText(QStringLiteral("ReplayPath"), list.items().front());
-        handlers.run(QStringLiteral("SingleReplayAnalyseClick"));
+        pages.OpenAsSingleBattle(list.items().front());
         window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("SingleReplay"));
         return;
     }

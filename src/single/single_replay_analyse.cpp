@@ -138,4 +138,9 @@ void SingleReplayAnalyseClick(AppContext& context) {
     window.setText("StatusBar", FormatGeneral(elapsed.count()));
 }
 
+void OpenAsSingleBattle(AppContext& context, const QString& path) {
+    context.window.setText("ReplayPath", path);
+    SingleReplayAnalyseClick(context);
+}
+
 }  // namespace vantrel

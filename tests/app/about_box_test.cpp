@@ -19,7 +19,7 @@ class AboutBoxTest : public ::testing::Test, public WindowFixture {
 protected:
     AboutBoxTest() {
         // Stands in for the texts' loader: the forum address of the two known languages.
-        handlers.set("AboutLanguageLoad", [this] {
+        handlers.set(on::AboutLanguageLoad, [this] {
             const QString language = window.text("Label_current_language");
             loadedFor.append(language);
             window.setText("TAboutBox", language == "en" ? "About" : "О программе");

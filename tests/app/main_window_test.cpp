@@ -108,12 +108,12 @@ TEST_F(MainWindowTest, VisibilityAndEnabledStateFollowTheModelExceptForHiddenCon
 
 TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
     QStringList calls;
-    for (const char* name : {"OpenReplayClick", "SeriesAnalysisButtonClick", "bt_DeleteSelectedClick",
-                             "bt_UpdateTankNamesClick", "ViewReplayClick"})
-        handlers.set(name, [&calls, name] { calls.append(name); });
-    handlers.set("cb_language_selectorChange",
+    for (const HandlerName name : {on::OpenReplayClick, on::SeriesAnalysisButtonClick, on::bt_DeleteSelectedClick,
+                                   on::bt_UpdateTankNamesClick, on::ViewReplayClick})
+        handlers.set(name, [&calls, name] { calls.append(name.text()); });
+    handlers.set(on::cb_language_selectorChange,
                  [&] { calls.append("change:" + window.text("cb_language_selector")); });
-    handlers.setCellClick("SingleGridsFixedCellClick", [&](StringGrid& sender, int column, int row) {
+    handlers.setCellClick(on::SingleGridsFixedCellClick, [&](StringGrid& sender, int column, int row) {
         calls.append(QStringLiteral("title:%1:%2:%3").arg(sender.name()).arg(column).arg(row));
     });
     window.list("cb_language_selector").setItems({"ru", "en"});
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
 
 TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
     QStringList selections;
-    handlers.setRowsSelected("ReplaysListSelectionChange", [&](StringGrid& sender, int top, int bottom) {
+    handlers.setRowsSelected(on::ReplaysListSelectionChange, [&](StringGrid& sender, int top, int bottom) {
         selections.append(QStringLiteral("%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
     });
     form().gridWidget("sg_FavoriteReplays")->selectRows(2, 5);
@@ -150,15 +150,13 @@ TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
 }
 
 TEST_F(MainWindowTest, AConversionErrorInAHandlerBecomesAMessage) {
-    handlers.set("bt_RefreshClick", [] { throw ConversionError("12a"); });
+    handlers.set(on::bt_RefreshClick, [] { throw ConversionError("12a"); });
     form();
     find<QPushButton>("bt_Refresh")->click();
     EXPECT_EQ(desktop.messages, QStringList{"'12a' is not a valid number"});
 }
 
 TEST_F(MainWindowTest, DroppedFilesGoToTheDropCommand) {
-    QStringList analysed;
-    handlers.set("SingleReplayAnalyseClick", [&] { analysed.append(window.text("ReplayPath")); });
     TVantrelForm& f = form();
     f.show();
     auto drop = [&](const QStringList& paths) {
@@ -180,15 +178,15 @@ TEST_F(MainWindowTest, DroppedFilesGoToTheDropCommand) {
     EXPECT_EQ(find<QTabWidget>("AnalyseType")->currentWidget()->objectName(), "SeriesReplays");
 
     drop({"/r/c.wotreplay"});
-    EXPECT_EQ(analysed, QStringList{"/r/c.wotreplay"});
+    EXPECT_EQ(pages.opened, QStringList{"/r/c.wotreplay"});
     EXPECT_EQ(find<QLineEdit>("ReplayPath")->text(), "/r/c.wotreplay");
     EXPECT_EQ(find<QTabWidget>("AnalyseType")->currentWidget()->objectName(), "SingleReplay");
 }
 
 TEST_F(MainWindowTest, StartAndCloseRunTheirHandlers) {
     QStringList calls;
-    handlers.set("FormCreate", [&] { calls.append("create"); });
-    handlers.set("FormClose", [&] { calls.append("close"); });
+    handlers.set(on::FormCreate, [&] { calls.append("create"); });
+    handlers.set(on::FormClose, [&] { calls.append("close"); });
     form().show();
     EXPECT_EQ(calls, QStringList{"create"});
     form().close();

@@ -14,6 +14,7 @@
 #include "model/window_state.h"
 #include "refdata/language_load.h"
 #include "support/fake_desktop.h"
+#include "support/recording_pages.h"
 #include "support/replay_builder.h"
 
 namespace vantrel::testing {
@@ -34,11 +35,10 @@ protected:
         desktop.trashFolder = home.filePath(QStringLiteral("trash"));
         window.setText(QStringLiteral("ed_AllReplaysFolder"), replayFolder());
         page.registerHandlers();
-        handlers.set(QStringLiteral("SingleReplayAnalyseClick"),
-                     [this] { analysed.append(window.text(QStringLiteral("ReplayPath"))); });
-        handlers.set(QStringLiteral("SeriesAnalysisButtonClick"), [this] {
+        context.pageCalls = &pages;
+        pages.onRunSeries = [this] {
             seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items());
-        });
+        };
     }
 
     // The replay folder with its trailing separator.
@@ -81,7 +81,8 @@ protected:
     AppContext context{window, desktop, home.filePath(QStringLiteral("program"))};
     Handlers handlers;
     CataloguePage page{context, handlers};
-    QStringList analysed;
+    RecordingPages pages{window};
+    const QStringList& analysed = pages.opened;
     std::vector<QStringList> seriesRuns;
 };
 

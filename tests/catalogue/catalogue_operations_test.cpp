@@ -52,7 +52,7 @@ TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
         for (int r = 1; r < favourites().rowCount(); ++r)
             EXPECT_EQ(rowOf(all(), QFileInfo(favourites().cell(21, r)).baseName()), -1);
     });
-    handlers.run("bt_AddToFavoritesClick");
+    handlers.run(on::bt_AddToFavoritesClick);
     favourites().setChangeListener(nullptr);
     EXPECT_GT(changesSeen, 0);
 
@@ -139,7 +139,7 @@ TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) 
     page.setSelectedRows("sg_FavoriteReplays", 1, 2);
     page.setSelectedRows("sg_AllReplays", 1, 1);
     desktop.answers.push_back(Desktop::Answer::Ok);
-    handlers.run("bt_DeleteSelectedClick");
+    handlers.run(on::bt_DeleteSelectedClick);
 
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
@@ -172,7 +172,7 @@ TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {
     window.setCurrentTab("AnalyseType", "ts_ReplaysList");
 
     page.setSelectedRows("sg_AllReplays", 2, 2);
-    handlers.run("bt_ProcessInVTClick");
+    handlers.run(on::bt_ProcessInVTClick);
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r2.wotreplay"});
     EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
 
@@ -204,12 +204,12 @@ TEST_F(CatalogueOperationsTest, DoubleClickOpensTheRowUnderThePointer) {
     writeFile(replayFolder() + "r0.wotreplay", "broken");
     page.bt_RefreshClick();  // r1, r0
     window.setText("ReplayPath", "earlier");
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 0});
-    handlers.doubleClick("ReplaysListDblClick", all(), std::nullopt);
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 5});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 0});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), std::nullopt);
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 5});
     EXPECT_TRUE(analysed.isEmpty());
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 1});
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{0, 2});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 1});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 2});
     // The error row hands over its empty path: the analysis asks for a file.
     EXPECT_EQ(analysed, (QStringList{replayFolder() + "r1.wotreplay", ""}));
     EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
@@ -228,37 +228,37 @@ TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
     page.ResetSortState();
     auto dates = [&](const StringGrid& g) { return column(g, 0); };
 
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
     EXPECT_EQ(dates(all()),
               (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
     EXPECT_EQ(dates(all()),
               (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
     expectPathsStayWithRows(all());
 
     // Another column starts descending; integers compare by value.
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
     QStringList xps = column(all(), 9);
     EXPECT_TRUE(std::is_sorted(xps.begin(), xps.end(),
                                [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); }));
     expectPathsStayWithRows(all());
 
     // The state is shared: column 9 clicked again on the other table flips to ascending.
-    handlers.cellClick("ReplaysListFixedCellClick", favourites(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, favourites(), 9, 0);
     EXPECT_EQ(page.sortState().column, 9);
     EXPECT_FALSE(page.sortState().descending);
 }
 
 TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) {
     scan(6);
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
     expectPathsStayWithRows(all());
     page.setSelectedRows("sg_AllReplays", 2, 3);
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(all().rowCount(), 5);
     expectPathsStayWithRows(all());
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
     expectPathsStayWithRows(all());
     page.setSelectedRows("sg_AllReplays", 1, 2);
     page.bt_AddToFavoritesClick();

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
     writeIni(true);
-    model.handlers().run("FormCreate");
+    model.handlers().run(on::FormCreate);
     EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
     ASSERT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(6, 1), "Победа");
@@ -48,14 +48,14 @@ TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
 
 TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
     writeIni(false);
-    model.handlers().run("FormCreate");
+    model.handlers().run(on::FormCreate);
     EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     writeIni(true);
-    model.handlers().run("FormCreate");
+    model.handlers().run(on::FormCreate);
     model.ChangeLanguage("en");
     EXPECT_EQ(all().cell(6, 1), "Victory");
     EXPECT_EQ(all().cell(6, 2), "Victory");
@@ -63,8 +63,8 @@ TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
 
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
     writeIni(true);
-    model.handlers().run("FormCreate");
-    EXPECT_TRUE(model.handlers().rowsSelected("ReplaysListSelectionChange", all(), 2, 1));
+    model.handlers().run(on::FormCreate);
+    EXPECT_TRUE(model.handlers().rowsSelected(on::ReplaysListSelectionChange, all(), 2, 1));
     EXPECT_EQ(model.catalogue().selectedRows(all()), (RowRange{1, 2}));
 }
 

@@ -182,13 +182,13 @@ TEST_F(ProcessReplaysTest, StartUpScansOnlyWhenAskedAndTheFolderExists) {
     EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
 
     window.setText("ed_AllReplaysFolder", replayFolder());
-    handlers.run("CatalogueStartUp");
+    handlers.run(on::CatalogueStartUp);
     EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
     EXPECT_EQ(all().rowCount(), 2);
 }
 
 TEST_F(ProcessReplaysTest, TheFolderOpensInTheFileManager) {
-    handlers.run("ed_AllReplaysFolderDblClick");
+    handlers.run(on::ed_AllReplaysFolderDblClick);
     EXPECT_EQ(desktop.opened, QStringList{replayFolder()});
 }
 

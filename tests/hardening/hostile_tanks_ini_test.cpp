@@ -22,13 +22,13 @@ protected:
     // Starts the window, runs a series of one built battle, unchecks a box and closes.
     void startRunAndClose() {
         VantrelModel model(window, desktop, programDir.path());
-        ASSERT_TRUE(model.handlers().run(QStringLiteral("FormCreate")));
+        ASSERT_TRUE(model.handlers().run(on::FormCreate));
         const QString replay = QDir(replays.path()).filePath("battle.wotreplay");
         ASSERT_TRUE(testing::BattleBuilder(3).file().writeTo(replay));
         window.list(QStringLiteral("Label_replaysList")).add(replay);
-        ASSERT_TRUE(model.handlers().run(QStringLiteral("SeriesAnalysisButtonClick")));
+        ASSERT_TRUE(model.handlers().run(on::SeriesAnalysisButtonClick));
         window.setChecked(QStringLiteral("MultiGroupPlayers"), !window.checked(QStringLiteral("MultiGroupPlayers")));
-        ASSERT_TRUE(model.handlers().run(QStringLiteral("FormClose")));
+        ASSERT_TRUE(model.handlers().run(on::FormClose));
     }
     QString author(int row) { return window.grid(QStringLiteral("SeriesGridExp")).cell(0, row); }
 

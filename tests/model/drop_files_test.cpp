@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/window_controls.h"
+#include "support/recording_pages.h"
 
 namespace vantrel {
 namespace {
@@ -11,25 +12,24 @@ class DropFilesTest : public ::testing::Test {
 protected:
     DropFilesTest() {
         CreateWindowControls(window);
-        handlers.set("SingleReplayAnalyseClick", [this] { analysedPaths.append(window.text("ReplayPath")); });
         window.setCurrentTab("AnalyseType", "Options");
     }
     const QStringList& listed() const { return window.list("Label_replaysList").items(); }
 
     WindowState window;
-    Handlers handlers;
-    QStringList analysedPaths;
+    testing::RecordingPages pages{window};
+    const QStringList& analysedPaths = pages.opened;
 };
 
 TEST_F(DropFilesTest, OneReplayIsAnalysedOnTheSingleBattleTab) {
-    WMDropFiles(window, handlers, {"/home/u/replays/a.wotreplay"});
+    WMDropFiles(window, pages, {"/home/u/replays/a.wotreplay"});
     EXPECT_EQ(analysedPaths, QStringList{"/home/u/replays/a.wotreplay"});
     EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
     EXPECT_FALSE(window.visible("Label_replaysList"));
 }
 
 TEST_F(DropFilesTest, SeveralReplaysAreListedSortedWithoutARun) {
-    WMDropFiles(window, handlers, {"/r/c.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay"});
+    WMDropFiles(window, pages, {"/r/c.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_EQ(listed(), (QStringList{"/r/A.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
     EXPECT_TRUE(window.visible("Label_replaysList"));
@@ -37,10 +37,10 @@ TEST_F(DropFilesTest, SeveralReplaysAreListedSortedWithoutARun) {
 }
 
 TEST_F(DropFilesTest, ADropDuringASeriesRunChangesNothing) {
-    WMDropFiles(window, handlers, {"/r/a.wotreplay", "/r/b.wotreplay"});
+    WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
     window.grid("SeriesGridExp").setCell(0, 3, "player");
     window.setBusy(true);
-    WMDropFiles(window, handlers, {"/r/c.wotreplay"});
+    WMDropFiles(window, pages, {"/r/c.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_EQ(listed(), (QStringList{"/r/a.wotreplay", "/r/b.wotreplay"}));
     EXPECT_EQ(window.grid("SeriesGridExp").cell(0, 3), "player");
@@ -60,13 +60,13 @@ TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
     for (const Case& c : cases) EXPECT_EQ(IsDroppedReplay(c.path), c.accepted) << c.path;
 
     // One good path among rejected ones still counts as the single battle.
-    WMDropFiles(window, handlers, {"/r/BATTLE.WOTREPLAY", "/r/battle.wotreplay", "/r/temp.wotreplay"});
+    WMDropFiles(window, pages, {"/r/BATTLE.WOTREPLAY", "/r/battle.wotreplay", "/r/temp.wotreplay"});
     EXPECT_EQ(analysedPaths, QStringList{"/r/battle.wotreplay"});
 }
 
 TEST_F(DropFilesTest, OnlyRejectedPathsShowAnEmptyListOnTheSeriesTab) {
     window.list("Label_replaysList").add("/r/old.wotreplay");
-    WMDropFiles(window, handlers, {"/game/temp.wotreplay"});
+    WMDropFiles(window, pages, {"/game/temp.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_TRUE(window.visible("Label_replaysList"));
@@ -86,7 +86,7 @@ TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     StringGrid& allies = window.grid("AlliesGrid");
     allies.setCell(1, 1, "kept");
 
-    WMDropFiles(window, handlers, {"/r/a.wotreplay", "/r/b.wotreplay"});
+    WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
 
     EXPECT_EQ(exp.columnCount(), 5);  // three listed before the drop, plus 2
     EXPECT_EQ(exp.rowCount(), 18);
@@ -98,12 +98,6 @@ TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     EXPECT_EQ(allies.cell(1, 1), "kept");
 }
 
-TEST_F(DropFilesTest, AMissingAnalysisHandlerStillSelectsTheTab) {
-    Handlers none;
-    WMDropFiles(window, none, {"/r/a.wotreplay"});
-    EXPECT_EQ(window.text("ReplayPath"), "/r/a.wotreplay");
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
-}
 
 }  // namespace
 }  // namespace vantrel

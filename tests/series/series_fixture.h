@@ -16,6 +16,7 @@
 #include "series/series_page.h"
 #include "single/zero_lables.h"
 #include "support/fake_desktop.h"
+#include "support/recording_pages.h"
 #include "support/replay_builder.h"
 
 // Readable failure output for texts.
@@ -45,6 +46,7 @@ protected:
         LanguagesLoad(context, QStringLiteral("ru"));
         ZeroLables(window);
         page.registerHandlers(handlers);
+        context.pageCalls = &pages;
     }
     ~SeriesFixture() override { setDecimalSeparator(u'.'); }
 
@@ -63,7 +65,7 @@ protected:
         ListControl& list = window.list(QStringLiteral("Label_replaysList"));
         list.clear();
         for (const QString& path : paths) list.add(path);
-        ASSERT_TRUE(handlers.run(QStringLiteral("SeriesAnalysisButtonClick")));
+        ASSERT_TRUE(handlers.run(on::SeriesAnalysisButtonClick));
     }
     void runBattles(const std::vector<BattleBuilder>& battles) { run(writeReplays(battles)); }
 
@@ -89,6 +91,7 @@ protected:
     HookedDesktop desktop;
     AppContext context;
     Handlers handlers;
+    RecordingPages pages{window};
     SeriesPage page{context};
 };
 

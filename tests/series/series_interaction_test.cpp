@@ -28,7 +28,7 @@ private:
 class Interaction : public SeriesFixture {
 protected:
     RecordingCanvas draw(const char* table, int column, int row,
-                         const char* handler = "SeriesGridExpDrawCell") {
+                         HandlerName handler = on::SeriesGridExpDrawCell) {
         RecordingCanvas canvas;
         const CellRect rect{100, 50, 160, 68};
         EXPECT_TRUE(handlers.drawCell(handler, grid(table), column, row, rect, canvas));
@@ -80,18 +80,18 @@ TEST_F(Interaction, OutcomeRowColours) {
 TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     struct Case {
         const char* text;
-        const char* handler;
+        HandlerName handler;
         Rgb colour, background;
     };
     const Case cases[] = {
-        {"1234;+1;true", "SeriesGridExpDrawCell", {0, 128, 0}, {216, 255, 216}},
-        {"1234;-1;false", "SeriesGridExpDrawCell", {255, 0, 0}, {255, 216, 216}},
-        {"error;0;true", "SeriesGridExpDrawCell", {0, 0, 0}, {216, 255, 216}},
-        {"12 - 7/9 (1);0;false", "SeriesGridShotsDrawCell", {0, 0, 0}, {255, 216, 216}},
+        {"1234;+1;true", on::SeriesGridExpDrawCell, {0, 128, 0}, {216, 255, 216}},
+        {"1234;-1;false", on::SeriesGridExpDrawCell, {255, 0, 0}, {255, 216, 216}},
+        {"error;0;true", on::SeriesGridExpDrawCell, {0, 0, 0}, {216, 255, 216}},
+        {"12 - 7/9 (1);0;false", on::SeriesGridShotsDrawCell, {0, 0, 0}, {255, 216, 216}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const char* table = QString(c.handler).contains("Shots") ? "SeriesGridShots" : "SeriesGridExp";
+        const char* table = c.handler == on::SeriesGridShotsDrawCell ? "SeriesGridShots" : "SeriesGridExp";
         grid(table).setCell(2, 3, c.text);
         const RecordingCanvas canvas = draw(table, 2, 3, c.handler);
         ASSERT_FALSE(canvas.fills.empty());
@@ -104,7 +104,7 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     }
     // A shots cell is black whatever its mark says.
     grid("SeriesGridShots").setCell(2, 3, "12 - 7/9 (1);+1;true");
-    EXPECT_EQ(draw("SeriesGridShots", 2, 3, "SeriesGridShotsDrawCell").texts[1].colour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(draw("SeriesGridShots", 2, 3, on::SeriesGridShotsDrawCell).texts[1].colour, (Rgb{0, 0, 0}));
 }
 
 TEST_F(Interaction, DateTitleShowsTheDateAloneAndEmptyCellsAreNotPainted) {
@@ -127,8 +127,8 @@ TEST_F(Interaction, DrawingNeverChangesACell) {
         StringGrid& g = grid(table);
         std::vector<QStringList> before;
         for (int r = 0; r < g.rowCount(); ++r) before.push_back(g.rowTexts(r));
-        const char* handler =
-            QString(table).contains("Shots") ? "SeriesGridShotsDrawCell" : "SeriesGridExpDrawCell";
+        const HandlerName handler =
+            QString(table).contains("Shots") ? on::SeriesGridShotsDrawCell : on::SeriesGridExpDrawCell;
         for (int r = 0; r < g.rowCount(); ++r)
             for (int c = 0; c < g.columnCount(); ++c) draw(table, c, r, handler);
         for (int r = 0; r < g.rowCount(); ++r) EXPECT_EQ(g.rowTexts(r), before[std::size_t(r)]) << table << r;
@@ -148,24 +148,24 @@ TEST_F(Interaction, TitleClicksSortTheSeriesTables) {
     runBattles(battles);
     const QStringList start{"Player01", "Player02", "Player03"};
 
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 2, 0);
     EXPECT_EQ(names("SeriesGridExp"), start) << "a battle column needs MultiGroupPlayers";
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 1, 2);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 1, 2);
     EXPECT_EQ(names("SeriesGridExp"), start);
 
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 4, 2);  // total: 600, 400, 250
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 4, 2);  // total: 600, 400, 250
     EXPECT_EQ(names("SeriesGridExp"), start);
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 3, 1);  // second battle
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 3, 1);  // second battle
     EXPECT_EQ(names("SeriesGridExp"), start);
     EXPECT_EQ(names("SeriesGridFrags"), start) << "only the clicked table is sorted";
 
     // Support average 10 / 100, 0 / 0, 100 / 5: sorted by the sum of both halves.
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridSupport"), 5, 0);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridSupport"), 5, 0);
     EXPECT_EQ(names("SeriesGridSupport"), (QStringList{"Player01", "Player03", "Player02"}));
 
     check("MultiGroupPlayers");
     grid("SeriesGridExp").setCell(2, 3, "50;0;true");
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 2, 0);
     EXPECT_EQ(names("SeriesGridExp"), (QStringList{"Player02", "Player03", "Player01"})) << "50, 300, 200";
 }
 
@@ -177,18 +177,18 @@ TEST_F(Interaction, SummaryTitleClicks) {
                                 {"charlie", "20", "", "", "0 / 0"}};
     for (int r = 0; r < 3; ++r) summary.assignRow(r + 1, rows[r]);
 
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 0, 0);
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 0, 0);
     EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"}))
         << "A to Z, case ignored";
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 4, 0);
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 4, 0);
     EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"})) << "500, 470, 0";
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 1, 1);
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 1);
     EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"})) << "only row 0 counts";
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 1, 0);
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 0);
     EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "charlie", "bravo"}));
     summary.setCell(2, 1, "x");
     summary.setCell(2, 2, "1");
-    EXPECT_THROW(handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 2, 0), ConversionError);
+    EXPECT_THROW(handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 2, 0), ConversionError);
 }
 
 TEST_F(Interaction, WheelScrollsRowsAndColumns) {
@@ -198,34 +198,33 @@ TEST_F(Interaction, WheelScrollsRowsAndColumns) {
     const KeyModifiers none{}, shift{true, false, false};
 
     g.setVisibleRowCount(40);
-    EXPECT_TRUE(handlers.wheel("SeriesGridsMouseWheelDown", g, none));
+    EXPECT_TRUE(handlers.wheel(on::SeriesGridsMouseWheelDown, g, none));
     EXPECT_EQ(g.topRow(), 3) << "every row fits: no scrolling";
-    handlers.wheel("SeriesGridsMouseWheelUp", g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, none);
     EXPECT_EQ(g.topRow(), 3) << "already at the top";
 
     g.setVisibleRowCount(10);
-    handlers.wheel("SeriesGridsMouseWheelDown", g, none);
-    handlers.wheel("SeriesGridsMouseWheelDown", g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelDown, g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelDown, g, none);
     EXPECT_EQ(g.topRow(), 9);
-    handlers.wheel("SeriesGridsMouseWheelDown", g, shift);
+    handlers.wheel(on::SeriesGridsMouseWheelDown, g, shift);
     EXPECT_EQ(g.leftColumn(), 2);
-    handlers.wheel("SeriesGridsMouseWheelUp", g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, none);
     EXPECT_EQ(g.topRow(), 6) << "up by the fixed row count";
-    handlers.wheel("SeriesGridsMouseWheelUp", g, shift);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, shift);
     EXPECT_EQ(g.leftColumn(), 1);
-    handlers.wheel("SeriesGridsMouseWheelUp", g, shift);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, shift);
     EXPECT_EQ(g.leftColumn(), 1);
 
     StringGrid& summary = grid("SeriesGridSummary");
     summary.setVisibleRowCount(5);
     summary.setTopRow(4);
-    handlers.wheel("SeriesGridsMouseWheelUp", summary, none);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, summary, none);
     EXPECT_EQ(summary.topRow(), 3) << "the summary table has one fixed row";
 }
 
 TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
-    QStringList opened;
-    handlers.set("SingleReplayAnalyseClick", [&] { opened.append(text("ReplayPath")); });
+    QStringList& opened = pages.opened;
     window.setText("Label_PathPlayerSearch", "http://portal/community/accounts/#wot&at_search=");
     std::vector<BattleBuilder> battles(3, BattleBuilder(2));
     battles[0].playerName(1, "Игрок A&B");
@@ -233,7 +232,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     run(paths);
 
     const int row = rowOf("Игрок A&B");
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridFrags"), GridCell{0, row});
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid("SeriesGridFrags"), GridCell{0, row});
     EXPECT_EQ(desktop.opened,
               QStringList{
                   "http://portal/community/accounts/#wot&at_search=%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
@@ -250,7 +249,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
         check("MultiToBegin", c.toBegin);
         opened.clear();
         window.setCurrentTab("AnalyseType", "SeriesReplays");
-        handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridShots"), GridCell{c.column, 1});
+        handlers.doubleClick(on::SeriesGridExpDblClick, grid("SeriesGridShots"), GridCell{c.column, 1});
         if (c.battle < 0) {
             EXPECT_TRUE(opened.isEmpty());
         } else {
@@ -261,18 +260,17 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     check("MultiToBegin", false);
     opened.clear();
     grid("SeriesGridExp").setCell(3, 2, "Вышел");
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), GridCell{3, 0});
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), std::nullopt);
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid("SeriesGridExp"), GridCell{3, 0});
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid("SeriesGridExp"), std::nullopt);
     EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(Interaction, SingleReplayOfATurnedSeriesOpensItsOnlyBattle) {
-    QStringList opened;
-    handlers.set("SingleReplayAnalyseClick", [&] { opened.append(text("ReplayPath")); });
+    QStringList& opened = pages.opened;
     check("MultiToBegin");
     const QStringList paths = writeReplays({BattleBuilder(2)});
     run(paths);
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), GridCell{4, 0});
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid("SeriesGridExp"), GridCell{4, 0});
     EXPECT_EQ(opened, paths);
 }
 

@@ -138,9 +138,9 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
         if (++calls != 2) return;  // after the fourth replay
         EXPECT_FALSE(window.enabled("SeriesAnalysisButton"));
         EXPECT_TRUE(window.visible("SeriesProgress"));
-        handlers.run("SeriesAnalysisButtonClick");
+        handlers.run(on::SeriesAnalysisButtonClick);
         check("MultiGroupPlayers");
-        handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
+        handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 2, 0);
         check("MultiGroupPlayers", false);
         for (int r = 3; r < 6; ++r) columnDuring.append(cell("SeriesGridExp", 0, r));
     };
@@ -151,7 +151,7 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     EXPECT_EQ(grid("SeriesGridExp").columnCount(), 8) << "the run ended as a run of four";
     EXPECT_TRUE(window.enabled("SeriesAnalysisButton"));
     // After the run the total column sorts again.
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 6, 0);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 6, 0);
     EXPECT_EQ(cell("SeriesGridExp", 0, 3), "Player03");
 }
 

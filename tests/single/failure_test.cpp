@@ -67,7 +67,7 @@ TEST_F(Failures, MissingFileAndCancelledDialogOnlyBeepsAndKeepsThePreviousBattle
     ASSERT_GE(pathEntry, 0);
     expected[pathEntry] = "ReplayPath=" + gone;
     window.setText("ReplayPath", gone);
-    ASSERT_TRUE(handlers.run("SingleReplayAnalyseClick"));
+    ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
     ASSERT_EQ(desktop.events.size(), 1u);
     EXPECT_EQ(desktop.events[0].kind, "beep");
     EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));

@@ -34,11 +34,11 @@ protected:
     QStringList draw(StringGrid& grid, int column, int row) {
         RecordingCanvas canvas;
         EXPECT_TRUE(
-            handlers.drawCell("SingleGridsDrawCell", grid, column, row, CellRect{10, 20, 60, 36}, canvas));
+            handlers.drawCell(on::SingleGridsDrawCell, grid, column, row, CellRect{10, 20, 60, 36}, canvas));
         return canvas.calls;
     }
     void titleClick(StringGrid& grid, int column) {
-        ASSERT_TRUE(handlers.cellClick("SingleGridsFixedCellClick", grid, column, 0));
+        ASSERT_TRUE(handlers.cellClick(on::SingleGridsFixedCellClick, grid, column, 0));
     }
     QStringList column(const StringGrid& grid, int c, int rows) {
         QStringList texts;
@@ -119,37 +119,37 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     // Ids come from the replay: they can only ever be the last part of the address.
     enemies().assignRow(1, {"", "x", "y", "t", "-", "", "1", "1", "1", "1", "1/../a?b", "я#1"});
     const struct {
-        const char* handler;
+        HandlerName handler;
         StringGrid* grid;
         std::optional<GridCell> cell;
         QStringList opened;
     } cases[] = {
-        {"AlliesGridDblClick", &allies(), GridCell{1, 1}, {player + "1234567"}},
-        {"AlliesGridDblClick", &allies(), GridCell{2, 1}, {clan + "1000021496"}},
-        {"AlliesGridDblClick", &allies(), GridCell{1, 2}, {player + "7654321"}},
-        {"AlliesGridDblClick", &allies(), GridCell{2, 2}, {}},
-        {"AlliesGridDblClick", &allies(), GridCell{3, 1}, {}},
-        {"AlliesGridDblClick", &allies(), GridCell{1, 0}, {}},
-        {"AlliesGridDblClick", &allies(), std::nullopt, {}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 1}, {player + "1234567"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{2, 1}, {clan + "1000021496"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 2}, {player + "7654321"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{2, 2}, {}},
+        {on::AlliesGridDblClick, &allies(), GridCell{3, 1}, {}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 0}, {}},
+        {on::AlliesGridDblClick, &allies(), std::nullopt, {}},
         // An empty row's ids are empty, not "0": the bare base address.
-        {"AlliesGridDblClick", &allies(), GridCell{1, 5}, {player}},
-        {"EnemiesGridDblClick", &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
-        {"EnemiesGridDblClick", &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 5}, {player}},
+        {on::EnemiesGridDblClick, &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
+        {on::EnemiesGridDblClick, &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
     };
     for (const auto& c : cases) {
         desktop = FakeDesktop();
         ASSERT_TRUE(handlers.doubleClick(c.handler, *c.grid, c.cell));
         EXPECT_EQ(desktop.opened, c.opened)
-            << c.handler << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
+            << c.handler.name() << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
     }
 }
 
 TEST_F(SingleHandlers, DoubleClickFollowsTheLanguage) {
     allies().assignRow(1,
                        {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
-    ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
+    ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{1, 1}));
     LanguagesLoad(context, "en");
-    ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
+    ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{1, 1}));
     ASSERT_EQ(desktop.opened.size(), 2);
     EXPECT_NE(desktop.opened[0], desktop.opened[1]);
     EXPECT_EQ(desktop.opened[1], label("Label_PathPlayer") + "1234567");
@@ -157,13 +157,13 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheLanguage) {
 }
 
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
-    ASSERT_TRUE(handlers.run("OpenReplayClick"));
+    ASSERT_TRUE(handlers.run(on::OpenReplayClick));
     EXPECT_TRUE(desktop.events.empty());
     EXPECT_EQ(label("ReplayPath"), "");
 
     const QString path = write(battle());
     desktop.replayFiles.push_back(path);
-    ASSERT_TRUE(handlers.run("OpenReplayClick"));
+    ASSERT_TRUE(handlers.run(on::OpenReplayClick));
     EXPECT_EQ(label("ReplayPath"), path);
     EXPECT_EQ(label("Label_map"), "Ruinberg, обычный");
     EXPECT_TRUE(desktop.events.empty());
@@ -172,13 +172,13 @@ TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
 TEST_F(SingleHandlers, ViewReplayOpensAnExistingReplayOnly) {
     const QString path = write(battle());
     window.setText("ReplayPath", path);
-    ASSERT_TRUE(handlers.run("ViewReplayClick"));
+    ASSERT_TRUE(handlers.run(on::ViewReplayClick));
     EXPECT_EQ(desktop.opened, QStringList{path});
     EXPECT_EQ(label("Label_map"), "");
 
     ASSERT_TRUE(QFile::remove(path));
     desktop = FakeDesktop();
-    ASSERT_TRUE(handlers.run("ViewReplayClick"));
+    ASSERT_TRUE(handlers.run(on::ViewReplayClick));
     EXPECT_TRUE(desktop.events.empty());
 }
 

@@ -60,7 +60,7 @@ protected:
     // ReplayPath, then the analysis through its handler name.
     void analyse(const QString& path) {
         window.setText("ReplayPath", path);
-        ASSERT_TRUE(handlers.run(QStringLiteral("SingleReplayAnalyseClick")));
+        ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
     }
     void analyse(const BattleBuilder& b) { analyse(write(b)); }
 

@@ -21,18 +21,18 @@ TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
     VantrelModel model(window, desktop, folder.path());
     window.setText("Label_xp", "1200 (x2)");
     window.setText("Label_map", "Ruinberg, обычный");
-    ASSERT_TRUE(model.handlers().run("FormCreate"));
+    ASSERT_TRUE(model.handlers().run(on::FormCreate));
     EXPECT_EQ(window.text("Label_xp"), "0");
     EXPECT_EQ(window.text("Label_map"), "");
-    for (const char* name :
-         {"SingleReplayAnalyseClick", "OpenReplayClick", "ViewReplayClick", "SingleGridsDrawCell",
-          "SingleGridsFixedCellClick", "AlliesGridDblClick", "EnemiesGridDblClick"})
-        EXPECT_TRUE(model.handlers().has(name)) << name;
+    for (const HandlerName name :
+         {on::SingleReplayAnalyseClick, on::OpenReplayClick, on::ViewReplayClick, on::SingleGridsDrawCell,
+          on::SingleGridsFixedCellClick, on::AlliesGridDblClick, on::EnemiesGridDblClick})
+        EXPECT_TRUE(model.handlers().has(name)) << name.name();
 
     BattleBuilder b;
     const QString path = QDir(folder.path()).filePath("dropped.wotreplay");
     ASSERT_TRUE(b.file().writeTo(path));
-    WMDropFiles(window, model.handlers(), {path});
+    WMDropFiles(window, model, {path});
     EXPECT_EQ(window.text("ReplayPath"), path);
     EXPECT_EQ(window.text("Label_map"), "Ruinberg, обычный");
     EXPECT_EQ(window.grid("AlliesGrid").rowCount(), 16);

@@ -10,7 +10,7 @@ namespace {
 void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
     w.window.setText(QStringLiteral("ed_AllReplaysFolder"), probe.options.arguments.at(0));
-    w.model.handlers().run(QStringLiteral("bt_RefreshClick"));
+    w.model.handlers().run(on::bt_RefreshClick);
 
     probe.out.desktopEvents(probe.desktop);
     for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"})

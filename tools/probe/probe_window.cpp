@@ -24,7 +24,7 @@ const char* const kAuthorLabels[] = {
 }  // namespace
 
 ProbeWindow::ProbeWindow(ProbeContext& probe) : model(window, probe.desktop, probe.options.programDir) {
-    model.handlers().run(QStringLiteral("FormCreate"));
+    model.handlers().run(on::FormCreate);
     if (probe.options.lang) {
         window.setText(QStringLiteral("cb_language_selector"), *probe.options.lang);
         model.ChangeLanguage(*probe.options.lang, false);
@@ -39,7 +39,7 @@ void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& path
     list.clear();
     for (const QString& path : paths) list.add(path);
     try {
-        window.model.handlers().run(QStringLiteral("SeriesAnalysisButtonClick"));
+        window.model.handlers().run(on::SeriesAnalysisButtonClick);
     } catch (const ConversionError& error) {
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }

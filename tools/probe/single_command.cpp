@@ -45,9 +45,8 @@ const char* const kDetailLabels[] = {
 
 void runSingle(ProbeContext& probe) {
     ProbeWindow w(probe);
-    w.window.setText("ReplayPath", probe.options.arguments.at(0));
     try {
-        w.model.handlers().run(QStringLiteral("SingleReplayAnalyseClick"));
+        w.model.OpenAsSingleBattle(probe.options.arguments.at(0));
     } catch (const ConversionError& error) {
         // The window's handler boundary.
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
