@@ -20,6 +20,7 @@
 #include "base/notices.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
+#include "model/control_names.h"
 
 namespace {
 
@@ -73,17 +74,17 @@ void BM_SeriesRun300(benchmark::State& state) {
     AppContext context{window, desktop, files.dir.path()};
     CreateWindowControls(window);
     LanguagesLoad(context, QStringLiteral("ru"));
-    window.setChecked(QStringLiteral("MultiAdditional"), true);
+    window.setChecked(ctl::MultiAdditional, true);
     Handlers handlers;
     SeriesPage page(context);
     page.registerHandlers(handlers);
-    ListControl& list = window.list(QStringLiteral("Label_replaysList"));
+    ListControl& list = window.list(ctl::Label_replaysList);
     for (const QString& path : files.paths) list.add(path);
     for (auto _ : state) {
         page.SeriesAnalysisButtonClick();
-        benchmark::DoNotOptimize(window.grid(QStringLiteral("SeriesGridExp")).rowCount());
+        benchmark::DoNotOptimize(window.grid(ctl::SeriesGridExp).rowCount());
     }
-    if (!desktop.messages.isEmpty() || window.grid(QStringLiteral("SeriesGridExp")).rowCount() != 18)
+    if (!desktop.messages.isEmpty() || window.grid(ctl::SeriesGridExp).rowCount() != 18)
         state.SkipWithError("the run did not analyse every replay");
     state.SetItemsProcessed(int64_t(state.iterations()) * kReplays);
 }

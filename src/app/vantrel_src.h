@@ -52,7 +52,7 @@ private:
     void buildSummaryPage(QWidget* page);
     void buildCatalogue(QWidget* page);
     void buildOptions(QWidget* page);
-    GridWidget* addGrid(QWidget* parent, const QString& name);
+    GridWidget* addGrid(QWidget* parent, Control name);
     void connectButtons();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);

@@ -2,13 +2,14 @@
 
 #include "replay/replay_blocks.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
                        const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex) {
     if (row.opened) {
-        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
+        context.window.setText(ctl::StatusBar, texts.currentReplay + QLatin1Char(' ') + path);
         context.desktop.repaint();
     }
     if (row.readFailed) context.desktop.showMessage(replayClosedMessage());

@@ -9,14 +9,15 @@
 #include "catalogue/replay_files.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
-const QString kAllReplays = QStringLiteral("sg_AllReplays");
-const QString kFavouriteReplays = QStringLiteral("sg_FavoriteReplays");
-const QString kFolderField = QStringLiteral("ed_AllReplaysFolder");
-const QString kMainTabs = QStringLiteral("AnalyseType");
+constexpr Control kAllReplays = ctl::sg_AllReplays;
+constexpr Control kFavouriteReplays = ctl::sg_FavoriteReplays;
+constexpr Control kFolderField = ctl::ed_AllReplaysFolder;
+constexpr Control kMainTabs = ctl::AnalyseType;
 }  // namespace
 
 CataloguePage::CataloguePage(AppContext& context, Handlers& handlers)
@@ -62,20 +63,20 @@ StringGrid& CataloguePage::allReplays() { return context_.window.grid(kAllReplay
 StringGrid& CataloguePage::favouriteReplays() { return context_.window.grid(kFavouriteReplays); }
 
 bool CataloguePage::favouritesTabActive() const {
-    return context_.window.currentTab(QStringLiteral("pc_ReplaysList")) ==
-           QLatin1String("ts_FavoriteReplays");
+    return context_.window.currentTab(ctl::pc_ReplaysList) ==
+           ctl::ts_FavoriteReplays;
 }
 
 StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favouriteReplays() : allReplays(); }
 
-void CataloguePage::showTab(const QString& page) { context_.window.setCurrentTab(kMainTabs, page); }
+void CataloguePage::showTab(Control page) { context_.window.setCurrentTab(kMainTabs, page); }
 
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
-    if (!window.checked(QStringLiteral("cb_AutoProcessReplays")) || !FolderExists(window.text(kFolderField)))
+    if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField)))
         return;
     ProcessReplays();
-    showTab(QStringLiteral("ts_ReplaysList"));
+    showTab(ctl::ts_ReplaysList);
 }
 
 void CataloguePage::bt_SelectFolderClick() {
@@ -147,10 +148,10 @@ void CataloguePage::bt_ProcessInVTClick() {
         const QString path = table.cell(kCataloguePathColumn, selected.top);
         if (path.isEmpty()) return;
         context_.pages().OpenAsSingleBattle(path);
-        showTab(QStringLiteral("SingleReplay"));
+        showTab(ctl::SingleReplay);
         return;
     }
-    const QString listName = QStringLiteral("Label_replaysList");
+    constexpr Control listName = ctl::Label_replaysList;
     ListControl& list = context_.window.list(listName);
     list.clear();
     for (int row = selected.top; row <= selected.bottom; ++row) {
@@ -159,14 +160,14 @@ void CataloguePage::bt_ProcessInVTClick() {
     }
     context_.window.listChanged(listName);
     if (list.count() == 0) return;
-    showTab(QStringLiteral("SeriesReplays"));
+    showTab(ctl::SeriesReplays);
     context_.pages().RunSeries();
 }
 
 void CataloguePage::ReplaysListDblClick(StringGrid& sender, std::optional<GridCell> cell) {
     if (!cell || cell->row < sender.fixedRows() || cell->row >= sender.rowCount()) return;
     context_.pages().OpenAsSingleBattle(sender.cell(kCataloguePathColumn, cell->row));
-    showTab(QStringLiteral("SingleReplay"));
+    showTab(ctl::SingleReplay);
 }
 
 void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {

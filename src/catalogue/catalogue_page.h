@@ -9,6 +9,7 @@
 #include "model/handlers.h"
 #include "tables/canvas.h"
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -83,7 +84,7 @@ private:
     // The table of the active tab of pc_ReplaysList.
     StringGrid& activeTable();
     bool favouritesTabActive() const;
-    void showTab(const QString& page);
+    void showTab(Control page);
 
     AppContext& context_;
     Handlers& handlers_;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -19,8 +20,8 @@ struct CatalogueTexts {
 CatalogueTexts ReadCatalogueTexts(const WindowState& window);
 
 // The holders read by the catalogue operations at the moment of use.
-inline QString favouritesHolder() { return QStringLiteral("Label_common_favs"); }
-inline QString browseHolder() { return QStringLiteral("Label_common_browse"); }
-inline QString deleteSelectedHolder() { return QStringLiteral("Label_common_delete_selected"); }
+inline Control favouritesHolder() { return ctl::Label_common_favs; }
+inline Control browseHolder() { return ctl::Label_common_browse; }
+inline Control deleteSelectedHolder() { return ctl::Label_common_delete_selected; }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include "catalogue/ordered_parallel.h"
 #include "catalogue/replay_files.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -28,8 +29,8 @@ void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringG
 
 void CataloguePage::ProcessReplays() {
     WindowState& window = context_.window;
-    const QString allListName = QStringLiteral("Label_AllReplaysList");
-    const QString favouritesListName = QStringLiteral("Label_favoriteReplaysList");
+    constexpr Control allListName = ctl::Label_AllReplaysList;
+    constexpr Control favouritesListName = ctl::Label_favoriteReplaysList;
     ListControl& allList = window.list(allListName);
     ListControl& favouritesList = window.list(favouritesListName);
     StringGrid& all = allReplays();
@@ -40,7 +41,7 @@ void CataloguePage::ProcessReplays() {
     ClearGridData(all);
     ClearGridData(favourites);
 
-    const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
+    const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
     const QString mask = QStringLiteral("*.wotreplay");
     ListReplayFiles(allList, folder, mask);
     ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
@@ -55,7 +56,7 @@ void CataloguePage::ProcessReplays() {
     progress.maximum = allList.count() + favouritesList.count();
     progress.position = 0;
     window.progressChanged();
-    window.setVisible(QStringLiteral("SeriesProgress"), true);
+    window.setVisible(ctl::SeriesProgress, true);
 
     std::vector<ScanItem> items;
     items.reserve(std::size_t(progress.maximum));
@@ -80,8 +81,8 @@ void CataloguePage::ProcessReplays() {
             context_.desktop.repaint();
         });
 
-    window.setVisible(QStringLiteral("SeriesProgress"), false);
-    window.setText(QStringLiteral("StatusBar"), QString());
+    window.setVisible(ctl::SeriesProgress, false);
+    window.setText(ctl::StatusBar, QString());
     context_.desktop.repaint();
 }
 

@@ -8,6 +8,7 @@
 #include "base/conversion_error.h"
 #include "base/program_dir.h"
 #include "tables/cell_encoding.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -18,9 +19,9 @@ QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 // outcome (row 2); every other title cell is grey. An empty text never counts
 // as an outcome, so empty holders cannot colour empty title cells.
 QString titleClass(const StringGrid& grid, int column, int row, const WindowState& window) {
-    const QString defeat = window.text(QStringLiteral("Label_common_defeat"));
-    const QString draw = window.text(QStringLiteral("Label_common_draw"));
-    const QString win = window.text(QStringLiteral("Label_common_win"));
+    const QString defeat = window.text(ctl::Label_common_defeat);
+    const QString draw = window.text(ctl::Label_common_draw);
+    const QString win = window.text(ctl::Label_common_win);
     const QString& text = grid.cell(column, row);
     if (text.isEmpty() || (text != defeat && text != draw && text != win)) return QStringLiteral("grayed");
     const QString& outcome = grid.rowCount() > 2 ? grid.cell(column, 2) : text;
@@ -83,7 +84,7 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
         lines << QStringLiteral("</tr>");
     }
 
-    const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
+    const QString search = escaped(window.text(ctl::Label_PathPlayerSearch));
     for (int r = fixedRows; r < grid.rowCount(); ++r) {
         lines << QStringLiteral("<tr>");
         const QString rowClass = r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");
@@ -117,7 +118,7 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
-        QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) +
+        QStringLiteral("<title>") + escaped(window.text(ctl::SeriesReplays)) +
             QStringLiteral("</title>"),
         QStringLiteral("<style type=\"text/css\">"),
         QStringLiteral("a:link\t{\ttext-decoration: none;}"),
@@ -149,10 +150,10 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
         lines << QStringLiteral("<a href=\"#%1\">%2</a>")
                      .arg(QLatin1String(kTabIds[i]),
-                          escaped(window.text(QLatin1String(kPlayerSeriesTables[i].tab))));
+                          escaped(window.text(kPlayerSeriesTables[i].tab)));
     lines << QStringLiteral("</div>");
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        appendTab(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window, kTabIds[i], i == 0);
+        appendTab(lines, window.grid(kPlayerSeriesTables[i].grid), window, kTabIds[i], i == 0);
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
     const QString path = besideProgram(context.programDir, HtmlExportFileName(clock()));

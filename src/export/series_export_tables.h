@@ -4,25 +4,26 @@
 #include <array>
 
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 // A series table that is exported, with the tab whose caption names it.
 struct ExportedTable {
-    const char* grid;
-    const char* tab;
+    Control grid;
+    Control tab;
 };
 
 // The five per-player series tables in tab order, and the summary table that
 // only the workbook carries.
 inline constexpr std::array<ExportedTable, 5> kPlayerSeriesTables = {{
-    {"SeriesGridExp", "MultiExp"},
-    {"SeriesGridFrags", "MultiFrags"},
-    {"SeriesGridDamage", "MultiDamage"},
-    {"SeriesGridSupport", "MultiSupport"},
-    {"SeriesGridShots", "MultiShots"},
+    {ctl::SeriesGridExp, ctl::MultiExp},
+    {ctl::SeriesGridFrags, ctl::MultiFrags},
+    {ctl::SeriesGridDamage, ctl::MultiDamage},
+    {ctl::SeriesGridSupport, ctl::MultiSupport},
+    {ctl::SeriesGridShots, ctl::MultiShots},
 }};
-inline constexpr ExportedTable kSummaryTable = {"SeriesGridSummary", "MultiTotal"};
+inline constexpr ExportedTable kSummaryTable = {ctl::SeriesGridSummary, ctl::MultiTotal};
 
 inline const QString kTableEmptyMessage = QStringLiteral("Таблица пуста.");
 

@@ -3,6 +3,7 @@
 #include "export/series_export_tables.h"
 #include "base/program_dir.h"
 #include "tables/cell_encoding.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -36,9 +37,9 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
         return;
     }
     // All five tables share the experience table's column count.
-    const int hint = SortHintColumn(window, window.grid(QStringLiteral("SeriesGridExp")).columnCount());
+    const int hint = SortHintColumn(window, window.grid(ctl::SeriesGridExp).columnCount());
     for (const ExportedTable& table : kPlayerSeriesTables)
-        EmptySortHint(window.grid(QLatin1String(table.grid)), hint);
+        EmptySortHint(window.grid(table.grid), hint);
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);
@@ -47,11 +48,11 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
 
         int sheetNumber = 1;
         for (const ExportedTable& table : kPlayerSeriesTables) {
-            FillSheetFromGrid(*application, window.grid(QLatin1String(table.grid)), sheetNumber++,
-                              window.text(QLatin1String(table.tab)));
+            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++,
+                              window.text(table.tab));
         }
-        FillSheetFromGrid(*application, window.grid(QLatin1String(kSummaryTable.grid)), sheetNumber,
-                          window.text(QLatin1String(kSummaryTable.tab)));
+        FillSheetFromGrid(*application, window.grid(kSummaryTable.grid), sheetNumber,
+                          window.text(kSummaryTable.tab));
 
         application->Workbooks()(1).WorkSheets(1).Activate();
         application->ActiveWorkbook().SaveCopyAs(

@@ -3,6 +3,7 @@
 #include "refdata/encyclopedia_answer.h"
 #include "refdata/ini_store.h"
 #include "refdata/techs_texts.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -43,7 +44,7 @@ void TechsCollectModel::FormShow() {
     if (memoChanged_)
         memoChanged_();
     updatedThisShowing_ = false;
-    TechsLanguageLoad(text(QStringLiteral("Label_techs_language")));
+    TechsLanguageLoad(text(ctl::Label_techs_language));
 }
 
 void TechsCollectModel::FormActivate() {
@@ -51,7 +52,7 @@ void TechsCollectModel::FormActivate() {
         return;
     updatedThisShowing_ = true;
     repaint();
-    UpdateTankNames(text(QStringLiteral("Label_techs_language")));
+    UpdateTankNames(text(ctl::Label_techs_language));
 }
 
 void TechsCollectModel::Button1Click() {
@@ -66,13 +67,13 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const bool languageChanged = lang != store.readString(kOptions, kLangTanks, QStringLiteral("ru"));
     const QString applicationId = store.readString(kOptions, QString::fromLatin1(kApplicationIdKey), {}).trimmed();
     if (applicationId.isEmpty()) {
-        setLine(0, text(QStringLiteral("Label_techs_no_app_id")));
+        setLine(0, text(ctl::Label_techs_no_app_id));
         return;
     }
     const QString endpoint =
         store.readString(kOptions, QString::fromLatin1(kEncyclopediaUrlKey), QString::fromLatin1(kDefaultEncyclopediaUrl));
 
-    const QString msg1 = text(QStringLiteral("Label_techs_msg1"));
+    const QString msg1 = text(ctl::Label_techs_msg1);
     setLine(0, msg1);
     const std::optional<HttpResponse> response =
         http_.get(endpoint + QStringLiteral("?application_id=") + applicationId +
@@ -82,7 +83,7 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     setLine(0, msg1 + QStringLiteral("OK"));
     repaint();
 
-    const QString msg2 = text(QStringLiteral("Label_techs_msg2"));
+    const QString msg2 = text(ctl::Label_techs_msg2);
     if (response->status != 200) {
         setLine(1, msg2);
         return;
@@ -90,19 +91,19 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const EncyclopediaAnswer answer = ParseEncyclopediaAnswer(response->body);
     switch (answer.kind) {
     case EncyclopediaAnswer::Kind::NotAnObject:
-        setLine(1, text(QStringLiteral("Label_techs_msg3")));
+        setLine(1, text(ctl::Label_techs_msg3));
         return;
     case EncyclopediaAnswer::Kind::ApiError:
         appendLine(answer.errorMessage ? msg2 + QLatin1Char(' ') + *answer.errorMessage : msg2);
         return;
     case EncyclopediaAnswer::Kind::DataNotObject:
-        setLine(1, text(QStringLiteral("Label_techs_msg4")));
+        setLine(1, text(ctl::Label_techs_msg4));
         return;
     case EncyclopediaAnswer::Kind::Data:
         break;
     }
 
-    const QString processing = text(QStringLiteral("Label_techs_processing"));
+    const QString processing = text(ctl::Label_techs_processing);
     const qsizetype total = qsizetype(answer.entries.size());
     int written = 0;
     bool saved = false;
@@ -125,12 +126,12 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
         saved = batch.commit();
     }
     if (!saved)
-        appendLine(text(QStringLiteral("Label_techs_save_failed")));
+        appendLine(text(ctl::Label_techs_save_failed));
     else if (written > 0)
-        appendLine(text(QStringLiteral("Label_techs_msg5")) + QLatin1Char(' ') + QString::number(written) +
-                   QLatin1Char(' ') + text(QStringLiteral("Label_techs_msg6")));
+        appendLine(text(ctl::Label_techs_msg5) + QLatin1Char(' ') + QString::number(written) +
+                   QLatin1Char(' ') + text(ctl::Label_techs_msg6));
     else
-        appendLine(text(QStringLiteral("Label_techs_msg7")));
+        appendLine(text(ctl::Label_techs_msg7));
 }
 
 void TechsCollectModel::setLine(int index, const QString& text) {

@@ -21,10 +21,10 @@ namespace {
 
 // Why a replay cannot be used: the holder of the word shown and of its subfolder.
 struct Unusable {
-    const QString& holder;
+    Control holder;
 };
 
-void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+void failBattle(SeriesRun& run, const QString& path, int battleIndex, Control holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
     MoveToSubfolder(path, QStringLiteral("_") + word);

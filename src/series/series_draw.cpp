@@ -16,7 +16,7 @@ constexpr Rgb kRed{255, 0, 0};
 // word matches nothing.
 std::optional<Rgb> outcomeBackground(const WindowState& window, const QString& text) {
     using namespace series_holders;
-    auto has = [&](const QString& holder) {
+    auto has = [&](Control holder) {
         const QString word = window.text(holder);
         return !word.isEmpty() && text.contains(word);
     };

@@ -11,6 +11,7 @@
 #include "series/summary_grid.h"
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -18,7 +19,7 @@ namespace {
 
 using namespace series_controls;
 
-const QString kProgress = QStringLiteral("SeriesProgress");
+constexpr Control kProgress = ctl::SeriesProgress;
 
 // Holds the run's lock and gives the window back its button and hides the
 // progress, however the run ends.

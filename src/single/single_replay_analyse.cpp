@@ -18,6 +18,7 @@
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 #include "tables/number_format.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -37,14 +38,14 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
         return StartDecoding(blocks);
     } catch (const ConversionError& error) {
         const auto record = startRecord();
-        if (record) window.setText("Label_replayVersionXml", versionXmlOf(*record));
+        if (record) window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
         const QString member = QStringLiteral("clientVersionFromExe");
         // Replays older than 0.8.6 carry no version at all.
         if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::missing(member);
         throw SingleAnalysisError::notANumber(member, error.text());
     } catch (const ReplayDecodeFailure&) {
         if (const auto record = startRecord())
-            window.setText("Label_replayVersionXml", versionXmlOf(*record));
+            window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
         throw;
     }
 }
@@ -54,14 +55,13 @@ bool versionSupported(int code) { return code >= 900 || code == 811; }
 void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     const BattleHeader& header = battle.header;
     const QString map = RequiredBareText(header, "mapDisplayName");
-    const QString modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
-    if (!modeHolder.isEmpty())
-        window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
-    window.setText("Label_time", RequiredBareText(header, "dateTime"));
-    window.setText("Label_battleType", window.text(BattleTypeHolder(BattleTypeNumber(header))));
+    const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
+    if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
+    window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
+    window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(BattleTypeNumber(header))));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
-    const QString result = ResultHolder(battle.team.won, winningTeam);
-    if (!result.isEmpty()) window.setText("Label_isWinner", window.text(result));
+    const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
+    if (result) window.setText(ctl::Label_isWinner, window.text(*result));
 }
 
 // Steps 5 to 18 on an existing replay file; false when a step ended the
@@ -69,14 +69,14 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 // reader's and decoder's notices are shown as they come and kept in notices.
 bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const IniStore& store,
              const QString& path) {
-    ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
-    ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
+    ClearGridData(window.grid(ctl::AlliesGrid));
+    ClearGridData(window.grid(ctl::EnemiesGrid));
     ZeroLables(window);
 
     const auto blocks = ShowingNotices(desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
     ReplayStart start = startDecoding(window, *blocks);
-    window.setText("Label_replayVersionXml", versionXmlOf(start.header));
+    window.setText(ctl::Label_replayVersionXml, versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
         desktop.showMessage(
             QStringLiteral("Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. "
@@ -92,8 +92,8 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const IniS
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!battle.author) return false;
     FillDetailLabels(window, battle.header, *battle.author);
-    SortByNumber(window.grid(QStringLiteral("EnemiesGrid")), kExperienceColumn);
-    SortByNumber(window.grid(QStringLiteral("AlliesGrid")), kExperienceColumn);
+    SortByNumber(window.grid(ctl::EnemiesGrid), kExperienceColumn);
+    SortByNumber(window.grid(ctl::AlliesGrid), kExperienceColumn);
     return true;
 }
 
@@ -102,19 +102,19 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const IniS
 void SingleReplayAnalyseClick(AppContext& context) {
     const auto started = std::chrono::steady_clock::now();
     WindowState& window = context.window;
-    window.setCurrentTab("AnalyseType", "SingleReplay");
+    window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
     // Read once here and released on every way out of this function.
     const IniStore store(context.tanksIniPath());
 
-    if (!QFileInfo(window.text("ReplayPath")).isFile()) {
+    if (!QFileInfo(window.text(ctl::ReplayPath)).isFile()) {
         const auto picked = context.desktop.chooseReplayFile();
         if (!picked) {
             context.desktop.tone(400, 200);
             return;
         }
-        window.setText("ReplayPath", *picked);
+        window.setText(ctl::ReplayPath, *picked);
     }
-    const QString path = window.text("ReplayPath");
+    const QString path = window.text(ctl::ReplayPath);
 
     Notices notices;
     try {
@@ -135,11 +135,11 @@ void SingleReplayAnalyseClick(AppContext& context) {
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText("StatusBar", FormatGeneral(elapsed.count()));
+    window.setText(ctl::StatusBar, FormatGeneral(elapsed.count()));
 }
 
 void OpenAsSingleBattle(AppContext& context, const QString& path) {
-    context.window.setText("ReplayPath", path);
+    context.window.setText(ctl::ReplayPath, path);
     SingleReplayAnalyseClick(context);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/app_context.h"
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -14,7 +15,7 @@ constexpr int kClanColumn = 2;
 constexpr int kClanIdColumn = 10;
 constexpr int kAccountIdColumn = 11;
 
-void openWithId(AppContext& context, const char* baseHolder, const QString& id) {
+void openWithId(AppContext& context, Control baseHolder, const QString& id) {
     if (id == QLatin1String("0")) return;
     context.desktop.open(context.window.text(baseHolder) + QString::fromLatin1(QUrl::toPercentEncoding(id)));
 }
@@ -24,17 +25,17 @@ void openWithId(AppContext& context, const char* baseHolder, const QString& id) 
 void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell) {
     if (!cell || cell->row < grid.fixedRows() || cell->row >= grid.rowCount()) return;
     if (cell->column == kNameColumn)
-        openWithId(context, "Label_PathPlayer", grid.cell(kAccountIdColumn, cell->row));
+        openWithId(context, ctl::Label_PathPlayer, grid.cell(kAccountIdColumn, cell->row));
     else if (cell->column == kClanColumn)
-        openWithId(context, "Label_PathClan", grid.cell(kClanIdColumn, cell->row));
+        openWithId(context, ctl::Label_PathClan, grid.cell(kClanIdColumn, cell->row));
 }
 
 void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell) {
-    TeamGridDblClick(context, context.window.grid(QStringLiteral("AlliesGrid")), cell);
+    TeamGridDblClick(context, context.window.grid(ctl::AlliesGrid), cell);
 }
 
 void EnemiesGridDblClick(AppContext& context, std::optional<GridCell> cell) {
-    TeamGridDblClick(context, context.window.grid(QStringLiteral("EnemiesGrid")), cell);
+    TeamGridDblClick(context, context.window.grid(ctl::EnemiesGrid), cell);
 }
 
 }  // namespace vantrel

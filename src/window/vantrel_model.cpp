@@ -8,6 +8,7 @@
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
 #include "single/single_replay_analyse.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ void VantrelModel::registerHandlers() {
                 QStringLiteral("The settings could not be written to %1.").arg(context_.tanksIniPath()));
     });
     handlers_.set(on::cb_language_selectorChange,
-                  [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
+                  [this] { ChangeLanguage(context_.window.text(ctl::cb_language_selector)); });
     handlers_.set(on::bt_UpdateTankNamesClick, [this] { bt_UpdateTankNamesClick(); });
     handlers_.set(on::AboutLanguageLoad, [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); });
     handlers_.set(on::HTMLExportClick, [this] { HTMLExportClick(context_); });
@@ -48,7 +49,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     LanguagesLoad(context_, language);
     if (!fullChange) return;
     bt_UpdateTankNamesClick();
-    const QString folder = context_.window.text(QStringLiteral("ed_AllReplaysFolder"));
+    const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) catalogue_.ProcessReplays();
     context_.desktop.processEvents();
 }

@@ -1,4 +1,5 @@
 #include "app/grid_widget.h"
+#include "model/control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ void click(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 class GridWidgetTest : public ::testing::Test {
 protected:
-    GridWidgetTest() : grid("SeriesGridExp", 6, 30, 1, 3, 60, 18) {}
+    GridWidgetTest() : grid(ctl::SeriesGridExp, 6, 30, 1, 3, 60, 18) {}
     GridWidget& widget(GridWidget::Options options) {
         view = std::make_unique<GridWidget>(grid, options);
         view->resize(400, 300);

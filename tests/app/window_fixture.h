@@ -25,8 +25,8 @@ struct WindowFixture {
         return *form_;
     }
     template <typename W>
-    W* find(const char* name) {
-        return form().findChild<W*>(QString::fromLatin1(name));
+    W* find(Control name) {
+        return form().findChild<W*>(name);
     }
 
     QTemporaryDir programDir;

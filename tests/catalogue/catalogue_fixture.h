@@ -16,6 +16,7 @@
 #include "support/fake_desktop.h"
 #include "support/recording_pages.h"
 #include "support/replay_builder.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 
@@ -33,11 +34,11 @@ protected:
                   "[ussr]\r\nR95_Object_907=Об. 907\r\n");
         LanguagesLoad(context, QStringLiteral("ru"));
         desktop.trashFolder = home.filePath(QStringLiteral("trash"));
-        window.setText(QStringLiteral("ed_AllReplaysFolder"), replayFolder());
+        window.setText(ctl::ed_AllReplaysFolder, replayFolder());
         page.registerHandlers();
         context.pageCalls = &pages;
         pages.onRunSeries = [this] {
-            seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items());
+            seriesRuns.push_back(window.list(ctl::Label_replaysList).items());
         };
     }
 
@@ -59,8 +60,8 @@ protected:
         return path;
     }
 
-    StringGrid& all() { return window.grid(QStringLiteral("sg_AllReplays")); }
-    StringGrid& favourites() { return window.grid(QStringLiteral("sg_FavoriteReplays")); }
+    StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
+    StringGrid& favourites() { return window.grid(ctl::sg_FavoriteReplays); }
     // Column c of every data row, top to bottom.
     static QStringList column(const StringGrid& grid, int c) {
         QStringList texts;
@@ -69,10 +70,10 @@ protected:
     }
     static QStringList paths(const StringGrid& grid) { return column(grid, kCataloguePathColumn); }
     void selectFavouritesTab() {
-        window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_FavoriteReplays"));
+        window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_FavoriteReplays);
     }
     void selectAllTab() {
-        window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_AllReplays"));
+        window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_AllReplays);
     }
 
     QTemporaryDir home;

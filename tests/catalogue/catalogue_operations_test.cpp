@@ -4,6 +4,7 @@
 
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
     scan(4);  // rows 1..4: r4, r3, r2, r1
-    page.setSelectedRows("sg_AllReplays", 1, 3);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 3);
     int changesSeen = 0;
     favourites().setChangeListener([&] {
         ++changesSeen;
@@ -79,7 +80,7 @@ TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     page.bt_RefreshClick();
     const QStringList allBefore = all().rowTexts(1);
     const QStringList favouritesBefore = favourites().rowTexts(1);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
 
     EXPECT_EQ(all().rowCount(), 3);
@@ -96,7 +97,7 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     scan(1);
     // A file stands where the favourites folder would be.
     writeFile(replayFolder() + "[Избранное]", "not a folder");
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
     EXPECT_EQ(favourites().rowCount(), 1);
@@ -107,7 +108,7 @@ TEST_F(CatalogueOperationsTest, AReadOnlyFolderKeepsTheFileAndTheRow) {
     if (geteuid() == 0) GTEST_SKIP() << "skipped: running as root, folder permissions do not apply";
     scan(1);
     QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::ExeOwner);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
@@ -120,7 +121,7 @@ TEST_F(CatalogueOperationsTest, RowsWithoutPathAndTheFavouritesTabAreLeftAlone) 
     writeFile(replayFolder() + "r3.wotreplay", "broken");  // an error row on top
     page.bt_RefreshClick();
     ASSERT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
 
     selectFavouritesTab();
     page.bt_AddToFavoritesClick();
@@ -136,8 +137,8 @@ TEST_F(CatalogueOperationsTest, RowsWithoutPathAndTheFavouritesTabAreLeftAlone) 
 TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) {
     scan(2, {"f1", "f2", "f3"});  // favourites: f3, f2, f1
     selectFavouritesTab();
-    page.setSelectedRows("sg_FavoriteReplays", 1, 2);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_FavoriteReplays, 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     desktop.answers.push_back(Desktop::Answer::Ok);
     handlers.run(on::bt_DeleteSelectedClick);
 
@@ -153,7 +154,7 @@ TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) 
 
 TEST_F(CatalogueOperationsTest, ACancelledOrRefusedDeletionKeepsTheRows) {
     scan(2);
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_DeleteSelectedClick();  // the fake answers Cancel
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
     EXPECT_EQ(all().rowCount(), 3);
@@ -169,41 +170,41 @@ TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {
     scan(3);  // r3, r2, r1
     writeFile(replayFolder() + "r0.wotreplay", "broken");
     page.bt_RefreshClick();  // r3, r2, r1, r0 (error row)
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
 
-    page.setSelectedRows("sg_AllReplays", 2, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 2, 2);
     handlers.run(on::bt_ProcessInVTClick);
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r2.wotreplay"});
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 
-    page.setSelectedRows("sg_AllReplays", 4, 4);  // the error row opens nothing
+    page.setSelectedRows(ctl::sg_AllReplays, 4, 4);  // the error row opens nothing
     page.bt_ProcessInVTClick();
     EXPECT_EQ(analysed.size(), 1);
 
-    page.setSelectedRows("sg_AllReplays", 4, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 4, 1);
     page.bt_ProcessInVTClick();
     ASSERT_EQ(seriesRuns.size(), 1u);
     const QString f = replayFolder();
     EXPECT_EQ(seriesRuns[0], (QStringList{f + "r1.wotreplay", f + "r2.wotreplay", f + "r3.wotreplay"}));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(CatalogueOperationsTest, ARangeWithoutCompleteRowsStartsNoSeries) {
     writeFile(replayFolder() + "a.wotreplay", "broken");
     writeFile(replayFolder() + "b.wotreplay", "broken");
     page.bt_RefreshClick();
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_ProcessInVTClick();
     EXPECT_TRUE(seriesRuns.empty());
-    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
 }
 
 TEST_F(CatalogueOperationsTest, DoubleClickOpensTheRowUnderThePointer) {
     scan(1);
     writeFile(replayFolder() + "r0.wotreplay", "broken");
     page.bt_RefreshClick();  // r1, r0
-    window.setText("ReplayPath", "earlier");
+    window.setText(ctl::ReplayPath, "earlier");
     handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 0});
     handlers.doubleClick(on::ReplaysListDblClick, all(), std::nullopt);
     handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 5});
@@ -212,7 +213,7 @@ TEST_F(CatalogueOperationsTest, DoubleClickOpensTheRowUnderThePointer) {
     handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 2});
     // The error row hands over its empty path: the analysis asks for a file.
     EXPECT_EQ(analysed, (QStringList{replayFolder() + "r1.wotreplay", ""}));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 }
 
 TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
@@ -253,14 +254,14 @@ TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) 
     scan(6);
     handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
     expectPathsStayWithRows(all());
-    page.setSelectedRows("sg_AllReplays", 2, 3);
+    page.setSelectedRows(ctl::sg_AllReplays, 2, 3);
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(all().rowCount(), 5);
     expectPathsStayWithRows(all());
     handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
     expectPathsStayWithRows(all());
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_AddToFavoritesClick();
     expectPathsStayWithRows(all());
     expectPathsStayWithRows(favourites());
@@ -269,7 +270,7 @@ TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) 
 
 TEST_F(CatalogueOperationsTest, ThePathColumnStaysHiddenThroughScansAndMoves) {
     scan(2);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     for (StringGrid* grid : {&all(), &favourites()}) {
         EXPECT_EQ(grid->columnWidth(kCataloguePathColumn), 0) << grid->name().toStdString();
@@ -281,10 +282,10 @@ TEST_F(CatalogueOperationsTest, ASelectionBeyondTheRowsIsClipped) {
     scan(2, {"f1"});
     // A table starts with its first data row selected.
     EXPECT_EQ(page.selectedRows(favourites()), (RowRange{1, 1}));
-    page.setSelectedRows("sg_AllReplays", 10, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 10, 1);
     EXPECT_EQ(page.selectedRows(all()), (RowRange{1, 2}));
     // Rows left behind by deletions are no longer selected.
-    page.setSelectedRows("sg_AllReplays", 3, 4);
+    page.setSelectedRows(ctl::sg_AllReplays, 3, 4);
     EXPECT_EQ(page.selectedRows(all()).count(), 0);
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();

@@ -10,6 +10,7 @@
 #include "support/catalogue_battle.h"
 #include "support/fake_desktop.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -28,7 +29,7 @@ protected:
                   "\r\nAllReplaysFolder=" + home.filePath("replays").toUtf8() +
                   "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n");
     }
-    StringGrid& all() { return window.grid("sg_AllReplays"); }
+    StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
 
     QTemporaryDir home;
     WindowState window;
@@ -39,7 +40,7 @@ protected:
 TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
     writeIni(true);
     model.handlers().run(on::FormCreate);
-    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     ASSERT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(6, 1), "Победа");
     EXPECT_EQ(model.catalogue().sortState().column, 0);
@@ -49,7 +50,7 @@ TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
 TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
     writeIni(false);
     model.handlers().run(on::FormCreate);
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
 }
 

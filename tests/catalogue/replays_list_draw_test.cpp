@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
     grid.setCell(1, 3, "Ошибка");
     grid.setCell(2, 3, "Старая версия");
     grid.setCell(7, 3, "Поражение");
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     grid.setCell(3, 1, "selected");
 
     const Rgb white{255, 255, 255}, grey{219, 219, 219};

@@ -4,6 +4,7 @@
 
 #include "model/window_controls.h"
 #include "support/recording_pages.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -12,9 +13,9 @@ class DropFilesTest : public ::testing::Test {
 protected:
     DropFilesTest() {
         CreateWindowControls(window);
-        window.setCurrentTab("AnalyseType", "Options");
+        window.setCurrentTab(ctl::AnalyseType, ctl::Options);
     }
-    const QStringList& listed() const { return window.list("Label_replaysList").items(); }
+    const QStringList& listed() const { return window.list(ctl::Label_replaysList).items(); }
 
     WindowState window;
     testing::RecordingPages pages{window};
@@ -24,26 +25,26 @@ protected:
 TEST_F(DropFilesTest, OneReplayIsAnalysedOnTheSingleBattleTab) {
     WMDropFiles(window, pages, {"/home/u/replays/a.wotreplay"});
     EXPECT_EQ(analysedPaths, QStringList{"/home/u/replays/a.wotreplay"});
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
-    EXPECT_FALSE(window.visible("Label_replaysList"));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
+    EXPECT_FALSE(window.visible(ctl::Label_replaysList));
 }
 
 TEST_F(DropFilesTest, SeveralReplaysAreListedSortedWithoutARun) {
     WMDropFiles(window, pages, {"/r/c.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_EQ(listed(), (QStringList{"/r/A.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
-    EXPECT_TRUE(window.visible("Label_replaysList"));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    EXPECT_TRUE(window.visible(ctl::Label_replaysList));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(DropFilesTest, ADropDuringASeriesRunChangesNothing) {
     WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
-    window.grid("SeriesGridExp").setCell(0, 3, "player");
+    window.grid(ctl::SeriesGridExp).setCell(0, 3, "player");
     window.setBusy(true);
     WMDropFiles(window, pages, {"/r/c.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_EQ(listed(), (QStringList{"/r/a.wotreplay", "/r/b.wotreplay"}));
-    EXPECT_EQ(window.grid("SeriesGridExp").cell(0, 3), "player");
+    EXPECT_EQ(window.grid(ctl::SeriesGridExp).cell(0, 3), "player");
 }
 
 TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
@@ -65,25 +66,25 @@ TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
 }
 
 TEST_F(DropFilesTest, OnlyRejectedPathsShowAnEmptyListOnTheSeriesTab) {
-    window.list("Label_replaysList").add("/r/old.wotreplay");
+    window.list(ctl::Label_replaysList).add("/r/old.wotreplay");
     WMDropFiles(window, pages, {"/game/temp.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_TRUE(window.visible("Label_replaysList"));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    EXPECT_TRUE(window.visible(ctl::Label_replaysList));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     for (const char* p : {"/r/1.wotreplay", "/r/2.wotreplay", "/r/3.wotreplay"})
-        window.list("Label_replaysList").add(p);
-    StringGrid& exp = window.grid("SeriesGridExp");
+        window.list(ctl::Label_replaysList).add(p);
+    StringGrid& exp = window.grid(ctl::SeriesGridExp);
     exp.setRowCount(30);
     exp.setCell(0, 0, "date");
     exp.setCell(0, 5, "player");
     exp.setCell(3, 17, "1;0;true");
-    StringGrid& summary = window.grid("SeriesGridSummary");
+    StringGrid& summary = window.grid(ctl::SeriesGridSummary);
     summary.setCell(2, 1, "12");
-    StringGrid& allies = window.grid("AlliesGrid");
+    StringGrid& allies = window.grid(ctl::AlliesGrid);
     allies.setCell(1, 1, "kept");
 
     WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
@@ -94,7 +95,7 @@ TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     EXPECT_EQ(exp.cell(0, 5), "");
     EXPECT_EQ(exp.cell(3, 17), "");
     EXPECT_EQ(summary.cell(2, 1), "");
-    EXPECT_EQ(window.grid("SeriesGridShots").columnCount(), 13);
+    EXPECT_EQ(window.grid(ctl::SeriesGridShots).columnCount(), 13);
     EXPECT_EQ(allies.cell(1, 1), "kept");
 }
 

@@ -1,4 +1,5 @@
 #include "refdata/ini_store.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFile>

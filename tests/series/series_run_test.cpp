@@ -4,6 +4,7 @@
 
 #include "series_fixture.h"
 #include "tables/grid_sort.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -11,11 +12,11 @@ namespace {
 using SeriesRunTest = SeriesFixture;
 
 TEST_F(SeriesRunTest, EmptyListOnlyShowsTheMessage) {
-    grid("SeriesGridExp").setCell(0, 3, "kept");
+    grid(ctl::SeriesGridExp).setCell(0, 3, "kept");
     run({});
     EXPECT_EQ(desktop.messages, QStringList{"Перетащите реплеи в окно программы"});
-    EXPECT_EQ(cell("SeriesGridExp", 0, 3), "kept");
-    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 13);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 3), "kept");
+    EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 13);
 }
 
 TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
@@ -39,13 +40,13 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replays);
-        check("MultiToBegin", c.toBegin);
+        check(ctl::MultiToBegin, c.toBegin);
         std::vector<BattleBuilder> battles;
         for (int i = 1; i <= c.replays; ++i) battles.push_back(b(i));
         runBattles(battles);
         EXPECT_EQ(window.progress().maximum, c.replays - 1);
-        EXPECT_FALSE(window.visible("SeriesProgress"));
-        for (const char* table : kSeriesTables) {
+        EXPECT_FALSE(window.visible(ctl::SeriesProgress));
+        for (const Control table : kSeriesTables) {
             ASSERT_EQ(grid(table).columnCount(), c.replays + 4) << table;
             QStringList row0;
             for (int col = 2; col < grid(table).columnCount(); ++col) row0.append(cell(table, col, 0));
@@ -58,17 +59,17 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     BattleBuilder first(7), second(7);
     for (int v = 0; v < 7; ++v) second.playerName(v, QStringLiteral("Other%1").arg(v));
     runBattles({first, second});
-    for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
-    const StringGrid& summary = grid("SeriesGridSummary");
+    for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
+    const StringGrid& summary = grid(ctl::SeriesGridSummary);
     EXPECT_EQ(summary.rowCount(), 15);
     EXPECT_EQ(summary.columnCount(), 9);
     EXPECT_EQ(summary.cell(0, 0), "Ник");
     EXPECT_EQ(summary.cell(8, 0), "В среднем поддержки");
     for (int r = 3; r < 17; ++r) {
-        EXPECT_EQ(summary.cell(0, r - 2), cell("SeriesGridExp", 0, r));
-        EXPECT_EQ(summary.cell(1, r - 2), cell("SeriesGridExp", 4, r));
-        EXPECT_EQ(summary.cell(4, r - 2), cell("SeriesGridSupport", 4, r));
-        EXPECT_EQ(summary.cell(8, r - 2), cell("SeriesGridSupport", 5, r));
+        EXPECT_EQ(summary.cell(0, r - 2), cell(ctl::SeriesGridExp, 0, r));
+        EXPECT_EQ(summary.cell(1, r - 2), cell(ctl::SeriesGridExp, 4, r));
+        EXPECT_EQ(summary.cell(4, r - 2), cell(ctl::SeriesGridSupport, 4, r));
+        EXPECT_EQ(summary.cell(8, r - 2), cell(ctl::SeriesGridSupport, 5, r));
     }
 }
 
@@ -89,26 +90,26 @@ TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
     runBattles(battles);
 
     const int row = rowOf("Player01");
-    EXPECT_EQ(cell("SeriesGridExp", 5, row), "2200");
-    EXPECT_EQ(cell("SeriesGridExp", 6, row), "1100");
-    EXPECT_EQ(cell("SeriesGridFrags", 5, row), "7");
-    EXPECT_EQ(cell("SeriesGridFrags", 6, row), "2,33");
-    EXPECT_EQ(cell("SeriesGridSupport", 5, row), "400 / 50");
-    EXPECT_EQ(cell("SeriesGridSupport", 6, row), "200 / 25");
-    EXPECT_EQ(cell("SeriesGridExp", 5, 1), "Нажмите для сортировки");
-    EXPECT_EQ(cell("SeriesGridExp", 5, 2), "Боёв: 3, побед: 2");
-    EXPECT_EQ(cell("SeriesGridExp", 6, 2), "2/0/1  67%");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 5, row), "2200");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 6, row), "1100");
+    EXPECT_EQ(cell(ctl::SeriesGridFrags, 5, row), "7");
+    EXPECT_EQ(cell(ctl::SeriesGridFrags, 6, row), "2,33");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 5, row), "400 / 50");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 6, row), "200 / 25");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 5, 1), "Нажмите для сортировки");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 5, 2), "Боёв: 3, побед: 2");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 6, 2), "2/0/1  67%");
     // The run copies both texts into the support table; the shots table has none.
-    EXPECT_EQ(cell("SeriesGridSupport", 5, 2), "Боёв: 3, побед: 2");
-    EXPECT_EQ(cell("SeriesGridSupport", 6, 2), "2/0/1  67%");
-    EXPECT_TRUE(cell("SeriesGridShots", 5, 2).isEmpty());
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 5, 2), "Боёв: 3, побед: 2");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 6, 2), "2/0/1  67%");
+    EXPECT_TRUE(cell(ctl::SeriesGridShots, 5, 2).isEmpty());
 }
 
 TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
     runBattles({BattleBuilder(2)});
     EXPECT_TRUE(
-        QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text("StatusBar")).hasMatch())
-        << text("StatusBar").toStdString();
+        QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text(ctl::StatusBar)).hasMatch())
+        << text(ctl::StatusBar).toStdString();
     EXPECT_GE(desktop.processEventsCalls, 1);
 }
 
@@ -118,13 +119,13 @@ TEST_F(SeriesRunTest, ColumnWidthsAreSharedByTheFiveTables) {
     runBattles({b});
     for (int c = 0; c < 5; ++c) {
         int widest = 0;
-        for (const char* table : kSeriesTables) {
+        for (const Control table : kSeriesTables) {
             int w = 0;
             for (int r = 0; r < grid(table).rowCount(); ++r)
                 w = std::max(w, grid(table).textWidth(cell(table, c, r)));
             widest = std::max(widest, w + 1 + 7);
         }
-        for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
+        for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
     }
 }
 
@@ -136,23 +137,23 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     QStringList columnDuring;
     desktop.onProcessEvents = [&] {
         if (++calls != 2) return;  // after the fourth replay
-        EXPECT_FALSE(window.enabled("SeriesAnalysisButton"));
-        EXPECT_TRUE(window.visible("SeriesProgress"));
+        EXPECT_FALSE(window.enabled(ctl::SeriesAnalysisButton));
+        EXPECT_TRUE(window.visible(ctl::SeriesProgress));
         handlers.run(on::SeriesAnalysisButtonClick);
-        check("MultiGroupPlayers");
-        handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 2, 0);
-        check("MultiGroupPlayers", false);
-        for (int r = 3; r < 6; ++r) columnDuring.append(cell("SeriesGridExp", 0, r));
+        check(ctl::MultiGroupPlayers);
+        handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+        check(ctl::MultiGroupPlayers, false);
+        for (int r = 3; r < 6; ++r) columnDuring.append(cell(ctl::SeriesGridExp, 0, r));
     };
     run(paths);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(columnDuring, (QStringList{"Player01", "Player02", "Player03"})) << "no sort during the run";
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 8) << "the run ended as a run of four";
-    EXPECT_TRUE(window.enabled("SeriesAnalysisButton"));
+    EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 8) << "the run ended as a run of four";
+    EXPECT_TRUE(window.enabled(ctl::SeriesAnalysisButton));
     // After the run the total column sorts again.
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid("SeriesGridExp"), 6, 0);
-    EXPECT_EQ(cell("SeriesGridExp", 0, 3), "Player03");
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 6, 0);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 3), "Player03");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "single_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(SingleHandlers, TitleClicksSortAnAnalysedBattleByDamage) {
 }
 
 TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
-    const QString player = label("Label_PathPlayer"), clan = label("Label_PathClan");
+    const QString player = label(ctl::Label_PathPlayer), clan = label(ctl::Label_PathClan);
     ASSERT_FALSE(player.isEmpty());
     ASSERT_FALSE(clan.isEmpty());
     allies().assignRow(1,
@@ -152,29 +153,29 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheLanguage) {
     ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{1, 1}));
     ASSERT_EQ(desktop.opened.size(), 2);
     EXPECT_NE(desktop.opened[0], desktop.opened[1]);
-    EXPECT_EQ(desktop.opened[1], label("Label_PathPlayer") + "1234567");
+    EXPECT_EQ(desktop.opened[1], label(ctl::Label_PathPlayer) + "1234567");
     EXPECT_TRUE(desktop.opened[1].contains("/community/accounts/"));
 }
 
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
     ASSERT_TRUE(handlers.run(on::OpenReplayClick));
     EXPECT_TRUE(desktop.events.empty());
-    EXPECT_EQ(label("ReplayPath"), "");
+    EXPECT_EQ(label(ctl::ReplayPath), "");
 
     const QString path = write(battle());
     desktop.replayFiles.push_back(path);
     ASSERT_TRUE(handlers.run(on::OpenReplayClick));
-    EXPECT_EQ(label("ReplayPath"), path);
-    EXPECT_EQ(label("Label_map"), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::ReplayPath), path);
+    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
     EXPECT_TRUE(desktop.events.empty());
 }
 
 TEST_F(SingleHandlers, ViewReplayOpensAnExistingReplayOnly) {
     const QString path = write(battle());
-    window.setText("ReplayPath", path);
+    window.setText(ctl::ReplayPath, path);
     ASSERT_TRUE(handlers.run(on::ViewReplayClick));
     EXPECT_EQ(desktop.opened, QStringList{path});
-    EXPECT_EQ(label("Label_map"), "");
+    EXPECT_EQ(label(ctl::Label_map), "");
 
     ASSERT_TRUE(QFile::remove(path));
     desktop = FakeDesktop();

@@ -2,6 +2,7 @@
 
 #include "model/page_calls.h"
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 #include <QStringList>
 #include <functional>
@@ -15,7 +16,7 @@ public:
     explicit RecordingPages(WindowState& window) : window_(window) {}
 
     void OpenAsSingleBattle(const QString& path) override {
-        window_.setText(QStringLiteral("ReplayPath"), path);
+        window_.setText(ctl::ReplayPath, path);
         opened.append(path);
     }
     void RunSeries() override {

@@ -2,6 +2,7 @@
 #include "probe_command.h"
 #include "probe_window.h"
 #include "model/recording_desktop.h"
+#include "model/control_names.h"
 
 namespace vantrel::probe {
 
@@ -9,12 +10,12 @@ namespace {
 
 void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
-    w.window.setText(QStringLiteral("ed_AllReplaysFolder"), probe.options.arguments.at(0));
+    w.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
     w.model.handlers().run(on::bt_RefreshClick);
 
     probe.out.desktopEvents(probe.desktop);
-    for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"})
-        probe.out.table(QString::fromLatin1(name), w.window.grid(QString::fromLatin1(name)));
+    for (const Control name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
+        probe.out.table(name, w.window.grid(name));
     probe.out.status(w.window);
 }
 
