@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QUrl>
 
+#include "export/export_destination.h"
 #include "export/series_export_tables.h"
+#include "export/summary_csv.h"
 #include "export/text_lines_file.h"
 #include "model/conversion_error.h"
 #include "model/program_dir.h"
+#include "model/user_locale.h"
 #include "tables/cell_encoding.h"
 
 namespace vantrel {
@@ -31,12 +34,13 @@ QString titleClass(const StringGrid& grid, int column, int row, const WindowStat
     return QStringLiteral("grayed");
 }
 
-// The date title's first ";" becomes a line break; later ones stay.
+// The date title's first ";" becomes a line break; later ones stay. The
+// break is found in the cell's own text, so the ";" of a character reference
+// that escaping makes is never taken for it.
 QString titleText(const QString& cell) {
-    QString text = escaped(cell);
-    const qsizetype sep = text.indexOf(u';');
-    if (sep >= 0) text.replace(sep, 1, QStringLiteral("<br>"));
-    return text;
+    const qsizetype sep = cell.indexOf(u';');
+    if (sep < 0) return escaped(cell);
+    return escaped(cell.left(sep)) + QStringLiteral("<br>") + escaped(cell.mid(sep + 1));
 }
 
 QString markedCell(const QString& cell, const QString& rowClass) {
@@ -58,6 +62,8 @@ void appendTab(QStringList& lines, StringGrid& grid, const WindowState& window, 
     AppendGridHTML(lines, grid, window);
     lines << QStringLiteral("</div>");
 }
+
+const QString kPageFilter = QStringLiteral("HTML (*.htm *.html)");
 
 // Link ids of the five tabs, in the order of the series tables.
 constexpr const char* kTabIds[] = {"exp", "frg", "dmg", "sup", "sht"};
@@ -110,13 +116,17 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         context.desktop.showMessage(kTableEmptyMessage);
         return;
     }
+    // Asked first, so a cancelled dialog leaves everything as it was.
+    const std::optional<QString> path = ChooseExportFile(context, window.text(QStringLiteral("HTMLExport")),
+                                                         HtmlExportFileName(clock()), kPageFilter);
+    if (!path) return;
     // A leftover of older exports; whether it goes away does not matter.
     QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
 
     QStringList lines = {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
-        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
+        QStringLiteral("<meta charset=\"utf-8\">"),
         QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) +
             QStringLiteral("</title>"),
         QStringLiteral("<style type=\"text/css\">"),
@@ -155,12 +165,15 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         appendTab(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window, kTabIds[i], i == 0);
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
-    const QString path = besideProgram(context.programDir, HtmlExportFileName(clock()));
-    if (const auto failure = WriteTextLinesFile(path, lines)) {
+    // The summary goes beside the page, for spreadsheets on the web.
+    const QStringList csv = SummaryCsvLines(window.grid(QLatin1String(kSummaryTable.grid)), decimalSeparator());
+    std::optional<QString> failure = WriteTextLinesFile(*path, lines);
+    if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
+    if (failure) {
         context.desktop.showMessage(*failure);
         return;
     }
-    context.desktop.open(path);
+    context.desktop.open(*path);
 }
 
 void HTMLExportClick(AppContext& context, const LocalClock& clock) {

@@ -11,6 +11,12 @@ int SortHintColumn(const WindowState& window, int columnCount) {
     return window.checked(QStringLiteral("MultiToBegin")) ? 2 : columnCount - 2;
 }
 
+std::vector<int> AverageColumns(const WindowState& window, const StringGrid& grid) {
+    // Summary columns 5 to 8: average experience, frags, damage and support.
+    if (grid.fixedRows() < 3) return {5, 6, 7, 8};
+    return {SortHintColumn(window, grid.columnCount()) + 1};
+}
+
 void EmptySortHint(StringGrid& grid, int column) {
     if (column >= 0 && column < grid.columnCount() && grid.rowCount() > 1) grid.setCell(column, 1, QString());
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "model/window_state.h"
 
@@ -33,6 +34,10 @@ bool SeriesTablesEmpty(const WindowState& window);
 // The total column whose row-1 cell holds the sort hint: column 2 when the
 // totals were moved to the front, else the next-to-last of columnCount.
 int SortHintColumn(const WindowState& window, int columnCount);
+
+// The columns of a series table (three title rows) or of the summary table
+// that hold averages: the one behind the total column, or the summary's four.
+std::vector<int> AverageColumns(const WindowState& window, const StringGrid& grid);
 
 // Empties the sort hint of a table (row 1 of the given column), if the table has that cell.
 void EmptySortHint(StringGrid& grid, int column);

@@ -3,14 +3,12 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include "export/windows1251.h"
-
 namespace vantrel {
 
 std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += EncodeWindows1251(line);
+        bytes += line.toUtf8();
         bytes += "\r\n";
     }
     QSaveFile file(path);

@@ -15,6 +15,9 @@ struct AppContext {
     QString programDir;
     // The application-wide current language code; "ru" until start-up reads one.
     QString currentLanguage = QStringLiteral("ru");
+    // The folder the last export was saved into (setting ExportFolder); empty
+    // until one is chosen, and the exports then propose the program's folder.
+    QString exportFolder = QString();
 
     QString tanksIniPath() const;
 };

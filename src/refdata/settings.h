@@ -20,6 +20,7 @@ inline constexpr char kRemoteServerAddress[] = "RemoteServerAddress";
 inline constexpr char kRemoteServerPort[] = "RemoteServerPort";
 inline constexpr char kLanguages[] = "Languages";
 inline constexpr char kLangLast[] = "LangLast";
+inline constexpr char kExportFolder[] = "ExportFolder";
 }  // namespace settings_keys
 
 // What ed_AllReplaysFolder shows before anything is read (it differs from the
