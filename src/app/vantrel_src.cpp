@@ -8,6 +8,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QPointer>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,9 +29,12 @@
 #include "app/anchors.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
+#include "app/series_chart_widget.h"
 #include "app/state_binder.h"
 #include "model/conversion_error.h"
 #include "model/drop_files.h"
+#include "export/export_destination.h"
+#include "series/chart_texts.h"
 
 namespace vantrel {
 
@@ -220,6 +226,8 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
 
     if (!handlers_.has(QStringLiteral("AboutClick")))
         handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
+    // The chart is painted by Qt, so its saving lives with the widget.
+    handlers_.set(chart_controls::kSaveButton + QStringLiteral("Click"), [this] { bt_SaveChartClick(); });
     invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
     FormResize();
 }
@@ -421,6 +429,7 @@ void TVantrelForm::buildSeries(QWidget* p) {
         layout->addWidget(addGrid(tab, gridOf.value(QString::fromLatin1(name))));
     }
     buildSummaryPage(page(multi, "MultiSummary"));
+    buildChartsPage(page(multi, "MultiCharts"));
     anchors->place(make<QListWidget>(p, "Label_replaysList"), area, all);
 }
 
@@ -487,6 +496,60 @@ void TVantrelForm::buildSummaryPage(QWidget* p) {
     block(right, "Label_m_total_avg2", 430, 640);
     make<QLabel>(p, "Label_m_wins");
     make<QLabel>(p, "Label_m_duration");
+}
+
+void TVantrelForm::buildChartsPage(QWidget* p) {
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(p));
+    controls->itemAt(0)->widget()->setObjectName(chart_controls::kSortCaption);
+    auto* figures = new QComboBox(p);
+    controls->addWidget(figures);
+    controls->addStretch(1);
+    auto* save = new QPushButton(p);
+    save->setObjectName(chart_controls::kSaveButton);
+    controls->addWidget(save);
+    layout->addLayout(controls);
+    chart_ = new SeriesChartWidget(context_.window, p);
+    layout->addWidget(chart_, 1);
+    for (const QString& holder : chart_controls::kHolders) {
+        auto* label = new QLabel(p);
+        label->setObjectName(holder);
+        binder_->keepHidden(holder);
+    }
+
+    // The choice's words follow the language; the choice itself stays. The
+    // window state outlives the widgets, so its listener holds guarded pointers.
+    const QPointer<QComboBox> choice(figures);
+    const QPointer<SeriesChartWidget> chart(chart_);
+    const WindowState& window = context_.window;
+    auto fillFigures = [choice, &window] {
+        if (!choice) return;
+        const ChartTexts texts = ReadChartTexts(window);
+        const int current = std::max(0, choice->currentIndex());
+        const QSignalBlocker quiet(choice.data());
+        choice->clear();
+        for (const QString& name : texts.figures) choice->addItem(name);
+        choice->setCurrentIndex(current);
+    };
+    fillFigures();
+    context_.window.addListener([fillFigures, chart](const QString& control) {
+        if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
+            control == chart_controls::kKills)
+            fillFigures();
+        if (chart && chart->isVisible()) chart->update();
+    });
+    connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
+        if (index >= 0 && index < int(kChartFigures.size())) chart->setSortFigure(kChartFigures[std::size_t(index)]);
+    });
+}
+
+void TVantrelForm::bt_SaveChartClick() {
+    const std::optional<QString> path = ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
+                                                         QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
+    if (!path) return;
+    if (const auto failure = chart_->savePng(*path)) context_.desktop.showMessage(*failure);
 }
 
 void TVantrelForm::buildCatalogue(QWidget* p) {

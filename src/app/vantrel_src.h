@@ -14,6 +14,7 @@ namespace vantrel {
 
 class Anchors;
 class GridWidget;
+class SeriesChartWidget;
 class StateBinder;
 
 // The main window: builds the four tabs with every control under its control
@@ -31,6 +32,9 @@ public:
     void AboutClick();
     // Files dropped onto the window, as local paths.
     void dropPaths(const QStringList& paths);
+    // Saves the charts page as PNG where the save dialog says.
+    void bt_SaveChartClick();
+    SeriesChartWidget* chartWidget() const { return chart_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +50,7 @@ private:
     void buildDetails(QWidget* page);
     void buildSeries(QWidget* page);
     void buildSummaryPage(QWidget* page);
+    void buildChartsPage(QWidget* page);
     void buildCatalogue(QWidget* page);
     void buildOptions(QWidget* page);
     GridWidget* addGrid(QWidget* parent, const QString& name);
@@ -64,6 +69,7 @@ private:
     QWidget* commandsPage_ = nullptr;
     QWidget* aboutButton_ = nullptr;
     QWidget* progress_ = nullptr;
+    SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     QHash<QString, QLabel*> labels_;
 };
