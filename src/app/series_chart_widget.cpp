@@ -19,6 +19,10 @@ const QColor kDefeatColour(255, 0, 0);
 const QColor kOutline(90, 90, 90);
 
 constexpr int kMargin = 8, kGap = 12, kTitleHeight = 22;
+// Rows of the players' bars, and the least room the battles take.
+constexpr int kRowHeight = 18, kBattlesHeight = 240;
+
+int playersHeight(std::size_t players) { return 2 * kTitleHeight + int(players) * kRowHeight + kGap; }
 
 QColor outcomeColour(BattleOutcome outcome) {
     switch (outcome) {
@@ -57,7 +61,7 @@ void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& char
     for (const PlayerBars& p : chart.players) namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
     namesWidth = std::min(namesWidth + 6, area.width() / 4);
     const int top = area.top() + 2 * kTitleHeight;
-    const int rowHeight = std::clamp((area.bottom() - top) / std::max<int>(1, int(chart.players.size())), 4, 22);
+    const int rowHeight = kRowHeight;
     for (std::size_t i = 0; i < chart.players.size(); ++i)
         painter.drawText(QRect(area.left(), top + int(i) * rowHeight, namesWidth - 6, rowHeight),
                          Qt::AlignRight | Qt::AlignVCenter,
@@ -133,6 +137,12 @@ void SeriesChartWidget::setSortFigure(ChartFigure figure) {
     update();
 }
 
+void SeriesChartWidget::refresh() {
+    const std::size_t players = BuildSeriesChart(window_, sortBy_).players.size();
+    setMinimumHeight(2 * kMargin + playersHeight(players) + kBattlesHeight);
+    update();
+}
+
 void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, Qt::white);
     painter.setPen(Qt::black);
@@ -143,18 +153,22 @@ void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
         painter.drawText(inner, Qt::AlignCenter, texts.empty);
         return;
     }
-    // The players take the room their rows need, up to three fifths; the battles the rest.
-    const int playersHeight = inner.height() * 3 / 5;
-    playersPanels(painter, QRect(inner.left(), inner.top(), inner.width(), playersHeight), chart, sortBy_, texts);
-    battleBars(painter, QRect(inner.left(), inner.top() + playersHeight + kGap, inner.width(),
-                              inner.height() - playersHeight - kGap),
-               chart, texts);
+    // The players take the rows they need; the battles the rest.
+    const int players = playersHeight(chart.players.size());
+    playersPanels(painter, QRect(inner.left(), inner.top(), inner.width(), players), chart, sortBy_, texts);
+    battleBars(painter, QRect(inner.left(), inner.top() + players, inner.width(), inner.height() - players), chart,
+               texts);
 }
 
 void SeriesChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     paint(painter, rect());
+}
+
+void SeriesChartWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
 }
 
 QImage SeriesChartWidget::image(const QSize& size) const {

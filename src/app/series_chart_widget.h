@@ -23,14 +23,19 @@ public:
     explicit SeriesChartWidget(const WindowState& window, QWidget* parent = nullptr);
 
     void setSortFigure(ChartFigure figure);
+    // Takes the height the current series needs (a row per player above the
+    // battles) and repaints; the page scrolls when the window is lower.
+    void refresh();
     ChartFigure sortFigure() const { return sortBy_; }
     // The chart at the given size, as it is painted on screen.
     QImage image(const QSize& size) const;
-    // Writes image(size()) as PNG; the reason when that failed.
+    // Writes image(size()) as PNG, the whole chart however little of it is
+    // scrolled into view; the reason when that failed.
     std::optional<QString> savePng(const QString& path) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void paint(QPainter& painter, const QRect& area) const;

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -511,8 +512,12 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     save->setObjectName(chart_controls::kSaveButton);
     controls->addWidget(save);
     layout->addLayout(controls);
-    chart_ = new SeriesChartWidget(context_.window, p);
-    layout->addWidget(chart_, 1);
+    auto* scroll = new QScrollArea(p);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    chart_ = new SeriesChartWidget(context_.window, scroll);
+    scroll->setWidget(chart_);
+    layout->addWidget(scroll, 1);
     for (const QString& holder : chart_controls::kHolders) {
         auto* label = new QLabel(p);
         label->setObjectName(holder);
@@ -538,7 +543,7 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
         if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
             control == chart_controls::kKills)
             fillFigures();
-        if (chart && chart->isVisible()) chart->update();
+        if (chart && chart->isVisible()) chart->refresh();
     });
     connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
         if (index >= 0 && index < int(kChartFigures.size())) chart->setSortFigure(kChartFigures[std::size_t(index)]);

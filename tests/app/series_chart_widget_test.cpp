@@ -90,7 +90,7 @@ TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {
 TEST_F(ChartWindowTest, TheSortChoiceFollowsTheLanguageAndKeepsItsPlace) {
     form();
     QComboBox* choice = nullptr;
-    for (QComboBox* box : form().chartWidget()->parentWidget()->findChildren<QComboBox*>()) choice = box;
+    for (QComboBox* box : find<QWidget>("MultiCharts")->findChildren<QComboBox*>()) choice = box;
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 3);
     EXPECT_EQ(choice->itemText(1), "Урон");
