@@ -149,6 +149,7 @@ const char* const kHolders[] = {
     "Label_PathPlayer",
     "Label_PathPlayerSearch",
     "Label_PathClan",
+    "Label_export_enemies",
 };
 
 template <typename W>

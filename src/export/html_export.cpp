@@ -8,6 +8,7 @@
 #include "export/summary_csv.h"
 #include "export/text_lines_file.h"
 #include "model/conversion_error.h"
+#include "model/enemies_table.h"
 #include "model/program_dir.h"
 #include "model/user_locale.h"
 #include "tables/cell_encoding.h"
@@ -55,11 +56,20 @@ QString markedCell(const QString& cell, const QString& rowClass) {
         .arg(cellClass, markAttribute, escaped(CellValue(cell)));
 }
 
-void appendTab(QStringList& lines, StringGrid& grid, const WindowState& window, const char* id, bool first) {
+QString rowClassOf(int row) { return row % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"); }
+
+// A player's name linked to the portal's player search.
+QString nameCell(const QString& rowClass, const QString& search, const QString& name) {
+    return QStringLiteral("<td class=\"%1\"><a href=\"%2%3\">%4</a></td>")
+        .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)), escaped(name));
+}
+
+template <typename AppendTable>
+void appendTab(QStringList& lines, const char* id, bool first, AppendTable appendTable) {
     lines << QStringLiteral("<a class=\"tabs\" id=\"%1\"></a>").arg(QLatin1String(id));
     lines << (first ? QStringLiteral("<div class=\"tab\" style=\"visibility:visible\">")
                     : QStringLiteral("<div class=\"tab\">"));
-    AppendGridHTML(lines, grid, window);
+    appendTable();
     lines << QStringLiteral("</div>");
 }
 
@@ -67,6 +77,7 @@ const QString kPageFilter = QStringLiteral("HTML (*.htm *.html)");
 
 // Link ids of the five tabs, in the order of the series tables.
 constexpr const char* kTabIds[] = {"exp", "frg", "dmg", "sup", "sht"};
+constexpr const char kEnemiesTabId[] = "enm";
 
 }  // namespace
 
@@ -92,11 +103,8 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
     const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
     for (int r = fixedRows; r < grid.rowCount(); ++r) {
         lines << QStringLiteral("<tr>");
-        const QString rowClass = r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");
-        const QString& name = grid.cell(0, r);
-        lines << QStringLiteral("<td class=\"%1\"><a href=\"%2%3\">%4</a></td>")
-                     .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)),
-                          escaped(name));
+        const QString rowClass = rowClassOf(r);
+        lines << nameCell(rowClass, search, grid.cell(0, r));
         if (columns > 1)
             lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(grid.cell(1, r)));
         for (int c = 2; c < columns; ++c) {
@@ -104,6 +112,32 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
             lines << (cell.contains(u';')
                           ? markedCell(cell, rowClass)
                           : QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(cell)));
+        }
+        lines << QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</table>");
+}
+
+void AppendEnemiesHTML(QStringList& lines, const StringGrid& grid, const WindowState& window) {
+    lines << QStringLiteral("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
+    lines << QStringLiteral("<tr>");
+    for (int c = 0; c < grid.columnCount(); ++c)
+        lines << QStringLiteral("<th class=\"grayed\">%1</th>").arg(escaped(grid.cell(c, 0)));
+    lines << QStringLiteral("</tr>");
+    const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
+    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
+        lines << QStringLiteral("<tr>");
+        const QString rowClass = rowClassOf(r);
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QString& cell = grid.cell(c, r);
+            if (c == kEnemyNameColumn) {
+                lines << nameCell(rowClass, search, cell);
+                continue;
+            }
+            const QString cellClass = c != kEnemyAliveColumn ? rowClass
+                                      : cell == u'+'         ? QStringLiteral("survived")
+                                                             : QStringLiteral("died");
+            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(cellClass, escaped(cell));
         }
         lines << QStringLiteral("</tr>");
     }
@@ -156,13 +190,20 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<body>"),
         QStringLiteral("<div class=\"tabsLink\">"),
     };
-    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        lines << QStringLiteral("<a href=\"#%1\">%2</a>")
-                     .arg(QLatin1String(kTabIds[i]),
-                          escaped(window.text(QLatin1String(kPlayerSeriesTables[i].tab))));
+    const bool enemies = ExportsCarryEnemies(window);
+    auto tabLink = [&](const char* id, const char* tab) {
+        lines << QStringLiteral("<a href=\"#%1\">%2</a>").arg(QLatin1String(id), escaped(window.text(QLatin1String(tab))));
+    };
+    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i) tabLink(kTabIds[i], kPlayerSeriesTables[i].tab);
+    if (enemies) tabLink(kEnemiesTabId, kEnemiesTable.tab);
     lines << QStringLiteral("</div>");
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        appendTab(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window, kTabIds[i], i == 0);
+        appendTab(lines, kTabIds[i], i == 0, [&] {
+            AppendGridHTML(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window);
+        });
+    if (enemies)
+        appendTab(lines, kEnemiesTabId, false,
+                  [&] { AppendEnemiesHTML(lines, window.grid(QLatin1String(kEnemiesTable.grid)), window); });
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
     // The summary goes beside the page, for spreadsheets on the web.

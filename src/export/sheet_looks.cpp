@@ -49,7 +49,7 @@ void GiveSheetTheWindowsLook(Worksheet& sheet, const StringGrid& grid, const Win
         if (titleRows > kOutcomeRow)
             if (const auto colour = outcomeColour(window, grid.cell(c, kOutcomeRow)))
                 sheet.Cells(kOutcomeRow + 1, c + 1).InteriorColor(*colour);
-        for (int r = titleRows; r < rows; ++r) {
+        for (int r = titleRows; r < rows && IsPlayerSeriesTable(grid); ++r) {
             const QString& cell = grid.cell(c, r);
             if (!cell.contains(u';')) continue;
             if (const std::optional<bool> alive = ReadCellAlive(cell))

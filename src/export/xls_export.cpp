@@ -8,11 +8,12 @@
 namespace vantrel {
 namespace {
 
-// Battle cells carry a mark and an alive flag behind ";", the date title its
-// time; a name or a tank is written whole, whatever it holds.
-QString sheetText(const QString& cell, int row, int column) {
+// In the five per-player tables (three title rows) battle cells carry a mark
+// and an alive flag behind ";", the date title its time; a name or a tank, and
+// every cell of the other tables, is written whole, whatever it holds.
+QString sheetText(const QString& cell, int row, int column, bool battleColumns) {
     constexpr int kFirstBattleColumn = 2;
-    if (column < kFirstBattleColumn || !cell.contains(u';')) return cell;
+    if (!battleColumns || column < kFirstBattleColumn || !cell.contains(u';')) return cell;
     if (row == 0) return QString(cell).replace(u';', u' ');
     return CellValue(cell);
 }
@@ -25,9 +26,10 @@ void FillSheetFromGrid(SpreadsheetApplication& application, const StringGrid& gr
                        const QString& sheetName, const WindowState& window) {
     const int rows = grid.rowCount(), columns = grid.columnCount();
     TextArray values(rows, columns);
+    const bool battleColumns = IsPlayerSeriesTable(grid);
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j)
-            values(i, j) = sheetText(grid.cell(j - 1, i - 1), i - 1, j - 1);
+            values(i, j) = sheetText(grid.cell(j - 1, i - 1), i - 1, j - 1, battleColumns);
 
     Worksheet& sheet = application.Workbooks()(1).WorkSheets(sheetNumber);
     sheet.Activate();
@@ -58,15 +60,18 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);
         application->Workbooks().Add(kOneWorksheetTemplate);
-        for (int i = 0; i < 5; ++i) application->Worksheets().Add();
+        const bool enemies = ExportsCarryEnemies(window);
+        for (int i = 0; i < (enemies ? 6 : 5); ++i) application->Worksheets().Add();
 
         int sheetNumber = 1;
         for (const ExportedTable& table : kPlayerSeriesTables) {
             FillSheetFromGrid(*application, window.grid(QLatin1String(table.grid)), sheetNumber++,
                               window.text(QLatin1String(table.tab)), window);
         }
-        FillSheetFromGrid(*application, window.grid(QLatin1String(kSummaryTable.grid)), sheetNumber,
-                          window.text(QLatin1String(kSummaryTable.tab)), window);
+        for (const ExportedTable& table : enemies ? std::vector{kSummaryTable, kEnemiesTable}
+                                                  : std::vector{kSummaryTable})
+            FillSheetFromGrid(*application, window.grid(QLatin1String(table.grid)), sheetNumber++,
+                              window.text(QLatin1String(table.tab)), window);
 
         application->Workbooks()(1).WorkSheets(1).Activate();
         application->ActiveWorkbook().SaveCopyAs(*path);
