@@ -32,8 +32,9 @@ bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags,
 }
 
 VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
-                                     json::Value& frags, const IniStore& store) {
+                                     json::Value& frags, const IniStore& store, bool otherTeamList) {
     VehicleSources s;
+    s.otherTeamList = otherTeamList;
     s.id = &vehicle.name;
     s.start = &vehicle.value;
     if (vehicle.value.isObject())
@@ -59,7 +60,7 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     }
     else s.results = results;
     s.frags = frags.find(vehicle.name);
-    if (!s.frags)
+    if (!s.frags && !otherTeamList)
         throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
     return s;
 }

@@ -10,6 +10,7 @@
 #include "replay/replay_decoding.h"
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
+#include "single/killer_name.h"
 #include "single/message_counting_desktop.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
@@ -58,7 +59,7 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     if (!modeHolder.isEmpty())
         window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
     window.setText("Label_time", RequiredBareText(header, "dateTime"));
-    window.setText("Label_battleType", window.text(BattleTypeHolder(BattleTypeNumber(header))));
+    window.setText("Label_battleType", window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const QString result = ResultHolder(battle.team.won, winningTeam);
     if (!result.isEmpty()) window.setText("Label_isWinner", window.text(result));
@@ -90,6 +91,7 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStor
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!battle.author) return false;
     FillDetailLabels(window, battle.header, *battle.author);
+    window.setText("Label_killerID", KillerName(*battle.author, battle.rows));
     SortByNumber(window.grid(QStringLiteral("EnemiesGrid")), kExperienceColumn);
     SortByNumber(window.grid(QStringLiteral("AlliesGrid")), kExperienceColumn);
     return true;

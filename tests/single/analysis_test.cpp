@@ -127,13 +127,28 @@ TEST_F(Analysis, BattleTypeWordByBonusTypeOrElseByArenaTypeId) {
         // A random battle on Himmelsdorf: the map's number 3 must not read as a company battle.
         {1, 3, "случайный"},
         {3, 1, "ротный"},
-        {5, 7, "ГК"},
-        {10, 1, "укрепрайон"},
-        {11, 1, "неизвестный"},
-        {0, 1, "неизвестный"},
+        {8, 1, "исторический"},
+        {9, 1, "спорт_5"},
+        {2, 1, "тренировка"},   {25, 1, "тренировка"},  {48, 1, "тренировка"},
+        {4, 1, "турнир"},        {14, 1, "турнир"},       {47, 1, "турнир"},
+        {5, 7, "ГК"},            {13, 9, "ГК"},
+        {6, 1, "боев.обучение"}, {23, 1, "боев.обучение"},
+        {7, 1, "командный"},     {12, 1, "командный"},
+        {10, 1, "укрепрайон"},   {11, 1, "укрепрайон"},   {20, 1, "укрепрайон"}, {21, 1, "укрепрайон"},
+        {22, 1, "ранговый"},
+        {24, 1, "генеральное сражение"},
+        {27, 1, "линия фронта"},
+        {29, 1, "стальной охотник"}, {30, 1, "стальной охотник"},
+        {43, 1, "натиск"},       {49, 1, "натиск"},
+        {26, 1, "событие"},      {42, 1, "событие"},      {100, 1, "событие"},   {54321, 1, "событие"},
+        {0, 1, "неизвестный"},   {16, 1, "неизвестный"},  {99, 1, "неизвестный"}, {-3, 1, "неизвестный"},
+        // Without bonusType the arena type's own table.
         {std::nullopt, 2, "тренировка"},
+        {std::nullopt, 5, "ГК"},
         {std::nullopt, 9, "спорт_5"},
+        {std::nullopt, 10, "укрепрайон"},
         {std::nullopt, 11, "неизвестный"},
+        {std::nullopt, 13, "неизвестный"},
         {std::nullopt, 65543, "неизвестный"},
     };
     for (const auto& c : cases) {
@@ -171,7 +186,7 @@ TEST_F(Analysis, BattleAndDetailLabels) {
         {"Label_shots", "12"},
         {"Label_he_hits", "0"},
         {"Label_pierced", "9"},
-        {"Label_damageReceived", "2500 / 1240"},
+        {"Label_damageReceived", "2500 / 4420"},
         {"Label_damageAssistedRadio", "520"},
         {"Label_damageAssistedTrack", "61"},
         {"Label_mileage", "1,436 км"},
@@ -186,7 +201,7 @@ TEST_F(Analysis, BattleAndDetailLabels) {
         {"Label_creditsContributionIn", "200"},
         // 41059 + 200 - 150 - 28144 - 12960 - 0
         {"Label_silverSumm", "5"},
-        {"Label_killerID", "0"},
+        {"Label_killerID", "Player21"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(label(name), QString::fromUtf8(text)) << name;
 }
@@ -231,6 +246,13 @@ TEST_F(Analysis, DetailRules) {
          "Label_silverSumm", "11731"},
         {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, "Label_silverSumm",
          "-40054"},
+        {"no potential damage: blocked by armour",
+         [](TestJson& a, TestJson&) { a.remove("potentialDamageReceived"); }, "Label_damageReceived", "2500 / 1240"},
+        {"killer of another vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 10000003); }, "Label_killerID",
+         "Player04"},
+        {"killer 0", [](TestJson& a, TestJson&) { a.set("killerID", 0); }, "Label_killerID", ""},
+        {"no killer", [](TestJson& a, TestJson&) { a.remove("killerID"); }, "Label_killerID", ""},
+        {"killer of no vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 12345); }, "Label_killerID", ""},
     };
     for (const auto& c : cases) {
         BattleBuilder b = battle();
