@@ -23,12 +23,12 @@ struct KeyedRows {
 
 // The vehicles from startCount on come from the other team's list.
 KeyedRows DecodeVehicleRows(json::Value& startVehicles, std::size_t startCount, const PlayersByName& players,
-                            json::Value& resultVehicles, json::Value& frags, const IniStore& store) {
+                            json::Value& resultVehicles, json::Value& frags, const TankNames& names) {
     // Every vehicle's merges run (and may fail) before any record is keyed or read.
     std::vector<VehicleSources> sources;
     sources.reserve(startVehicles.members().size());
     for (json::Member& vehicle : startVehicles.members())
-        sources.push_back(CollectVehicleSources(vehicle, players, resultVehicles, frags, store,
+        sources.push_back(CollectVehicleSources(vehicle, players, resultVehicles, frags, names,
                                                 sources.size() >= startCount));
     KeyedRows keyed;
     keyed.rows.reserve(sources.size());
@@ -91,13 +91,13 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks) {
     return start;
 }
 
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop) {
     std::optional<json::Value> results = ParseBattleResults(ReplaceInfinityLiterals(blocks[BattleResultsSlot]));
-    return FinishDecoding(std::move(start), std::move(results), blocks, store, desktop);
+    return FinishDecoding(std::move(start), std::move(results), blocks, names, desktop);
 }
 
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
-                             const IniStore& store, Desktop& desktop) {
+                             const TankNames& names, Desktop& desktop) {
     DecodedBattle battle;
     battle.header = std::move(start.header);
     battle.authorName = start.authorName;
@@ -113,14 +113,14 @@ DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> resul
         throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
     const std::size_t startCount = start.startVehicles.members().size();
     AppendOtherTeamVehicles(start.startVehicles, blocks[AfterResultsSlot], *texts.vehicles);
-    KeyedRows keyed = DecodeVehicleRows(start.startVehicles, startCount, *players, *texts.vehicles, *frags, store);
+    KeyedRows keyed = DecodeVehicleRows(start.startVehicles, startCount, *players, *texts.vehicles, *frags, names);
     battle.team = FindAuthorTeam(keyed, start.authorName, winningTeam);
     battle.rows = std::move(keyed.rows);
     return battle;
 }
 
-DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
-    return FinishDecoding(StartDecoding(blocks), blocks, store, desktop);
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop) {
+    return FinishDecoding(StartDecoding(blocks), blocks, names, desktop);
 }
 
 }  // namespace vantrel

@@ -11,7 +11,7 @@
 namespace vantrel {
 
 class Desktop;
-class IniStore;
+class TankNames;
 
 // What one vehicle's merged record is made of, in lookup order: its id
 // (code), its start object (each vehicleType as its tank name), its player's
@@ -42,7 +42,7 @@ bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags,
 // ReplayDecodeFailure for an id missing from the results or (unless the
 // vehicle comes from the other team's list) from the frags.
 VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
-                                     json::Value& frags, const IniStore& store, bool otherTeamList = false);
+                                     json::Value& frags, const TankNames& names, bool otherTeamList = false);
 
 // Calls visit(name, value) for every member of the merged record, in order;
 // value is a const json::Value* or, for the strings the record gets from the

@@ -5,7 +5,7 @@
 #include "model/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
-#include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
 #include "replay/replay_decode_failure.h"
@@ -55,7 +55,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (!results || !results->isObject()) throw Unusable{kError};
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
-        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.store, run.desktop);
+        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.names, run.desktop);
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
     } catch (const ReplayDecodeFailure&) {
@@ -68,8 +68,8 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
 
 }  // namespace
 
-SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow)
-    : window(window), desktop(desktop), store(store), grids(window), players(firstDataRow) {}
+SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow)
+    : window(window), desktop(desktop), names(names), grids(window), players(firstDataRow) {}
 
 bool IsOldSeriesVersion(int versionCode) {
     return versionCode < 811 || versionCode == 860 || versionCode == 870 || versionCode == 880 ||

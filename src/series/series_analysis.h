@@ -8,17 +8,17 @@
 namespace vantrel {
 
 class Desktop;
-class IniStore;
+class TankNames;
 class WindowState;
 
 // What one run hands to the analysis of each of its replays: the window, the
-// desktop, the tank-name store open for the whole run, the five tables and
+// desktop, the tank names of the store open for the whole run, the five tables and
 // where their players stand.
 struct SeriesRun {
-    SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow);
+    SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow);
     WindowState& window;
     Desktop& desktop;
-    const IniStore& store;
+    const TankNames& names;
     SeriesGrids grids;
     PlayerRows players;
 };

@@ -6,6 +6,7 @@
 #include "model/app_context.h"
 #include "model/conversion_error.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "single/battle_words.h"
@@ -67,7 +68,7 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 
 // Steps 5 to 18 on an existing replay file; false when a step ended the
 // analysis after its message, and throws what stops it without one.
-bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStore& store,
+bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNames& names,
              const QString& path) {
     ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
     ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
@@ -84,7 +85,7 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStor
             Desktop::Buttons::Ok);
         return false;
     }
-    DecodedBattle battle = FinishDecoding(std::move(start), *blocks, store, desktop);
+    DecodedBattle battle = FinishDecoding(std::move(start), *blocks, names, desktop);
 
     fillBattleLabels(window, battle);
     FillTeamTables(window, battle.rows, battle.team.team);
@@ -118,7 +119,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
 
     MessageCountingDesktop desktop(context.desktop);
     try {
-        if (!analyse(window, desktop, store, path)) return;
+        if (!analyse(window, desktop, TankNamesFor(context, store), path)) return;
     } catch (const SingleAnalysisError& error) {
         context.desktop.showMessage(SingleFailureMessage(window, path, error), Desktop::Buttons::Ok);
         return;

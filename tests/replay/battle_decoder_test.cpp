@@ -63,7 +63,7 @@ TEST_F(DecoderTest, DefaultBattleDecodesIntoRowsHeaderAndTeam) {
                                   "0", "250", "500000001", "1000021496", "300", "0", "0", "", "4", "2", "0", "0", ""};
     EXPECT_EQ(QStringList(first.fields.begin(), first.fields.end()), expected);
     const VehicleRow& enemy = row(decoded, 29);
-    EXPECT_EQ(enemy[VehicleRow::TankName], "usa:A83_T110E4");  // not in tanks.ini
+    EXPECT_EQ(enemy[VehicleRow::TankName], "T110E4");  // not in tanks.ini: its tag
     EXPECT_EQ(enemy[VehicleRow::Team], "2");
     EXPECT_EQ(enemy[VehicleRow::Alive], "false");
 }
@@ -275,7 +275,7 @@ TEST_F(DecoderTest, ClanBattleTakesTheOtherTeamFromTheVehiclesAfterTheResults) {
     EXPECT_EQ(order, QStringList({"Player01", "Player02", "Player03", "Player06", "Player05", "Player04"}));
     const VehicleRow& noFrags = row(decoded, 4);
     EXPECT_EQ(noFrags[VehicleRow::Team], "2");
-    EXPECT_EQ(noFrags[VehicleRow::TankName], v[4].vehicleType);
+    EXPECT_EQ(noFrags[VehicleRow::TankName], "Super Conqueror");
     EXPECT_EQ(noFrags[VehicleRow::Kills], QString::number(4 % 4));  // from the results
     EXPECT_EQ(noFrags[VehicleRow::AccountId], v[4].accountId);
     EXPECT_EQ(row(decoded, 3)[VehicleRow::ClanTag], "");

@@ -42,14 +42,14 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     // Player05 (an ally) and Player17 (an enemy) cell by cell: a survivor
     // without kills (empty kills cell), hidden clan and account ids.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player05")),
-              (QStringList{"", "Player05", "-MS-", "uk:GB91_Super_Conqueror", "+", "", "414", "752", "284",
+              (QStringList{"", "Player05", "-MS-", "Super Conqueror", "+", "", "414", "752", "284",
                            "148", "1000021500", "500000005"}));
     EXPECT_EQ(enemies().rowTexts(rowOf(enemies(), "Player17")),
-              (QStringList{"", "Player17", "-MS-", "germany:G120_M41_90_GrandFinal", "+", "", "906", "2108",
+              (QStringList{"", "Player17", "-MS-", "M41 90 GrandFinal", "+", "", "906", "2108",
                            "236", "192", "1000021500", "500000017"}));
     // A destroyed player with kills, without a clan.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
-              (QStringList{"", "Player03", "", "france:F82_AMX_M4_Mle1949_Ter", "-", "2", "332", "526", "142",
+              (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142",
                            "74", "0", "500000003"}));
     EXPECT_FALSE(label("StatusBar").isEmpty());
     EXPECT_TRUE(TryReadDecimal(label("StatusBar")).has_value()) << label("StatusBar").toStdString();
