@@ -106,6 +106,7 @@ const char* const kHolders[] = {
     "Label_common_avg_supp",
     "Label_common_dragndrop",
     "Label_common_old_ver",
+    "Label_common_duplicate",
     "Label_common_win",
     "Label_common_draw",
     "Label_common_defeat",

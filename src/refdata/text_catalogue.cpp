@@ -229,6 +229,7 @@ std::span<const TextEntry> mainWindowTexts() {
         {"avg_supp", "В среднем поддержки", text("Label_common_avg_supp")},
         {"dragndrop", "Перетащите реплеи в окно программы", text("Label_common_dragndrop")},
         {"old_ver", "Старая версия", text("Label_common_old_ver")},
+        {"duplicate", "Повтор", text("Label_common_duplicate")},
         {"win", "Победа", text("Label_common_win")},
         {"draw", "Ничья", text("Label_common_draw")},
         {"defeat", "Поражение", text("Label_common_defeat")},

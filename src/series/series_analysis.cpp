@@ -24,10 +24,15 @@ struct Unusable {
     const QString& holder;
 };
 
-void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+// A battle that adds nothing: row 2 of its column in all five tables shows the holder's word.
+QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
-    MoveToSubfolder(path, QStringLiteral("_") + word);
+    return word;
+}
+
+void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+    MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder));
 }
 
 bool canOpen(const QString& path) {
@@ -87,6 +92,14 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     } catch (const Unusable& failure) {
         failBattle(run, path, battleIndex, failure.holder);
         return;
+    }
+    const QString battleId = member(battle.header, "arenaUniqueID");
+    if (!battleId.isEmpty()) {
+        if (run.countedBattles.contains(battleId)) {
+            showBattleWord(run, battleIndex, series_holders::kDuplicate);
+            return;
+        }
+        run.countedBattles.insert(battleId);
     }
 
     const bool won = battle.team.won == QLatin1String("true");
