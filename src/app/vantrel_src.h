@@ -13,6 +13,7 @@ class QTabWidget;
 namespace vantrel {
 
 class Anchors;
+class CommandsPage;
 class GridWidget;
 class StateBinder;
 
@@ -61,11 +62,10 @@ private:
     StateBinder* binder_;
     QTabWidget* analyseType_ = nullptr;
     QWidget* singleReplayPage_ = nullptr;
-    QWidget* commandsPage_ = nullptr;
     QWidget* aboutButton_ = nullptr;
     QWidget* progress_ = nullptr;
     QHash<QString, GridWidget*> grids_;
-    QHash<QString, QLabel*> labels_;
+    CommandsPage* commands_ = nullptr;
 };
 
 }  // namespace vantrel
