@@ -29,6 +29,7 @@
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
 #include "app/state_binder.h"
+#include "app/window_geometry.h"
 #include "model/conversion_error.h"
 #include "model/drop_files.h"
 
@@ -222,6 +223,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     if (!handlers_.has(QStringLiteral("AboutClick")))
         handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
     invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
+    RestorePlacement(*this, context_.placement);
     FormResize();
 }
 
@@ -618,6 +620,7 @@ bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVantrelForm::closeEvent(QCloseEvent* event) {
+    context_.placement = CurrentPlacement(*this);
     invoke([this] { handlers_.run(QStringLiteral("FormClose")); });
     event->accept();
 }
