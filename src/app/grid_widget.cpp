@@ -203,7 +203,20 @@ void GridWidget::paintCell(QPainter& painter, int column, int row) {
         QtCanvas canvas(painter);
         onDrawCell(grid_, column, row, cell, canvas);
     }
+    const StringGrid::SortMark& mark = grid_.sortMark();
+    if (mark.column == column && row == grid_.fixedRows() - 1) paintSortArrow(painter, rect, mark.descending);
     painter.restore();
+}
+
+void GridWidget::paintSortArrow(QPainter& painter, const QRect& title, bool descending) {
+    // A small triangle at the title's right end: pointing down for a descending sort.
+    const int x = title.right() - 5, y = title.center().y();
+    const int base = descending ? y - 2 : y + 2, tip = descending ? y + 2 : y - 2;
+    const QPolygon arrow({QPoint(x - 3, base), QPoint(x + 3, base), QPoint(x, tip)});
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::ButtonText));
+    painter.drawPolygon(arrow);
 }
 
 std::optional<int> GridWidget::borderAt(const QPoint& point) const {

@@ -67,6 +67,7 @@ private:
     void gridChanged();
     void syncScrollBars();
     void paintCell(QPainter& painter, int column, int row);
+    void paintSortArrow(QPainter& painter, const QRect& title, bool descending);
     // The column whose right border lies under x in a title row, if any.
     std::optional<int> borderAt(const QPoint& point) const;
     int fixedHeight() const;

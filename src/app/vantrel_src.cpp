@@ -219,6 +219,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     about->raise();
     progress->raise();
     connectButtons();
+    installKeys();
 
     if (!handlers_.has(QStringLiteral("AboutClick")))
         handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
