@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "model/program_dir.h"
+#include "base/program_dir.h"
 
 namespace vantrel {
 

@@ -7,10 +7,10 @@
 #include "export/series_export_tables.h"
 #include "export/summary_csv.h"
 #include "export/text_lines_file.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
+#include "base/program_dir.h"
+#include "base/user_locale.h"
 #include "model/enemies_table.h"
-#include "model/program_dir.h"
-#include "model/user_locale.h"
 #include "tables/cell_encoding.h"
 
 namespace vantrel {

@@ -13,7 +13,7 @@
 
 #include "export/automation_error.h"
 #include "export/spreadsheet_automation.h"
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 
 namespace vantrel {
 namespace {

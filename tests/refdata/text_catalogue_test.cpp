@@ -16,10 +16,11 @@ QSet<QString> keysOf(std::span<const TextEntry> entries) {
 
 TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
-    // the three words of the single-battle analysis' own failure messages, the nine of the
+    // the three words of the single-battle analysis' own failure messages, the six battle
+    // types of current clients and the word of a battle counted twice, the nine words of the
     // charts page and the enemies' name in the exports (their table's titles reuse keys).
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 215);
-    EXPECT_EQ(mainWindowTexts().size(), 269u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 222);
+    EXPECT_EQ(mainWindowTexts().size(), 276u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 10);
     EXPECT_EQ(aboutBoxTexts().size(), 10u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

@@ -1,12 +1,12 @@
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace vantrel::testing {
+namespace vantrel {
 
-Desktop::Answer FakeDesktop::showMessage(const QString& text, Buttons buttons) {
+Desktop::Answer RecordingDesktop::showMessage(const QString& text, Buttons buttons) {
     messages.append(text);
     events.push_back({QStringLiteral("message"), {text}});
     if (!answers.empty()) {
@@ -22,19 +22,19 @@ Desktop::Answer FakeDesktop::showMessage(const QString& text, Buttons buttons) {
     return Answer::Ok;
 }
 
-void FakeDesktop::tone(int hertz, int milliseconds) {
+void RecordingDesktop::tone(int hertz, int milliseconds) {
     tones.push_back({hertz, milliseconds});
     events.push_back({QStringLiteral("beep"), {QString::number(hertz), QString::number(milliseconds)}});
 }
 
-std::optional<QString> FakeDesktop::chooseReplayFile() {
+std::optional<QString> RecordingDesktop::chooseReplayFile() {
     if (replayFiles.empty()) return std::nullopt;
     auto answer = replayFiles.front();
     replayFiles.pop_front();
     return answer;
 }
 
-std::optional<QString> FakeDesktop::chooseFolder(const QString& prompt) {
+std::optional<QString> RecordingDesktop::chooseFolder(const QString& prompt) {
     folderPrompts.append(prompt);
     if (folders.empty()) return std::nullopt;
     auto answer = folders.front();
@@ -42,8 +42,8 @@ std::optional<QString> FakeDesktop::chooseFolder(const QString& prompt) {
     return answer;
 }
 
-std::optional<QString> FakeDesktop::chooseSaveFile(const QString& title, const QString& proposedPath,
-                                                   const QString& filter) {
+std::optional<QString> RecordingDesktop::chooseSaveFile(const QString& title, const QString& proposedPath,
+                                                        const QString& filter) {
     saveDialogs.push_back({title, proposedPath, filter});
     if (!saveFiles.empty()) {
         auto answer = saveFiles.front();
@@ -54,12 +54,12 @@ std::optional<QString> FakeDesktop::chooseSaveFile(const QString& title, const Q
     return QDir(saveFolder).filePath(QFileInfo(proposedPath).fileName());
 }
 
-void FakeDesktop::open(const QString& target) {
+void RecordingDesktop::open(const QString& target) {
     opened.append(target);
     events.push_back({QStringLiteral("open"), {target}});
 }
 
-bool FakeDesktop::moveToTrash(const QString& path) {
+bool RecordingDesktop::moveToTrash(const QString& path) {
     if (trashFolder.isEmpty()) return false;
     QDir().mkpath(trashFolder);
     const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
@@ -68,4 +68,4 @@ bool FakeDesktop::moveToTrash(const QString& path) {
     return true;
 }
 
-}  // namespace vantrel::testing
+}  // namespace vantrel
