@@ -5,8 +5,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "series/chart_texts.h"
 #include "model/window_state.h"
+#include "series/chart_texts.h"
 
 namespace vantrel {
 namespace {
@@ -26,9 +26,12 @@ int playersHeight(std::size_t players) { return 2 * kTitleHeight + int(players) 
 
 QColor outcomeColour(BattleOutcome outcome) {
     switch (outcome) {
-        case BattleOutcome::Win: return kWinColour;
-        case BattleOutcome::Draw: return kDrawColour;
-        case BattleOutcome::Defeat: return kDefeatColour;
+        case BattleOutcome::Win:
+            return kWinColour;
+        case BattleOutcome::Draw:
+            return kDrawColour;
+        case BattleOutcome::Defeat:
+            return kDefeatColour;
     }
     return kOutline;
 }
@@ -49,8 +52,8 @@ void barNumber(QPainter& painter, const QRect& bar, int right, const QString& te
     if (outside.right() <= right)
         painter.drawText(outside, Qt::AlignLeft | Qt::AlignVCenter, text);
     else
-        painter.drawText(QRect(bar.right() - width, bar.top(), width, bar.height()), Qt::AlignRight | Qt::AlignVCenter,
-                         text);
+        painter.drawText(QRect(bar.right() - width, bar.top(), width, bar.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& chart, ChartFigure sortBy,
@@ -58,7 +61,8 @@ void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& char
     title(painter, QRect(area.left(), area.top(), area.width(), kTitleHeight), texts.players);
     const QFontMetrics metrics = painter.fontMetrics();
     int namesWidth = 0;
-    for (const PlayerBars& p : chart.players) namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
+    for (const PlayerBars& p : chart.players)
+        namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
     namesWidth = std::min(namesWidth + 6, area.width() / 4);
     const int top = area.top() + 2 * kTitleHeight;
     const int rowHeight = kRowHeight;
@@ -109,14 +113,15 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
     for (std::size_t i = 0; i < chart.battles.size(); ++i) {
         const BattleBar& battle = chart.battles[i];
         const int left = area.left() + int(i) * slot;
-        const int height = highest > 0 ? int(double(battle.teamExperience) / double(highest) * (bottom - top)) : 0;
+        const int height =
+            highest > 0 ? int(double(battle.teamExperience) / double(highest) * (bottom - top)) : 0;
         const QRect bar(left + slot / 6, bottom - height, std::max(slot * 2 / 3, 2), std::max(height, 1));
         painter.fillRect(bar, outcomeColour(battle.outcome));
         painter.setPen(kOutline);
         painter.drawRect(bar.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(left, bar.top() - metrics.height() - 2, slot, metrics.height()), Qt::AlignCenter,
-                         QString::number(battle.teamExperience));
+        painter.drawText(QRect(left, bar.top() - metrics.height() - 2, slot, metrics.height()),
+                         Qt::AlignCenter, QString::number(battle.teamExperience));
         painter.drawText(QRect(left, bottom + 2, slot, metrics.height()), Qt::AlignCenter,
                          metrics.elidedText(battle.map, Qt::ElideRight, slot - 2));
         painter.drawText(QRect(left, bottom + 2 + metrics.height(), slot, metrics.height()), Qt::AlignCenter,
@@ -156,8 +161,8 @@ void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
     // The players take the rows they need; the battles the rest.
     const int players = playersHeight(chart.players.size());
     playersPanels(painter, QRect(inner.left(), inner.top(), inner.width(), players), chart, sortBy_, texts);
-    battleBars(painter, QRect(inner.left(), inner.top() + players, inner.width(), inner.height() - players), chart,
-               texts);
+    battleBars(painter, QRect(inner.left(), inner.top() + players, inner.width(), inner.height() - players),
+               chart, texts);
 }
 
 void SeriesChartWidget::paintEvent(QPaintEvent*) {
@@ -183,7 +188,8 @@ QImage SeriesChartWidget::image(const QSize& size) const {
 std::optional<QString> SeriesChartWidget::savePng(const QString& path) const {
     QSaveFile file(path);
     const auto failure = [&] {
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QStringLiteral("Cannot create file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly)) return failure();
     if (!image(size()).save(&file, "PNG")) {

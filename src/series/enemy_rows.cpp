@@ -10,11 +10,11 @@ void AppendEnemyRows(StringGrid& enemies, const std::vector<VehicleRow>& rows, c
         if (row[VehicleRow::Team] == authorTeam || row[VehicleRow::PlayerName] == kSpectator) continue;
         const int r = enemies.rowCount();
         enemies.setRowCount(r + 1);
-        enemies.assignRow(r, {when, mapTitle, row[VehicleRow::PlayerName], row[VehicleRow::TankName],
-                              row[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+")
-                                                                               : QStringLiteral("-"),
-                              row[VehicleRow::Kills], row[VehicleRow::Xp], row[VehicleRow::DamageDealt],
-                              row[VehicleRow::AssistRadio], row[VehicleRow::AssistTrack]});
+        enemies.assignRow(
+            r, {when, mapTitle, row[VehicleRow::PlayerName], row[VehicleRow::TankName],
+                row[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+") : QStringLiteral("-"),
+                row[VehicleRow::Kills], row[VehicleRow::Xp], row[VehicleRow::DamageDealt],
+                row[VehicleRow::AssistRadio], row[VehicleRow::AssistTrack]});
     }
 }
 

@@ -15,9 +15,7 @@ namespace {
 constexpr std::array<int, 3> kSummaryAverageColumns = {5, 7, 6};
 constexpr int kFirstBattleColumn = 2;
 
-ChartValue chartValue(const QString& text) {
-    return {TryReadDecimal(text).value_or(0), text};
-}
+ChartValue chartValue(const QString& text) { return {TryReadDecimal(text).value_or(0), text}; }
 
 std::optional<BattleOutcome> outcomeOf(const WindowState& window, const QString& title) {
     using namespace series_holders;

@@ -16,7 +16,7 @@ class WindowState;
 
 enum class ChartFigure { Experience, Damage, Kills };
 inline constexpr std::array<ChartFigure, 3> kChartFigures = {ChartFigure::Experience, ChartFigure::Damage,
-                                                            ChartFigure::Kills};
+                                                             ChartFigure::Kills};
 
 struct ChartValue {
     double value = 0;

@@ -1,10 +1,11 @@
+#include "app/series_chart_widget.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 
-#include "app/series_chart_widget.h"
 #include "app/vantrel_src.h"
 #include "window_fixture.h"
 

@@ -19,10 +19,10 @@ struct EnemiesExportTest : ::testing::Test {
         fx.window.setText("Label_export_enemies", "Противники");
         fx.fillGrid("SeriesGridEnemies",
                     {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"},
-                     {"21.11.2019 14:35", "Химмельсдорф", "Löwe <1>", "germany:G51_Lowe", "+", "2", "1120", "3400",
-                      "150", "0"},
-                     {"21.11.2019 14:35", "Химмельсдорф", "Tom;Jerry", "ussr:R19_IS-3", "-", "0", "310", "540",
-                      "0", "75"}});
+                     {"21.11.2019 14:35", "Химмельсдорф", "Löwe <1>", "germany:G51_Lowe", "+", "2", "1120",
+                      "3400", "150", "0"},
+                     {"21.11.2019 14:35", "Химмельсдорф", "Tom;Jerry", "ussr:R19_IS-3", "-", "0", "310",
+                      "540", "0", "75"}});
     }
     QByteArray exportPage() {
         fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("page.htm"));
@@ -53,8 +53,9 @@ TEST_F(EnemiesExportTest, ThePageGetsATabOfTheEnemiesOnlyWhenAsked) {
     const QString table = page.mid(page.indexOf("<a class=\"tabs\" id=\"enm\"></a>"));
     EXPECT_TRUE(table.startsWith("<a class=\"tabs\" id=\"enm\"></a>\r\n<div class=\"tab\">\r\n<table"));
     EXPECT_TRUE(table.contains("<th class=\"grayed\">Ник</th>"));
-    EXPECT_TRUE(table.contains("<td class=\"odd\"><a href=\"http://worldoftanks.example/community/accounts/"
-                               "#wot&amp;at_search=L%C3%B6we%20%3C1%3E\">Löwe &lt;1&gt;</a></td>"));
+    EXPECT_TRUE(
+        table.contains("<td class=\"odd\"><a href=\"http://worldoftanks.example/community/accounts/"
+                       "#wot&amp;at_search=L%C3%B6we%20%3C1%3E\">Löwe &lt;1&gt;</a></td>"));
     EXPECT_TRUE(table.contains("<td class=\"survived\">+</td>"));
     EXPECT_TRUE(table.contains("<td class=\"died\">-</td>"));
     EXPECT_TRUE(table.contains(">Tom;Jerry</a>"));
@@ -80,7 +81,8 @@ TEST_F(EnemiesExportTest, TheWorkbookGetsASheetOfTheEnemiesOnlyWhenAsked) {
 }
 
 TEST_F(EnemiesExportTest, ASeriesWithoutEnemiesAddsNoTab) {
-    fx.fillGrid("SeriesGridEnemies", {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"}});
+    fx.fillGrid("SeriesGridEnemies",
+                {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"}});
     fx.window.setChecked("cb_export_enemies", true);
     EXPECT_FALSE(exportPage().contains("#enm"));
     EXPECT_EQ(exportWorkbook().sheets.size(), 6);

@@ -42,15 +42,18 @@ TEST(ExportDestination, ProposesTheLastFolderAndRemembersTheChosenOne) {
         // First export: nothing used yet, the program's folder is proposed.
         const QString evening = QDir(fx.folder.path()).filePath("evening");
         ASSERT_TRUE(QDir().mkpath(evening));
-        fx.desktop.saveFiles.push_back(QDir(evening).filePath("mine" + e.proposedName.mid(e.proposedName.lastIndexOf('.'))));
+        fx.desktop.saveFiles.push_back(
+            QDir(evening).filePath("mine" + e.proposedName.mid(e.proposedName.lastIndexOf('.'))));
         e.run(fx.context);
         ASSERT_EQ(fx.desktop.saveDialogs.size(), 1u);
         EXPECT_EQ(fx.desktop.saveDialogs[0],
-                  (QStringList{QString("Экспорт ") + e.button, QDir(fx.folder.path()).filePath(e.proposedName), e.filter}));
+                  (QStringList{QString("Экспорт ") + e.button,
+                               QDir(fx.folder.path()).filePath(e.proposedName), e.filter}));
         EXPECT_EQ(fx.context.exportFolder, evening);
         EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
         ASSERT_EQ(fx.desktop.opened.size(), 1);
-        EXPECT_TRUE(fx.desktop.opened[0].startsWith(evening + "/mine.")) << fx.desktop.opened[0].toStdString();
+        EXPECT_TRUE(fx.desktop.opened[0].startsWith(evening + "/mine."))
+            << fx.desktop.opened[0].toStdString();
 
         // The next export proposes the folder just used.
         e.run(fx.context);
@@ -98,6 +101,7 @@ TEST(SummaryCsv, WritesTheSummaryBesideThePageWithItsTitleRow) {
 }
 
 TEST(SummaryCsv, PathTakesThePagesNameWithTheCsvExtension) {
-    EXPECT_EQ(SummaryCsvPath("/x/ExportAllies_2026.12.24 21.05.09.htm"), "/x/ExportAllies_2026.12.24 21.05.09.csv");
+    EXPECT_EQ(SummaryCsvPath("/x/ExportAllies_2026.12.24 21.05.09.htm"),
+              "/x/ExportAllies_2026.12.24 21.05.09.csv");
     EXPECT_EQ(SummaryCsvPath("/x/page"), "/x/page.csv");
 }

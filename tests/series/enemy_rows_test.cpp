@@ -37,7 +37,8 @@ TEST_F(EnemyRowsTest, EveryBattleAddsItsEnemiesAndAFailedOneNone) {
     EXPECT_EQ(row.mid(0, 3), (QStringList{"18.12.2022 03:28", cell("SeriesGridExp", 2, 1), enemy.name}));
     EXPECT_FALSE(row[3].isEmpty()) << "the tank's name as the decoder gives it";
     EXPECT_TRUE(row[4] == "+" || row[4] == "-") << row[4].toStdString();
-    for (int c = 5; c < 10; ++c) EXPECT_TRUE(TryReadInteger(row[c]).has_value()) << c << " " << row[c].toStdString();
+    for (int c = 5; c < 10; ++c)
+        EXPECT_TRUE(TryReadInteger(row[c]).has_value()) << c << " " << row[c].toStdString();
     EXPECT_EQ(enemies.cell(0, 3), "19.12.2022 20:15");
     // The second battle's rows are its other team's players.
     for (int r = 3; r < enemies.rowCount(); ++r)

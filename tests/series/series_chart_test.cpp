@@ -24,7 +24,8 @@ struct ChartFixture : ::testing::Test {
         window.setText("Label_common_draw", "Ничья");
         window.setText("Label_common_defeat", "Поражение");
         fill(window.grid("SeriesGridExp"),
-             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;14:50", "21.11.2019;15:10", "Сумммарно", "В среднем"},
+             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;14:50", "21.11.2019;15:10", "Сумммарно",
+               "В среднем"},
               {"Карта", "", "Химмельсдорф", "Руинберг", "Линия Зигфрида", "", ""},
               {"", "Техника", "Победа", "Ошибка", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
               {"Anna", "T-34", "1200;+1;true", "", "900;0;false", "2100", "1050"},
@@ -58,7 +59,8 @@ TEST_F(ChartFixture, PlayersAreSortedByTheChosenFigureHighestFirst) {
         {ChartFigure::Damage, {"Boris", "Anna", "Vera"}},
         {ChartFigure::Kills, {"Boris", "Anna", "Vera"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(names(BuildSeriesChart(window, c.figure)), c.order) << int(c.figure);
+    for (const auto& c : cases)
+        EXPECT_EQ(names(BuildSeriesChart(window, c.figure)), c.order) << int(c.figure);
 }
 
 TEST_F(ChartFixture, BarsCarryTheAveragesAsTheSummaryShowsThem) {
@@ -105,11 +107,9 @@ TEST(BattleColumnsInOrder, FollowsTheTotalsWhereverTheyStand) {
         bool inFront;
         std::vector<int> order;
     } cases[] = {
-        {4, false, {}},
-        {5, false, {2}},
-        {7, false, {2, 3, 4}},
-        {5, true, {4}},        // one battle: behind both totals
-        {6, true, {4, 5}},     // two battles swapped with the totals
+        {4, false, {}},          {5, false, {2}},
+        {7, false, {2, 3, 4}},   {5, true, {4}},  // one battle: behind both totals
+        {6, true, {4, 5}},                        // two battles swapped with the totals
         {8, true, {6, 7, 4, 5}},
     };
     for (const auto& c : cases)
