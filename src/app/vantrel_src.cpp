@@ -9,17 +9,17 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPointer>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -36,8 +36,8 @@
 #include "app/state_binder.h"
 #include "app/window_geometry.h"
 #include "base/conversion_error.h"
-#include "model/drop_files.h"
 #include "export/export_destination.h"
+#include "model/drop_files.h"
 #include "series/chart_texts.h"
 
 namespace vantrel {
@@ -493,8 +493,9 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     auto* layout = new QVBoxLayout(p);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(p));
-    controls->itemAt(0)->widget()->setObjectName(chart_controls::kSortCaption);
+    auto* caption = new QLabel(p);
+    caption->setObjectName(chart_controls::kSortCaption);
+    controls->addWidget(caption);
     auto* figures = new QComboBox(p);
     controls->addWidget(figures);
     controls->addStretch(1);
