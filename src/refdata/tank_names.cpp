@@ -7,8 +7,8 @@
 #include <map>
 #include <mutex>
 
+#include "base/program_dir.h"
 #include "model/app_context.h"
-#include "model/program_dir.h"
 #include "refdata/ini_store.h"
 
 namespace vantrel {

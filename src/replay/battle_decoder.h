@@ -1,7 +1,7 @@
 #pragma once
 
+#include "json/json_value.h"
 #include "refdata/tank_names.h"
-#include "replay/json_value.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "replay/vehicle_row_fields.h"
 
-#include "replay/json_text.h"
+#include "json/json_text.h"
 #include "replay/replay_decode_failure.h"
 
 #include <algorithm>

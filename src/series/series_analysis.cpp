@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/region_portals.h"

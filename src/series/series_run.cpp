@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
 #include "refdata/region_portals.h"

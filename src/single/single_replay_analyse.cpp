@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "model/app_context.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"

@@ -1,7 +1,7 @@
 #include "decoder_fixture.h"
 
-#include "model/conversion_error.h"
-#include "model/user_locale.h"
+#include "base/conversion_error.h"
+#include "base/user_locale.h"
 #include "replay/client_version.h"
 #include "replay/replay_decode_failure.h"
 

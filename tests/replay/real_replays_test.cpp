@@ -1,7 +1,7 @@
 // Every real replay of the shared folder goes through the reader and the
 // decoder without a crash; the ones that carry battle results decode to rows
 // whose teams and author agree with their start record.
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"

@@ -1,12 +1,12 @@
 // decode REPLAY: the block reader and the whole decoding sequence.
-#include "model/conversion_error.h"
-#include "model/program_dir.h"
+#include "base/conversion_error.h"
+#include "base/program_dir.h"
 #include "probe_command.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 
