@@ -125,7 +125,8 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
         saved = batch.commit();
     }
     if (!saved)
-        appendLine(text(QStringLiteral("Label_techs_save_failed")));
+        appendLine(text(QStringLiteral("Label_techs_save_failed")) + QLatin1Char(' ') +
+                   (store.writeFailure() ? store.writeFailure()->reason : QString()));
     else if (written > 0)
         appendLine(text(QStringLiteral("Label_techs_msg5")) + QLatin1Char(' ') + QString::number(written) +
                    QLatin1Char(' ') + text(QStringLiteral("Label_techs_msg6")));

@@ -27,7 +27,8 @@ struct Unusable {
 void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
-    MoveToSubfolder(path, QStringLiteral("_") + word);
+    if (std::optional<FileFailure> failure = MoveToSubfolder(path, QStringLiteral("_") + word))
+        run.failedMoves.push_back(std::move(*failure));
 }
 
 bool canOpen(const QString& path) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
+#include "base/file_failure.h"
 #include "series/battle_placement.h"
 #include "series/series_grids.h"
 
@@ -21,6 +23,8 @@ struct SeriesRun {
     const IniStore& store;
     SeriesGrids grids;
     PlayerRows players;
+    // Replays that could not be moved aside, told once after the run.
+    std::vector<FileFailure> failedMoves;
 };
 
 // Version codes the series cannot use (old_ver): below 811, and 860 to 890.

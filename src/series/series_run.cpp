@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include "base/file_failure.h"
+#include "model/desktop.h"
 #include "model/user_locale.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
@@ -119,6 +121,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             window.progressChanged();
             if (i % 3 == 0) context_.desktop.processEvents();
         }
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +

@@ -84,7 +84,7 @@ TEST_F(UpdateTankNamesTest, NamesThatCannotBeSavedAreNotReportedAsAdded) {
     ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     server.answer(200, kThreeTanks);
     EXPECT_THAT(showDialog(QStringLiteral("ru")),
-                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini.")));
+                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini. Permission denied")));
     EXPECT_EQ(iniBytes(), before);
 }
 
