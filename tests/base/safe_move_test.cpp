@@ -9,23 +9,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "base/file_test_support.h"
+#include "support/file_bytes.h"
 #include "support/small_filesystem.h"
 
 namespace vantrel::testing {
 namespace {
-
-dev_t deviceOf(const QString& path) {
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : dev_t(0);
-}
 
 // A replay in a folder of the test's temporary disk and a target folder on
 // another file system (/dev/shm), so moves between them copy.
 struct MoveAcrossTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        if (!other.isValid() || deviceOf(home.path()) == deviceOf(other.path()))
+        if (!other.isValid() || SameFilesystem(home.path(), other.path()))
             GTEST_SKIP() << "no second file system at /dev/shm to move across";
         source = home.filePath(QStringLiteral("a.wotreplay"));
         ASSERT_TRUE(writeBytes(source, largeContent()));

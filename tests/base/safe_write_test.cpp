@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "base/file_test_support.h"
+#include "support/file_bytes.h"
 #include "support/small_filesystem.h"
 
 namespace vantrel::testing {

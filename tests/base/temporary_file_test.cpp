@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
-#include "base/file_test_support.h"
+#include "support/file_bytes.h"
 #include "support/small_filesystem.h"
 
 namespace vantrel::testing {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantrel::testing {
@@ -65,6 +66,13 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = rlim_t(previousSoft_);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+bool SameFilesystem(const QString& a, const QString& b) {
+    struct stat first {}, second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return false;
+    return first.st_dev == second.st_dev;
 }
 
 QStringList FolderEntries(const QString& folder) {

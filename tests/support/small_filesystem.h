@@ -45,6 +45,9 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// Whether both paths lie on one file system (a move between them renames).
+bool SameFilesystem(const QString& a, const QString& b);
+
 // The entries of a folder, hidden ones included, sorted by name.
 QStringList FolderEntries(const QString& folder);
 
