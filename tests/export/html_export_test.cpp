@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "series_fixture.h"
 #include "base/file_failure.h"
 #include "support/small_filesystem.h"

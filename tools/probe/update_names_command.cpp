@@ -5,7 +5,7 @@
 #include "probe_window.h"
 #include "refdata/http_get.h"
 #include "refdata/techscollect_src.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 
