@@ -33,7 +33,9 @@ QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
 }
 
 void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
-    MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder));
+    if (std::optional<FileFailure> failure =
+            MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder)))
+        run.failedMoves.push_back(std::move(*failure));
 }
 
 bool canOpen(const QString& path) {

@@ -1,6 +1,8 @@
 #include <chrono>
 
+#include "base/file_failure.h"
 #include "base/user_locale.h"
+#include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
 #include "refdata/region_portals.h"
@@ -123,6 +125,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             window.progressChanged();
             if (i % 3 == 0) context_.desktop.processEvents();
         }
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +

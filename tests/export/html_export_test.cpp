@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "base/conversion_error.h"
 #include "series_fixture.h"
+#include "base/file_failure.h"
+#include "support/small_filesystem.h"
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
@@ -241,6 +244,21 @@ TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
     EXPECT_TRUE(readFile(exportPath()).contains("<td class=\"odd\">KV-1</td>"));
     EXPECT_EQ(QDir(fx.folder.path()).entryList({"ExportAllies_*"}, QDir::Files).size(), 1);
     EXPECT_EQ(fx.desktop.opened.size(), 2);
+}
+
+TEST_F(HtmlExportTest, APageThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    QFile earlier(exportPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    {
+        const vantrel::testing::FileSizeLimit full(1024);
+        exportPage();
+    }
+    EXPECT_EQ(fx.desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+                                                   .arg(QDir::toNativeSeparators(exportPath()), vantrel::SystemErrorText(EFBIG))});
+    EXPECT_EQ(readFile(exportPath()), "earlier");
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+    EXPECT_TRUE(QDir(fx.folder.path()).entryList({"*.vantrel-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(HtmlExportTest, RemovesTheOldTableFileBesideTheProgram) {
