@@ -11,6 +11,7 @@
 #include "base/program_dir.h"
 #include "base/user_locale.h"
 #include "model/enemies_table.h"
+#include "refdata/region_portals.h"
 #include "tables/cell_encoding.h"
 
 namespace vantrel {
@@ -100,7 +101,7 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
         lines << QStringLiteral("</tr>");
     }
 
-    const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
+    const QString search = escaped(SeriesPlayerSearch(window));
     for (int r = fixedRows; r < grid.rowCount(); ++r) {
         lines << QStringLiteral("<tr>");
         const QString rowClass = rowClassOf(r);
@@ -124,7 +125,7 @@ void AppendEnemiesHTML(QStringList& lines, const StringGrid& grid, const WindowS
     for (int c = 0; c < grid.columnCount(); ++c)
         lines << QStringLiteral("<th class=\"grayed\">%1</th>").arg(escaped(grid.cell(c, 0)));
     lines << QStringLiteral("</tr>");
-    const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
+    const QString search = escaped(SeriesPlayerSearch(window));
     for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
         lines << QStringLiteral("<tr>");
         const QString rowClass = rowClassOf(r);

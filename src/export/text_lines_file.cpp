@@ -1,7 +1,6 @@
 #include "export/text_lines_file.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include "base/safe_write.h"
 
 namespace vantrel {
 
@@ -11,18 +10,8 @@ std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Cannot create file \"%1\". %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failure();
-    if (file.write(bytes) != bytes.size()) {
-        const QString message = failure();
-        file.cancelWriting();
-        return message;
-    }
-    if (!file.commit()) return failure();
+    if (const std::optional<FileFailure> failure = WriteFileReplacing(path, bytes))
+        return FileFailureMessage(*failure);
     return std::nullopt;
 }
 
