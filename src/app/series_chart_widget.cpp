@@ -7,16 +7,15 @@
 
 #include "model/window_state.h"
 #include "series/chart_texts.h"
+#include "tables/outcome_colours.h"
 
 namespace vantrel {
 namespace {
 
 const QColor kFigureColours[] = {QColor(70, 130, 180), QColor(205, 92, 92), QColor(107, 142, 35)};
-// The outcome colours of the tables' outcome titles.
-const QColor kWinColour(0, 255, 0);
-const QColor kDrawColour(255, 255, 0);
-const QColor kDefeatColour(255, 0, 0);
 const QColor kOutline(90, 90, 90);
+
+QColor qColour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 constexpr int kMargin = 8, kGap = 12, kTitleHeight = 22;
 // Rows of the players' bars, and the least room the battles take.
@@ -27,11 +26,11 @@ int playersHeight(std::size_t players) { return 2 * kTitleHeight + int(players) 
 QColor outcomeColour(BattleOutcome outcome) {
     switch (outcome) {
         case BattleOutcome::Win:
-            return kWinColour;
+            return qColour(kWinColour);
         case BattleOutcome::Draw:
-            return kDrawColour;
+            return qColour(kDrawColour);
         case BattleOutcome::Defeat:
-            return kDefeatColour;
+            return qColour(kDefeatColour);
     }
     return kOutline;
 }
@@ -65,9 +64,8 @@ void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& char
         namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
     namesWidth = std::min(namesWidth + 6, area.width() / 4);
     const int top = area.top() + 2 * kTitleHeight;
-    const int rowHeight = kRowHeight;
     for (std::size_t i = 0; i < chart.players.size(); ++i)
-        painter.drawText(QRect(area.left(), top + int(i) * rowHeight, namesWidth - 6, rowHeight),
+        painter.drawText(QRect(area.left(), top + int(i) * kRowHeight, namesWidth - 6, kRowHeight),
                          Qt::AlignRight | Qt::AlignVCenter,
                          metrics.elidedText(chart.players[i].name, Qt::ElideRight, namesWidth - 6));
 
@@ -83,7 +81,7 @@ void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& char
         for (std::size_t i = 0; i < chart.players.size(); ++i) {
             const ChartValue& value = chart.players[i].of(figure);
             const int length = highest > 0 ? int(value.value / highest * (panelWidth - 40)) : 0;
-            const QRect bar(left, top + int(i) * rowHeight + 2, std::max(length, 1), rowHeight - 4);
+            const QRect bar(left, top + int(i) * kRowHeight + 2, std::max(length, 1), kRowHeight - 4);
             painter.fillRect(bar, kFigureColours[f]);
             barNumber(painter, bar, left + panelWidth, value.text);
         }
@@ -95,11 +93,12 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
     const QFontMetrics metrics = painter.fontMetrics();
     // Legend of the outcome colours, right of the title.
     int x = area.right();
-    const std::pair<const QString&, QColor> legend[] = {
-        {texts.defeat, kDefeatColour}, {texts.draw, kDrawColour}, {texts.win, kWinColour}};
-    for (const auto& [word, colour] : legend) {
+    const std::pair<const QString&, BattleOutcome> legend[] = {{texts.defeat, BattleOutcome::Defeat},
+                                                               {texts.draw, BattleOutcome::Draw},
+                                                               {texts.win, BattleOutcome::Win}};
+    for (const auto& [word, outcome] : legend) {
         x -= metrics.horizontalAdvance(word) + 22;
-        painter.fillRect(QRect(x, area.top() + 6, 12, 12), colour);
+        painter.fillRect(QRect(x, area.top() + 6, 12, 12), outcomeColour(outcome));
         painter.drawText(QPoint(x + 16, area.top() + 16), word);
     }
     if (chart.battles.empty()) return;

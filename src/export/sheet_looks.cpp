@@ -5,14 +5,10 @@
 #include "export/series_export_tables.h"
 #include "tables/cell_encoding.h"
 #include "tables/marked_cell.h"
+#include "tables/outcome_colours.h"
 
 namespace vantrel {
 namespace {
-
-// The outcome colours of the window's and the page's title cells.
-constexpr Rgb kWinColour{0, 255, 0};
-constexpr Rgb kDrawColour{255, 255, 0};
-constexpr Rgb kDefeatColour{255, 0, 0};
 
 constexpr int kOutcomeRow = 2;
 constexpr int kFirstBattleColumn = 2;
