@@ -71,14 +71,19 @@ void removeEmptyRows(const SeriesGrids& grids) {
 }
 
 void setColumnWidths(WindowState& window, const SeriesGrids& grids) {
-    const int columns = grids.exp().columnCount();
-    for (int c = 0; c < columns; ++c) {
-        int width = 0;
-        for (const StringGrid* grid : grids) width = std::max(width, GridColumnWidth(*grid, c));
-        for (StringGrid* grid : grids) grid->setColumnWidth(c, width);
+    std::vector<int> widths(std::size_t(grids.exp().columnCount()), 0);
+    for (const StringGrid* grid : grids) {
+        const std::vector<int> own = GridColumnWidths(*grid);
+        for (std::size_t c = 0; c < widths.size() && c < own.size(); ++c) widths[c] = std::max(widths[c], own[c]);
+    }
+    for (StringGrid* grid : grids) {
+        StringGrid::Batch batch(*grid);
+        for (int c = 0; c < int(widths.size()); ++c) grid->setColumnWidth(c, widths[std::size_t(c)]);
     }
     StringGrid& summary = window.grid(kSummaryGrid);
-    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, GridColumnWidth(summary, c));
+    const std::vector<int> summaryWidths = GridColumnWidths(summary);
+    StringGrid::Batch batch(summary);
+    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, summaryWidths[std::size_t(c)]);
 }
 
 }  // namespace
