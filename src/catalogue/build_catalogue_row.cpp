@@ -5,12 +5,8 @@
 
 namespace vantrel {
 
-void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex) {
-    if (row.opened) {
-        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
-        context.desktop.repaint();
-    }
+void WriteCatalogueRow(AppContext& context, const IniStore& store, CatalogueRow row, StringGrid& table,
+                       int rowIndex) {
     if (row.readFailed) context.desktop.showMessage(replayClosedMessage());
     if (row.tone) context.desktop.tone(400, 200);
     if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, store);
@@ -21,8 +17,12 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
     const CatalogueTexts texts = ReadCatalogueTexts(context.window);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
+    if (row.opened) {
+        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
+        context.desktop.repaint();
+    }
     const IniStore store(context.tanksIniPath());
-    WriteCatalogueRow(context, store, path, texts, std::move(row), table, rowIndex);
+    WriteCatalogueRow(context, store, std::move(row), table, rowIndex);
 }
 
 }  // namespace vantrel

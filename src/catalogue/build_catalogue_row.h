@@ -9,16 +9,16 @@
 
 namespace vantrel {
 
-// The interface half of a row, on the interface thread: the status bar names
-// the replay and repaints, the block reader's message or the short tone
-// sounds, column 3 takes the tank name from the open store, the row is
-// written whole, and the columns widen to its texts.
-void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex);
+// The interface half of a row, on the interface thread: the block reader's
+// message or the short tone sounds, column 3 takes the tank name from the
+// open store, the row is written whole, and the columns widen to its texts.
+void WriteCatalogueRow(AppContext& context, const IniStore& store, CatalogueRow row, StringGrid& table,
+                       int rowIndex);
 
 // Fills row rowIndex (which exists and is empty) of a catalogue table from the
 // replay file at path, with the window's current words and the tanks.ini
-// store opened for this one row.
+// store opened for this one row; the status bar names a replay that opened
+// and repaints.
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table);
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "model/long_operation.h"
 #include "model/user_locale.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
@@ -26,14 +27,12 @@ class RunLock {
 public:
     RunLock(bool& running, WindowState& window) : running_(running), window_(window) {
         running_ = true;
-        window_.setBusy(true);
         window_.setEnabled(kRunButton, false);
     }
     ~RunLock() {
         window_.setVisible(kProgress, false);
         window_.setEnabled(kRunButton, true);
         running_ = false;
-        window_.setBusy(false);
     }
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;
@@ -113,21 +112,28 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     window.setVisible(kProgress, true);
 
     const auto started = std::chrono::steady_clock::now();
+    int done = 0;
     {
         const IniStore store(context_.tanksIniPath());
         const int firstRow = grids.exp().fixedRows();
         SeriesRun run(window, context_.desktop, store, firstRow);
-        for (int i = 0; i < count; ++i) {
-            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[i]);
-            SeriesAnalysis(run, replays[i], i, firstRow);
-            progress.position = i;
+        LongOperation operation(window, context_.desktop, [&] {
+            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
+            progress.position = done - 1;
             window.progressChanged();
-            if (i % 3 == 0) context_.desktop.processEvents();
+        });
+        while (done < count) {
+            SeriesAnalysis(run, replays[done], done, firstRow);
+            ++done;
+            if (!operation.itemDone()) break;
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
                                    QStringLiteral(" сек."));
+    // A stopped run is finished over the battles it read.
+    if (done < count)
+        for (StringGrid* grid : grids) grid->setColumnCount(done + 2);
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 
@@ -137,7 +143,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     AddSupportSummaryColumns(window, grids[SupportTable]);
     AddShotsSummaryColumns(window, grids[ShotsTable]);
 
-    const int total = count + 2;
+    const int total = done + 2;
     for (int c = total; c < total + 2; ++c) grids[SupportTable].setCell(c, 2, grids.exp().cell(c, 2));
 
     if (window.checked(kToBegin)) {

@@ -25,14 +25,7 @@ namespace vantrel::testing {
 
 // A desktop whose event processing can run code in the middle of a run, the
 // way a user's click arrives while the run lets input through.
-class HookedDesktop : public FakeDesktop {
-public:
-    void processEvents() override {
-        FakeDesktop::processEvents();
-        if (onProcessEvents) onProcessEvents();
-    }
-    std::function<void()> onProcessEvents;
-};
+using HookedDesktop = FakeDesktop;
 
 // A started window with the Russian texts (no tanks.ini in the program
 // folder, so tank names stay nation:tag), a comma as the decimal separator,
