@@ -52,6 +52,8 @@ private:
     void connectButtons();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);
+    // invoke for a user's command; ignored while a long operation runs.
+    void command(const std::function<void()>& call);
     void runHandler(const QString& name);
     void FormResize();
     void keepOuterMinimum();
@@ -66,6 +68,7 @@ private:
     QWidget* progress_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     QHash<QString, QLabel*> labels_;
+    bool closeWhenIdle_ = false;
 };
 
 }  // namespace vantrel
