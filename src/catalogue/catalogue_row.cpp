@@ -241,7 +241,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
 CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts) {
     // One handle serves as the open test and for the block reader.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenReplayFile(file)) {
         CatalogueRow row = errorRow(path, texts);
         row.opened = false;
         return row;

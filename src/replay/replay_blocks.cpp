@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <fcntl.h>
 
 namespace vantrel {
 
@@ -138,10 +139,19 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
     return blocks;
 }
 
+bool OpenReplayFile(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly)) return false;
+#ifdef POSIX_FADV_RANDOM
+    // Only advice: a system that ignores it reads more, never differently.
+    if (const int fd = file.handle(); fd >= 0) posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+#endif
+    return true;
+}
+
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop) {
     QFile file(path);
     std::optional<ReplayBlocks> blocks;
-    if (!QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly)) blocks = ReadReplayBlocks(file);
+    if (!QFileInfo(path).isDir() && OpenReplayFile(file)) blocks = ReadReplayBlocks(file);
     file.close();
     if (!blocks) desktop.showMessage(replayClosedMessage(), Desktop::Buttons::Ok);
     return blocks;

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 namespace vantrel {
@@ -23,6 +24,11 @@ inline QString replayClosedMessage() { return QStringLiteral("Файл закр�
 // (missing, a folder, no permission) or a read fails after opening, shows
 // replayClosedMessage() and returns nothing. The file is closed on return.
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop);
+
+// Opens a replay file read-only for the block reader. The reader needs the
+// file's head only, so the system is told not to read ahead: a scan of
+// thousands of replays then takes from disk little more than their headers.
+bool OpenReplayFile(QFile& file);
 
 // The same from an open, seekable device positioned at its start; nothing on
 // a read error (no message).
