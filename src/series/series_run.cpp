@@ -1,9 +1,10 @@
 #include <chrono>
 
+#include "base/user_locale.h"
 #include "model/long_operation.h"
-#include "model/user_locale.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
 #include "series/series_page.h"
@@ -115,8 +116,9 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     int done = 0;
     {
         const IniStore store(context_.tanksIniPath());
+        const TankNames names = TankNamesFor(context_, store);
         const int firstRow = grids.exp().fixedRows();
-        SeriesRun run(window, context_.desktop, store, firstRow);
+        SeriesRun run(window, context_.desktop, names, firstRow);
         LongOperation operation(window, context_.desktop, [&] {
             window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
             progress.position = done - 1;
