@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 
@@ -103,7 +104,9 @@ void CataloguePage::bt_AddToFavoritesClick() {
     StringGrid& favourites = favouriteReplays();
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const RowRange selected = selectedRows(all);
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = all.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
@@ -131,7 +134,9 @@ void CataloguePage::bt_DeleteSelectedClick() {
     const QString question = context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') +
                              QString::number(selected.count()) + '?';
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = table.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         if (RecycleReplayFile(context_.desktop, path)) DeleteGridRow(table, row);

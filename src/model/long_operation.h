@@ -28,7 +28,6 @@ public:
 
     // Called after every item: false once the user asked to stop.
     bool itemDone();
-    bool cancelled() const { return window_.cancelRequested(); }
 
 private:
     WindowState& window_;
