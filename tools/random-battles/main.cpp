@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
                                            .arg(i % 24, 2, 10, QLatin1Char('0'))
                                            .arg(i % 60, 2, 10, QLatin1Char('0')));
         battle.winnerTeam(1 + int(random.bounded(2)));
+        // Every file is a battle of its own, not the same battle recorded twice.
+        battle.results().set("arenaUniqueID", vantrel::testing::TestJson::raw(QString::number(107541233567000000LL + i)));
         QByteArray recording(32 * 1024, '\0');
         for (char& byte : recording) byte = char(random.bounded(256));
         vantrel::testing::ReplayFileBuilder file = battle.file();
