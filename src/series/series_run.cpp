@@ -5,6 +5,7 @@
 #include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
@@ -102,6 +103,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
+    window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder), QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;

@@ -1,4 +1,5 @@
 #include "export/html_export.h"
+#include "refdata/region_portals.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,15 @@ TEST_F(HtmlExportTest, CharactersOutsideTheCodePageBecomeQuestionMarksButLinksKe
     const QByteArray page = readFile(exportPath());
     EXPECT_TRUE(page.contains("at_search=%E5%90%8D%E2%82%AC\">?\x88</a>")) << page.toStdString();
     EXPECT_FALSE(page.startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(HtmlExportTest, PlayerLinksFollowTheRegionOfTheSeriesBattles) {
+    fx.window.setText(kSeriesPlayerSearchHolder, "https://worldoftanks.eu/en/community/accounts/#wot&at_search=");
+    exportPage();
+    const QByteArray page = readFile(exportPath());
+    EXPECT_TRUE(page.contains("<a href=\"https://worldoftanks.eu/en/community/accounts/#wot&amp;at_search=Player_1\">"))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains("worldoftanks.example"));
 }
 
 // An empty series writes nothing, deletes nothing and opens nothing, whichever entry is used.
