@@ -68,13 +68,15 @@ void CataloguePage::ProcessReplays() {
     // store are taken once: nothing can change them while the scan runs.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
+    UnreadableFiles unreadable;
     OrderedParallelFor<CatalogueRow>(
         int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row);
+            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row,
+                              unreadable);
             ++progress.position;
             window.progressChanged();
             context_.desktop.repaint();
@@ -83,6 +85,7 @@ void CataloguePage::ProcessReplays() {
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());
     context_.desktop.repaint();
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 #include "catalogue/replay_files.h"
 
-#include <QDirIterator>
-#include <QFile>
+#include "model/native_files.h"
+
 #include <QFileInfo>
 
 namespace vantrel {
@@ -24,16 +24,9 @@ QString FavouritesFolder(const QString& folderWithSeparator, const QString& favo
 }
 
 void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
-    if (!FolderExists(folderWithSeparator)) return;
-    const QString excluded = QStringLiteral("temp.wotreplay");
-    QDirIterator it(folderWithSeparator, {mask}, QDir::Files | QDir::Hidden | QDir::System);
-    QStringList paths;
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name == excluded) continue;
-        paths.append(folderWithSeparator + name);
-    }
+    const QString excluded = folderWithSeparator + QStringLiteral("temp.wotreplay");
+    QStringList paths = ListRegularFiles(folderWithSeparator, mask);
+    paths.removeAll(excluded);
     list.addAll(paths);
 }
 
@@ -44,10 +37,7 @@ QString BrowseForFolder(Desktop& desktop, const QString& title) {
 bool RecycleReplayFile(Desktop& desktop, const QString& path) { return desktop.moveToTrash(path); }
 
 bool MoveFileWithoutOverwrite(const QString& from, const QString& to) {
-    // QFile::rename refuses an existing target and, on Linux, renames with
-    // RENAME_NOREPLACE, so a file appearing meanwhile is not overwritten either.
-    if (QFileInfo::exists(to)) return false;
-    return QFile::rename(from, to);
+    return RenameWithoutReplace(from, to);
 }
 
 }  // namespace vantrel

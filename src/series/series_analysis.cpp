@@ -1,7 +1,5 @@
 #include "series/series_analysis.h"
 
-#include <QFile>
-
 #include "model/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
@@ -27,12 +25,8 @@ struct Unusable {
 void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
-    MoveToSubfolder(path, QStringLiteral("_") + word);
-}
-
-bool canOpen(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const QString subfolder = QStringLiteral("_") + word;
+    if (MoveToSubfolder(path, subfolder)) run.moved.add(subfolder);
 }
 
 QString member(const json::Value& object, std::string_view name) {
@@ -42,9 +36,11 @@ QString member(const json::Value& object, std::string_view name) {
 // Steps up to the decoded battle; throws Unusable.
 DecodedBattle decode(SeriesRun& run, const QString& path) {
     using namespace series_holders;
-    if (!canOpen(path)) throw Unusable{kError};
-    std::optional<ReplayBlocks> blocks = ReadReplayBlocks(path, run.desktop);
-    if (!blocks) throw Unusable{kError};
+    std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
+    if (!blocks) {
+        run.unreadable.add(path);
+        throw Unusable{kError};
+    }
     try {
         ReplayStart start = StartDecoding(*blocks);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "model/unreadable_files.h"
 #include "series/battle_placement.h"
+#include "series/moved_replays.h"
 #include "series/series_grids.h"
 
 namespace vantrel {
@@ -13,7 +15,8 @@ class WindowState;
 
 // What one run hands to the analysis of each of its replays: the window, the
 // desktop, the tank-name store open for the whole run, the five tables and
-// where their players stand.
+// where their players stand; and what the run tells at its end: the files it
+// could not read and the replays it moved aside.
 struct SeriesRun {
     SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow);
     WindowState& window;
@@ -21,6 +24,8 @@ struct SeriesRun {
     const IniStore& store;
     SeriesGrids grids;
     PlayerRows players;
+    UnreadableFiles unreadable;
+    MovedReplays moved;
 };
 
 // Version codes the series cannot use (old_ver): below 811, and 860 to 890.
@@ -30,7 +35,8 @@ bool IsOldSeriesVersion(int versionCode);
 // tables: the titles, the marked figures of the author's team, the author's
 // counters. A replay that cannot be used shows the failure word (error or
 // old_ver) in row 2 of its column and is moved into the subfolder "_" + that
-// word beside it.
+// word beside it; a file that cannot be read is noted in run.unreadable, a
+// moved one in run.moved.
 void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int firstRow);
 
 }  // namespace vantrel

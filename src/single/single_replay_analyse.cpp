@@ -1,10 +1,10 @@
 #include "single/single_replay_analyse.h"
 
-#include <QFileInfo>
 #include <chrono>
 
 #include "model/app_context.h"
 #include "model/conversion_error.h"
+#include "model/native_files.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
@@ -104,7 +104,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
     // Read once here and released on every way out of this function.
     const IniStore store(context.tanksIniPath());
 
-    if (!QFileInfo(window.text("ReplayPath")).isFile()) {
+    if (!IsRegularFile(window.text("ReplayPath"))) {
         const auto picked = context.desktop.chooseReplayFile();
         if (!picked) {
             context.desktop.tone(400, 200);
