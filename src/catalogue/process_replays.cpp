@@ -43,7 +43,9 @@ void CataloguePage::ProcessReplays() {
     const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
     const QString mask = QStringLiteral("*.wotreplay");
     ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
+    ListReplayFiles(favouritesList,
+                    ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder())),
+                    mask);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 

@@ -23,6 +23,15 @@ QString FavouritesFolder(const QString& folderWithSeparator, const QString& favo
     return WithTrailingSeparator(folderWithSeparator + word);
 }
 
+QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStringList& everyLanguageWord,
+                                 const QString& currentWord) {
+    for (const QString& word : everyLanguageWord) {
+        const QString folder = FavouritesFolder(folderWithSeparator, word);
+        if (FolderExists(folder)) return folder;
+    }
+    return FavouritesFolder(folderWithSeparator, currentWord);
+}
+
 void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
     const QString excluded = folderWithSeparator + QStringLiteral("temp.wotreplay");
     QStringList paths = ListRegularFiles(folderWithSeparator, mask);

@@ -68,6 +68,41 @@ TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
     expectPathsStayWithRows(favourites());
 }
 
+// The favourites folder is named by a localized word; whichever language made
+// it, it stays the favourites folder in every language.
+TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
+    writeFile(context.tanksIniPath(),
+              "[options]\r\nLanguages=ru,en\r\n[en]\r\nfavs=[Favourites]\\\r\n"
+              "[de]\r\nfavs=[Favoriten]\\\r\n");
+    FillLanguageSelector(window, "ru,en,de");
+    const QString english = replayFolder() + "[Favourites]/";
+    const QString german = replayFolder() + "[Favoriten]/";
+
+    // Made in Russian, shown and used in English.
+    scan(2, {"f1"});
+    LanguagesLoad(context, "en");
+    page.bt_RefreshClick();
+    EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(paths(favourites()), (QStringList{favouritesFolder() + "f1.wotreplay", favouritesFolder() + "r2.wotreplay"}));
+    EXPECT_FALSE(QFileInfo::exists(english)) << "no second favourites folder";
+    page.bt_RefreshClick();
+    EXPECT_EQ(favourites().rowCount(), 3);
+
+    // Without any, the current language names the new one, and every language then finds it.
+    ASSERT_TRUE(QDir(favouritesFolder()).removeRecursively());
+    LanguagesLoad(context, "de");
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(paths(favourites()).last(), german + "r1.wotreplay");
+    for (const char* lang : {"ru", "en", "de"}) {
+        LanguagesLoad(context, lang);
+        page.bt_RefreshClick();
+        EXPECT_EQ(paths(favourites()), QStringList{german + "r1.wotreplay"}) << lang;
+    }
+}
+
 TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     scan(2, {"r2"});  // all: r2, r1; favourites: r2 (another replay of the same name)
     const QByteArray favouriteBytes = [&] {
