@@ -47,6 +47,15 @@ qsizetype validSequenceLength(QByteArrayView bytes, qsizetype i) {
 
 bool isRegular(const struct stat& status) { return S_ISREG(status.st_mode); }
 
+// The name as a regular expression can read it: an escaped byte is no valid
+// UTF-16, which makes every match fail, so it stands as the replacement character.
+QString matchable(QString name) {
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (isEscapedByte(name[i].unicode()) && !(i > 0 && name[i - 1].isHighSurrogate()))
+            name[i] = QChar::ReplacementCharacter;
+    return name;
+}
+
 }  // namespace
 
 QString PathFromNative(QByteArrayView bytes) {
@@ -113,7 +122,7 @@ QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& 
                                      QRegularExpression::CaseInsensitiveOption);
     while (const dirent* entry = ::readdir(folder)) {
         const QString name = PathFromNative(entry->d_name);
-        if (!pattern.match(name).hasMatch()) continue;
+        if (!pattern.match(matchable(name)).hasMatch()) continue;
         // A link or an entry of unknown type is tested by what it leads to.
         const QString path = folderWithSeparator + name;
         if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && IsRegularFile(path)))
