@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "catalogue_fixture.h"
+#include "model/native_files.h"
+#include "single/single_replay_analyse.h"
 #include "support/catalogue_battle.h"
 
 namespace vantrel::testing {
@@ -101,6 +103,42 @@ TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
         page.bt_RefreshClick();
         EXPECT_EQ(paths(favourites()), QStringList{german + "r1.wotreplay"}) << lang;
     }
+}
+
+TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDeleted) {
+    const QByteArray folderBytes = QFile::encodeName(replayFolder());
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_odd");
+    ASSERT_TRUE(WriteByteNamedFile(folderBytes + NameWithByteFF(), battle.file().bytes()));
+    writeNamed("r1", replayFolder());
+    page.bt_RefreshClick();
+    const QString odd = PathFromNative(folderBytes + NameWithByteFF());
+    const int row = paths(all()).indexOf(odd) + 1;
+    ASSERT_GT(row, 0) << "listed by its real name, as a complete row";
+    EXPECT_EQ(all().cell(2, row), "Author_odd");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+
+    // The single battle reads it, without asking for a file.
+    window.setText("ReplayPath", odd);
+    SingleReplayAnalyseClick(context);
+    EXPECT_TRUE(desktop.tones.empty());
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
+    EXPECT_FALSE(window.text("Label_map").isEmpty());
+
+    page.setSelectedRows("sg_AllReplays", row, row);
+    page.bt_AddToFavoritesClick();
+    const QByteArray favourite = QFile::encodeName(favouritesFolder()) + NameWithByteFF();
+    EXPECT_EQ(paths(favourites()), QStringList{PathFromNative(favourite)});
+    EXPECT_EQ(ReadByteNamedFile(favourite), battle.file().bytes());
+    EXPECT_FALSE(ByteNamedFileExists(folderBytes + NameWithByteFF()));
+
+    selectFavouritesTab();
+    page.setSelectedRows("sg_FavoriteReplays", 1, 1);
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    page.bt_DeleteSelectedClick();
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_FALSE(ByteNamedFileExists(favourite));
+    EXPECT_EQ(ReadByteNamedFile(QFile::encodeName(desktop.trashFolder) + '/' + NameWithByteFF()), battle.file().bytes());
 }
 
 TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {

@@ -2,6 +2,7 @@
 // totals, the summary table, status and the guard against a second run.
 #include <QRegularExpression>
 
+#include "model/native_files.h"
 #include "series_fixture.h"
 #include "tables/grid_sort.h"
 
@@ -205,6 +206,22 @@ TEST_F(SeriesRunTells, InTheCurrentLanguage) {
     EXPECT_EQ(desktop.messages, QStringList{"Files that could not be read: 1\nd00.wotreplay"});
     EXPECT_TRUE(text("StatusBar").endsWith(" Replays moved to _Old version: 1; Replays moved to _Error: 2"))
         << text("StatusBar").toStdString();
+}
+
+TEST_F(SeriesRunTells, ReplaysWhoseNamesAreNoUtf8AreReadAndMovedByTheirBytes) {
+    const QByteArray folder = QFile::encodeName(replays.path()) + '/';
+    const QByteArray without = BattleBuilder(3).fileWithoutResults().bytes();
+    ASSERT_TRUE(WriteByteNamedFile(folder + "a" + NameWithByteFF(), BattleBuilder(3).file().bytes()));
+    ASSERT_TRUE(WriteByteNamedFile(folder + "b" + NameWithByteFF(), without));
+    run({PathFromNative(folder + "a" + NameWithByteFF()), PathFromNative(folder + "b" + NameWithByteFF())});
+
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
+    EXPECT_FALSE(cell("SeriesGridExp", 2, 2).isEmpty());
+    EXPECT_NE(cell("SeriesGridExp", 2, 2), "Ошибка");
+    EXPECT_EQ(cell("SeriesGridExp", 3, 2), "Ошибка");
+    EXPECT_EQ(ReadByteNamedFile(folder + "_Ошибка/b" + NameWithByteFF()), without);
+    EXPECT_FALSE(ByteNamedFileExists(folder + "b" + NameWithByteFF()));
+    EXPECT_TRUE(text("StatusBar").endsWith(" Реплеев перемещено в _Ошибка: 1")) << text("StatusBar").toStdString();
 }
 
 TEST_F(SeriesRunTells, NothingWhenEveryReplayIsUsed) {
