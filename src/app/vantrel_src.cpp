@@ -29,6 +29,7 @@
 #include "app/state_binder.h"
 #include "model/conversion_error.h"
 #include "model/drop_files.h"
+#include "model/native_files.h"
 
 namespace vantrel {
 
@@ -676,7 +677,7 @@ void TVantrelForm::dragEnterEvent(QDragEnterEvent* event) {
 void TVantrelForm::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
+        if (url.isLocalFile()) paths.append(PathFromFileUrl(url));
     event->acceptProposedAction();
     dropPaths(paths);
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUtf8StringView>
 
 #include <cerrno>
@@ -91,6 +92,11 @@ QByteArray NativePath(const QString& path) {
     }
     bytes.append(QStringView(path).sliced(runStart).toUtf8());
     return bytes;
+}
+
+QString PathFromFileUrl(const QUrl& url) {
+    if (!url.host().isEmpty()) return url.toLocalFile();
+    return PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 bool IsRegularFile(const QString& path) {

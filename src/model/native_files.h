@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QFile;
+class QUrl;
 
 namespace vantrel {
 
@@ -20,6 +21,11 @@ namespace vantrel {
 QByteArray NativePath(const QString& path);
 // The text of a path the file system gave as bytes.
 QString PathFromNative(QByteArrayView bytes);
+
+// The local path a file: address names, by its bytes: a file manager writes a
+// byte that is no UTF-8 as a percent escape, which Qt's own local-file text
+// turns into the replacement character.
+QString PathFromFileUrl(const QUrl& url);
 
 // Only regular files, and links to them, are replay files: a FIFO, a device
 // or a socket named like a replay is none (a FIFO would block its reader

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -48,6 +49,19 @@ TEST(NativeFiles, EveryNameGoesBackToItsBytes) {
         EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
     }
     EXPECT_EQ(PathFromNative("/r/a\xff.wotreplay").size(), QString("/r/a?.wotreplay").size());
+}
+
+TEST(NativeFiles, ADroppedFileKeepsTheBytesOfItsName) {
+    const struct {
+        const char* url;
+        QByteArray path;
+    } cases[] = {
+        {"file:///tmp/a%FF.wotreplay", "/tmp/a\xff.wotreplay"},
+        {"file:///tmp/%D0%91%D0%BE%D0%B9%20%23%25.wotreplay", "/tmp/\xd0\x91\xd0\xbe\xd0\xb9 #%.wotreplay"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NativePath(PathFromFileUrl(QUrl(c.url))), c.path) << c.url;
+    const QString local = QString::fromUtf8("/tmp/Бой x#?.wotreplay");
+    EXPECT_EQ(PathFromFileUrl(QUrl::fromLocalFile(local)), local);
 }
 
 class NativeFilesOnDisk : public ::testing::Test {
