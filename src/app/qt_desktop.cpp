@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "model/native_trash.h"
+#include "base/native_trash.h"
 
 namespace vantrel {
 

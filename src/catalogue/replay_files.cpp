@@ -1,6 +1,6 @@
 #include "catalogue/replay_files.h"
 
-#include "model/native_files.h"
+#include "base/native_files.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "replay/replay_blocks.h"
 
 #include "model/desktop.h"
-#include "model/native_files.h"
-#include "replay/json_text.h"
-#include "replay/json_value.h"
+#include "base/native_files.h"
+#include "json/json_text.h"
+#include "json/json_value.h"
 #include "replay/replay_line_reader.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/native_files.h"
+#include "base/native_files.h"
 
 namespace vantrel {
 

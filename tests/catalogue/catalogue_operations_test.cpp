@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "catalogue_fixture.h"
-#include "model/native_files.h"
+#include "base/native_files.h"
 #include "single/single_replay_analyse.h"
 #include "support/catalogue_battle.h"
 

@@ -1,5 +1,5 @@
-#include "model/native_files.h"
-#include "model/native_trash.h"
+#include "base/native_files.h"
+#include "base/native_trash.h"
 #include "support/byte_named_file.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/native_trash.h"
+#include "base/native_trash.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/native_files.h"
+#include "base/native_files.h"
 
 namespace vantrel {
 

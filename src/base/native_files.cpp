@@ -1,4 +1,4 @@
-#include "model/native_files.h"
+#include "base/native_files.h"
 
 #include <QFile>
 #include <QRegularExpression>
