@@ -5,8 +5,6 @@
 #include <QUrl>
 #include <QUtf8StringView>
 
-#include <cerrno>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,22 +134,6 @@ QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& 
     }
     ::closedir(folder);
     return paths;
-}
-
-bool RenameWithoutReplace(const QString& from, const QString& to) {
-    const QByteArray source = NativePath(from);
-    const QByteArray target = NativePath(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the no-replace rename: a link fails on an existing
-    // target, and only then is the old name removed; one without links gets
-    // the test and the rename.
-    if (::link(source.constData(), target.constData()) == 0) return ::unlink(source.constData()) == 0;
-    if (errno == EEXIST) return false;
-    struct stat status {};
-    if (::lstat(target.constData(), &status) == 0 || errno != ENOENT) return false;
-    return ::rename(source.constData(), target.constData()) == 0;
 }
 
 }  // namespace vantrel

@@ -42,8 +42,4 @@ bool OpenRegularFile(QFile& file, const QString& path);
 // particular order; subfolders are not searched.
 QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask);
 
-// Renames a file and never replaces one: false, both files untouched, when
-// the target exists or the rename fails.
-bool RenameWithoutReplace(const QString& from, const QString& to);
-
 }  // namespace vantrel

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/file_renames.h"
 #include "base/native_files.h"
 
 namespace vantrel {

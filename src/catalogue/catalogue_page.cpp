@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "base/safe_move.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
@@ -116,6 +119,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
     const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const RowRange selected = selectedRows(all);
+    std::vector<FileFailure> failures;
     for (int row = selected.bottom; row >= selected.top; --row) {
         const QString path = all.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
@@ -123,7 +127,14 @@ void CataloguePage::bt_AddToFavoritesClick() {
         const QString folder =
             ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
-        if (!QDir().mkpath(folder) || !MoveFileWithoutOverwrite(path, target)) continue;
+        if (!QDir().mkpath(folder)) {
+            failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
+            continue;
+        }
+        if (std::optional<FileFailure> failure = MoveFileWithoutOverwrite(path, target)) {
+            failures.push_back(std::move(*failure));
+            continue;
+        }
 
         // The moved replay leaves one table and enters the other in one step.
         StringGrid::Batch allBatch(all);
@@ -136,6 +147,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
         DeleteGridRow(all, row);
     }
     AutoSizeGridColumns(favourites);
+    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {

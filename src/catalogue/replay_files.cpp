@@ -45,8 +45,4 @@ QString BrowseForFolder(Desktop& desktop, const QString& title) {
 
 bool RecycleReplayFile(Desktop& desktop, const QString& path) { return desktop.moveToTrash(path); }
 
-bool MoveFileWithoutOverwrite(const QString& from, const QString& to) {
-    return RenameWithoutReplace(from, to);
-}
-
 }  // namespace vantrel

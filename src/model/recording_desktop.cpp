@@ -1,6 +1,6 @@
 #include "model/recording_desktop.h"
 
-#include "base/native_files.h"
+#include "base/file_renames.h"
 
 #include <QDir>
 #include <QFile>

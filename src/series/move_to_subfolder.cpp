@@ -2,19 +2,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+
+#include "base/safe_move.h"
 
 #include "base/native_files.h"
 
 namespace vantrel {
 
-bool MoveToSubfolder(const QString& path, const QString& name) {
+std::optional<FileFailure> MoveToSubfolder(const QString& path, const QString& name) {
     const QFileInfo file(path);
-    if (!IsRegularFile(path)) return false;
+    if (!IsRegularFile(path)) return FileFailure{path, SystemErrorText(ENOENT)};
     const QDir folder = file.absoluteDir();
     const QString target = folder.filePath(name);
-    if (!QDir().mkpath(target)) return false;
-    const QString destination = QDir(target).filePath(file.fileName());
-    return RenameWithoutReplace(file.absoluteFilePath(), destination);
+    if (!QDir().mkpath(target)) return FileFailure{target, QStringLiteral("The folder cannot be created.")};
+    return MoveFileWithoutOverwrite(file.absoluteFilePath(), QDir(target).filePath(file.fileName()));
 }
 
 }  // namespace vantrel

@@ -2,7 +2,9 @@
 
 #include <QSet>
 #include <QString>
+#include <vector>
 
+#include "base/file_failure.h"
 #include "model/unreadable_files.h"
 #include "series/battle_placement.h"
 #include "series/moved_replays.h"
@@ -30,6 +32,8 @@ struct SeriesRun {
     QSet<QString> countedBattles;
     UnreadableFiles unreadable;
     MovedReplays moved;
+    // Replays that could not be moved aside, told once after the run.
+    std::vector<FileFailure> failedMoves;
 };
 
 // Version codes the series cannot use (old_ver): below 811, and 860 to 890.

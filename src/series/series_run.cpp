@@ -1,8 +1,11 @@
 #include <chrono>
 
+#include "base/file_failure.h"
 #include "base/user_locale.h"
+#include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
@@ -107,6 +110,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
+    window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder), QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -132,6 +136,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         }
         unreadable = run.unreadable;
         moved = run.moved;
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));

@@ -1,3 +1,4 @@
+#include "base/file_renames.h"
 #include "base/native_files.h"
 #include "base/native_trash.h"
 #include "support/byte_named_file.h"
