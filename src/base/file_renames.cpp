@@ -1,6 +1,5 @@
 #include "base/file_renames.h"
 
-
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>

@@ -1,6 +1,5 @@
 #include "base/safe_move.h"
 
-
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>

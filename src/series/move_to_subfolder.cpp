@@ -4,9 +4,8 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "base/safe_move.h"
-
 #include "base/native_files.h"
+#include "base/safe_move.h"
 
 namespace vantrel {
 
