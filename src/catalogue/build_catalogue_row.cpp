@@ -1,14 +1,13 @@
 #include "catalogue/build_catalogue_row.h"
 
 #include "refdata/tank_names.h"
-#include "replay/replay_blocks.h"
 #include "tables/grid_operations.h"
 
 namespace vantrel {
 
-void WriteCatalogueRow(AppContext& context, const IniStore& store, CatalogueRow row, StringGrid& table,
-                       int rowIndex) {
-    if (row.readFailed) context.desktop.showMessage(replayClosedMessage());
+void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path, CatalogueRow row,
+                       StringGrid& table, int rowIndex, UnreadableFiles& unreadable) {
+    if (row.unreadable()) unreadable.add(path);
     if (row.tone) context.desktop.tone(400, 200);
     if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
     table.assignRow(rowIndex, row.cells);
@@ -23,7 +22,9 @@ void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, S
         context.desktop.repaint();
     }
     const IniStore store(context.tanksIniPath());
-    WriteCatalogueRow(context, store, std::move(row), table, rowIndex);
+    UnreadableFiles unreadable;
+    WriteCatalogueRow(context, store, path, std::move(row), table, rowIndex, unreadable);
+    unreadable.report(context.window, context.desktop);
 }
 
 }  // namespace vantrel

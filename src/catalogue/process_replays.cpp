@@ -52,7 +52,9 @@ void CataloguePage::ProcessReplays() {
     const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
     const QString mask = QStringLiteral("*.wotreplay");
     ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
+    ListReplayFiles(favouritesList,
+                    ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder())),
+                    mask);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 
@@ -78,6 +80,7 @@ void CataloguePage::ProcessReplays() {
     // progress and the rows reach the screen at the operation's pace.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
+    UnreadableFiles unreadable;
     const QString statusBar = QStringLiteral("StatusBar");
     QString lastOpened;
     // Rows between two showings reach the views as one change.
@@ -100,7 +103,7 @@ void CataloguePage::ProcessReplays() {
             }
             if (row.opened) lastOpened = item.path;
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, std::move(row), *item.table, item.row);
+            WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;
             ++built;
             return operation.itemDone();
@@ -112,6 +115,7 @@ void CataloguePage::ProcessReplays() {
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());
     context_.desktop.repaint();
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel

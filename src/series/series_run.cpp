@@ -1,9 +1,12 @@
 #include <chrono>
 
+#include "base/file_failure.h"
 #include "base/user_locale.h"
+#include "model/desktop.h"
 #include "model/long_operation.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
@@ -47,6 +50,13 @@ private:
 QString elapsedText(double seconds) {
     QString text = QString::number(seconds, 'f', 4);
     text.replace(u'.', decimalSeparator());
+    return text;
+}
+
+// The time the run took, then where the replays it set aside went.
+QString runStatusText(const WindowState& window, double seconds, const MovedReplays& moved) {
+    QString text = QStringLiteral("Время выполнения: ") + elapsedText(seconds) + QStringLiteral(" сек.");
+    if (!moved.empty()) text += u' ' + moved.statusText(window.text(series_holders::kMovedReplays));
     return text;
 }
 
@@ -104,6 +114,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
+    window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder), QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -114,6 +125,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
 
     const auto started = std::chrono::steady_clock::now();
     int done = 0;
+    UnreadableFiles unreadable;
+    MovedReplays moved;
     {
         const IniStore store(context_.tanksIniPath());
         const TankNames names = TankNamesFor(context_, store);
@@ -129,10 +142,12 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             ++done;
             if (!operation.itemDone()) break;
         }
+        unreadable = run.unreadable;
+        moved = run.moved;
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
-                                   QStringLiteral(" сек."));
+    window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
     // A stopped run is finished over the battles it read.
     if (done < count)
         for (StringGrid* grid : grids) grid->setColumnCount(done + 2);
@@ -157,6 +172,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     removeEmptyRows(grids);
     FillSummaryGrid(window);
     setColumnWidths(window, grids);
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel
