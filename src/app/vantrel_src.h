@@ -61,6 +61,8 @@ private:
     void installKeys();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);
+    // invoke for a user's command; ignored while a long operation runs.
+    void command(const std::function<void()>& call);
     void runHandler(const QString& name);
     void FormResize();
     void keepOuterMinimum();
@@ -75,6 +77,7 @@ private:
     SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
+    bool closeWhenIdle_ = false;
 };
 
 }  // namespace vantrel

@@ -10,6 +10,9 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
+#include "refdata/ini_store.h"
+#include "refdata/language_load.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 
@@ -74,6 +77,16 @@ StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favour
 
 void CataloguePage::showTab(const QString& page) { context_.window.setCurrentTab(kMainTabs, page); }
 
+QStringList CataloguePage::everyFavouritesWord() const {
+    QStringList languages = context_.window.list(QString::fromUtf8(kLanguageSelector)).items();
+    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
+    QStringList words =
+        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
+    const QString current = context_.window.text(favouritesHolder());
+    if (!words.contains(current)) words.append(current);
+    return words;
+}
+
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
     if (!window.checked(QStringLiteral("cb_AutoProcessReplays")) || !FolderExists(window.text(kFolderField)))
@@ -104,14 +117,18 @@ void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
     StringGrid& all = allReplays();
     StringGrid& favourites = favouriteReplays();
+    const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const RowRange selected = selectedRows(all);
     std::vector<FileFailure> failures;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = all.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
-        const QString folder = FavouritesFolder(WithTrailingSeparator(file.absolutePath()), favouritesWord);
+        const QString folder =
+            ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
         if (!QDir().mkpath(folder)) {
             failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
@@ -143,7 +160,9 @@ void CataloguePage::bt_DeleteSelectedClick() {
     const QString question = context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') +
                              QString::number(selected.count()) + '?';
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = table.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         if (RecycleReplayFile(context_.desktop, path)) DeleteGridRow(table, row);

@@ -15,6 +15,7 @@
 #include "refdata/language_load.h"
 #include "series/series_page.h"
 #include "single/zero_lables.h"
+#include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 
@@ -25,14 +26,7 @@ namespace vantrel::testing {
 
 // A desktop whose event processing can run code in the middle of a run, the
 // way a user's click arrives while the run lets input through.
-class HookedDesktop : public FakeDesktop {
-public:
-    void processEvents() override {
-        FakeDesktop::processEvents();
-        if (onProcessEvents) onProcessEvents();
-    }
-    std::function<void()> onProcessEvents;
-};
+using HookedDesktop = FakeDesktop;
 
 // A started window with the Russian texts (no tanks.ini and no name lists in
 // the program folder, so tank names show their tags), a comma as the decimal separator,
@@ -46,7 +40,10 @@ protected:
         ZeroLables(window);
         page.registerHandlers(handlers);
     }
-    ~SeriesFixture() override { setDecimalSeparator(u'.'); }
+    ~SeriesFixture() override {
+        setDecimalSeparator(u'.');
+        RemoveFolderTree(QFile::encodeName(replays.path()));
+    }
 
     // Writes the battles as replay files named so the list keeps their order.
     // Copies of one built battle become battles of their own (an arenaUniqueID
