@@ -24,6 +24,9 @@ public:
         bool rowSelection = false;
         // Title cells with a vertical gradient (series tables) instead of flat.
         bool titleGradient = false;
+        // When every column fits, the columns share the spare width, so a
+        // wide window shows wide columns instead of an empty band.
+        bool fillWidth = false;
     };
 
     GridWidget(StringGrid& grid, Options options, QWidget* parent = nullptr);
@@ -42,9 +45,10 @@ public:
     void selectRows(int first, int last);
 
     // The cell under a point of the widget's viewport.
-    std::optional<GridCell> cellAtViewport(const QPoint& point) const {
-        return grid_.cellAt(point.x(), point.y());
-    }
+    std::optional<GridCell> cellAtViewport(const QPoint& point) const;
+    // Where a cell is drawn in the viewport: the grid's rectangle, widened by
+    // the share of spare width it takes.
+    CellRect viewRect(int column, int row) const;
 
 signals:
     void selectionChanged();
@@ -63,13 +67,17 @@ private:
     void gridChanged();
     void syncScrollBars();
     void paintCell(QPainter& painter, int column, int row);
+    void paintSortArrow(QPainter& painter, const QRect& title, bool descending);
     // The column whose right border lies under x in a title row, if any.
     std::optional<int> borderAt(const QPoint& point) const;
     int fixedHeight() const;
+    // Extra pixels left of a column's drawn rectangle and within it.
+    std::pair<int, int> spareShare(int column) const;
 
     StringGrid& grid_;
     Options options_;
     bool syncing_ = false;
+    bool syncPending_ = false;
     std::optional<int> resizing_;
     int resizeStartX_ = 0, resizeStartWidth_ = 0;
     std::optional<GridCell> pressedTitle_;

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "base/native_trash.h"
+
 namespace vantrel {
 
 namespace {
@@ -70,13 +72,20 @@ std::optional<QString> QtDesktop::chooseFolder(const QString& prompt) {
     return folder;
 }
 
+std::optional<QString> QtDesktop::chooseSaveFile(const QString& title, const QString& proposedPath,
+                                                 const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(owner_, title, proposedPath, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
 void QtDesktop::open(const QString& target) {
     const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
                                                : QUrl::fromUserInput(target);
     QDesktopServices::openUrl(url);
 }
 
-bool QtDesktop::moveToTrash(const QString& path) { return QFile::moveToTrash(path); }
+bool QtDesktop::moveToTrash(const QString& path) { return MoveFileToTrash(path); }
 
 void QtDesktop::processEvents() { QApplication::processEvents(); }
 

@@ -1,11 +1,13 @@
 #include "app/techscollect_dialog.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <thread>
 
 #include "app/state_binder.h"
 #include "model/control_names.h"
@@ -23,6 +25,17 @@ const Control kHolders[] = {ctl::Label_techs_language, ctl::Label_techs_msg1, ct
                                 ctl::Label_techs_msg6,     ctl::Label_techs_msg7, ctl::Label_techs_processing};
 
 }  // namespace
+
+void RunKeepingEventsFlowing(const std::function<void()>& work) {
+    QEventLoop loop;
+    std::thread worker([&] {
+        work();
+        // Queued, so a quit that comes before exec() still ends it.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+}
 
 Tfm_techscollect::Tfm_techscollect(TechsCollectModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -51,6 +64,7 @@ Tfm_techscollect::Tfm_techscollect(TechsCollectModel& model, QWidget* parent)
     model_.setMemoChanged([this] { showMemo(); });
     model_.setRepaint([this] { repaint(); });
     model_.setClose([this] { accept(); });
+    model_.setRunAside([](const std::function<void()>& work) { RunKeepingEventsFlowing(work); });
     binder_->bindTree(this);
     // Placed here rather than by QDialog, whose guess of the frame is off
     // where no window manager runs.

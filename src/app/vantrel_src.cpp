@@ -7,14 +7,19 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -24,12 +29,18 @@
 #include <stdexcept>
 
 #include "app/about_src.h"
+#include "app/commands_page.h"
 #include "app/anchors.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
+#include "app/series_chart_widget.h"
 #include "app/state_binder.h"
+#include "app/window_geometry.h"
 #include "base/conversion_error.h"
+#include "base/native_files.h"
+#include "export/export_destination.h"
 #include "model/drop_files.h"
+#include "series/chart_texts.h"
 #include "model/control_names.h"
 
 namespace vantrel {
@@ -57,7 +68,7 @@ struct GridSpec {
     bool wheel;
 };
 
-constexpr GridWidget::Options kSingle{.scrollBars = false};
+constexpr GridWidget::Options kSingle{.scrollBars = true, .fillWidth = true};
 constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = true, .titleGradient = true};
 constexpr GridWidget::Options kCatalogue{.scrollBars = true, .resizableColumns = true, .rowSelection = true};
 
@@ -108,6 +119,7 @@ const Control kHolders[] = {
     ctl::Label_common_avg_supp,
     ctl::Label_common_dragndrop,
     ctl::Label_common_old_ver,
+    ctl::Label_common_duplicate,
     ctl::Label_common_win,
     ctl::Label_common_draw,
     ctl::Label_common_defeat,
@@ -131,6 +143,12 @@ const Control kHolders[] = {
     ctl::Label_common_5,
     ctl::Label_common_1,
     ctl::Label_common_unknown,
+    ctl::Label_common_bonus_ranked,
+    ctl::Label_common_bonus_grand,
+    ctl::Label_common_bonus_frontline,
+    ctl::Label_common_bonus_steel_hunter,
+    ctl::Label_common_bonus_onslaught,
+    ctl::Label_common_bonus_event,
     ctl::Label_common_domination_short,
     ctl::Label_common_assault_short,
     ctl::Label_common_ctf_short,
@@ -144,6 +162,7 @@ const Control kHolders[] = {
     ctl::Label_PathPlayer,
     ctl::Label_PathPlayerSearch,
     ctl::Label_PathClan,
+    ctl::Label_export_enemies,
 };
 
 template <typename W>
@@ -218,11 +237,13 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     about->raise();
     progress->raise();
     connectButtons();
-    singleReplayPage_->installEventFilter(this);
+    installKeys();
 
-    if (!handlers_.has(on::AboutClick))
-        handlers_.set(on::AboutClick, [this] { AboutClick(); });
+    if (!handlers_.has(on::AboutClick)) handlers_.set(on::AboutClick, [this] { AboutClick(); });
+    // The chart is painted by Qt, so its saving lives with the widget.
+    handlers_.set(on::bt_SaveChartClick, [this] { bt_SaveChartClick(); });
     invoke([this] { handlers_.run(on::FormCreate); });
+    RestorePlacement(*this, context_.placement);
     FormResize();
 }
 
@@ -251,13 +272,13 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, Control name) {
         if (const auto title = layout.titleClick) {
             bound_.push_back(*title);
             widget->onTitleClick = [this, title = *title](StringGrid& g, int c, int r) {
-                invoke([&] { handlers_.cellClick(title, g, c, r); });
+                command([&] { handlers_.cellClick(title, g, c, r); });
             };
         }
         if (const auto dbl = layout.doubleClick) {
             bound_.push_back(*dbl);
             widget->onDoubleClick = [this, dbl = *dbl](StringGrid& g, std::optional<GridCell> cell) {
-                invoke([&] { handlers_.doubleClick(dbl, g, cell); });
+                command([&] { handlers_.doubleClick(dbl, g, cell); });
             };
         }
         if (layout.wheel) {
@@ -295,49 +316,18 @@ void TVantrelForm::buildSingleReplay(QWidget* p) {
     make<QPushButton>(p, ctl::SingleReplayAnalyse)->setGeometry(0, 0, 75, 25);
 
     auto* results = make<QTabWidget>(p, ctl::SingleReplayResults);
-    results->setGeometry(0, 30, kMainPage.width(), kMainPage.height() - 30);
-    commandsPage_ = page(results, ctl::Commands);
-    buildCommands(commandsPage_);
+    anchors->place(results, QRect(0, 30, kMainPage.width(), kMainPage.height() - 30),
+                   Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
+    buildCommands(page(results, ctl::Commands));
     buildDetails(page(results, ctl::Details));
     anchors->place(make<QPushButton>(p, ctl::ViewReplay), QRect(kMainPage.width() - 184, 31, 180, 22),
                    Anchors::Top | Anchors::Right);
 }
 
 void TVantrelForm::buildCommands(QWidget* p) {
-    auto* anchors = new Anchors(p, kSubPage);
-    make<QLabel>(p, ctl::Label_exp_allies_pure)->setGeometry(2, 2, 400, 16);
-    labels_.insert(ctl::Label_exp_enemies_pure, make<QLabel>(p, ctl::Label_exp_enemies_pure));
-    labels_.value(ctl::Label_exp_enemies_pure)->setGeometry(415, 2, 400, 16);
-    for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
-        GridWidget* grid = addGrid(p, name);
-        const StringGrid& model = grid->grid();
-        const int height =
-            model.rowCount() * (model.defaultRowHeight() + model.gridLineWidth()) + 2 * grid->frameWidth();
-        grid->setGeometry(name == ctl::AlliesGrid ? 0 : 415, 19, 408, height);
-    }
-    // Bottom rows: tops come from the resize rule.
-    const struct {
-        Control name;
-        int left, width;
-    } bottom[] = {{ctl::Label_map_name, 4, 90},      {ctl::Label_map, 96, 260},
-                  {ctl::Label_battle_time, 4, 90},   {ctl::Label_time, 96, 260},
-                  {ctl::Label_battle_result, 4, 90}, {ctl::Label_isWinner, 96, 110},
-                  {ctl::Label_battle_type, 210, 80}, {ctl::Label_battleType, 292, 170}};
-    for (const auto& b : bottom) {
-        QLabel* label = make<QLabel>(p, b.name);
-        label->setGeometry(b.left, 300, b.width, 15);
-        labels_.insert(b.name, label);
-    }
-    const struct {
-        Control name;
-        int width;
-    } right[] = {{ctl::Label_double_click_help, 440}, {ctl::Label_replayVersionXml, 300}};
-    for (const auto& r : right) {
-        QLabel* label = make<QLabel>(p, r.name);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        anchors->place(label, QRect(kSubPage.width() - r.width - 4, 300, r.width, 15), Anchors::Right);
-        labels_.insert(r.name, label);
-    }
+    GridWidget* allies = addGrid(p, ctl::AlliesGrid);
+    GridWidget* enemies = addGrid(p, ctl::EnemiesGrid);
+    commands_ = new CommandsPage(p, allies, enemies);
 }
 
 void TVantrelForm::buildDetails(QWidget* p) {
@@ -378,23 +368,32 @@ void TVantrelForm::buildDetails(QWidget* p) {
         {ctl::Label_equip_cost, ctl::Label_autoEquipCost},
         {ctl::Label_income_total, ctl::Label_silverSumm},
     };
-    auto column = [&](const auto& pairs, int captionX, int valueX, int valueWidth) {
-        int y = 8;
+    // Two caption/value columns over the page's width; the values take the spare room.
+    auto* grid = new QGridLayout(p);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    auto column = [&](const auto& pairs, int firstColumn) {
+        int row = 0;
         for (const Pair& pair : pairs) {
             if (pair.caption) {
-                const int indent = pair.indented ? 14 : 0;
-                make<QLabel>(p, *pair.caption)
-                    ->setGeometry(captionX + indent, y, valueX - captionX - indent - 4, 16);
+                QLabel* caption = make<QLabel>(p, *pair.caption);
+                if (pair.indented) caption->setIndent(14);
                 QLabel* value = make<QLabel>(p, *pair.value);
-                value->setGeometry(valueX, y, valueWidth, 16);
                 if (pair.bold) boldLabel(value);
+                grid->addWidget(caption, row, firstColumn);
+                grid->addWidget(value, row, firstColumn + 1);
             }
-            y += 19;
+            ++row;
         }
     };
-    column(left, 8, 230, 180);
-    column(right, 430, 630, 200);
-    Control hidden[][2] = {{ctl::Label_arenaCreateTime_lb, ctl::Label_arenaCreateTime},
+    column(left, 0);
+    column(right, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, 120);
+    grid->setRowStretch(int(std::size(left)), 1);
+    const Control hidden[][2] = {{ctl::Label_arenaCreateTime_lb, ctl::Label_arenaCreateTime},
                                      {ctl::Label_heroVehicleIDs_lb, ctl::Label_heroVehicleIDs},
                                      {ctl::Label_arenaTypeID_lb, ctl::Label_arenaTypeID},
                                      {ctl::Label_achieveIndices_lb, ctl::Label_achieveIndices}};
@@ -431,6 +430,7 @@ void TVantrelForm::buildSeries(QWidget* p) {
         layout->addWidget(addGrid(tab, gridOf.value(name, ctl::SeriesGridExp)));
     }
     buildSummaryPage(page(multi, ctl::MultiSummary));
+    buildChartsPage(page(multi, ctl::MultiCharts));
     anchors->place(make<QListWidget>(p, ctl::Label_replaysList), area, all);
 }
 
@@ -498,6 +498,65 @@ void TVantrelForm::buildSummaryPage(QWidget* p) {
     block(right, ctl::Label_m_total_avg2, 430, 640);
     make<QLabel>(p, ctl::Label_m_wins);
     make<QLabel>(p, ctl::Label_m_duration);
+}
+
+void TVantrelForm::buildChartsPage(QWidget* p) {
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* controls = new QHBoxLayout;
+    auto* caption = new QLabel(p);
+    caption->setObjectName(chart_controls::kSortCaption);
+    controls->addWidget(caption);
+    auto* figures = new QComboBox(p);
+    controls->addWidget(figures);
+    controls->addStretch(1);
+    auto* save = new QPushButton(p);
+    save->setObjectName(chart_controls::kSaveButton);
+    controls->addWidget(save);
+    layout->addLayout(controls);
+    auto* scroll = new QScrollArea(p);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    chart_ = new SeriesChartWidget(context_.window, scroll);
+    scroll->setWidget(chart_);
+    layout->addWidget(scroll, 1);
+    for (const Control holder : chart_controls::kHolders) {
+        auto* label = new QLabel(p);
+        label->setObjectName(holder);
+        binder_->keepHidden(holder);
+    }
+
+    // The choice's words follow the language; the choice itself stays. The
+    // window state outlives the widgets, so its listener holds guarded pointers.
+    const QPointer<QComboBox> choice(figures);
+    const QPointer<SeriesChartWidget> chart(chart_);
+    const WindowState& window = context_.window;
+    auto fillFigures = [choice, &window] {
+        if (!choice) return;
+        const ChartTexts texts = ReadChartTexts(window);
+        const int current = std::max(0, choice->currentIndex());
+        const QSignalBlocker quiet(choice.data());
+        choice->clear();
+        for (const QString& name : texts.figures) choice->addItem(name);
+        choice->setCurrentIndex(current);
+    };
+    fillFigures();
+    context_.window.addListener([fillFigures, chart](const QString& control) {
+        if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
+            control == chart_controls::kKills)
+            fillFigures();
+        if (chart && chart->isVisible()) chart->refresh();
+    });
+    connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
+        if (index >= 0 && index < int(kChartFigures.size())) chart->setSortFigure(kChartFigures[std::size_t(index)]);
+    });
+}
+
+void TVantrelForm::bt_SaveChartClick() {
+    const std::optional<QString> path = ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
+                                                         QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
+    if (!path) return;
+    if (const auto failure = chart_->savePng(*path)) context_.desktop.showMessage(*failure);
 }
 
 void TVantrelForm::buildCatalogue(QWidget* p) {
@@ -616,10 +675,22 @@ void TVantrelForm::invoke(const std::function<void()>& call) {
     } catch (const ConversionError& error) {
         context_.desktop.showMessage(error.message());
     }
+    // The long operation a close request stopped has ended: now the window closes.
+    if (closeWhenIdle_ && !context_.window.busy()) {
+        closeWhenIdle_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TVantrelForm::command(const std::function<void()>& call) {
+    // A long operation lets input through; a command would rewrite the tables
+    // it is filling, so commands wait for its end.
+    if (context_.window.busy()) return;
+    invoke(call);
 }
 
 void TVantrelForm::runHandler(HandlerName name) {
-    invoke([&] { handlers_.run(name); });
+    command([&] { handlers_.run(name); });
 }
 
 void TVantrelForm::AboutClick() {
@@ -633,36 +704,11 @@ void TVantrelForm::dropPaths(const QStringList& paths) {
 
 void TVantrelForm::FormResize() {
     const QSize outer = frameGeometry().size();
-    const int W = outer.width(), H = outer.height();
+    const int W = outer.width();
     for (const Control name : {ctl::SeriesGridExp, ctl::AlliesGrid, ctl::EnemiesGrid})
         if (GridWidget* grid = grids_.value(name)) grid->viewport()->update();
 
-    GridWidget* allies = grids_.value(ctl::AlliesGrid);
-    GridWidget* enemies = grids_.value(ctl::EnemiesGrid);
-    const int teamWidth = int(RoundHalfEven((W - 52) / 2.0L));
-    allies->resize(teamWidth, allies->height());
-    enemies->setGeometry(teamWidth + 7, enemies->y(), teamWidth, enemies->height());
-    QLabel* enemiesCaption = labels_.value(ctl::Label_exp_enemies_pure);
-    enemiesCaption->move(teamWidth + 7, enemiesCaption->y());
-
-    const int statusHeight =
-        statusBar()->isVisible() ? statusBar()->height() : statusBar()->sizeHint().height();
-    const int S = H - statusHeight - 25;
-    auto* results = singleReplayPage_->findChild<QTabWidget*>(ctl::SingleReplayResults);
-    results->setGeometry(0, results->y(), singleReplayPage_->width(), S - 25);
-
-    const struct {
-        Control name;
-        int fromBottom;
-    } tops[] = {{ctl::Label_map_name, 105},          {ctl::Label_map, 105},
-                {ctl::Label_battle_time, 90},        {ctl::Label_time, 90},
-                {ctl::Label_battle_result, 75},      {ctl::Label_isWinner, 75},
-                {ctl::Label_battle_type, 75},        {ctl::Label_battleType, 75},
-                {ctl::Label_double_click_help, 100}, {ctl::Label_replayVersionXml, 80}};
-    for (const auto& top : tops) {
-        QLabel* label = labels_.value(top.name);
-        label->move(label->x(), S - top.fromBottom);
-    }
+    commands_->setTeamWidth(int(RoundHalfEven((W - 52) / 2.0L)));
 
     aboutButton_->move(centralWidget()->width() - aboutButton_->width() - 4, aboutButton_->y());
     progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80),
@@ -689,7 +735,6 @@ void TVantrelForm::showEvent(QShowEvent* event) {
 }
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == singleReplayPage_ && event->type() == QEvent::Resize) FormResize();
     if (watched->objectName() == ctl::ed_AllReplaysFolder &&
         event->type() == QEvent::MouseButtonDblClick)
         runHandler(on::ed_AllReplaysFolderDblClick);
@@ -697,6 +742,15 @@ bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVantrelForm::closeEvent(QCloseEvent* event) {
+    // Closing in the middle of a long operation stops it first; the window
+    // closes when the operation has returned.
+    if (context_.window.busy()) {
+        context_.window.requestCancel();
+        closeWhenIdle_ = true;
+        event->ignore();
+        return;
+    }
+    context_.placement = CurrentPlacement(*this);
     invoke([this] { handlers_.run(on::FormClose); });
     event->accept();
 }
@@ -708,7 +762,7 @@ void TVantrelForm::dragEnterEvent(QDragEnterEvent* event) {
 void TVantrelForm::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
+        if (url.isLocalFile()) paths.append(PathFromFileUrl(url));
     event->acceptProposedAction();
     dropPaths(paths);
 }

@@ -14,7 +14,9 @@ class QTabWidget;
 namespace vantrel {
 
 class Anchors;
+class CommandsPage;
 class GridWidget;
+class SeriesChartWidget;
 class StateBinder;
 
 // The main window: builds the four tabs with every control under its control
@@ -33,8 +35,12 @@ public:
     // Throws std::logic_error naming every handler that an event of the window
     // is bound to and that the handlers lack; the program calls it at start-up.
     void requireHandlers() const;
-    // Files dropped onto the window, as local paths.
+    // Files dropped onto the window, as local paths; also the replays the
+    // program is started with.
     void dropPaths(const QStringList& paths);
+    // Saves the charts page as PNG where the save dialog says.
+    void bt_SaveChartClick();
+    SeriesChartWidget* chartWidget() const { return chart_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -50,12 +56,17 @@ private:
     void buildDetails(QWidget* page);
     void buildSeries(QWidget* page);
     void buildSummaryPage(QWidget* page);
+    void buildChartsPage(QWidget* page);
     void buildCatalogue(QWidget* page);
     void buildOptions(QWidget* page);
     GridWidget* addGrid(QWidget* parent, Control name);
     void connectButtons();
+    // Keyboard commands: open, quit, refresh, and the catalogue's delete, open and select all.
+    void installKeys();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);
+    // invoke for a user's command; ignored while a long operation runs.
+    void command(const std::function<void()>& call);
     void runHandler(HandlerName name);
     void FormResize();
     void keepOuterMinimum();
@@ -65,11 +76,12 @@ private:
     StateBinder* binder_;
     QTabWidget* analyseType_ = nullptr;
     QWidget* singleReplayPage_ = nullptr;
-    QWidget* commandsPage_ = nullptr;
     QWidget* aboutButton_ = nullptr;
     QWidget* progress_ = nullptr;
+    SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
-    QHash<QString, QLabel*> labels_;
+    CommandsPage* commands_ = nullptr;
+    bool closeWhenIdle_ = false;
     // Every handler an event of the window goes to.
     std::vector<HandlerName> bound_;
 };

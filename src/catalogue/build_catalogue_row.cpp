@@ -1,20 +1,16 @@
 #include "catalogue/build_catalogue_row.h"
 
-#include "replay/replay_blocks.h"
+#include "refdata/tank_names.h"
 #include "tables/grid_operations.h"
 #include "model/control_names.h"
 
 namespace vantrel {
 
-void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex) {
-    if (row.opened) {
-        context.window.setText(ctl::StatusBar, texts.currentReplay + QLatin1Char(' ') + path);
-        context.desktop.repaint();
-    }
-    if (row.readFailed) context.desktop.showMessage(replayClosedMessage());
+void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path, CatalogueRow row,
+                       StringGrid& table, int rowIndex, UnreadableFiles& unreadable) {
+    if (row.unreadable()) unreadable.add(path);
     if (row.tone) context.desktop.tone(400, 200);
-    if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, store);
+    if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
     table.assignRow(rowIndex, row.cells);
     FitColumnsToRow(table, rowIndex);
 }
@@ -22,8 +18,14 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
     const CatalogueTexts texts = ReadCatalogueTexts(context.window);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
+    if (row.opened) {
+        context.window.setText(ctl::StatusBar, texts.currentReplay + QLatin1Char(' ') + path);
+        context.desktop.repaint();
+    }
     const IniStore store(context.tanksIniPath());
-    WriteCatalogueRow(context, store, path, texts, std::move(row), table, rowIndex);
+    UnreadableFiles unreadable;
+    WriteCatalogueRow(context, store, path, std::move(row), table, rowIndex, unreadable);
+    unreadable.report(context.window, context.desktop);
 }
 
 }  // namespace vantrel

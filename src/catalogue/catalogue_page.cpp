@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "base/safe_move.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
+#include "refdata/ini_store.h"
+#include "refdata/language_load.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 #include "model/control_names.h"
@@ -71,6 +77,16 @@ StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favour
 
 void CataloguePage::showTab(Control page) { context_.window.setCurrentTab(kMainTabs, page); }
 
+QStringList CataloguePage::everyFavouritesWord() const {
+    QStringList languages = context_.window.list(kLanguageSelector).items();
+    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
+    QStringList words =
+        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
+    const QString current = context_.window.text(favouritesHolder());
+    if (!words.contains(current)) words.append(current);
+    return words;
+}
+
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
     if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField)))
@@ -101,15 +117,27 @@ void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
     StringGrid& all = allReplays();
     StringGrid& favourites = favouriteReplays();
+    const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const RowRange selected = selectedRows(all);
+    std::vector<FileFailure> failures;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = all.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
-        const QString folder = FavouritesFolder(WithTrailingSeparator(file.absolutePath()), favouritesWord);
+        const QString folder =
+            ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
-        if (!QDir().mkpath(folder) || !MoveFileWithoutOverwrite(path, target)) continue;
+        if (!QDir().mkpath(folder)) {
+            failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
+            continue;
+        }
+        if (std::optional<FileFailure> failure = MoveFileWithoutOverwrite(path, target)) {
+            failures.push_back(std::move(*failure));
+            continue;
+        }
 
         // The moved replay leaves one table and enters the other in one step.
         StringGrid::Batch allBatch(all);
@@ -122,6 +150,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
         DeleteGridRow(all, row);
     }
     AutoSizeGridColumns(favourites);
+    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {
@@ -131,7 +160,9 @@ void CataloguePage::bt_DeleteSelectedClick() {
     const QString question = context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') +
                              QString::number(selected.count()) + '?';
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = table.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         if (RecycleReplayFile(context_.desktop, path)) DeleteGridRow(table, row);

@@ -85,6 +85,9 @@ private:
     StringGrid& activeTable();
     bool favouritesTabActive() const;
     void showTab(Control page);
+    // The favourites word of every language of the selector, Russian included,
+    // then the current one (ExistingFavouritesFolder).
+    QStringList everyFavouritesWord() const;
 
     AppContext& context_;
     Handlers& handlers_;

@@ -1,9 +1,11 @@
+#include <optional>
 #include <vector>
 
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/ordered_parallel.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
 #include "tables/grid_operations.h"
 #include "model/control_names.h"
 
@@ -25,6 +27,13 @@ void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringG
     for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
 }
 
+// A cancelled scan keeps the rows it built: the all-replays table fills from
+// row 1 down, then the favourites; the rows not reached go.
+void dropRowsNotBuilt(StringGrid& all, StringGrid& favourites, int allCount, int built) {
+    all.setRowCount(1 + std::min(built, allCount));
+    favourites.setRowCount(1 + std::max(built - allCount, 0));
+}
+
 }  // namespace
 
 void CataloguePage::ProcessReplays() {
@@ -44,7 +53,9 @@ void CataloguePage::ProcessReplays() {
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
     const QString mask = QStringLiteral("*.wotreplay");
     ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
+    ListReplayFiles(favouritesList,
+                    ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder())),
+                    mask);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 
@@ -63,27 +74,49 @@ void CataloguePage::ProcessReplays() {
     appendItems(items, allList.items(), all);
     appendItems(items, favouritesList.items(), favourites);
 
-    // Reading and decoding run on workers; everything the window sees (status,
-    // message, tone, the row, progress) happens here, row by row in scan order,
-    // exactly as a sequential scan would do it. The words and the tank-name
-    // store are taken once: nothing can change them while the scan runs.
+    // Reading and decoding run on workers; everything the window sees (message,
+    // tone, the row) happens here, row by row in scan order, exactly as a
+    // sequential scan would do it. The words and the tank-name store are taken
+    // once: nothing can change them while the scan runs. The status, the
+    // progress and the rows reach the screen at the operation's pace.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
+    UnreadableFiles unreadable;
+    constexpr Control statusBar = ctl::StatusBar;
+    QString lastOpened;
+    // Rows between two showings reach the views as one change.
+    std::optional<StringGrid::Batch> allRows, favouriteRows;
+    LongOperation operation(window, context_.desktop, [&] {
+        allRows.reset();
+        favouriteRows.reset();
+        if (!lastOpened.isEmpty()) window.setText(statusBar, texts.currentReplay + QLatin1Char(' ') + lastOpened);
+        window.progressChanged();
+    });
+    int built = 0;
     OrderedParallelFor<CatalogueRow>(
         int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
+            if (!allRows) {
+                allRows.emplace(all);
+                favouriteRows.emplace(favourites);
+            }
+            if (row.opened) lastOpened = item.path;
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row);
+            WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;
-            window.progressChanged();
-            context_.desktop.repaint();
+            ++built;
+            return operation.itemDone();
         });
+    allRows.reset();
+    favouriteRows.reset();
+    if (built < int(items.size())) dropRowsNotBuilt(all, favourites, allList.count(), built);
 
     window.setVisible(ctl::SeriesProgress, false);
     window.setText(ctl::StatusBar, QString());
     context_.desktop.repaint();
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel

@@ -1,30 +1,17 @@
 #include "export/text_lines_file.h"
 
-#include <QDir>
-#include <QSaveFile>
-
-#include "export/windows1251.h"
+#include "base/safe_write.h"
 
 namespace vantrel {
 
 std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += EncodeWindows1251(line);
+        bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Cannot create file \"%1\". %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failure();
-    if (file.write(bytes) != bytes.size()) {
-        const QString message = failure();
-        file.cancelWriting();
-        return message;
-    }
-    if (!file.commit()) return failure();
+    if (const std::optional<FileFailure> failure = WriteFileReplacing(path, bytes))
+        return FileFailureMessage(*failure);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/desktop.h"
 #include "model/page_calls.h"
+#include "model/window_placement.h"
 #include "model/window_state.h"
 
 #include <QString>
@@ -16,6 +17,11 @@ struct AppContext {
     QString programDir;
     // The application-wide current language code; "ru" until start-up reads one.
     QString currentLanguage = QStringLiteral("ru");
+    // Read with the settings at start-up, handed back by the window before it closes.
+    WindowPlacement placement{};
+    // The folder the last export was saved into (setting ExportFolder); empty
+    // until one is chosen, and the exports then propose the program's folder.
+    QString exportFolder = QString();
 
     // The other pages, for a page that hands work on (set by the window's model).
     PageCalls* pageCalls = nullptr;

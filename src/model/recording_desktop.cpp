@@ -1,5 +1,7 @@
 #include "model/recording_desktop.h"
 
+#include "base/file_renames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,18 @@ std::optional<QString> RecordingDesktop::chooseFolder(const QString& prompt) {
     return answer;
 }
 
+std::optional<QString> RecordingDesktop::chooseSaveFile(const QString& title, const QString& proposedPath,
+                                                        const QString& filter) {
+    saveDialogs.push_back({title, proposedPath, filter});
+    if (!saveFiles.empty()) {
+        auto answer = saveFiles.front();
+        saveFiles.pop_front();
+        return answer;
+    }
+    if (saveFolder.isEmpty()) return proposedPath;
+    return QDir(saveFolder).filePath(QFileInfo(proposedPath).fileName());
+}
+
 void RecordingDesktop::open(const QString& target) {
     opened.append(target);
     events.push_back({QStringLiteral("open"), {target}});
@@ -51,7 +65,7 @@ bool RecordingDesktop::moveToTrash(const QString& path) {
     if (trashFolder.isEmpty()) return false;
     QDir().mkpath(trashFolder);
     const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
-    if (QFileInfo::exists(target) || !QFile::rename(path, target)) return false;
+    if (!RenameWithoutReplace(path, target)) return false;
     trashed.append(path);
     return true;
 }

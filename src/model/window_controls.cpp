@@ -1,6 +1,8 @@
 #include "model/window_controls.h"
 #include "model/control_names.h"
 
+#include "model/enemies_table.h"
+
 namespace vantrel {
 
 void CreateWindowControls(WindowState& window) {
@@ -9,6 +11,7 @@ void CreateWindowControls(WindowState& window) {
                              ctl::SeriesGridShots})
         window.addGrid(name, 13, 18, 1, 3, 60, 18);
     window.addGrid(ctl::SeriesGridSummary, 9, 18, 1, 1, 60, 18);
+    window.addGrid(ctl::SeriesGridEnemies, kEnemyColumns, 1, 0, 1, 60, 18);
     for (const Control name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays}) {
         // Column 21 holds the replay's path and is never shown.
         window.addGrid(name, 22, 19, 0, 1, 50, 17).setColumnWidth(21, 0);

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "base/file_failure.h"
 
 namespace vantrel {
 
@@ -40,6 +43,8 @@ public:
     bool writeString(const QString& section, const QString& key, const QString& value);
     // Booleans are written -1 and 0.
     bool writeBool(const QString& section, const QString& key, bool value);
+    // Why the last replace of the file failed; nothing after one that succeeded.
+    const std::optional<FileFailure>& writeFailure() const { return failure_; }
     // Many writes, one file replace: the updater writes thousands of names.
     class Batch;
 
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Content> committed_;
     int batchDepth_ = 0;
     bool dirty_ = false;
+    std::optional<FileFailure> failure_;
     friend class Batch;
 };
 
@@ -103,9 +109,5 @@ private:
     bool committed_ = false;
     bool result_ = true;
 };
-
-// nation:tag to the tank's short name, or the vehicle string itself when the
-// store has none. Only the first ":" splits nation from tag.
-QString LookupTankName(const QString& vehicle, const IniStore& store);
 
 }  // namespace vantrel

@@ -1,9 +1,14 @@
 #include "refdata/settings.h"
 
+#include <QFileInfo>
+
+#include "base/temporary_file.h"
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
 #include "refdata/text_catalogue.h"
 #include "model/control_names.h"
+
+#include <optional>
 
 namespace vantrel {
 
@@ -16,6 +21,16 @@ constexpr const Control kSettingCheckBoxes[] = {ctl::MultiAdditional, ctl::Multi
 constexpr Control kRemoteExportBox = ctl::cb_remote_export_enable;
 
 QString key(const char* name) { return QString::fromUtf8(name); }
+
+constexpr Control kMainTabs = ctl::AnalyseType;
+// The pages of the main tab control a stored last tab may name.
+constexpr const Control kMainPages[] = {ctl::SingleReplay, ctl::SeriesReplays, ctl::ts_ReplaysList, ctl::Options};
+
+std::optional<int> integer(const IniStore& store, const char* name) {
+    bool ok = false;
+    const int value = store.readString(key(keys::kSection), key(name), QString()).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -43,6 +58,8 @@ void Settings::FormCreate() {
         window.listChanged(list);
     }
     if (initCatalogueSort) initCatalogueSort();
+    // A save that was cut off (power lost, process killed) leaves its temporary file.
+    RemoveInterruptedSaves(QFileInfo(context_.tanksIniPath()).absolutePath());
     readSettings();
     const bool listed = window.list(kLanguageSelector).items().contains(context_.currentLanguage);
     window.setText(kLanguageSelector, listed ? context_.currentLanguage : QString());
@@ -66,9 +83,41 @@ void Settings::readSettings() {
     window.setChecked(kRemoteExportBox, remoteExport_);
     FillLanguageSelector(window, store.readString(section, key(keys::kLanguages), QStringLiteral("ru,en")));
     context_.currentLanguage = store.readString(section, key(keys::kLangLast), QStringLiteral("ru"));
+    context_.exportFolder = store.readString(section, key(keys::kExportFolder), QString());
+    readWindowSettings(store);
+}
+
+void Settings::readWindowSettings(const IniStore& store) {
+    const QString section = key(keys::kSection);
+    const auto left = integer(store, keys::kWindowLeft), top = integer(store, keys::kWindowTop);
+    const auto width = integer(store, keys::kWindowWidth), height = integer(store, keys::kWindowHeight);
+    context_.placement = {};
+    if (left && top && width && height && *width > 0 && *height > 0)
+        context_.placement.geometry = QRect(*left, *top, *width, *height);
+    context_.placement.maximized = store.readBool(section, key(keys::kWindowMaximized), false);
+    const QString tab = store.readString(section, key(keys::kLastTab), QString());
+    for (const Control page : kMainPages)
+        if (tab == page.text()) context_.window.setCurrentTab(kMainTabs, page);
+}
+
+bool Settings::writeWindowSettings(IniStore& store) const {
+    const QString section = key(keys::kSection);
+    bool ok = true;
+    const QRect& geometry = context_.placement.geometry;
+    if (geometry.isValid()) {
+        ok &= store.writeString(section, key(keys::kWindowLeft), QString::number(geometry.x()));
+        ok &= store.writeString(section, key(keys::kWindowTop), QString::number(geometry.y()));
+        ok &= store.writeString(section, key(keys::kWindowWidth), QString::number(geometry.width()));
+        ok &= store.writeString(section, key(keys::kWindowHeight), QString::number(geometry.height()));
+        ok &= store.writeBool(section, key(keys::kWindowMaximized), context_.placement.maximized);
+    }
+    const QString tab = context_.window.currentTab(kMainTabs);
+    if (!tab.isEmpty()) ok &= store.writeString(section, key(keys::kLastTab), tab);
+    return ok;
 }
 
 bool Settings::FormClose() {
+    closeFailure_.reset();
     IniStore store(context_.tanksIniPath());
     if (!store.fileExists()) return true;
     const WindowState& window = context_.window;
@@ -84,7 +133,10 @@ bool Settings::FormClose() {
     ok &= store.writeString(section, key(keys::kRemoteServerAddress), QString());
     ok &= store.writeString(section, key(keys::kRemoteServerPort), QString());
     ok &= store.writeString(section, key(keys::kLangLast), window.text(kLanguageSelector));
-    return batch.commit() && ok;
+    ok &= store.writeString(section, key(keys::kExportFolder), context_.exportFolder);
+    ok &= writeWindowSettings(store);
+    if (!batch.commit()) closeFailure_ = store.writeFailure();
+    return !closeFailure_ && ok;
 }
 
 }  // namespace vantrel

@@ -3,8 +3,13 @@
 #include "model/app_context.h"
 
 #include <functional>
+#include <optional>
+
+#include "base/file_failure.h"
 
 namespace vantrel {
+
+class IniStore;
 
 // Section and keys of the settings in tanks.ini.
 namespace settings_keys {
@@ -20,6 +25,13 @@ inline constexpr char kRemoteServerAddress[] = "RemoteServerAddress";
 inline constexpr char kRemoteServerPort[] = "RemoteServerPort";
 inline constexpr char kLanguages[] = "Languages";
 inline constexpr char kLangLast[] = "LangLast";
+inline constexpr char kWindowLeft[] = "WindowLeft";
+inline constexpr char kWindowTop[] = "WindowTop";
+inline constexpr char kWindowWidth[] = "WindowWidth";
+inline constexpr char kWindowHeight[] = "WindowHeight";
+inline constexpr char kWindowMaximized[] = "WindowMaximized";
+inline constexpr char kLastTab[] = "LastTab";
+inline constexpr char kExportFolder[] = "ExportFolder";
 }  // namespace settings_keys
 
 // What ed_AllReplaysFolder shows before anything is read (it differs from the
@@ -44,8 +56,10 @@ public:
     // Design-time state, remote-export controls, the reset steps, the settings
     // of tanks.ini, the language selector, LanguagesLoad of the last language.
     void FormCreate();
-    // Writes the settings back when tanks.ini exists; false when that write failed.
+    // Writes the settings back when tanks.ini exists; false when that write
+    // failed (the file is then as it was, and closeFailure() says why).
     bool FormClose();
+    const std::optional<FileFailure>& closeFailure() const { return closeFailure_; }
 
     bool exportAllHtml() const { return exportAllHtml_; }
     bool remoteExport() const { return remoteExport_; }
@@ -53,11 +67,14 @@ public:
 private:
     void setDesignTimeState();
     void readSettings();
+    void readWindowSettings(const IniStore& store);
+    bool writeWindowSettings(IniStore& store) const;
 
     AppContext& context_;
     // Nothing reads them; they are kept to be written back.
     bool exportAllHtml_ = false;
     bool remoteExport_ = false;
+    std::optional<FileFailure> closeFailure_;
 };
 
 }  // namespace vantrel

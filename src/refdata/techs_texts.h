@@ -7,11 +7,22 @@
 
 namespace vantrel {
 
+// The holders of why a request gave no answer, shown after techs_msg2.
+namespace techs_failure_holders {
+inline constexpr Control kUnknownHost = ctl::Label_techs_fail_host;
+inline constexpr Control kNoConnection = ctl::Label_techs_fail_connect;
+inline constexpr Control kTimedOut = ctl::Label_techs_fail_timeout;
+inline constexpr Control kTls = ctl::Label_techs_fail_tls;
+inline constexpr Control kTooLarge = ctl::Label_techs_fail_too_large;
+inline constexpr Control kStatus = ctl::Label_techs_fail_status;
+inline constexpr Control kOther = ctl::Label_techs_fail_other;
+}  // namespace techs_failure_holders
+
 // The update dialog's caption (text of ctl::Tfm_techscollect) and hidden
 // holders in language lang, each its Russian default when the file, the
 // section or the key is missing: the catalogue's nine texts of the dialog
-// (TechsLanguageLoad) and the updater's own two, techs_no_app_id and
-// techs_save_failed.
+// (TechsLanguageLoad) and the updater's own: techs_no_app_id,
+// techs_save_failed and the reasons of a failed request (techs_fail_*).
 void LoadTechsTexts(WindowState& dialog, const QString& tanksIniPath, const QString& lang);
 
 }  // namespace vantrel

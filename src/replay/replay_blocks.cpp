@@ -1,13 +1,14 @@
 #include "replay/replay_blocks.h"
 
 #include "base/notices.h"
+#include "base/native_files.h"
 #include "json/json_text.h"
 #include "json/json_value.h"
 #include "replay/replay_line_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <array>
+#include <fcntl.h>
 
 namespace vantrel {
 
@@ -138,11 +139,23 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
     return blocks;
 }
 
+bool OpenReplayFile(QFile& file, const QString& path) {
+    if (!OpenRegularFile(file, path)) return false;
+#ifdef POSIX_FADV_RANDOM
+    // Only advice: a system that ignores it reads more, never differently.
+    if (const int fd = file.handle(); fd >= 0) posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+#endif
+    return true;
+}
+
+std::optional<ReplayBlocks> ReadReplayFile(const QString& path) {
+    QFile file;
+    if (!OpenReplayFile(file, path)) return std::nullopt;
+    return ReadReplayBlocks(file);
+}
+
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices) {
-    QFile file(path);
-    std::optional<ReplayBlocks> blocks;
-    if (!QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly)) blocks = ReadReplayBlocks(file);
-    file.close();
+    std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
     if (!blocks) notices.add(replayClosedMessage());
     return blocks;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 namespace vantrel {
@@ -19,10 +20,19 @@ enum ReplaySlot { StartRecordSlot = 0, BattleResultsSlot = 1, AfterResultsSlot =
 // The message shown when a replay file cannot be opened or read.
 inline QString replayClosedMessage() { return QStringLiteral("Файл закрыт для чтения."); }
 
-// Reads the blocks of the replay file at path. When the file cannot be opened
-// (missing, a folder, no permission) or a read fails after opening, adds
-// replayClosedMessage() to notices and returns nothing. The file is closed on return.
+// Reads the blocks of the replay file at path; nothing when it is no regular
+// file (missing, a folder, a FIFO, a device), cannot be opened or a read
+// fails. The file is closed on return.
+std::optional<ReplayBlocks> ReadReplayFile(const QString& path);
+
+// The same, adding replayClosedMessage() to notices when it returns nothing.
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices);
+
+// Opens the regular file at path read-only for the block reader
+// (OpenRegularFile). The reader needs the file's head only, so the system is
+// told not to read ahead: a scan of thousands of replays then takes from disk
+// little more than their headers.
+bool OpenReplayFile(QFile& file, const QString& path);
 
 // The same from an open, seekable device positioned at its start; nothing on
 // a read error (no message).

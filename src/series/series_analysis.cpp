@@ -1,17 +1,18 @@
 #include "series/series_analysis.h"
 
-#include <QFile>
-
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "model/show_notices.h"
 #include "model/window_state.h"
-#include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
+#include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "series/author_counters.h"
 #include "series/battle_titles.h"
+#include "series/enemy_rows.h"
 #include "series/move_to_subfolder.h"
 #include "series/series_texts.h"
 
@@ -24,15 +25,21 @@ struct Unusable {
     Control holder;
 };
 
-void failBattle(SeriesRun& run, const QString& path, int battleIndex, Control holder) {
+// A battle that adds nothing: row 2 of its column in all five tables shows the holder's word.
+QString showBattleWord(SeriesRun& run, int battleIndex, Control holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
-    MoveToSubfolder(path, QStringLiteral("_") + word);
+    return word;
 }
 
-bool canOpen(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+void failBattle(SeriesRun& run, const QString& path, int battleIndex, Control holder) {
+    const QString subfolder = QStringLiteral("_") + showBattleWord(run, battleIndex, holder);
+    // Nothing to set aside: the file is gone, or it is no replay file (a FIFO, a device).
+    if (!IsRegularFile(path)) return;
+    if (std::optional<FileFailure> failure = MoveToSubfolder(path, subfolder))
+        run.failedMoves.push_back(std::move(*failure));
+    else
+        run.moved.add(subfolder);
 }
 
 QString member(const json::Value& object, std::string_view name) {
@@ -42,11 +49,11 @@ QString member(const json::Value& object, std::string_view name) {
 // Steps up to the decoded battle; throws Unusable.
 DecodedBattle decode(SeriesRun& run, const QString& path) {
     using namespace series_holders;
-    if (!canOpen(path)) throw Unusable{kError};
-    Notices notices;
-    std::optional<ReplayBlocks> blocks =
-        ShowingNotices(run.desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
-    if (!blocks) throw Unusable{kError};
+    std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
+    if (!blocks) {
+        run.unreadable.add(path);
+        throw Unusable{kError};
+    }
     try {
         ReplayStart start = StartDecoding(*blocks);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
@@ -57,8 +64,9 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (!results || !results->isObject()) throw Unusable{kError};
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
+        Notices notices;
         DecodedBattle battle = ShowingNotices(run.desktop, notices, [&](Notices& n) {
-            return FinishDecoding(std::move(start), std::move(results), *blocks, run.store, n);
+            return FinishDecoding(std::move(start), std::move(results), *blocks, run.names, n);
         });
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
@@ -72,8 +80,8 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
 
 }  // namespace
 
-SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow)
-    : window(window), desktop(desktop), store(store), grids(window), players(firstDataRow) {}
+SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow)
+    : window(window), desktop(desktop), names(names), grids(window), players(firstDataRow) {}
 
 bool IsOldSeriesVersion(int versionCode) {
     return versionCode < 811 || versionCode == 860 || versionCode == 870 || versionCode == 880 ||
@@ -92,6 +100,21 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
         failBattle(run, path, battleIndex, failure.holder);
         return;
     }
+    const QString battleId = member(battle.header, "arenaUniqueID");
+    if (!battleId.isEmpty()) {
+        if (run.countedBattles.contains(battleId)) {
+            showBattleWord(run, battleIndex, series_holders::kDuplicate);
+            return;
+        }
+        run.countedBattles.insert(battleId);
+    }
+    if (window.text(kSeriesPlayerSearchHolder).isEmpty()) {
+        // The author's own account tells the region when the battle names none.
+        const QString region = BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
+        if (!region.isEmpty())
+            window.setText(kSeriesPlayerSearchHolder,
+                           PortalBasesOf(region, run.names.store(), window).playerSearch);
+    }
 
     const bool won = battle.team.won == QLatin1String("true");
     if (window.checked(series_controls::kAdditional) && battle.author)
@@ -106,6 +129,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
         OutcomeTitle(window, member(battle.header, "winnerTeam"), won)};
     for (StringGrid* grid : run.grids)
         for (int row = 0; row < 3; ++row) grid->setCell(column, row, titles[row]);
+    AppendEnemyRows(window.grid(series_controls::kEnemiesGrid), battle.rows, battle.team.team, titles[0], titles[1]);
 
     MarkBattleMinMax(allies, VehicleRow::Xp);
     MarkBattleMinMax(allies, VehicleRow::Kills);

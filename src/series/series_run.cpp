@@ -1,8 +1,13 @@
 #include <chrono>
 
+#include "base/file_failure.h"
 #include "base/user_locale.h"
+#include "model/desktop.h"
+#include "model/long_operation.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
+#include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
 #include "series/series_page.h"
@@ -27,14 +32,12 @@ class RunLock {
 public:
     RunLock(bool& running, WindowState& window) : running_(running), window_(window) {
         running_ = true;
-        window_.setBusy(true);
         window_.setEnabled(kRunButton, false);
     }
     ~RunLock() {
         window_.setVisible(kProgress, false);
         window_.setEnabled(kRunButton, true);
         running_ = false;
-        window_.setBusy(false);
     }
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;
@@ -51,6 +54,13 @@ QString elapsedText(double seconds) {
     return text;
 }
 
+// The time the run took, then where the replays it set aside went.
+QString runStatusText(const WindowState& window, double seconds, const MovedReplays& moved) {
+    QString text = QStringLiteral("Время выполнения: ") + elapsedText(seconds) + QStringLiteral(" сек.");
+    if (!moved.empty()) text += u' ' + moved.statusText(window.text(series_holders::kMovedReplays));
+    return text;
+}
+
 void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
     for (StringGrid* grid : grids) {
         StringGrid::Batch batch(*grid);
@@ -62,6 +72,7 @@ void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
         ClearGridData(*grid);
     }
     ClearGridData(window.grid(kSummaryGrid));
+    window.grid(kEnemiesGrid).setRowCount(1);
 }
 
 void removeEmptyRows(const SeriesGrids& grids) {
@@ -72,14 +83,19 @@ void removeEmptyRows(const SeriesGrids& grids) {
 }
 
 void setColumnWidths(WindowState& window, const SeriesGrids& grids) {
-    const int columns = grids.exp().columnCount();
-    for (int c = 0; c < columns; ++c) {
-        int width = 0;
-        for (const StringGrid* grid : grids) width = std::max(width, GridColumnWidth(*grid, c));
-        for (StringGrid* grid : grids) grid->setColumnWidth(c, width);
+    std::vector<int> widths(std::size_t(grids.exp().columnCount()), 0);
+    for (const StringGrid* grid : grids) {
+        const std::vector<int> own = GridColumnWidths(*grid);
+        for (std::size_t c = 0; c < widths.size() && c < own.size(); ++c) widths[c] = std::max(widths[c], own[c]);
+    }
+    for (StringGrid* grid : grids) {
+        StringGrid::Batch batch(*grid);
+        for (int c = 0; c < int(widths.size()); ++c) grid->setColumnWidth(c, widths[std::size_t(c)]);
     }
     StringGrid& summary = window.grid(kSummaryGrid);
-    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, GridColumnWidth(summary, c));
+    const std::vector<int> summaryWidths = GridColumnWidths(summary);
+    StringGrid::Batch batch(summary);
+    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, summaryWidths[std::size_t(c)]);
 }
 
 }  // namespace
@@ -100,6 +116,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
+    window.setText(kSeriesPlayerSearchHolder, QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -109,21 +126,33 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     window.setVisible(kProgress, true);
 
     const auto started = std::chrono::steady_clock::now();
+    int done = 0;
+    UnreadableFiles unreadable;
+    MovedReplays moved;
     {
         const IniStore store(context_.tanksIniPath());
+        const TankNames names = TankNamesFor(context_, store);
         const int firstRow = grids.exp().fixedRows();
-        SeriesRun run(window, context_.desktop, store, firstRow);
-        for (int i = 0; i < count; ++i) {
-            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[i]);
-            SeriesAnalysis(run, replays[i], i, firstRow);
-            progress.position = i;
+        SeriesRun run(window, context_.desktop, names, firstRow);
+        LongOperation operation(window, context_.desktop, [&] {
+            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
+            progress.position = done - 1;
             window.progressChanged();
-            if (i % 3 == 0) context_.desktop.processEvents();
+        });
+        while (done < count) {
+            SeriesAnalysis(run, replays[done], done, firstRow);
+            ++done;
+            if (!operation.itemDone()) break;
         }
+        unreadable = run.unreadable;
+        moved = run.moved;
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
-                                   QStringLiteral(" сек."));
+    window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
+    // A stopped run is finished over the battles it read.
+    if (done < count)
+        for (StringGrid* grid : grids) grid->setColumnCount(done + 2);
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 
@@ -133,7 +162,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     AddSupportSummaryColumns(window, grids[SupportTable]);
     AddShotsSummaryColumns(window, grids[ShotsTable]);
 
-    const int total = count + 2;
+    const int total = done + 2;
     for (int c = total; c < total + 2; ++c) grids[SupportTable].setCell(c, 2, grids.exp().cell(c, 2));
 
     if (window.checked(kToBegin)) {
@@ -145,6 +174,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     removeEmptyRows(grids);
     FillSummaryGrid(window);
     setColumnWidths(window, grids);
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel

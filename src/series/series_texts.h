@@ -12,6 +12,7 @@ namespace vantrel {
 namespace series_holders {
 inline constexpr Control kError = ctl::Label_common_error;
 inline constexpr Control kOldVersion = ctl::Label_common_old_ver;
+inline constexpr Control kDuplicate = ctl::Label_common_duplicate;
 inline constexpr Control kWin = ctl::Label_common_win;
 inline constexpr Control kDraw = ctl::Label_common_draw;
 inline constexpr Control kDefeat = ctl::Label_common_defeat;
@@ -23,7 +24,7 @@ inline constexpr Control kAverage = ctl::Label_common_avg;
 inline constexpr Control kPressToSort = ctl::Label_common_pressToSort;
 inline constexpr Control kDragAndDrop = ctl::Label_common_dragndrop;
 inline constexpr Control kCurrentReplay = ctl::Label_current_replay;
-inline constexpr Control kPlayerSearch = ctl::Label_PathPlayerSearch;
+inline constexpr Control kMovedReplays = ctl::Label_common_moved_replays;
 inline constexpr Control kName = ctl::Label_common_name;
 inline constexpr Control kTotalExp = ctl::Label_common_total_exp;
 inline constexpr Control kTotalFrags = ctl::Label_common_total_frags;
@@ -54,6 +55,7 @@ inline constexpr Control kSeriesPage = ctl::SeriesReplays;
 inline constexpr Control kSinglePage = ctl::SingleReplay;
 inline constexpr Control kReplayPath = ctl::ReplayPath;
 inline constexpr Control kSummaryGrid = ctl::SeriesGridSummary;
+inline constexpr Control kEnemiesGrid = ctl::SeriesGridEnemies;
 }  // namespace series_controls
 
 }  // namespace vantrel

@@ -13,12 +13,12 @@ namespace vantrel {
 // The holder of the mode word of a gameplayID; nothing for a mode without one.
 std::optional<Control> ModeHolder(const QString& gameplayId);
 
-// The number that chooses the battle-type word: the header's bonusType, or
-// its arenaTypeID when it has no bonusType. Real results carry the map (and
-// the mode in the upper bits) in arenaTypeID and the kind of battle in bonusType.
-std::int64_t BattleTypeNumber(const BattleHeader& header);
-// The holder of the battle-type word of that number.
-Control BattleTypeHolder(std::int64_t number);
+// The holder of the battle-type word: chosen by the header's bonusType when
+// it has one (the kind of battle in real results), else by its arenaTypeID.
+Control BattleTypeHolder(const BattleHeader& header);
+// The holder of the word of a bonusType, and of an arenaTypeID.
+Control BonusTypeHolder(std::int64_t bonusType);
+Control ArenaTypeHolder(std::int64_t arenaTypeId);
 
 // The holder of the result word: the win rule overrides the draw rule, which
 // overrides the defeat rule; empty when none applies.

@@ -1,18 +1,21 @@
 #include "single/single_replay_analyse.h"
 
-#include <QFileInfo>
 #include <chrono>
 
 #include "model/app_context.h"
 #include "model/show_notices.h"
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
+#include "single/killer_name.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
+#include "single/team_grid_links.h"
 #include "single/team_tables.h"
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
@@ -58,7 +61,8 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
     if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
     window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
-    window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(BattleTypeNumber(header))));
+    window.setText(kBattleRegionHolder, json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
+    window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
     if (result) window.setText(ctl::Label_isWinner, window.text(*result));
@@ -67,11 +71,12 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 // Steps 5 to 18 on an existing replay file; false when a step ended the
 // analysis after its message, and throws what stops it without one. The
 // reader's and decoder's notices are shown as they come and kept in notices.
-bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const IniStore& store,
+bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const TankNames& names,
              const QString& path) {
     ClearGridData(window.grid(ctl::AlliesGrid));
     ClearGridData(window.grid(ctl::EnemiesGrid));
     ZeroLables(window);
+    window.setText(kBattleRegionHolder, QString());
 
     const auto blocks = ShowingNotices(desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
@@ -85,13 +90,14 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const IniS
         return false;
     }
     DecodedBattle battle = ShowingNotices(
-        desktop, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, store, n); });
+        desktop, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
 
     fillBattleLabels(window, battle);
     FillTeamTables(window, battle.rows, battle.team.team);
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!battle.author) return false;
     FillDetailLabels(window, battle.header, *battle.author);
+    window.setText(ctl::Label_killerID, KillerName(*battle.author, battle.rows));
     SortByNumber(window.grid(ctl::EnemiesGrid), kExperienceColumn);
     SortByNumber(window.grid(ctl::AlliesGrid), kExperienceColumn);
     return true;
@@ -106,7 +112,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
     // Read once here and released on every way out of this function.
     const IniStore store(context.tanksIniPath());
 
-    if (!QFileInfo(window.text(ctl::ReplayPath)).isFile()) {
+    if (!IsRegularFile(window.text(ctl::ReplayPath))) {
         const auto picked = context.desktop.chooseReplayFile();
         if (!picked) {
             context.desktop.tone(400, 200);
@@ -118,7 +124,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
 
     Notices notices;
     try {
-        if (!analyse(window, context.desktop, notices, store, path)) return;
+        if (!analyse(window, context.desktop, notices, TankNamesFor(context, store), path)) return;
     } catch (const SingleAnalysisError& error) {
         context.desktop.showMessage(SingleFailureMessage(window, path, error), Desktop::Buttons::Ok);
         return;

@@ -27,9 +27,11 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
 void VantrelModel::registerHandlers() {
     handlers_.set(on::FormCreate, [this] { settings_.FormCreate(); });
     handlers_.set(on::FormClose, [this] {
-        if (!settings_.FormClose())
-            context_.desktop.showMessage(
-                QStringLiteral("The settings could not be written to %1.").arg(context_.tanksIniPath()));
+        if (settings_.FormClose()) return;
+        const std::optional<FileFailure>& failure = settings_.closeFailure();
+        context_.desktop.showMessage(QStringLiteral("The settings could not be written to %1. %2")
+                                         .arg(context_.tanksIniPath(), failure ? failure->reason : QString())
+                                         .trimmed());
     });
     handlers_.set(on::cb_language_selectorChange,
                   [this] { ChangeLanguage(context_.window.text(ctl::cb_language_selector)); });

@@ -142,14 +142,66 @@ TEST_F(GridWidgetTest, EveryShownCellIsPaintedThenHandedToTheDrawCallback) {
               image.pixelColor(title.right - 2, title.bottom - 1));
 }
 
+TEST_F(GridWidgetTest, TheSortedColumnsLastTitleRowShowsTheDirection) {
+    GridWidget& w = widget({.scrollBars = false});
+    // Dark pixels per line at the right end of a title: a triangle wide at
+    // the top points down (descending), wide at the bottom points up.
+    const auto profile = [&](int row) {
+        const CellRect title = grid.cellRect(2, row);
+        const QImage image = w.viewport()->grab().toImage();
+        QList<int> widths;
+        for (int y = title.top; y < title.bottom; ++y) {
+            int dark = 0;
+            for (int x = title.right - 12; x < title.right; ++x) dark += image.pixelColor(x, y).lightness() < 128;
+            if (dark > 0) widths.append(dark);
+        }
+        return widths;
+    };
+    EXPECT_TRUE(profile(2).isEmpty());
+    grid.setSortMark({2, true});
+    const QList<int> down = profile(2);
+    ASSERT_GE(down.size(), 3);
+    EXPECT_GT(down.first(), down.last());
+    EXPECT_TRUE(profile(0).isEmpty()) << "only the last title row carries it";
+    grid.setSortMark({2, false});
+    const QList<int> up = profile(2);
+    ASSERT_GE(up.size(), 3);
+    EXPECT_LT(up.first(), up.last());
+}
+
 TEST_F(GridWidgetTest, ScrollBarsFollowTheGridAndMoveIt) {
     GridWidget& w = widget({});
     grid.setTopRow(12);
+    QApplication::processEvents();  // the scroll bars follow when events are processed
     EXPECT_EQ(w.verticalScrollBar()->value(), 12);
     w.verticalScrollBar()->setValue(5);
     EXPECT_EQ(grid.topRow(), 5);
     EXPECT_GT(grid.visibleRowCount(), 5);
     EXPECT_EQ(w.verticalScrollBar()->maximum(), 30 - grid.visibleRowCount());
+}
+
+TEST(GridWidgetPaint, AWideThinTableDrawsOnlyTheCellsInView) {
+    // A series of 2,000 battles with new players in each: 30,000 rows, 2,004 columns.
+    StringGrid wide(ctl::SeriesGridExp, 2004, 30003, 1, 3, 60, 18);
+    for (int r = 3; r < wide.rowCount(); ++r) wide.setCell(2 + (r - 3) / 15, r, QStringLiteral("1234;0;true"));
+    wide.setTopRow(15000);
+    wide.setLeftColumn(1000);
+    GridWidget view(wide, {});
+    view.resize(400, 300);
+    int drawn = 0;
+    std::vector<GridCell> cells;
+    view.onDrawCell = [&](StringGrid&, int column, int row, const CellRect&, Canvas&) {
+        ++drawn;
+        cells.push_back({column, row});
+    };
+    view.grab();
+    // 400 x 300 pixels hold at most 7 columns of 61 and 17 rows of 19 pixels.
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, 7 * 17);
+    for (const GridCell& cell : cells) {
+        EXPECT_TRUE(cell.column == 0 || (cell.column >= 1000 && cell.column < 1007)) << cell.column;
+        EXPECT_TRUE(cell.row < 3 || (cell.row >= 15000 && cell.row < 15017)) << cell.row;
+    }
 }
 
 }  // namespace

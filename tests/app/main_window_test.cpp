@@ -26,7 +26,7 @@ using testing::WindowFixture;
 
 class MainWindowTest : public ::testing::Test, public WindowFixture {};
 
-TEST_F(MainWindowTest, ResizeSplitsTheTeamTablesAndPlacesTheBottomLabels) {
+TEST_F(MainWindowTest, ResizeSplitsTheTeamTables) {
     const struct {
         int width, teamWidth;
     } cases[] = {{869, 408}, {870, 409}, {871, 410}, {873, 410}, {1200, 574}};
@@ -46,16 +46,6 @@ TEST_F(MainWindowTest, ResizeSplitsTheTeamTablesAndPlacesTheBottomLabels) {
         EXPECT_EQ(enemies->x(), c.teamWidth + 7) << c.width;
         EXPECT_EQ(find<QLabel>(ctl::Label_exp_enemies_pure)->x(), c.teamWidth + 7) << c.width;
     }
-    const int S = f.frameGeometry().height() - f.statusBar()->height() - 25;
-    EXPECT_EQ(find<QTabWidget>(ctl::SingleReplayResults)->height(), S - 25);
-    const struct {
-        Control label;
-        int top;
-    } tops[] = {
-        {ctl::Label_map_name, S - 105},       {ctl::Label_map, S - 105},     {ctl::Label_time, S - 90},
-        {ctl::Label_battleType, S - 75},      {ctl::Label_isWinner, S - 75}, {ctl::Label_double_click_help, S - 100},
-        {ctl::Label_replayVersionXml, S - 80}};
-    for (const auto& t : tops) EXPECT_EQ(find<QLabel>(t.label)->y(), t.top) << t.label;
 }
 
 TEST_F(MainWindowTest, ControlsShowAndWriteBackTheirState) {

@@ -153,9 +153,9 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
         {"assault2 shows itself",
          [](BattleBuilder& b) { b.start().set("gameplayID", "assault2"); },
          {{5, "assault2"}}},
-        {"unknown tank shows nation:tag",
+        {"unknown tank shows its tag",
          [](BattleBuilder& b) { b.start().set("playerVehicle", "usa-A35_Pershing-X"); },
-         {{3, "usa:A35_Pershing-X"}}},
+         {{3, "Pershing-X"}}},
         {"one-digit date fields",
          [](BattleBuilder& b) { b.start().set("dateTime", "1.2.2019 4:05:09"); },
          {{0, "2019.02.01 04:05:09"}}},
@@ -262,11 +262,13 @@ TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
     writeFile(replayFolder() + "empty.wotreplay", QByteArray());
     EXPECT_EQ(build(replayFolder() + "empty.wotreplay"), error("empty.wotreplay"));
 
-    // A file that cannot be opened does not reach the status bar.
+    EXPECT_TRUE(desktop.messages.isEmpty()) << "a file that reads is no unreadable one";
+
+    // A file that cannot be opened does not reach the status bar; it is told as unreadable.
     window.setText(ctl::StatusBar, "before");
     EXPECT_EQ(build(replayFolder() + "missing.wotreplay"), error("missing.wotreplay"));
     EXPECT_EQ(window.text(ctl::StatusBar), "before");
-    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(desktop.messages, QStringList{"Не удалось прочитать файлов: 1\nmissing.wotreplay"});
 }
 
 TEST_F(CatalogueRowTest, TheStatusBarNamesTheReplayAndTheColumnsWiden) {

@@ -48,7 +48,7 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
     writeIni("[options]\r\nAdditional=true\r\nToBegin=1\r\nAutoProcessReplays=maybe\r\nExportAllHTML=-1\r\n"
              "RemoteExport=TRUE\r\nRemoteServerAddress=example.org\r\nRemoteServerPort=8080\r\n"
              "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
-             "[en]\r\nanalyse_page_4=Options\r\n");
+             "ExportFolder=/home/player/exports\r\n[en]\r\nanalyse_page_4=Options\r\n");
     settings.FormCreate();
     const struct {
         Control box;
@@ -63,15 +63,17 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
     EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
     EXPECT_EQ(window.text(kLanguageSelector), "en");
     EXPECT_EQ(context.currentLanguage, "en");
+    EXPECT_EQ(context.exportFolder, "/home/player/exports");
     EXPECT_EQ(window.text(ctl::Options), ctl::Options);
     EXPECT_EQ(window.text(kPathClanHolder), kEnglishPortal.clan);
 
+    context.exportFolder = "/home/player/exports/evening";
     ASSERT_TRUE(settings.FormClose());
     EXPECT_EQ(iniContent(),
               "[options]\r\nAdditional=-1\r\nToBegin=-1\r\nAutoProcessReplays=0\r\nExportAllHTML=-1\r\n"
               "RemoteExport=-1\r\nRemoteServerAddress=\r\nRemoteServerPort=\r\n"
               "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
-              "Group=0\r\n[en]\r\nanalyse_page_4=Options\r\n");
+              "ExportFolder=/home/player/exports/evening\r\nGroup=0\r\n[en]\r\nanalyse_page_4=Options\r\n");
 }
 
 TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
@@ -82,7 +84,7 @@ TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
     ASSERT_TRUE(settings.FormClose());
     EXPECT_EQ(IniStore(iniPath()).keys("options"),
               QStringList({"Additional", "ToBegin", "Group", "AllReplaysFolder", "AutoProcessReplays", "ExportAllHTML",
-                           "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast"}));
+                           "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast", "ExportFolder"}));
     EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", ""), "en");
     EXPECT_EQ(IniStore(iniPath()).readString("options", "AllReplaysFolder", ""), kReplaysFolderPlaceholder);
 }
@@ -109,6 +111,19 @@ TEST_F(SettingsTest, HooksRunAtTheirPlaceInTheCreation) {
     settings.FormCreate();
     // Reset before the settings and texts, the catalogue after the language.
     EXPECT_EQ(calls, QStringList({"clear:", "sort:ru,en", "catalogue:Victory"}));
+}
+
+TEST_F(SettingsTest, StartUpRemovesWhatAnInterruptedSaveLeftBesideTanksIni) {
+    writeIni("[options]\nGroup=-1\n");
+    const QDir folder(dir.path());
+    for (const char* name : {".tanks.ini.vantrel-Xy12Z9", ".table.xls.vantrel-000000"}) {
+        QFile partial(folder.filePath(name));
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        partial.write("[options]\nGr");
+    }
+    settings.FormCreate();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"tanks.ini"});
+    EXPECT_TRUE(window.checked(ctl::MultiGroupPlayers));
 }
 
 TEST_F(SettingsTest, AReadOnlyFileIsLeftAsItWas) {

@@ -15,6 +15,7 @@
 #include "refdata/language_load.h"
 #include "series/series_page.h"
 #include "single/zero_lables.h"
+#include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
 #include "support/recording_pages.h"
 #include "support/replay_builder.h"
@@ -27,17 +28,10 @@ namespace vantrel::testing {
 
 // A desktop whose event processing can run code in the middle of a run, the
 // way a user's click arrives while the run lets input through.
-class HookedDesktop : public FakeDesktop {
-public:
-    void processEvents() override {
-        FakeDesktop::processEvents();
-        if (onProcessEvents) onProcessEvents();
-    }
-    std::function<void()> onProcessEvents;
-};
+using HookedDesktop = FakeDesktop;
 
-// A started window with the Russian texts (no tanks.ini in the program
-// folder, so tank names stay nation:tag), a comma as the decimal separator,
+// A started window with the Russian texts (no tanks.ini and no name lists in
+// the program folder, so tank names show their tags), a comma as the decimal separator,
 // the series page's handlers registered, and a folder for built replays.
 class SeriesFixture : public ::testing::Test {
 protected:
@@ -49,15 +43,24 @@ protected:
         page.registerHandlers(handlers);
         context.pageCalls = &pages;
     }
-    ~SeriesFixture() override { setDecimalSeparator(u'.'); }
+    ~SeriesFixture() override {
+        setDecimalSeparator(u'.');
+        RemoveFolderTree(QFile::encodeName(replays.path()));
+    }
 
     // Writes the battles as replay files named so the list keeps their order.
-    QStringList writeReplays(const std::vector<BattleBuilder>& battles) {
+    // Copies of one built battle become battles of their own (an arenaUniqueID
+    // each) unless the test keeps their ids to show the same battle twice.
+    enum class BattleIds { OnePerFile, AsBuilt };
+    QStringList writeReplays(const std::vector<BattleBuilder>& battles, BattleIds ids = BattleIds::OnePerFile) {
         QStringList paths;
         for (std::size_t i = 0; i < battles.size(); ++i) {
             const QString path =
                 QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i, 3, 10, QLatin1Char('0')));
-            EXPECT_TRUE(battles[i].file().writeTo(path));
+            BattleBuilder battle = battles[i];
+            if (ids == BattleIds::OnePerFile)
+                battle.results().set("arenaUniqueID", TestJson::raw(QString::number(107541233567124280ll + qint64(i))));
+            EXPECT_TRUE(battle.file().writeTo(path));
             paths.append(path);
         }
         return paths;

@@ -2,6 +2,7 @@
 // totals, the summary table, status and the guard against a second run.
 #include <QRegularExpression>
 
+#include "base/native_files.h"
 #include "series_fixture.h"
 #include "tables/grid_sort.h"
 #include "model/control_names.h"
@@ -105,6 +106,38 @@ TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
     EXPECT_TRUE(cell(ctl::SeriesGridShots, 5, 2).isEmpty());
 }
 
+TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
+    check(ctl::MultiAdditional);
+    // Battle A, a broken replay of battle B, battle B, then A again (a clan
+    // member's replay of the same battle, another author).
+    BattleBuilder a(2), b(2);
+    a.results().set("arenaUniqueID", TestJson::raw("111"));
+    b.results().set("arenaUniqueID", TestJson::raw("222"));
+    b.resultEntry(0).set("xp", 500);
+    BattleBuilder broken = b;
+    broken.results().remove("players");
+    BattleBuilder twin = a;
+    twin.playerName(0, "Other");
+    const QStringList paths = writeReplays({a, broken, b, twin}, BattleIds::AsBuilt);
+    run(paths);
+
+    // A broken replay counts no battle: B after it is counted.
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
+    EXPECT_NE(cell(ctl::SeriesGridExp, 4, 2), "Повтор");
+    for (const Control table : kSeriesTables) {
+        EXPECT_EQ(cell(table, 5, 2), "Повтор") << table;
+        for (int r = 0; r < grid(table).rowCount(); ++r)
+            EXPECT_TRUE(r == 2 || cell(table, 5, r).isEmpty()) << table << " row " << r;
+    }
+    EXPECT_EQ(rowOf("Other"), -1);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 6, 2), "Боёв: 2, побед: 2");
+    EXPECT_TRUE(text(ctl::Label_m_battles).startsWith("2")) << text(ctl::Label_m_battles).toStdString();
+    // The twin stays where it is; the broken replay is set aside.
+    EXPECT_TRUE(QFile::exists(paths[3]));
+    EXPECT_FALSE(QFile::exists(paths[1]));
+    EXPECT_EQ(QDir(replays.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"_Ошибка"});
+}
+
 TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
     runBattles({BattleBuilder(2)});
     EXPECT_TRUE(
@@ -136,7 +169,7 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     int calls = 0;
     QStringList columnDuring;
     desktop.onProcessEvents = [&] {
-        if (++calls != 2) return;  // after the fourth replay
+        if (++calls != 2) return;  // after the second replay
         EXPECT_FALSE(window.enabled(ctl::SeriesAnalysisButton));
         EXPECT_TRUE(window.visible(ctl::SeriesProgress));
         handlers.run(on::SeriesAnalysisButtonClick);
@@ -146,7 +179,7 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
         for (int r = 3; r < 6; ++r) columnDuring.append(cell(ctl::SeriesGridExp, 0, r));
     };
     run(paths);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 4);
     EXPECT_EQ(columnDuring, (QStringList{"Player01", "Player02", "Player03"})) << "no sort during the run";
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 8) << "the run ended as a run of four";
@@ -154,6 +187,100 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     // After the run the total column sorts again.
     handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 6, 0);
     EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 3), "Player03");
+}
+
+TEST_F(SeriesRunTest, AStoppedRunIsFinishedOverTheBattlesItRead) {
+    std::vector<BattleBuilder> battles(4, BattleBuilder(2));
+    for (int i = 0; i < 4; ++i) battles[std::size_t(i)].resultEntry(0).set("xp", 100 * (i + 1));
+    desktop.onProcessEvents = [&] {
+        if (desktop.processEventsCalls == 2) window.requestCancel();  // Esc after the second replay
+    };
+    check(ctl::MultiToBegin, false);
+    run(writeReplays(battles));
+    // Two battle columns, then the total and the average of those two.
+    EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 6);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 4, 0), "Сумммарно");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 4, 2), "Боёв: 2, побед: 2");
+    const int author = *grid(ctl::SeriesGridExp).findInColumn(0, battles[0].author().name);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 4, author), "300");
+    EXPECT_EQ(grid(ctl::SeriesGridShots).columnCount(), 6);
+    EXPECT_TRUE(QRegularExpression("^Время выполнения: ").match(text(ctl::StatusBar)).hasMatch());
+    EXPECT_FALSE(window.busy());
+    EXPECT_TRUE(window.enabled(ctl::SeriesAnalysisButton));
+}
+
+}  // namespace
+}  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+class SeriesRunTells : public SeriesFixture {
+protected:
+    QString path(const QString& name) const { return QDir(replays.path()).filePath(name); }
+    // Good replays, old-version ones, replays without results and files that
+    // are gone by the time the run reads them.
+    QStringList writeMixedFolder(int gone) {
+        QStringList paths;
+        auto add = [&](const QString& name, const ReplayFileBuilder& file) {
+            EXPECT_TRUE(file.writeTo(path(name)));
+            paths.append(path(name));
+        };
+        add("a1.wotreplay", BattleBuilder(3).file());
+        add("a2.wotreplay", BattleBuilder(3).file());
+        add("b1.wotreplay", BattleBuilder(3).version("0, 8, 10, 0", "v.0.8").file());
+        add("c1.wotreplay", BattleBuilder(3).fileWithoutResults());
+        add("c2.wotreplay", BattleBuilder(3).fileWithoutResults());
+        for (int i = 0; i < gone; ++i) paths.append(path(QStringLiteral("d%1.wotreplay").arg(i, 2, 10, QLatin1Char('0'))));
+        return paths;
+    }
+};
+
+TEST_F(SeriesRunTells, WhereItMovedReplaysAndTheUnreadableFilesInOneMessage) {
+    run(writeMixedFolder(7));
+    // Seven files that cannot be read are one message, naming the first five.
+    EXPECT_EQ(desktop.messages, QStringList{"Не удалось прочитать файлов: 7\nd00.wotreplay\nd01.wotreplay\n"
+                                            "d02.wotreplay\nd03.wotreplay\nd04.wotreplay\n…"});
+    // Only files that exist are moved: the two without results and the old version.
+    EXPECT_TRUE(QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\. "
+                                   "Реплеев перемещено в _Старая версия: 1; Реплеев перемещено в _Ошибка: 2$")
+                    .match(text(ctl::StatusBar))
+                    .hasMatch())
+        << text(ctl::StatusBar).toStdString();
+    EXPECT_EQ(QDir(path("_Ошибка")).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(path("_Старая версия")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(SeriesRunTells, InTheCurrentLanguage) {
+    const QString ini = QDir(programDir.path()).filePath("tanks.ini");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), ini));
+    LanguagesLoad(context, "en");
+    run(writeMixedFolder(1));
+    EXPECT_EQ(desktop.messages, QStringList{"Files that could not be read: 1\nd00.wotreplay"});
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" Replays moved to _Old version: 1; Replays moved to _Error: 2"))
+        << text(ctl::StatusBar).toStdString();
+}
+
+TEST_F(SeriesRunTells, ReplaysWhoseNamesAreNoUtf8AreReadAndMovedByTheirBytes) {
+    const QByteArray folder = QFile::encodeName(replays.path()) + '/';
+    const QByteArray without = BattleBuilder(3).fileWithoutResults().bytes();
+    ASSERT_TRUE(WriteByteNamedFile(folder + "a" + NameWithByteFF(), BattleBuilder(3).file().bytes()));
+    ASSERT_TRUE(WriteByteNamedFile(folder + "b" + NameWithByteFF(), without));
+    run({PathFromNative(folder + "a" + NameWithByteFF()), PathFromNative(folder + "b" + NameWithByteFF())});
+
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
+    EXPECT_FALSE(cell(ctl::SeriesGridExp, 2, 2).isEmpty());
+    EXPECT_NE(cell(ctl::SeriesGridExp, 2, 2), "Ошибка");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
+    EXPECT_EQ(ReadByteNamedFile(folder + "_Ошибка/b" + NameWithByteFF()), without);
+    EXPECT_FALSE(ByteNamedFileExists(folder + "b" + NameWithByteFF()));
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" Реплеев перемещено в _Ошибка: 1")) << text(ctl::StatusBar).toStdString();
+}
+
+TEST_F(SeriesRunTells, NothingWhenEveryReplayIsUsed) {
+    run(writeReplays({BattleBuilder(3), BattleBuilder(3)}));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" сек.")) << text(ctl::StatusBar).toStdString();
 }
 
 }  // namespace

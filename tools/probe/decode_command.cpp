@@ -3,6 +3,7 @@
 #include "base/program_dir.h"
 #include "probe_command.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "model/recording_desktop.h"
@@ -25,13 +26,16 @@ void runDecode(ProbeContext& context) {
         return;
     }
     const IniStore store(besideProgram(context.options.programDir, QStringLiteral("tanks.ini")));
+    // The language the window would start in, unless --lang picks one.
+    const QString lang = context.options.lang.value_or(store.readString(QStringLiteral("options"), QStringLiteral("LangLast"), QStringLiteral("ru")));
+    const TankNames names(store, BundledTankNames::In(context.options.programDir), lang);
     std::optional<int> code;
     std::optional<DecodedBattle> battle;
     try {
         ReplayStart start = StartDecoding(*blocks);
         code = start.versionCode;
         battle = ShowingNotices(context.desktop, notices,
-                                [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, store, n); });
+                                [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
     } catch (const ConversionError& error) {
         // The window's handler boundary shows a conversion error in a message box.
         context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
