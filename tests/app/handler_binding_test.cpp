@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTabBar>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,19 @@ class ProgramHandlerBindingTest : public ::testing::Test, public testing::ShellF
 
 TEST_F(ProgramHandlerBindingTest, TheProgramsModelHasAHandlerForEveryBoundEvent) {
     EXPECT_NO_THROW(form().requireHandlers());
+}
+
+// The binder shows the state only of widgets whose name is a control's, so a
+// widget named outside the table would silently show nothing.
+TEST_F(ProgramHandlerBindingTest, EveryNamedWidgetOfTheWindowIsAControl) {
+    QStringList unknown;
+    for (const QWidget* widget : form().findChildren<QWidget*>()) {
+        // The scroll buttons of a tab bar are Qt's own.
+        if (qobject_cast<const QTabBar*>(widget->parentWidget())) continue;
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !Control::find(name)) unknown.append(name);
+    }
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace
