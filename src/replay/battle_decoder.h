@@ -21,19 +21,6 @@ using BattleHeader = json::Value;
 using AuthorResults = json::Value;
 using PlayersByName = json::Value;
 
-// The merged record of each start-record vehicle, by vehicle id (each value a
-// one-element array). withoutPlayer marks, in the same order, the vehicles
-// whose player is not among the results' players (bots).
-struct VehicleDetails {
-    json::Value records = json::Value::object();
-    std::vector<bool> withoutPlayer;
-};
-// After KeyVehiclesByName: the merged records themselves, by player name.
-struct VehicleRecordsByName {
-    json::Value records = json::Value::object();
-    std::vector<bool> withoutPlayer;
-};
-
 // One vehicle of the battle, 22 text fields.
 struct VehicleRow {
     enum Field {
@@ -83,10 +70,6 @@ std::optional<PlayersByName> DecodePlayers(const JsonText& players, Notices& not
 // The same, moving the members out of texts the caller no longer needs.
 std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Notices& notices);
 std::optional<PlayersByName> DecodePlayers(JsonText&& players, Notices& notices);
-// Takes its value inputs by value: the decoding moves them in rather than copying.
-std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const TankNames& names, Notices& notices);
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
 json::Value MergeResultEntries(json::Value entries);
@@ -94,9 +77,6 @@ json::Value MergeResultEntries(json::Value entries);
 // rvalue lend their texts and names to the result instead of copying them.
 void MergeResultEntriesInto(json::Value&& entries, json::Value& target);
 void MergeResultEntriesInto(const json::Value& entries, json::Value& target);
-VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
-std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
-AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
 // The author's team text and whether it is the winning team.
 AuthorTeam AuthorTeamOf(const QString& team, const QString& winningTeam);
 

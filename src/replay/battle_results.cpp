@@ -1,5 +1,6 @@
 #include "base/notices.h"
 #include "replay/battle_decoder.h"
+#include "replay/client_version.h"
 #include "replay/replay_decode_failure.h"
 
 namespace vantrel {
@@ -65,7 +66,7 @@ json::Value pass(const json::Value& value) { return value; }
 template <typename Text>
 std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode, Notices& notices) {
     auto* author = personal ? &*personal : nullptr;
-    if (versionCode >= 980) {
+    if (PersonalResultsByVehicle(versionCode)) {
         if (!author || !author->isObject()) {
             notices.add(decoder_messages::author1());
             return std::nullopt;

@@ -13,7 +13,8 @@ namespace vantrel {
 
 namespace {
 
-// MergeVehicleDetails, KeyVehiclesByName and BuildVehicleRows in one pass,
+// Merging, keying by name and building the rows in one pass (the tests take
+// the three steps one at a time and compare),
 // with the same results and failures: the rows read first-of-name members
 // straight from each vehicle's sources, so no merged record is built.
 struct KeyedRows {

@@ -4,8 +4,6 @@
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_sources.h"
 
-#include <type_traits>
-
 namespace vantrel {
 
 namespace {
@@ -63,33 +61,6 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     if (!s.frags && !otherTeamList)
         throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
     return s;
-}
-
-std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const TankNames& names, Notices& notices) {
-    if (!VehicleSourcesUsable(resultVehicles, frags, notices)) return std::nullopt;
-    VehicleDetails details;
-    details.records.reserve(startVehicles.members().size());
-    details.withoutPlayer.reserve(startVehicles.members().size());
-    for (json::Member& vehicle : startVehicles.members()) {
-        const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, names);
-        json::Value record = json::Value::object();
-        VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
-            if constexpr (std::is_same_v<decltype(value), std::string_view>)
-                record.append(name, std::string(value));
-            else if constexpr (std::is_same_v<decltype(value), MergedValue>)
-                record.append(name, std::string(MergedValueText(name, *value.value).text));
-            else
-                record.append(std::string(name), json::Value(*value));
-            return true;
-        });
-        json::Value entry = json::Value::array();
-        entry.push(std::move(record));
-        details.records.append(vehicle.name, std::move(entry));
-        details.withoutPlayer.push_back(!sources.hasPlayer);
-    }
-    return details;
 }
 
 }  // namespace vantrel

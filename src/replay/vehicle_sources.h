@@ -32,7 +32,7 @@ struct VehicleSources {
     json::Value* frags = nullptr;
 };
 
-// The checks MergeVehicleDetails makes before its first vehicle: throws
+// The checks the decoding makes before its first vehicle: throws
 // ReplayDecodeFailure for a text that is no JSON, and adds its message and
 // returns false when either is JSON but no object.
 bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Notices& notices);

@@ -1,4 +1,5 @@
 #include "decoder_fixture.h"
+#include "step_by_step_decoding.h"
 
 #include "base/conversion_error.h"
 #include "base/user_locale.h"
