@@ -32,6 +32,7 @@
 #include "app/window_geometry.h"
 #include "model/conversion_error.h"
 #include "model/drop_files.h"
+#include "refdata/language_load.h"
 
 namespace vantrel {
 
@@ -224,6 +225,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     if (!handlers_.has(QStringLiteral("AboutClick")))
         handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
     invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
+    qtTranslations_.apply(context_.currentLanguage);
     RestorePlacement(*this, context_.placement);
     FormResize();
 }
@@ -556,8 +558,11 @@ void TVantrelForm::connectButtons() {
         const QString handler = button->objectName() + QStringLiteral("Click");
         connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
     }
-    connect(binder_, &StateBinder::listItemPicked, this,
-            [this](const QString& control) { runHandler(control + QStringLiteral("Change")); });
+    connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
+        // Qt's own dialogs change language first: the change itself opens one.
+        if (control == QLatin1String(kLanguageSelector)) qtTranslations_.apply(context_.window.text(control));
+        runHandler(control + QStringLiteral("Change"));
+    });
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/app_context.h"
+#include "app/qt_translations.h"
 #include "model/handlers.h"
 
 class QLabel;
@@ -69,6 +70,7 @@ private:
     QWidget* progress_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
+    QtTranslations qtTranslations_;
 };
 
 }  // namespace vantrel

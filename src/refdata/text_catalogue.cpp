@@ -213,6 +213,7 @@ std::span<const TextEntry> mainWindowTexts() {
         {"opt_auto_proceed", "(при запуске обрабатывать папку с реплеями и переключаться на вкладку)", text("Label_opt_auto_proceed")},
         {"opt_export_enemies_lb", "(при обработке серии боев в папке с программой создастся htm файл с результатами обеих команд)", text("Label_opt_export_enemies")},
         {"opt_update_tanks", "Обновить названия танков", text("bt_UpdateTankNames")},
+        {"language", "Язык / Language:", text("Label_language")},
         {"browse", "Укажите папку с реплеями", text("Label_common_browse")},
         {"favs", "[Избранное]\\", text("Label_common_favs")},
         {"delete_selected", "Удалить выбранные реплеи", text("Label_common_delete_selected")},
@@ -258,13 +259,20 @@ std::span<const TextEntry> mainWindowTexts() {
         {"nations_short", "Против.", text("Label_common_nations_short")},
         {"ctf30x30_short", "30x30", text("Label_common_ctf30x30_short")},
         {"epic_short", "Ген.ср.", text("Label_common_epic_short")},
-        {"total", "Сумммарно", text("Label_common_total")},
+        {"total", "Суммарно", text("Label_common_total")},
         {"avg", "В среднем", text("Label_common_avg")},
         {"pressToSort", "Нажмите для сортировки", text("Label_common_pressToSort")},
         {"wins", "побед", text("Label_common_battles")},
         {"single_undecodable", "Реплей не удалось разобрать.", text("Label_common_single_undecodable")},
         {"single_missing", "В реплее нет данных:", text("Label_common_single_missing")},
         {"single_not_number", "В реплее не число:", text("Label_common_single_not_number")},
+        {"yes", "Да", text("Label_common_yes")},
+        {"no", "Нет", text("Label_common_no")},
+        {"unit_km", "км", text("Label_common_unit_km")},
+        {"unit_minutes", "м", text("Label_common_unit_minutes")},
+        {"unit_seconds", "c", text("Label_common_unit_seconds")},
+        {"elapsed", "Время выполнения:", text("Label_common_elapsed")},
+        {"unit_seconds_long", "сек.", text("Label_common_unit_seconds_long")},
     };
     return kEntries;
 }
@@ -281,6 +289,14 @@ std::span<const TextEntry> aboutBoxTexts() {
         {"LinkToForumThread_label", "Тема программы на официальном форуме", text("Label_LinkToForumThread")},
         {"fund", "И поддержать тут ;)", text("Label_fund")},
         {"thanks_to", "Благодарности:", text("Label_thanks_to")},
+        {"version", "Версия от", text("Label_version")},
+        {"licence", "Свободная программа под лицензией MIT.", text("Label_licence")},
+        {"about_author_name", "разработчики Vantrel", text("Author")},
+        {"about_thanks_1", "игрокам, поделившимся реплеями", text("lb_th1")},
+        {"about_thanks_2", "переводчикам", text("lb_th2")},
+        {"about_fund_1", "Vantrel бесплатен.", text("Edit1")},
+        {"about_fund_2", "Платёжные данные не собираются.", text("Edit2")},
+        {"about_fund_3", "Спасибо за ваши отзывы.", text("Edit3")},
     };
     return kEntries;
 }

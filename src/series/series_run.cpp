@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "model/elapsed_text.h"
 #include "model/user_locale.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
@@ -42,13 +43,6 @@ private:
     bool& running_;
     WindowState& window_;
 };
-
-// "0.0000": at least one integer digit, four decimals, the user's separator.
-QString elapsedText(double seconds) {
-    QString text = QString::number(seconds, 'f', 4);
-    text.replace(u'.', decimalSeparator());
-    return text;
-}
 
 void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
     for (StringGrid* grid : grids) {
@@ -121,8 +115,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
-                                   QStringLiteral(" сек."));
+    window.setText(kStatusBar, ElapsedTimeText(window, elapsed.count()));
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 

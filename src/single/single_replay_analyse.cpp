@@ -5,6 +5,7 @@
 
 #include "model/app_context.h"
 #include "model/conversion_error.h"
+#include "model/elapsed_text.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
@@ -133,7 +134,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText("StatusBar", FormatGeneral(elapsed.count()));
+    window.setText("StatusBar", ElapsedTimeText(window, elapsed.count()));
 }
 
 }  // namespace vantrel
