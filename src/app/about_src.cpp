@@ -1,6 +1,7 @@
 #include "app/about_src.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,8 +55,14 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
     panel->setGeometry(8, 8, 404, 398);
     const int w = 380;
     bold(make<QLabel>(panel, "Label_product_desc", QRect(12, 10, w, 18)));
-    make<QLabel>(panel, "Label_version", QRect(12, 30, 110, 16));
-    make<QLabel>(panel, "Label_build_date", QRect(124, 30, 200, 16));
+    // The date right after its caption, whatever the caption's length.
+    auto* version = new QWidget(panel);
+    version->setGeometry(12, 30, w, 16);
+    auto* versionRow = new QHBoxLayout(version);
+    versionRow->setContentsMargins(0, 0, 0, 0);
+    versionRow->addWidget(make<QLabel>(version, "Label_version", QRect()));
+    versionRow->addWidget(make<QLabel>(version, "Label_build_date", QRect()));
+    versionRow->addStretch(1);
     wrapped(make<QLabel>(panel, "Label_licence", QRect(12, 48, w, 16)));
     int y = 72;
     make<QLabel>(panel, "Label_author", QRect(12, y, 70, 16));
