@@ -30,7 +30,7 @@
 #include "app/grid_widget.h"
 #include "app/state_binder.h"
 #include "app/window_geometry.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "model/drop_files.h"
 #include "refdata/language_load.h"
 
@@ -110,6 +110,7 @@ const char* const kHolders[] = {
     "Label_common_avg_supp",
     "Label_common_dragndrop",
     "Label_common_old_ver",
+    "Label_common_duplicate",
     "Label_common_win",
     "Label_common_draw",
     "Label_common_defeat",
@@ -133,6 +134,12 @@ const char* const kHolders[] = {
     "Label_common_5",
     "Label_common_1",
     "Label_common_unknown",
+    "Label_common_bonus_ranked",
+    "Label_common_bonus_grand",
+    "Label_common_bonus_frontline",
+    "Label_common_bonus_steel_hunter",
+    "Label_common_bonus_onslaught",
+    "Label_common_bonus_event",
     "Label_common_domination_short",
     "Label_common_assault_short",
     "Label_common_ctf_short",

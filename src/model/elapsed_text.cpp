@@ -1,6 +1,6 @@
 #include "model/elapsed_text.h"
 
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "model/window_state.h"
 
 namespace vantrel {

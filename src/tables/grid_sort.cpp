@@ -1,6 +1,6 @@
 #include "tables/grid_sort.h"
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "tables/cell_encoding.h"
 #include "tables/number_format.h"
 #include "tables/text_sort_keys.h"

@@ -15,7 +15,7 @@
 #include <QUrl>
 
 #include "app/grid_widget.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "window_fixture.h"
 
 namespace vantrel {

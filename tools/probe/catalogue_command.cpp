@@ -1,7 +1,7 @@
 // catalogue FOLDER: the folder in ed_AllReplaysFolder, then bt_RefreshClick.
 #include "probe_command.h"
 #include "probe_window.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 
