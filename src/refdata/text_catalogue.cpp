@@ -278,6 +278,8 @@ std::span<const TextEntry> mainWindowTexts() {
         {"unit_km", "км", text("Label_common_unit_km")},
         {"unit_minutes", "м", text("Label_common_unit_minutes")},
         {"unit_seconds", "c", text("Label_common_unit_seconds")},
+        {"unit_m", "м", text("Label_common_unit_m")},
+        {"unit_sec", "с", text("Label_common_unit_sec")},
         {"elapsed", "Время выполнения:", text("Label_common_elapsed")},
         {"unit_seconds_long", "сек.", text("Label_common_unit_seconds_long")},
     };

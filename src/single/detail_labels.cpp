@@ -1,5 +1,6 @@
 #include "single/detail_labels.h"
 
+#include "model/unit_words.h"
 #include "model/window_state.h"
 #include "replay/battle_text_rules.h"
 #include "single/detail_texts.h"

@@ -7,12 +7,9 @@ namespace vantrel {
 
 // The forms of the author's figures on the page "Подробно".
 
-// Holders of the words and units those forms carry in the current language.
+// Holders of the words those forms carry in the current language (units: model/unit_words.h).
 inline constexpr char kYesHolder[] = "Label_common_yes";
 inline constexpr char kNoHolder[] = "Label_common_no";
-inline constexpr char kKilometresHolder[] = "Label_common_unit_km";
-inline constexpr char kMinutesHolder[] = "Label_common_unit_minutes";
-inline constexpr char kSecondsHolder[] = "Label_common_unit_seconds";
 
 // Metres as kilometres in the general format with the user's separator, a
 // blank and the unit: 2,345 км.

@@ -59,12 +59,19 @@ class InterfaceLanguageTest : public ::testing::Test, public testing::ShellFixtu
 
 TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASeriesLoaded) {
     if (!QFileInfo::exists(kReplay)) GTEST_SKIP() << "no real replay at " << kReplay.toStdString();
-    // A copy: a series moves replays it cannot use.
-    const QString replay = programDir.filePath("battle.wotreplay");
+    // A copy in a replay folder: a series moves replays it cannot use.
+    ASSERT_TRUE(QDir(programDir.path()).mkdir("replays"));
+    const QString replay = programDir.filePath("replays/battle.wotreplay");
     ASSERT_TRUE(QFile::copy(kReplay, replay));
-    IniStore(iniPath()).writeString("options", "LangLast", "en");
+    IniStore ini(iniPath());
+    ini.writeString("options", "LangLast", "en");
+    // The author's statistics with all their units, the catalogue with its rows.
+    ini.writeString("options", "Additional", "-1");
+    ini.writeString("options", "AllReplaysFolder", programDir.filePath("replays"));
+    ini.writeString("options", "AutoProcessReplays", "-1");
     TVantrelForm& f = form();
     f.show();
+    ASSERT_EQ(window.grid("sg_AllReplays").rowCount(), 2);
     f.dropPaths({replay});
     ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
     EXPECT_TRUE(f.statusBar()->currentMessage().startsWith("Time taken: "));
@@ -94,6 +101,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASerie
             f.dropPaths({replay, replay});
             model().handlers().run("SeriesAnalysisButtonClick");
             ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
+            EXPECT_TRUE(window.text("Label_m_mileage").contains(" km ")) << window.text("Label_m_mileage").toStdString();
         }
     }
 
