@@ -273,6 +273,10 @@ std::span<const TextEntry> mainWindowTexts() {
         {"single_undecodable", "Реплей не удалось разобрать.", text("Label_common_single_undecodable")},
         {"single_missing", "В реплее нет данных:", text("Label_common_single_missing")},
         {"single_not_number", "В реплее не число:", text("Label_common_single_not_number")},
+        {"single_old_version",
+         "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию с "
+         "форума WoT.",
+         text("Label_common_single_old_version")},
         {"yes", "Да", text("Label_common_yes")},
         {"no", "Нет", text("Label_common_no")},
         {"unit_km", "км", text("Label_common_unit_km")},

@@ -80,10 +80,7 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNam
     ReplayStart start = startDecoding(window, *blocks);
     window.setText("Label_replayVersionXml", versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
-        desktop.showMessage(
-            QStringLiteral("Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. "
-                           "Скачайте соответствующую версию с форума WoT."),
-            Desktop::Buttons::Ok);
+        desktop.showMessage(window.text(QString::fromLatin1(kOldVersionHolder)), Desktop::Buttons::Ok);
         return false;
     }
     DecodedBattle battle = FinishDecoding(std::move(start), *blocks, names, desktop);

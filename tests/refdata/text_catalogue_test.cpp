@@ -18,10 +18,10 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
     // the three words of the single-battle analysis' own failure messages, the six battle
     // types of current clients, the word of a battle counted twice, the language
-    // caption, yes and no, five units, the time taken and its unit; the About
+    // caption, the old-version refusal, yes and no, five units, the time taken and its unit; the About
     // box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 222);
-    EXPECT_EQ(mainWindowTexts().size(), 266u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 223);
+    EXPECT_EQ(mainWindowTexts().size(), 267u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
     EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
