@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "model/app_context.h"
 #include "app/qt_translations.h"
+#include "model/app_context.h"
 #include "model/handlers.h"
 
 class QLabel;

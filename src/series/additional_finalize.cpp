@@ -1,8 +1,7 @@
 #include "series/additional_finalize.h"
 
-#include "model/unit_words.h"
-
 #include "base/user_locale.h"
+#include "model/unit_words.h"
 #include "model/window_state.h"
 #include "tables/number_format.h"
 #include "tables/utilites.h"

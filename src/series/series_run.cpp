@@ -1,6 +1,5 @@
 #include <chrono>
 
-#include "base/user_locale.h"
 #include "model/elapsed_text.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
