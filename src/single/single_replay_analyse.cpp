@@ -20,7 +20,6 @@
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
-#include "tables/number_format.h"
 
 namespace vantrel {
 
