@@ -31,6 +31,7 @@
 #include "app/state_binder.h"
 #include "app/window_geometry.h"
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "model/drop_files.h"
 #include "refdata/language_load.h"
 
@@ -645,7 +646,7 @@ void TVantrelForm::dragEnterEvent(QDragEnterEvent* event) {
 void TVantrelForm::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
+        if (url.isLocalFile()) paths.append(PathFromFileUrl(url));
     event->acceptProposedAction();
     dropPaths(paths);
 }

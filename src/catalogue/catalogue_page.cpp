@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "base/safe_move.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "refdata/ini_store.h"
+#include "refdata/language_load.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 
@@ -71,6 +76,16 @@ StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favour
 
 void CataloguePage::showTab(const QString& page) { context_.window.setCurrentTab(kMainTabs, page); }
 
+QStringList CataloguePage::everyFavouritesWord() const {
+    QStringList languages = context_.window.list(QString::fromUtf8(kLanguageSelector)).items();
+    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
+    QStringList words =
+        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
+    const QString current = context_.window.text(favouritesHolder());
+    if (!words.contains(current)) words.append(current);
+    return words;
+}
+
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
     if (!window.checked(QStringLiteral("cb_AutoProcessReplays")) || !FolderExists(window.text(kFolderField)))
@@ -101,15 +116,25 @@ void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
     StringGrid& all = allReplays();
     StringGrid& favourites = favouriteReplays();
+    const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const RowRange selected = selectedRows(all);
+    std::vector<FileFailure> failures;
     for (int row = selected.bottom; row >= selected.top; --row) {
         const QString path = all.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
-        const QString folder = FavouritesFolder(WithTrailingSeparator(file.absolutePath()), favouritesWord);
+        const QString folder =
+            ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
-        if (!QDir().mkpath(folder) || !MoveFileWithoutOverwrite(path, target)) continue;
+        if (!QDir().mkpath(folder)) {
+            failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
+            continue;
+        }
+        if (std::optional<FileFailure> failure = MoveFileWithoutOverwrite(path, target)) {
+            failures.push_back(std::move(*failure));
+            continue;
+        }
 
         // The moved replay leaves one table and enters the other in one step.
         StringGrid::Batch allBatch(all);
@@ -122,6 +147,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
         DeleteGridRow(all, row);
     }
     AutoSizeGridColumns(favourites);
+    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {

@@ -84,6 +84,9 @@ private:
     StringGrid& activeTable();
     bool favouritesTabActive() const;
     void showTab(const QString& page);
+    // The favourites word of every language of the selector, Russian included,
+    // then the current one (ExistingFavouritesFolder).
+    QStringList everyFavouritesWord() const;
 
     AppContext& context_;
     Handlers& handlers_;

@@ -43,7 +43,9 @@ void CataloguePage::ProcessReplays() {
     const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
     const QString mask = QStringLiteral("*.wotreplay");
     ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
+    ListReplayFiles(favouritesList,
+                    ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder())),
+                    mask);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 
@@ -68,13 +70,15 @@ void CataloguePage::ProcessReplays() {
     // store are taken once: nothing can change them while the scan runs.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
+    UnreadableFiles unreadable;
     OrderedParallelFor<CatalogueRow>(
         int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row);
+            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row,
+                              unreadable);
             ++progress.position;
             window.progressChanged();
             context_.desktop.repaint();
@@ -83,6 +87,7 @@ void CataloguePage::ProcessReplays() {
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());
     context_.desktop.repaint();
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel

@@ -1,10 +1,10 @@
 #include "series/series_analysis.h"
 
-#include <QFile>
-
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
@@ -32,12 +32,13 @@ QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
 }
 
 void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
-    MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder));
-}
-
-bool canOpen(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const QString subfolder = QStringLiteral("_") + showBattleWord(run, battleIndex, holder);
+    // Nothing to set aside: the file is gone, or it is no replay file (a FIFO, a device).
+    if (!IsRegularFile(path)) return;
+    if (std::optional<FileFailure> failure = MoveToSubfolder(path, subfolder))
+        run.failedMoves.push_back(std::move(*failure));
+    else
+        run.moved.add(subfolder);
 }
 
 QString member(const json::Value& object, std::string_view name) {
@@ -47,9 +48,11 @@ QString member(const json::Value& object, std::string_view name) {
 // Steps up to the decoded battle; throws Unusable.
 DecodedBattle decode(SeriesRun& run, const QString& path) {
     using namespace series_holders;
-    if (!canOpen(path)) throw Unusable{kError};
-    std::optional<ReplayBlocks> blocks = ReadReplayBlocks(path, run.desktop);
-    if (!blocks) throw Unusable{kError};
+    std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
+    if (!blocks) {
+        run.unreadable.add(path);
+        throw Unusable{kError};
+    }
     try {
         ReplayStart start = StartDecoding(*blocks);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
@@ -100,6 +103,13 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
             return;
         }
         run.countedBattles.insert(battleId);
+    }
+    if (window.text(QString::fromLatin1(kSeriesPlayerSearchHolder)).isEmpty()) {
+        // The author's own account tells the region when the battle names none.
+        const QString region = BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
+        if (!region.isEmpty())
+            window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder),
+                           PortalBasesOf(region, run.names.store(), window).playerSearch);
     }
 
     const bool won = battle.team.won == QLatin1String("true");

@@ -1,8 +1,11 @@
 #include <chrono>
 
+#include "base/file_failure.h"
+#include "model/desktop.h"
 #include "model/elapsed_text.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
@@ -43,6 +46,13 @@ private:
     bool& running_;
     WindowState& window_;
 };
+
+// The time the run took, then where the replays it set aside went.
+QString runStatusText(const WindowState& window, double seconds, const MovedReplays& moved) {
+    QString text = ElapsedTimeText(window, seconds);
+    if (!moved.empty()) text += u' ' + moved.statusText(window.text(series_holders::kMovedReplays));
+    return text;
+}
 
 void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
     for (StringGrid* grid : grids) {
@@ -93,6 +103,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
+    window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder), QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -102,6 +113,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     window.setVisible(kProgress, true);
 
     const auto started = std::chrono::steady_clock::now();
+    UnreadableFiles unreadable;
+    MovedReplays moved;
     {
         const IniStore store(context_.tanksIniPath());
         const TankNames names = TankNamesFor(context_, store);
@@ -114,9 +127,12 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             window.progressChanged();
             if (i % 3 == 0) context_.desktop.processEvents();
         }
+        unreadable = run.unreadable;
+        moved = run.moved;
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar, ElapsedTimeText(window, elapsed.count()));
+    window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 
@@ -138,6 +154,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     removeEmptyRows(grids);
     FillSummaryGrid(window);
     setColumnWidths(window, grids);
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel
