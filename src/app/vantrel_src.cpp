@@ -262,11 +262,11 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
             };
         if (!title.isEmpty())
             widget->onTitleClick = [this, title](StringGrid& g, int c, int r) {
-                invoke([&] { handlers_.cellClick(title, g, c, r); });
+                command([&] { handlers_.cellClick(title, g, c, r); });
             };
         if (!dbl.isEmpty())
             widget->onDoubleClick = [this, dbl](StringGrid& g, std::optional<GridCell> cell) {
-                invoke([&] { handlers_.doubleClick(dbl, g, cell); });
+                command([&] { handlers_.doubleClick(dbl, g, cell); });
             };
         if (layout.wheel)
             widget->onWheel = [this](StringGrid& g, bool down, KeyModifiers modifiers) {
@@ -579,10 +579,22 @@ void TVantrelForm::invoke(const std::function<void()>& call) {
     } catch (const ConversionError& error) {
         context_.desktop.showMessage(error.message());
     }
+    // The long operation a close request stopped has ended: now the window closes.
+    if (closeWhenIdle_ && !context_.window.busy()) {
+        closeWhenIdle_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TVantrelForm::command(const std::function<void()>& call) {
+    // A long operation lets input through; a command would rewrite the tables
+    // it is filling, so commands wait for its end.
+    if (context_.window.busy()) return;
+    invoke(call);
 }
 
 void TVantrelForm::runHandler(const QString& name) {
-    invoke([&] { handlers_.run(name); });
+    command([&] { handlers_.run(name); });
 }
 
 void TVantrelForm::AboutClick() {
@@ -634,6 +646,14 @@ bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVantrelForm::closeEvent(QCloseEvent* event) {
+    // Closing in the middle of a long operation stops it first; the window
+    // closes when the operation has returned.
+    if (context_.window.busy()) {
+        context_.window.requestCancel();
+        closeWhenIdle_ = true;
+        event->ignore();
+        return;
+    }
     context_.placement = CurrentPlacement(*this);
     invoke([this] { handlers_.run(QStringLiteral("FormClose")); });
     event->accept();

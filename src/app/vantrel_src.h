@@ -57,6 +57,8 @@ private:
     void installKeys();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);
+    // invoke for a user's command; ignored while a long operation runs.
+    void command(const std::function<void()>& call);
     void runHandler(const QString& name);
     void FormResize();
     void keepOuterMinimum();
@@ -71,6 +73,7 @@ private:
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
     QtTranslations qtTranslations_;
+    bool closeWhenIdle_ = false;
 };
 
 }  // namespace vantrel

@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
 #include "tables/grid_operations.h"
@@ -120,7 +121,9 @@ void CataloguePage::bt_AddToFavoritesClick() {
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const RowRange selected = selectedRows(all);
     std::vector<FileFailure> failures;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = all.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
@@ -157,7 +160,9 @@ void CataloguePage::bt_DeleteSelectedClick() {
     const QString question = context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') +
                              QString::number(selected.count()) + '?';
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (int row = selected.bottom; row >= selected.top; --row) {
+        if (!operation.itemDone()) break;
         const QString path = table.cell(kCataloguePathColumn, row);
         if (path.isEmpty()) continue;
         if (RecycleReplayFile(context_.desktop, path)) DeleteGridRow(table, row);

@@ -1,9 +1,11 @@
+#include <optional>
 #include <vector>
 
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/ordered_parallel.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
 #include "tables/grid_operations.h"
 
 namespace vantrel {
@@ -22,6 +24,13 @@ struct ScanItem {
 void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringGrid& table) {
     const int n = int(paths.size());
     for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
+}
+
+// A cancelled scan keeps the rows it built: the all-replays table fills from
+// row 1 down, then the favourites; the rows not reached go.
+void dropRowsNotBuilt(StringGrid& all, StringGrid& favourites, int allCount, int built) {
+    all.setRowCount(1 + std::min(built, allCount));
+    favourites.setRowCount(1 + std::max(built - allCount, 0));
 }
 
 }  // namespace
@@ -64,25 +73,44 @@ void CataloguePage::ProcessReplays() {
     appendItems(items, allList.items(), all);
     appendItems(items, favouritesList.items(), favourites);
 
-    // Reading and decoding run on workers; everything the window sees (status,
-    // message, tone, the row, progress) happens here, row by row in scan order,
-    // exactly as a sequential scan would do it. The words and the tank-name
-    // store are taken once: nothing can change them while the scan runs.
+    // Reading and decoding run on workers; everything the window sees (message,
+    // tone, the row) happens here, row by row in scan order, exactly as a
+    // sequential scan would do it. The words and the tank-name store are taken
+    // once: nothing can change them while the scan runs. The status, the
+    // progress and the rows reach the screen at the operation's pace.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
     UnreadableFiles unreadable;
+    const QString statusBar = QStringLiteral("StatusBar");
+    QString lastOpened;
+    // Rows between two showings reach the views as one change.
+    std::optional<StringGrid::Batch> allRows, favouriteRows;
+    LongOperation operation(window, context_.desktop, [&] {
+        allRows.reset();
+        favouriteRows.reset();
+        if (!lastOpened.isEmpty()) window.setText(statusBar, texts.currentReplay + QLatin1Char(' ') + lastOpened);
+        window.progressChanged();
+    });
+    int built = 0;
     OrderedParallelFor<CatalogueRow>(
         int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
+            if (!allRows) {
+                allRows.emplace(all);
+                favouriteRows.emplace(favourites);
+            }
+            if (row.opened) lastOpened = item.path;
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row,
-                              unreadable);
+            WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;
-            window.progressChanged();
-            context_.desktop.repaint();
+            ++built;
+            return operation.itemDone();
         });
+    allRows.reset();
+    favouriteRows.reset();
+    if (built < int(items.size())) dropRowsNotBuilt(all, favourites, allList.count(), built);
 
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace vantrel {
@@ -31,6 +32,8 @@ public:
     virtual void processEvents() = 0;
     // Repaints the window at once (progress during a synchronous operation).
     virtual void repaint() = 0;
+    // The monotonic clock that paces long operations.
+    virtual std::chrono::steady_clock::time_point now() const { return std::chrono::steady_clock::now(); }
 };
 
 }  // namespace vantrel

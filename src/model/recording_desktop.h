@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,8 +32,22 @@ public:
     std::optional<QString> chooseFolder(const QString& prompt) override;
     void open(const QString& target) override;
     bool moveToTrash(const QString& path) override;
-    void processEvents() override { ++processEventsCalls; }
+    void processEvents() override {
+        ++processEventsCalls;
+        if (onProcessEvents) onProcessEvents();
+    }
     void repaint() override { ++repaintCalls; }
+    // A clock that moves on by clockStep at every reading: by default a long
+    // operation shows its progress and lets events through after every item,
+    // the same in every run.
+    std::chrono::steady_clock::time_point now() const override {
+        clockTime += clockStep;
+        return clockTime;
+    }
+
+    // Runs where the window would let events through: a click arriving in the
+    // middle of a long operation.
+    std::function<void()> onProcessEvents;
 
     // What the fake answers next; an empty queue gives Ok, Cancel and nothing.
     std::deque<Answer> answers;
@@ -50,6 +65,8 @@ public:
     std::vector<Event> events;
     int processEventsCalls = 0;
     int repaintCalls = 0;
+    std::chrono::steady_clock::duration clockStep = std::chrono::milliseconds(40);
+    mutable std::chrono::steady_clock::time_point clockTime{};
 };
 
 }  // namespace vantrel

@@ -25,6 +25,7 @@ public:
     bool moveToTrash(const QString& path) override { return inner_.moveToTrash(path); }
     void processEvents() override { inner_.processEvents(); }
     void repaint() override { inner_.repaint(); }
+    std::chrono::steady_clock::time_point now() const override { return inner_.now(); }
 
 private:
     Desktop& inner_;
