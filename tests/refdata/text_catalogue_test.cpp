@@ -18,11 +18,12 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
     // the three words of the single-battle analysis' own failure messages, the six battle
     // types of current clients, the word of a battle counted twice, the words of the
-    // unreadable-files message and of the series' moved replays, the language caption,
-    // the old-version refusal, yes and no, five units, the time taken and its unit;
-    // the About box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 225);
-    EXPECT_EQ(mainWindowTexts().size(), 269u);
+    // unreadable-files message and of the series' moved replays, the nine words of the charts
+    // page and the enemies' name in the exports (their table's titles reuse keys), the
+    // language caption, the old-version refusal, yes and no, five units, the time taken
+    // and its unit; the About box's 10 keys plus its version, licence and content.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 235);
+    EXPECT_EQ(mainWindowTexts().size(), 289u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
     EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
