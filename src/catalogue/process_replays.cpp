@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "catalogue/build_catalogue_row.h"
@@ -82,7 +83,24 @@ void CataloguePage::ProcessReplays() {
 
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());
+    adoptScan(allList.items(), favouritesList.items(), folder);
     context_.desktop.repaint();
+}
+
+void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles,
+                              const QString& folder) {
+    // Row 1 holds the path that sorts last.
+    auto bottomUp = [](QStringList files) {
+        std::reverse(files.begin(), files.end());
+        return files;
+    };
+    allRows_.adopt(allReplays(), bottomUp(allFiles));
+    favouriteRows_.adopt(favouriteReplays(), bottomUp(favouriteFiles));
+    followedFolder_ = folder;
+    allFollower_.restart();
+    favouritesFollower_.restart();
+    presentBoth();
+    if (followedFoldersListener_) followedFoldersListener_(followedFolders());
 }
 
 }  // namespace vantrel

@@ -1,0 +1,72 @@
+#include <QFileInfo>
+
+#include "catalogue/build_catalogue_row.h"
+#include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_row.h"
+#include "catalogue/catalogue_texts.h"
+#include "catalogue/replay_files.h"
+#include "tables/grid_operations.h"
+
+namespace vantrel {
+
+namespace {
+
+// The replay files of a folder by the scan's own rule, with their sizes.
+std::vector<ListedFile> ListWithSizes(const QString& folder) {
+    ListControl list;
+    ListReplayFiles(list, folder, QStringLiteral("*.wotreplay"));
+    std::vector<ListedFile> listing;
+    listing.reserve(std::size_t(list.count()));
+    for (const QString& path : list.items()) listing.push_back({path, QFileInfo(path).size()});
+    return listing;
+}
+
+}  // namespace
+
+QStringList CataloguePage::followedFolders() const {
+    QStringList folders;
+    if (followedFolder_.isEmpty()) return folders;
+    for (const QString& folder :
+         {followedFolder_, FavouritesFolder(followedFolder_, context_.window.text(favouritesHolder()))})
+        if (FolderExists(folder)) folders.append(folder);
+    return folders;
+}
+
+bool CataloguePage::FollowReplayFolder(FolderFollower::Clock::time_point now) {
+    if (followedFolder_.isEmpty()) return false;
+    const QString favourites = FavouritesFolder(followedFolder_, context_.window.text(favouritesHolder()));
+    const bool allSettling = follow(allRows_, allReplays(), allFollower_, followedFolder_, now);
+    const bool favouritesSettling =
+        follow(favouriteRows_, favouriteReplays(), favouritesFollower_, favourites, now);
+    return allSettling || favouritesSettling;
+}
+
+bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower,
+                           const QString& folder, FolderFollower::Clock::time_point now) {
+    const FolderFollower::Changes changes = follower.update(ListWithSizes(folder), rows.files(), now);
+    if (changes.added.isEmpty() && changes.changed.isEmpty() && changes.removed.isEmpty())
+        return changes.settling;
+
+    rows.remove(QSet<QString>(changes.removed.begin(), changes.removed.end()));
+    unmarkNew(changes.removed);
+    // Each row is read as a scan reads it, in a table of its own, and joins
+    // the top in list order: the path that sorts last stands in row 1.
+    StringGrid scratch(table.name(), kCatalogueColumns, table.fixedRows() + 1, 0, table.fixedRows(), 0, 0);
+    auto readRow = [&](const QString& path) {
+        BuildCatalogueRow(context_, path, scratch.fixedRows(), scratch);
+        newReplays_.insert(path);
+        return scratch.rowTexts(scratch.fixedRows());
+    };
+    for (const QString& path : changes.added) rows.insertTop(path, readRow(path));
+    for (const QString& path : changes.changed) rows.replace(path, readRow(path));
+    context_.window.setText(QStringLiteral("StatusBar"), QString());
+
+    rows.present(table);
+    for (const QStringList* paths : {&changes.added, &changes.changed})
+        for (const QString& path : *paths)
+            if (const auto row = rows.rowOfFile(path)) FitColumnsToRow(table, *row);
+    showReplayCount();
+    return changes.settling;
+}
+
+}  // namespace vantrel
