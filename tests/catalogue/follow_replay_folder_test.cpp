@@ -1,0 +1,110 @@
+// Replays that appear in or leave the scanned folder while the window is open,
+// with the clock given by the test.
+#include <QFileInfo>
+
+#include "catalogue_fixture.h"
+#include "support/catalogue_battle.h"
+
+namespace vantrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FollowReplayFolderTest : public CatalogueFixture {
+protected:
+    FollowReplayFolderTest() {
+        writeNamed("r1", replayFolder());
+        writeNamed("r2", replayFolder());
+        page.bt_RefreshClick();  // r2, r1
+    }
+    void writeNamed(const QString& name, const QString& folder) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.playerName(0, "Author_" + name);
+        writeReplay(name + ".wotreplay", battle, folder);
+    }
+    bool followAt(std::chrono::milliseconds at) { return page.FollowReplayFolder(FolderFollower::Clock::time_point(at)); }
+    static QStringList names(const StringGrid& grid) {
+        QStringList names;
+        for (int r = 1; r < grid.rowCount(); ++r) names.append(grid.cell(2, r));
+        return names;
+    }
+};
+
+TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
+    writeNamed("r3", replayFolder());
+    EXPECT_TRUE(followAt(0ms));  // seen, not yet settled
+    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_r1"}));
+    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");
+    EXPECT_EQ(all().rowTexts(1).size(), kCatalogueColumns);
+    EXPECT_TRUE(window.text("StatusBar").isEmpty());
+    EXPECT_EQ(window.text("Label_ReplaysCount"), "Реплеев: 3");
+    EXPECT_TRUE(page.isNewReplay(all(), 1));
+    EXPECT_FALSE(page.isNewReplay(all(), 2));
+    // The mark goes with the row through a sort, and ends when the replay is opened.
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);  // player descending: r3 stays on top
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);  // ascending: r3 at the bottom
+    EXPECT_TRUE(page.isNewReplay(all(), 3));
+    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{0, 3});
+    EXPECT_EQ(analysed, QStringList{replayFolder() + "r3.wotreplay"});
+    EXPECT_FALSE(page.isNewReplay(all(), 3));
+}
+
+TEST_F(FollowReplayFolderTest, AReplayStillBeingWrittenIsTakenWhenItsSizeStops) {
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_r3");
+    const QByteArray bytes = battle.file().bytes();
+    writeFile(replayFolder() + "r3.wotreplay", bytes.left(bytes.size() / 3));
+    EXPECT_TRUE(followAt(0ms));
+    writeFile(replayFolder() + "r3.wotreplay", bytes);
+    EXPECT_TRUE(followAt(900ms));  // it grew: the wait starts again
+    EXPECT_TRUE(followAt(1800ms));
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_FALSE(followAt(1900ms));
+    ASSERT_EQ(all().rowCount(), 4);
+    EXPECT_EQ(all().cell(2, 1), "Author_r3");
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");  // a complete row
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedToo) {
+    QFile::remove(replayFolder() + "r2.wotreplay");
+    writeNamed("f1", favouritesFolder());
+    EXPECT_TRUE(followAt(0ms));  // r2 leaves at once; f1 settles
+    EXPECT_EQ(names(all()), QStringList{"Author_r1"});
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_EQ(names(favourites()), QStringList{"Author_f1"});
+    EXPECT_EQ(page.followedFolders(), (QStringList{replayFolder(), favouritesFolder()}));
+    // A replay moved to the favourites by the page is neither lost nor doubled.
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_FALSE(followAt(5000ms));
+    EXPECT_EQ(all().rowCount(), 1);
+    EXPECT_EQ(names(favourites()), (QStringList{"Author_f1", "Author_r1"}));
+}
+
+TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
+    window.setText("ed_ReplaysFilter", "Author_r1");
+    handlers.run("ed_ReplaysFilterChange");
+    EXPECT_EQ(window.text("Label_ReplaysCount"), "1 из 2");
+    writeNamed("r3", replayFolder());
+    followAt(0ms);
+    followAt(1000ms);
+    EXPECT_EQ(names(all()), QStringList{"Author_r1"});
+    EXPECT_EQ(window.text("Label_ReplaysCount"), "1 из 3");
+    window.setText("ed_ReplaysFilter", "");
+    handlers.run("ed_ReplaysFilterChange");
+    EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
+}
+
+TEST_F(CatalogueFixture, NothingIsFollowedBeforeAScan) {
+    writeReplay("r1.wotreplay");
+    EXPECT_FALSE(page.FollowReplayFolder(FolderFollower::Clock::time_point(5000ms)));
+    EXPECT_TRUE(page.followedFolders().isEmpty());
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
+}
+
+}  // namespace
+}  // namespace vantrel::testing
