@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/qt_desktop.h"
+#include "app/replay_folder_watch.h"
 #include "app/techscollect_dialog.h"
 #include "app/vantrel_src.h"
 #include "refdata/http_get.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
     vantrel::CurlHttpGet http;
     vantrel::TVantrelForm form(model.context(), model.handlers());
+    vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
         vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);
     });

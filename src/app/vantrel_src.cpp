@@ -24,6 +24,7 @@
 
 #include "app/about_src.h"
 #include "app/anchors.h"
+#include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
 #include "app/state_binder.h"
@@ -57,7 +58,8 @@ struct GridSpec {
 
 constexpr GridWidget::Options kSingle{.scrollBars = false};
 constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = true, .titleGradient = true};
-constexpr GridWidget::Options kCatalogue{.scrollBars = true, .resizableColumns = true, .rowSelection = true};
+constexpr GridWidget::Options kCatalogue{
+    .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
 
 const GridSpec kGrids[] = {
     {"AlliesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "AlliesGridDblClick",
@@ -93,6 +95,10 @@ const char* const kHolders[] = {
     "Label_common_browse",
     "Label_common_favs",
     "Label_common_delete_selected",
+    "Label_common_trash_failed",
+    "Label_common_more_files",
+    "Label_common_count_filtered",
+    "Label_common_count_all",
     "Label_common_error",
     "Label_current_replay",
     "Label_common_name",
@@ -515,6 +521,8 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     auto* tabs = make<QTabWidget>(p, "pc_ReplaysList");
     anchors->place(tabs, QRect(0, 34, w, kMainPage.height() - 34),
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
+    // Beside the tab buttons: one filter for both tables.
+    tabs->setCornerWidget(BuildCatalogueFilterBox(tabs), Qt::TopRightCorner);
     const char* const pages[][3] = {
         {"ts_AllReplays", "sg_AllReplays", "Label_AllReplaysList"},
         {"ts_FavoriteReplays", "sg_FavoriteReplays", "Label_favoriteReplaysList"}};
@@ -576,6 +584,18 @@ void TVantrelForm::connectButtons() {
     }
     connect(binder_, &StateBinder::listItemPicked, this,
             [this](const QString& control) { runHandler(control + QStringLiteral("Change")); });
+
+    // The filter acts as you type, also when Esc or the clear button empties it.
+    auto* filter = findChild<QLineEdit*>(QStringLiteral("ed_ReplaysFilter"));
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString field = QStringLiteral("ed_ReplaysFilter");
+        if (context_.window.text(field) != text) context_.window.setText(field, text);
+        runHandler(field + QStringLiteral("Change"));
+    });
+    // Connected after the binder, which has stored the tab shown.
+    auto* catalogueTabs = findChild<QTabWidget*>(QStringLiteral("pc_ReplaysList"));
+    connect(catalogueTabs, &QTabWidget::currentChanged, this,
+            [this] { runHandler(QStringLiteral("pc_ReplaysListChange")); });
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {
