@@ -1,6 +1,6 @@
 // The decoding sequence on four arbitrary blocks: the input split at its first
 // three NUL bytes (a NUL never occurs in a JSON text), missing blocks empty.
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"

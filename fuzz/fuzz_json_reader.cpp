@@ -1,6 +1,6 @@
 // The JSON reader on arbitrary text: what it accepts must write back to a text
 // it reads again to the same value, and the object check agrees with parsing.
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -55,6 +55,46 @@ void GridWidget::selectRows(int first, int last) {
     emit selectionChanged();
 }
 
+std::pair<int, int> GridWidget::spareShare(int column) const {
+    if (!options_.fillWidth || grid_.leftColumn() > grid_.fixedColumns()) return {0, 0};
+    int widths = 0, before = 0, lines = 0;
+    for (int c = 0; c < grid_.columnCount(); ++c) {
+        if (grid_.columnWidth(c) <= 0) continue;
+        if (c < column) before += grid_.columnWidth(c);
+        widths += grid_.columnWidth(c);
+        lines += grid_.gridLineWidth();
+    }
+    const int spare = viewport()->width() - widths - lines;
+    if (spare <= 0 || grid_.columnWidth(column) <= 0) return {0, 0};
+    // In proportion to the widths, cut so that the shares add up to the spare width.
+    const auto upTo = [&](int pixels) { return int((long long)spare * pixels / widths); };
+    const int left = upTo(before);
+    return {left, upTo(before + grid_.columnWidth(column)) - left};
+}
+
+CellRect GridWidget::viewRect(int column, int row) const {
+    CellRect r = grid_.cellRect(column, row);
+    if (r.right <= r.left) return r;
+    const auto [left, own] = spareShare(column);
+    r.left += left;
+    r.right += left + own;
+    return r;
+}
+
+std::optional<GridCell> GridWidget::cellAtViewport(const QPoint& point) const {
+    if (!options_.fillWidth) return grid_.cellAt(point.x(), point.y());
+    // The grid finds the row; the columns are where they are drawn.
+    const std::optional<GridCell> inRow = grid_.cellAt(0, point.y());
+    if (!inRow || point.x() < 0) return std::nullopt;
+    for (int c = 0; c < grid_.columnCount(); ++c) {
+        if (c >= grid_.fixedColumns() && c < grid_.leftColumn()) continue;
+        const CellRect r = viewRect(c, inRow->row);
+        if (r.right > r.left && point.x() >= r.left && point.x() < r.right + grid_.gridLineWidth())
+            return GridCell{c, inRow->row};
+    }
+    return std::nullopt;
+}
+
 int GridWidget::fixedHeight() const {
     return grid_.fixedRows() * (grid_.defaultRowHeight() + grid_.gridLineWidth());
 }
@@ -118,7 +158,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
     auto paintRow = [&](int row) {
         for (int c = 0; c < grid_.fixedColumns() && c < grid_.columnCount(); ++c) paintCell(painter, c, row);
         for (int c = grid_.leftColumn(); c < grid_.columnCount(); ++c) {
-            const CellRect r = grid_.cellRect(c, row);
+            const CellRect r = viewRect(c, row);
             if (r.left >= width) break;
             paintCell(painter, c, row);
         }
@@ -131,7 +171,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
 }
 
 void GridWidget::paintCell(QPainter& painter, int column, int row) {
-    const CellRect cell = grid_.cellRect(column, row);
+    const CellRect cell = viewRect(column, row);
     if (cell.right <= cell.left || cell.bottom <= cell.top) return;  // hidden column or out of view
     const QRect rect = toQRect(cell);
     const bool title = row < grid_.fixedRows() || column < grid_.fixedColumns();
@@ -164,14 +204,27 @@ void GridWidget::paintCell(QPainter& painter, int column, int row) {
         QtCanvas canvas(painter);
         onDrawCell(grid_, column, row, cell, canvas);
     }
+    const StringGrid::SortMark& mark = grid_.sortMark();
+    if (mark.column == column && row == grid_.fixedRows() - 1) paintSortArrow(painter, rect, mark.descending);
     painter.restore();
+}
+
+void GridWidget::paintSortArrow(QPainter& painter, const QRect& title, bool descending) {
+    // A small triangle at the title's right end: pointing down for a descending sort.
+    const int x = title.right() - 5, y = title.center().y();
+    const int base = descending ? y - 2 : y + 2, tip = descending ? y + 2 : y - 2;
+    const QPolygon arrow({QPoint(x - 3, base), QPoint(x + 3, base), QPoint(x, tip)});
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::ButtonText));
+    painter.drawPolygon(arrow);
 }
 
 std::optional<int> GridWidget::borderAt(const QPoint& point) const {
     if (!options_.resizableColumns || point.y() >= fixedHeight()) return std::nullopt;
     const int row = 0;
     for (int c = 0; c < grid_.columnCount(); ++c) {
-        const CellRect r = grid_.cellRect(c, row);
+        const CellRect r = viewRect(c, row);
         if (r.right <= r.left) continue;
         if (std::abs(point.x() - r.right) <= kBorderGrip) return c;
     }

@@ -28,6 +28,9 @@ public:
         // selection (which follows its rows through sorts and filters); the
         // widget only reports the rows the user picks, also while dragging.
         bool selectionDrawnByHandler = false;
+        // When every column fits, the columns share the spare width, so a
+        // wide window shows wide columns instead of an empty band.
+        bool fillWidth = false;
     };
 
     GridWidget(StringGrid& grid, Options options, QWidget* parent = nullptr);
@@ -46,9 +49,10 @@ public:
     void selectRows(int first, int last);
 
     // The cell under a point of the widget's viewport.
-    std::optional<GridCell> cellAtViewport(const QPoint& point) const {
-        return grid_.cellAt(point.x(), point.y());
-    }
+    std::optional<GridCell> cellAtViewport(const QPoint& point) const;
+    // Where a cell is drawn in the viewport: the grid's rectangle, widened by
+    // the share of spare width it takes.
+    CellRect viewRect(int column, int row) const;
 
 signals:
     void selectionChanged();
@@ -67,9 +71,12 @@ private:
     void gridChanged();
     void syncScrollBars();
     void paintCell(QPainter& painter, int column, int row);
+    void paintSortArrow(QPainter& painter, const QRect& title, bool descending);
     // The column whose right border lies under x in a title row, if any.
     std::optional<int> borderAt(const QPoint& point) const;
     int fixedHeight() const;
+    // Extra pixels left of a column's drawn rectangle and within it.
+    std::pair<int, int> spareShare(int column) const;
 
     StringGrid& grid_;
     Options options_;

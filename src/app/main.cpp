@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDir>
 
+#include "app/command_line.h"
 #include "app/qt_desktop.h"
 #include "app/replay_folder_watch.h"
 #include "app/techscollect_dialog.h"
@@ -20,5 +22,8 @@ int main(int argc, char* argv[]) {
     });
     desktop.setWindow(&form);
     form.show();
+    // "vantrel REPLAY...", also an "open with" from a file manager: as if dropped.
+    const QStringList replays = vantrel::ReplayArguments(QCoreApplication::arguments(), QDir::currentPath());
+    if (!replays.isEmpty()) form.dropPaths(replays);
     return application.exec();
 }

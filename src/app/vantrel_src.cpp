@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +24,14 @@
 #include <cmath>
 
 #include "app/about_src.h"
+#include "app/commands_page.h"
 #include "app/anchors.h"
 #include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
 #include "app/state_binder.h"
-#include "model/conversion_error.h"
+#include "app/window_geometry.h"
+#include "base/conversion_error.h"
 #include "model/drop_files.h"
 
 namespace vantrel {
@@ -56,7 +59,7 @@ struct GridSpec {
     bool wheel;
 };
 
-constexpr GridWidget::Options kSingle{.scrollBars = false};
+constexpr GridWidget::Options kSingle{.scrollBars = true, .fillWidth = true};
 constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = true, .titleGradient = true};
 constexpr GridWidget::Options kCatalogue{
     .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
@@ -112,6 +115,7 @@ const char* const kHolders[] = {
     "Label_common_avg_supp",
     "Label_common_dragndrop",
     "Label_common_old_ver",
+    "Label_common_duplicate",
     "Label_common_win",
     "Label_common_draw",
     "Label_common_defeat",
@@ -135,6 +139,12 @@ const char* const kHolders[] = {
     "Label_common_5",
     "Label_common_1",
     "Label_common_unknown",
+    "Label_common_bonus_ranked",
+    "Label_common_bonus_grand",
+    "Label_common_bonus_frontline",
+    "Label_common_bonus_steel_hunter",
+    "Label_common_bonus_onslaught",
+    "Label_common_bonus_event",
     "Label_common_domination_short",
     "Label_common_assault_short",
     "Label_common_ctf_short",
@@ -222,11 +232,12 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     about->raise();
     progress->raise();
     connectButtons();
-    singleReplayPage_->installEventFilter(this);
+    installKeys();
 
     if (!handlers_.has(QStringLiteral("AboutClick")))
         handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
     invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
+    RestorePlacement(*this, context_.placement);
     FormResize();
 }
 
@@ -291,49 +302,18 @@ void TVantrelForm::buildSingleReplay(QWidget* p) {
     make<QPushButton>(p, "SingleReplayAnalyse")->setGeometry(0, 0, 75, 25);
 
     auto* results = make<QTabWidget>(p, "SingleReplayResults");
-    results->setGeometry(0, 30, kMainPage.width(), kMainPage.height() - 30);
-    commandsPage_ = page(results, "Commands");
-    buildCommands(commandsPage_);
+    anchors->place(results, QRect(0, 30, kMainPage.width(), kMainPage.height() - 30),
+                   Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
+    buildCommands(page(results, "Commands"));
     buildDetails(page(results, "Details"));
     anchors->place(make<QPushButton>(p, "ViewReplay"), QRect(kMainPage.width() - 184, 31, 180, 22),
                    Anchors::Top | Anchors::Right);
 }
 
 void TVantrelForm::buildCommands(QWidget* p) {
-    auto* anchors = new Anchors(p, kSubPage);
-    make<QLabel>(p, "Label_exp_allies_pure")->setGeometry(2, 2, 400, 16);
-    labels_.insert(QStringLiteral("Label_exp_enemies_pure"), make<QLabel>(p, "Label_exp_enemies_pure"));
-    labels_.value(QStringLiteral("Label_exp_enemies_pure"))->setGeometry(415, 2, 400, 16);
-    for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
-        GridWidget* grid = addGrid(p, QString::fromLatin1(name));
-        const StringGrid& model = grid->grid();
-        const int height =
-            model.rowCount() * (model.defaultRowHeight() + model.gridLineWidth()) + 2 * grid->frameWidth();
-        grid->setGeometry(name[0] == 'A' ? 0 : 415, 19, 408, height);
-    }
-    // Bottom rows: tops come from the resize rule.
-    const struct {
-        const char* name;
-        int left, width;
-    } bottom[] = {{"Label_map_name", 4, 90},      {"Label_map", 96, 260},
-                  {"Label_battle_time", 4, 90},   {"Label_time", 96, 260},
-                  {"Label_battle_result", 4, 90}, {"Label_isWinner", 96, 110},
-                  {"Label_battle_type", 210, 80}, {"Label_battleType", 292, 170}};
-    for (const auto& b : bottom) {
-        QLabel* label = make<QLabel>(p, b.name);
-        label->setGeometry(b.left, 300, b.width, 15);
-        labels_.insert(QString::fromLatin1(b.name), label);
-    }
-    const struct {
-        const char* name;
-        int width;
-    } right[] = {{"Label_double_click_help", 440}, {"Label_replayVersionXml", 300}};
-    for (const auto& r : right) {
-        QLabel* label = make<QLabel>(p, r.name);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        anchors->place(label, QRect(kSubPage.width() - r.width - 4, 300, r.width, 15), Anchors::Right);
-        labels_.insert(QString::fromLatin1(r.name), label);
-    }
+    GridWidget* allies = addGrid(p, QStringLiteral("AlliesGrid"));
+    GridWidget* enemies = addGrid(p, QStringLiteral("EnemiesGrid"));
+    commands_ = new CommandsPage(p, allies, enemies);
 }
 
 void TVantrelForm::buildDetails(QWidget* p) {
@@ -374,22 +354,31 @@ void TVantrelForm::buildDetails(QWidget* p) {
         {"Label_equip_cost", "Label_autoEquipCost"},
         {"Label_income_total", "Label_silverSumm"},
     };
-    auto column = [&](const auto& pairs, int captionX, int valueX, int valueWidth) {
-        int y = 8;
+    // Two caption/value columns over the page's width; the values take the spare room.
+    auto* grid = new QGridLayout(p);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    auto column = [&](const auto& pairs, int firstColumn) {
+        int row = 0;
         for (const Pair& pair : pairs) {
             if (pair.caption) {
-                const int indent = pair.indented ? 14 : 0;
-                make<QLabel>(p, pair.caption)
-                    ->setGeometry(captionX + indent, y, valueX - captionX - indent - 4, 16);
+                QLabel* caption = make<QLabel>(p, pair.caption);
+                if (pair.indented) caption->setIndent(14);
                 QLabel* value = make<QLabel>(p, pair.value);
-                value->setGeometry(valueX, y, valueWidth, 16);
                 if (pair.bold) boldLabel(value);
+                grid->addWidget(caption, row, firstColumn);
+                grid->addWidget(value, row, firstColumn + 1);
             }
-            y += 19;
+            ++row;
         }
     };
-    column(left, 8, 230, 180);
-    column(right, 430, 630, 200);
+    column(left, 0);
+    column(right, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, 120);
+    grid->setRowStretch(int(std::size(left)), 1);
     const char* const hidden[][2] = {{"Label_arenaCreateTime_lb", "Label_arenaCreateTime"},
                                      {"Label_heroVehicleIDs_lb", "Label_heroVehicleIDs"},
                                      {"Label_arenaTypeID_lb", "Label_arenaTypeID"},
@@ -621,36 +610,11 @@ void TVantrelForm::dropPaths(const QStringList& paths) {
 
 void TVantrelForm::FormResize() {
     const QSize outer = frameGeometry().size();
-    const int W = outer.width(), H = outer.height();
+    const int W = outer.width();
     for (const char* name : {"SeriesGridExp", "AlliesGrid", "EnemiesGrid"})
         if (GridWidget* grid = grids_.value(QString::fromLatin1(name))) grid->viewport()->update();
 
-    GridWidget* allies = grids_.value(QStringLiteral("AlliesGrid"));
-    GridWidget* enemies = grids_.value(QStringLiteral("EnemiesGrid"));
-    const int teamWidth = int(RoundHalfEven((W - 52) / 2.0L));
-    allies->resize(teamWidth, allies->height());
-    enemies->setGeometry(teamWidth + 7, enemies->y(), teamWidth, enemies->height());
-    QLabel* enemiesCaption = labels_.value(QStringLiteral("Label_exp_enemies_pure"));
-    enemiesCaption->move(teamWidth + 7, enemiesCaption->y());
-
-    const int statusHeight =
-        statusBar()->isVisible() ? statusBar()->height() : statusBar()->sizeHint().height();
-    const int S = H - statusHeight - 25;
-    auto* results = singleReplayPage_->findChild<QTabWidget*>(QStringLiteral("SingleReplayResults"));
-    results->setGeometry(0, results->y(), singleReplayPage_->width(), S - 25);
-
-    const struct {
-        const char* name;
-        int fromBottom;
-    } tops[] = {{"Label_map_name", 105},          {"Label_map", 105},
-                {"Label_battle_time", 90},        {"Label_time", 90},
-                {"Label_battle_result", 75},      {"Label_isWinner", 75},
-                {"Label_battle_type", 75},        {"Label_battleType", 75},
-                {"Label_double_click_help", 100}, {"Label_replayVersionXml", 80}};
-    for (const auto& top : tops) {
-        QLabel* label = labels_.value(QString::fromLatin1(top.name));
-        label->move(label->x(), S - top.fromBottom);
-    }
+    commands_->setTeamWidth(int(RoundHalfEven((W - 52) / 2.0L)));
 
     aboutButton_->move(centralWidget()->width() - aboutButton_->width() - 4, aboutButton_->y());
     progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80),
@@ -677,7 +641,6 @@ void TVantrelForm::showEvent(QShowEvent* event) {
 }
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == singleReplayPage_ && event->type() == QEvent::Resize) FormResize();
     if (watched->objectName() == QLatin1String("ed_AllReplaysFolder") &&
         event->type() == QEvent::MouseButtonDblClick)
         runHandler(QStringLiteral("ed_AllReplaysFolderDblClick"));
@@ -685,6 +648,7 @@ bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVantrelForm::closeEvent(QCloseEvent* event) {
+    context_.placement = CurrentPlacement(*this);
     invoke([this] { handlers_.run(QStringLiteral("FormClose")); });
     event->accept();
 }

@@ -13,6 +13,7 @@ class QTabWidget;
 namespace vantrel {
 
 class Anchors;
+class CommandsPage;
 class GridWidget;
 class StateBinder;
 
@@ -29,7 +30,8 @@ public:
     GridWidget* gridWidget(const QString& name) const { return grids_.value(name); }
     // The About box, modal; returns when it is closed.
     void AboutClick();
-    // Files dropped onto the window, as local paths.
+    // Files dropped onto the window, as local paths; also the replays the
+    // program is started with.
     void dropPaths(const QStringList& paths);
 
 protected:
@@ -50,6 +52,8 @@ private:
     void buildOptions(QWidget* page);
     GridWidget* addGrid(QWidget* parent, const QString& name);
     void connectButtons();
+    // Keyboard commands: open, quit, refresh, and the catalogue's delete, open and select all.
+    void installKeys();
     // Runs a handler at the boundary where a conversion error becomes a message box.
     void invoke(const std::function<void()>& call);
     void runHandler(const QString& name);
@@ -61,11 +65,10 @@ private:
     StateBinder* binder_;
     QTabWidget* analyseType_ = nullptr;
     QWidget* singleReplayPage_ = nullptr;
-    QWidget* commandsPage_ = nullptr;
     QWidget* aboutButton_ = nullptr;
     QWidget* progress_ = nullptr;
     QHash<QString, GridWidget*> grids_;
-    QHash<QString, QLabel*> labels_;
+    CommandsPage* commands_ = nullptr;
 };
 
 }  // namespace vantrel

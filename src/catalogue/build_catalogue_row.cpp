@@ -1,5 +1,6 @@
 #include "catalogue/build_catalogue_row.h"
 
+#include "refdata/tank_names.h"
 #include "replay/replay_blocks.h"
 #include "tables/grid_operations.h"
 
@@ -13,7 +14,7 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
     }
     if (row.readFailed) context.desktop.showMessage(replayClosedMessage());
     if (row.tone) context.desktop.tone(400, 200);
-    if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, store);
+    if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
     table.assignRow(rowIndex, row.cells);
     FitColumnsToRow(table, rowIndex);
 }

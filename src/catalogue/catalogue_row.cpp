@@ -6,11 +6,11 @@
 
 #include "catalogue/catalogue_rules.h"
 #include "catalogue/top_level_members.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "replay/battle_text_rules.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
-#include "replay/json_value.h"
+#include "json/json_value.h"
 #include "replay/replay_blocks.h"
 
 namespace vantrel {

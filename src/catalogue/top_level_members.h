@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 namespace vantrel {
 

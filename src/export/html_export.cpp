@@ -5,8 +5,8 @@
 
 #include "export/series_export_tables.h"
 #include "export/text_lines_file.h"
-#include "model/conversion_error.h"
-#include "model/program_dir.h"
+#include "base/conversion_error.h"
+#include "base/program_dir.h"
 #include "tables/cell_encoding.h"
 
 namespace vantrel {

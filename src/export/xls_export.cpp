@@ -1,7 +1,7 @@
 #include "export/xls_export.h"
 
 #include "export/series_export_tables.h"
-#include "model/program_dir.h"
+#include "base/program_dir.h"
 #include "tables/cell_encoding.h"
 
 namespace vantrel {

@@ -1,6 +1,6 @@
 #include "model/app_context.h"
 
-#include "model/program_dir.h"
+#include "base/program_dir.h"
 
 namespace vantrel {
 

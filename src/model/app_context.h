@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/desktop.h"
+#include "model/window_placement.h"
 #include "model/window_state.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ struct AppContext {
     QString programDir;
     // The application-wide current language code; "ru" until start-up reads one.
     QString currentLanguage = QStringLiteral("ru");
+    // Read with the settings at start-up, handed back by the window before it closes.
+    WindowPlacement placement{};
 
     QString tanksIniPath() const;
 };

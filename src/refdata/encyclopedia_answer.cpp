@@ -1,6 +1,6 @@
 #include "refdata/encyclopedia_answer.h"
 
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 namespace vantrel {
 namespace {

@@ -279,11 +279,4 @@ bool IniStore::Batch::commit() {
     return result_;
 }
 
-QString LookupTankName(const QString& vehicle, const IniStore& store) {
-    const qsizetype colon = vehicle.indexOf(QLatin1Char(':'));
-    const QString section = colon < 0 ? QString() : vehicle.left(colon);
-    const QString key = colon < 0 ? vehicle : vehicle.mid(colon + 1);
-    return store.readString(section, key, vehicle);
-}
-
 }  // namespace vantrel

@@ -104,8 +104,4 @@ private:
     bool result_ = true;
 };
 
-// nation:tag to the tank's short name, or the vehicle string itself when the
-// store has none. Only the first ":" splits nation from tag.
-QString LookupTankName(const QString& vehicle, const IniStore& store);
-
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 #include "refdata/language_load.h"
 #include "refdata/text_catalogue.h"
 
+#include <optional>
+
 namespace vantrel {
 
 namespace {
@@ -15,6 +17,16 @@ constexpr const char* kSettingCheckBoxes[] = {"MultiAdditional", "MultiToBegin",
 constexpr char kRemoteExportBox[] = "cb_remote_export_enable";
 
 QString key(const char* name) { return QString::fromUtf8(name); }
+
+constexpr char kMainTabs[] = "AnalyseType";
+// The pages of the main tab control a stored last tab may name.
+constexpr const char* kMainPages[] = {"SingleReplay", "SeriesReplays", "ts_ReplaysList", "Options"};
+
+std::optional<int> integer(const IniStore& store, const char* name) {
+    bool ok = false;
+    const int value = store.readString(key(keys::kSection), key(name), QString()).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -65,6 +77,36 @@ void Settings::readSettings() {
     window.setChecked(kRemoteExportBox, remoteExport_);
     FillLanguageSelector(window, store.readString(section, key(keys::kLanguages), QStringLiteral("ru,en")));
     context_.currentLanguage = store.readString(section, key(keys::kLangLast), QStringLiteral("ru"));
+    readWindowSettings(store);
+}
+
+void Settings::readWindowSettings(const IniStore& store) {
+    const QString section = key(keys::kSection);
+    const auto left = integer(store, keys::kWindowLeft), top = integer(store, keys::kWindowTop);
+    const auto width = integer(store, keys::kWindowWidth), height = integer(store, keys::kWindowHeight);
+    context_.placement = {};
+    if (left && top && width && height && *width > 0 && *height > 0)
+        context_.placement.geometry = QRect(*left, *top, *width, *height);
+    context_.placement.maximized = store.readBool(section, key(keys::kWindowMaximized), false);
+    const QString tab = store.readString(section, key(keys::kLastTab), QString());
+    for (const char* page : kMainPages)
+        if (tab == QLatin1String(page)) context_.window.setCurrentTab(kMainTabs, tab);
+}
+
+bool Settings::writeWindowSettings(IniStore& store) const {
+    const QString section = key(keys::kSection);
+    bool ok = true;
+    const QRect& geometry = context_.placement.geometry;
+    if (geometry.isValid()) {
+        ok &= store.writeString(section, key(keys::kWindowLeft), QString::number(geometry.x()));
+        ok &= store.writeString(section, key(keys::kWindowTop), QString::number(geometry.y()));
+        ok &= store.writeString(section, key(keys::kWindowWidth), QString::number(geometry.width()));
+        ok &= store.writeString(section, key(keys::kWindowHeight), QString::number(geometry.height()));
+        ok &= store.writeBool(section, key(keys::kWindowMaximized), context_.placement.maximized);
+    }
+    const QString tab = context_.window.currentTab(kMainTabs);
+    if (!tab.isEmpty()) ok &= store.writeString(section, key(keys::kLastTab), tab);
+    return ok;
 }
 
 bool Settings::FormClose() {
@@ -83,6 +125,7 @@ bool Settings::FormClose() {
     ok &= store.writeString(section, key(keys::kRemoteServerAddress), QString());
     ok &= store.writeString(section, key(keys::kRemoteServerPort), QString());
     ok &= store.writeString(section, key(keys::kLangLast), window.text(kLanguageSelector));
+    ok &= writeWindowSettings(store);
     return batch.commit() && ok;
 }
 

@@ -6,6 +6,8 @@
 
 namespace vantrel {
 
+class IniStore;
+
 // Section and keys of the settings in tanks.ini.
 namespace settings_keys {
 inline constexpr char kSection[] = "options";
@@ -20,6 +22,12 @@ inline constexpr char kRemoteServerAddress[] = "RemoteServerAddress";
 inline constexpr char kRemoteServerPort[] = "RemoteServerPort";
 inline constexpr char kLanguages[] = "Languages";
 inline constexpr char kLangLast[] = "LangLast";
+inline constexpr char kWindowLeft[] = "WindowLeft";
+inline constexpr char kWindowTop[] = "WindowTop";
+inline constexpr char kWindowWidth[] = "WindowWidth";
+inline constexpr char kWindowHeight[] = "WindowHeight";
+inline constexpr char kWindowMaximized[] = "WindowMaximized";
+inline constexpr char kLastTab[] = "LastTab";
 }  // namespace settings_keys
 
 // What ed_AllReplaysFolder shows before anything is read (it differs from the
@@ -53,6 +61,8 @@ public:
 private:
     void setDesignTimeState();
     void readSettings();
+    void readWindowSettings(const IniStore& store);
+    bool writeWindowSettings(IniStore& store) const;
 
     AppContext& context_;
     // Nothing reads them; they are kept to be written back.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "replay/json_value.h"
+#include "json/json_value.h"
+#include "refdata/tank_names.h"
 
 #include <QString>
 #include <array>
@@ -10,7 +11,6 @@
 namespace vantrel {
 
 class Desktop;
-class IniStore;
 
 // A JSON text handed from one decoding step to the next, parsed once: a value,
 // or nothing for a text that is not valid JSON ("error", empty, a fragment).
@@ -86,7 +86,7 @@ std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop)
 // Takes its value inputs by value: the decoding moves them in rather than copying.
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
                                                   JsonText resultVehicles, JsonText frags,
-                                                  const IniStore& store, Desktop& desktop);
+                                                  const TankNames& names, Desktop& desktop);
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
 json::Value MergeResultEntries(json::Value entries);

@@ -1,6 +1,6 @@
 #include "replay/client_version.h"
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "replay/battle_decoder.h"
 #include "replay/merged_texts.h"
 #include "replay/replay_number_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 #include <memory>
 #include <string>

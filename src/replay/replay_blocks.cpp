@@ -1,8 +1,8 @@
 #include "replay/replay_blocks.h"
 
 #include "model/desktop.h"
-#include "replay/json_text.h"
-#include "replay/json_value.h"
+#include "json/json_text.h"
+#include "json/json_value.h"
 #include "replay/replay_line_reader.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
+#include "replay/other_team_vehicles.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_row_fields.h"
 
@@ -20,19 +21,22 @@ struct KeyedRows {
     std::vector<std::string> keys;  // each vehicle's record key (its first name)
 };
 
-KeyedRows DecodeVehicleRows(json::Value& startVehicles, const PlayersByName& players, json::Value& resultVehicles,
-                            json::Value& frags, const IniStore& store) {
+// The vehicles from startCount on come from the other team's list.
+KeyedRows DecodeVehicleRows(json::Value& startVehicles, std::size_t startCount, const PlayersByName& players,
+                            json::Value& resultVehicles, json::Value& frags, const TankNames& names) {
     // Every vehicle's merges run (and may fail) before any record is keyed or read.
     std::vector<VehicleSources> sources;
     sources.reserve(startVehicles.members().size());
     for (json::Member& vehicle : startVehicles.members())
-        sources.push_back(CollectVehicleSources(vehicle, players, resultVehicles, frags, store));
+        sources.push_back(CollectVehicleSources(vehicle, players, resultVehicles, frags, names,
+                                                sources.size() >= startCount));
     KeyedRows keyed;
     keyed.rows.reserve(sources.size());
     keyed.keys.reserve(sources.size());
     for (const VehicleSources& s : sources) {
         const VehicleRowFields fields(s);
-        const bool bot = !s.hasPlayer;
+        // Bots and vehicles of the other team's list read a missing member as empty.
+        const bool bot = !s.hasPlayer || s.otherTeamList;
         auto key = fields.recordKey();
         if (!key && !bot) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(*s.id)));
         keyed.keys.push_back(std::move(key).value_or(std::string()));
@@ -53,16 +57,10 @@ AuthorTeam FindAuthorTeam(const KeyedRows& keyed, const QString& authorName, con
 // Of the start record's vehicles only what the decoding reads is built: the
 // members of the rows and the fakeName by which a vehicle's player is found.
 std::optional<json::Value> parseStartRecord(const QByteArray& text) {
-    static const auto names = [] {
-        std::array<std::string_view, VehicleRowFields::NameCount + 1> all{};
-        std::ranges::copy(VehicleRowFields::names(), all.begin());
-        all.back() = "fakeName";
-        return all;
-    }();
     json::MemberSelection selection;
     selection.innerDepth = 3;
     selection.within = "vehicles";
-    selection.innerNames = names;
+    selection.innerNames = VehicleRowFields::startNames();
     auto record = json::parseSelected(text, selection);
     if (!record || !record->isObject()) return std::nullopt;
     return record;
@@ -93,13 +91,13 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks) {
     return start;
 }
 
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop) {
     std::optional<json::Value> results = ParseBattleResults(ReplaceInfinityLiterals(blocks[BattleResultsSlot]));
-    return FinishDecoding(std::move(start), std::move(results), blocks, store, desktop);
+    return FinishDecoding(std::move(start), std::move(results), blocks, names, desktop);
 }
 
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
-                             const IniStore& store, Desktop& desktop) {
+                             const TankNames& names, Desktop& desktop) {
     DecodedBattle battle;
     battle.header = std::move(start.header);
     battle.authorName = start.authorName;
@@ -113,14 +111,16 @@ DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> resul
     JsonText frags = parseFrags(blocks[FragsSlot]);
     if (!VehicleSourcesUsable(texts.vehicles, frags, desktop))
         throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
-    KeyedRows keyed = DecodeVehicleRows(start.startVehicles, *players, *texts.vehicles, *frags, store);
+    const std::size_t startCount = start.startVehicles.members().size();
+    AppendOtherTeamVehicles(start.startVehicles, blocks[AfterResultsSlot], *texts.vehicles);
+    KeyedRows keyed = DecodeVehicleRows(start.startVehicles, startCount, *players, *texts.vehicles, *frags, names);
     battle.team = FindAuthorTeam(keyed, start.authorName, winningTeam);
     battle.rows = std::move(keyed.rows);
     return battle;
 }
 
-DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop) {
-    return FinishDecoding(StartDecoding(blocks), blocks, store, desktop);
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop) {
+    return FinishDecoding(StartDecoding(blocks), blocks, names, desktop);
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_blocks.h"
 
@@ -10,7 +11,6 @@
 namespace vantrel {
 
 class Desktop;
-class IniStore;
 
 // Steps 1 to 4 of the decoding: what the callers check before going on.
 struct ReplayStart {
@@ -35,17 +35,17 @@ struct DecodedBattle {
 // and ConversionError (the version is no integer).
 ReplayStart StartDecoding(const ReplayBlocks& blocks);
 
-// Steps 5–11 with the tank names of store. Shows the decoder's messages;
+// Steps 5–11 with the tank names of names. Shows the decoder's messages;
 // throws ReplayDecodeFailure when the replay cannot be decoded (a missing
 // players or details result included) and ConversionError for a sum beyond
 // 64 bits.
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop);
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop);
 // The same with the battle results already read by ParseBattleResults from
 // the cleaned results text.
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
-                             const IniStore& store, Desktop& desktop);
+                             const TankNames& names, Desktop& desktop);
 
 // Both stages at once, for callers without a version check.
-DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const IniStore& store, Desktop& desktop);
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop);
 
 }  // namespace vantrel

@@ -2,8 +2,8 @@
 
 #include "tables/number_format.h"
 
-#include "model/conversion_error.h"
-#include "model/user_locale.h"
+#include "base/conversion_error.h"
+#include "base/user_locale.h"
 
 #include <cmath>
 #include <charconv>

@@ -1,5 +1,5 @@
 #include "model/desktop.h"
-#include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_sources.h"
@@ -32,14 +32,15 @@ bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags,
 }
 
 VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
-                                     json::Value& frags, const IniStore& store) {
+                                     json::Value& frags, const TankNames& names, bool otherTeamList) {
     VehicleSources s;
+    s.otherTeamList = otherTeamList;
     s.id = &vehicle.name;
     s.start = &vehicle.value;
     if (vehicle.value.isObject())
         for (const json::Member& m : vehicle.value.members())
             if (m.name == "vehicleType")
-                s.tankNames.push_back(LookupTankName(json::qtext(json::bareText(m.value)), store).toStdString());
+                s.tankNames.push_back(LookupTankName(json::qtext(json::bareText(m.value)), names).toStdString());
 
     // Bots have no player; they take no player members.
     const auto key = playerKey(vehicle.value);
@@ -59,20 +60,20 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     }
     else s.results = results;
     s.frags = frags.find(vehicle.name);
-    if (!s.frags)
+    if (!s.frags && !otherTeamList)
         throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
     return s;
 }
 
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
                                                   JsonText resultVehicles, JsonText frags,
-                                                  const IniStore& store, Desktop& desktop) {
+                                                  const TankNames& names, Desktop& desktop) {
     if (!VehicleSourcesUsable(resultVehicles, frags, desktop)) return std::nullopt;
     VehicleDetails details;
     details.records.reserve(startVehicles.members().size());
     details.withoutPlayer.reserve(startVehicles.members().size());
     for (json::Member& vehicle : startVehicles.members()) {
-        const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, store);
+        const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, names);
         json::Value record = json::Value::object();
         VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
             if constexpr (std::is_same_v<decltype(value), std::string_view>)

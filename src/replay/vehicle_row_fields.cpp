@@ -1,9 +1,11 @@
 #include "replay/vehicle_row_fields.h"
 
-#include "replay/json_text.h"
+#include "json/json_text.h"
 #include "replay/replay_decode_failure.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <cstdint>
 
@@ -16,7 +18,7 @@ using Fields = VehicleRowFields;
 constexpr std::string_view kNames[Fields::NameCount] = {
     "code", "vehicleType", "name", "igrType", "clanAbbrev", "team", "events", "isTeamKiller", "kills", "xp",
     "accountDBID", "clanDBID", "damageDealt", "damageAssistedRadio", "damageAssistedTrack", "shots", "directHits",
-    "hits", "piercings", "pierced", "explosionHits", "he_hits", "deathCount", "isAlive"};
+    "hits", "piercings", "pierced", "explosionHits", "he_hits", "deathCount", "health", "isAlive"};
 
 // For each name length and first byte (its low five bits), the wanted names
 // of that kind as bits: most members are rejected by one look-up.
@@ -91,13 +93,23 @@ std::optional<std::string> readValueOf(const Fields::Field& f) {
     return json::readValue(*f.value);
 }
 
+std::optional<std::int64_t> integerOf(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 class RowReader {
 public:
-    RowReader(const Fields& fields, bool bot, const std::string& key) : fields_(fields), bot_(bot), key_(key) {}
+    RowReader(const Fields& fields, bool missingAsEmpty, const std::string& key)
+        : fields_(fields), missingAsEmpty_(missingAsEmpty), key_(key) {}
 
     bool required(Fields::Name name) const {
         if (fields_[name]) return true;
-        if (!bot_) {
+        if (!missingAsEmpty_) {
             const std::string_view text = Fields::nameText(name);
             throw ReplayDecodeFailure(QStringLiteral("vehicle of %1 without %2")
                                           .arg(json::qtext(key_), QString::fromLatin1(text.data(), qsizetype(text.size()))));
@@ -122,6 +134,12 @@ public:
             const std::string count = text ? StripQuotes(std::string_view(*text)) : std::string();
             return count != "0" ? QStringLiteral("false") : QStringLiteral("true");
         }
+        // Results before 0.9.8 count no deaths, and the start record's isAlive
+        // is the state at the start: the health left at the end tells.
+        if (const Fields::Field health = fields_[Fields::Health]) {
+            if (const auto left = integerOf(readValueOf(health)))
+                return *left > 0 ? QStringLiteral("true") : QStringLiteral("false");
+        }
         if (const Fields::Field alive = fields_[Fields::IsAlive])
             return alive.value && alive.value->type() == json::Value::Type::True ? QStringLiteral("true")
                                                                                  : QStringLiteral("false");
@@ -130,7 +148,7 @@ public:
 
 private:
     const Fields& fields_;
-    bool bot_;
+    bool missingAsEmpty_;
     const std::string& key_;
 };
 
@@ -138,6 +156,15 @@ private:
 
 std::string_view VehicleRowFields::nameText(Name name) { return kNames[name]; }
 std::span<const std::string_view> VehicleRowFields::names() { return kNames; }
+std::span<const std::string_view> VehicleRowFields::startNames() {
+    static const auto names = [] {
+        std::array<std::string_view, NameCount + 1> all{};
+        std::ranges::copy(kNames, all.begin());
+        all.back() = "fakeName";
+        return all;
+    }();
+    return names;
+}
 
 VehicleRowFields::VehicleRowFields(const json::Value& record) {
     if (!record.isObject()) return;
@@ -191,8 +218,8 @@ std::optional<std::string> VehicleRowFields::recordKey() const {
     return std::nullopt;
 }
 
-VehicleRow VehicleRowFields::row(bool bot, const std::string& key) const {
-    const RowReader r(*this, bot, key);
+VehicleRow VehicleRowFields::row(bool missingAsEmpty, const std::string& key) const {
+    const RowReader r(*this, missingAsEmpty, key);
     VehicleRow row;
     row[VehicleRow::VehicleId] = r.bare(Code);
     row[VehicleRow::TankName] = r.bare(VehicleType);

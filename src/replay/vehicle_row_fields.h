@@ -19,7 +19,7 @@ public:
     enum Name {
         Code, VehicleType, PlayerName, IgrType, ClanAbbrev, Team, Events, IsTeamKiller, Kills, Xp,
         AccountDbid, ClanDbid, DamageDealt, AssistRadio, AssistTrack, Shots, DirectHits, Hits,
-        Piercings, Pierced, ExplosionHits, HeHits, DeathCount, IsAlive, NameCount
+        Piercings, Pierced, ExplosionHits, HeHits, DeathCount, Health, IsAlive, NameCount
     };
 
     // A found member: a value, or the characters of a string the merge made.
@@ -36,11 +36,15 @@ public:
     static std::string_view nameText(Name name);
     // Every name's text, in the order of Name: the only members a row reads.
     static std::span<const std::string_view> names();
+    // The same and fakeName, by which a vehicle's player is found: the members
+    // a start object needs.
+    static std::span<const std::string_view> startNames();
 
     // The bare text of the first name: the key of the vehicle's record.
     std::optional<std::string> recordKey() const;
-    // The row; a missing required member fails the decoding unless the vehicle is a bot.
-    VehicleRow row(bool bot, const std::string& key) const;
+    // The row; a missing required member fails the decoding unless it is to
+    // read as the empty text (bots, vehicles of the other team's list).
+    VehicleRow row(bool missingAsEmpty, const std::string& key) const;
 
 private:
     bool offer(std::string_view name, const json::Value* value);

@@ -1,5 +1,5 @@
 #include "replay/battle_decoder.h"
-#include "replay/json_text.h"
+#include "json/json_text.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_row_fields.h"
 

@@ -11,7 +11,7 @@
 namespace vantrel {
 
 class Desktop;
-class IniStore;
+class TankNames;
 
 // What one vehicle's merged record is made of, in lookup order: its id
 // (code), its start object (each vehicleType as its tank name), its player's
@@ -22,6 +22,9 @@ struct VehicleSources {
     json::Value* start = nullptr;
     std::vector<std::string> tankNames;  // one per vehicleType of the start object, in order
     bool hasPlayer = false;
+    // A vehicle of the other team's list (slot 2) that the start record lacks:
+    // its frags are optional and its missing members read as empty texts.
+    bool otherTeamList = false;
     MergedEntries player;
     json::Value resultEntries;   // the results entry when it is an array, taken out of the results
     MergedEntries mergedResults;  // merged from resultEntries
@@ -36,9 +39,10 @@ bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags,
 
 // Collects the sources of one start-record vehicle; a results array is merged
 // (and consumed) here. Throws ConversionError from the merges and
-// ReplayDecodeFailure for an id missing from the results or the frags.
+// ReplayDecodeFailure for an id missing from the results or (unless the
+// vehicle comes from the other team's list) from the frags.
 VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
-                                     json::Value& frags, const IniStore& store);
+                                     json::Value& frags, const TankNames& names, bool otherTeamList = false);
 
 // Calls visit(name, value) for every member of the merged record, in order;
 // value is a const json::Value* or, for the strings the record gets from the

@@ -1,6 +1,6 @@
 #include "series/additional_finalize.h"
 
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "model/window_state.h"
 #include "tables/number_format.h"
 #include "tables/utilites.h"
@@ -107,6 +107,12 @@ void AdditionalFinalize(WindowState& window) {
     RegroupPairLabel(window, label("Label_m_lifetime"), kRegroupMinutes);
     RegroupPairLabel(window, label("Label_m_mileage"), kRegroupKilometres);
     for (const char* name : kThousands) RegroupPairLabel(window, label(name), kRegroupThousands);
+}
+
+void RegroupPairLabel(WindowState& window, const QString& label, int kind) {
+    const QString text = window.text(label);
+    const QString regrouped = RegroupPairText(text, kind);
+    if (regrouped != text) window.setText(label, regrouped);
 }
 
 }  // namespace vantrel

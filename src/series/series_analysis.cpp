@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
-#include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
 #include "replay/replay_decode_failure.h"
@@ -24,10 +24,15 @@ struct Unusable {
     const QString& holder;
 };
 
-void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+// A battle that adds nothing: row 2 of its column in all five tables shows the holder's word.
+QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
-    MoveToSubfolder(path, QStringLiteral("_") + word);
+    return word;
+}
+
+void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+    MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder));
 }
 
 bool canOpen(const QString& path) {
@@ -55,7 +60,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (!results || !results->isObject()) throw Unusable{kError};
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
-        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.store, run.desktop);
+        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.names, run.desktop);
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
     } catch (const ReplayDecodeFailure&) {
@@ -68,8 +73,8 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
 
 }  // namespace
 
-SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow)
-    : window(window), desktop(desktop), store(store), grids(window), players(firstDataRow) {}
+SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow)
+    : window(window), desktop(desktop), names(names), grids(window), players(firstDataRow) {}
 
 bool IsOldSeriesVersion(int versionCode) {
     return versionCode < 811 || versionCode == 860 || versionCode == 870 || versionCode == 880 ||
@@ -87,6 +92,14 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     } catch (const Unusable& failure) {
         failBattle(run, path, battleIndex, failure.holder);
         return;
+    }
+    const QString battleId = member(battle.header, "arenaUniqueID");
+    if (!battleId.isEmpty()) {
+        if (run.countedBattles.contains(battleId)) {
+            showBattleWord(run, battleIndex, series_holders::kDuplicate);
+            return;
+        }
+        run.countedBattles.insert(battleId);
     }
 
     const bool won = battle.team.won == QLatin1String("true");

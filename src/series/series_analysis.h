@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include "series/battle_placement.h"
@@ -8,19 +9,22 @@
 namespace vantrel {
 
 class Desktop;
-class IniStore;
+class TankNames;
 class WindowState;
 
 // What one run hands to the analysis of each of its replays: the window, the
-// desktop, the tank-name store open for the whole run, the five tables and
+// desktop, the tank names of the store open for the whole run, the five tables and
 // where their players stand.
 struct SeriesRun {
-    SeriesRun(WindowState& window, Desktop& desktop, const IniStore& store, int firstDataRow);
+    SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow);
     WindowState& window;
     Desktop& desktop;
-    const IniStore& store;
+    const TankNames& names;
     SeriesGrids grids;
     PlayerRows players;
+    // The arenaUniqueID of every battle counted so far: clan members share
+    // replays of the same battle, which must count once.
+    QSet<QString> countedBattles;
 };
 
 // Version codes the series cannot use (old_ver): below 811, and 860 to 890.
@@ -30,7 +34,8 @@ bool IsOldSeriesVersion(int versionCode);
 // tables: the titles, the marked figures of the author's team, the author's
 // counters. A replay that cannot be used shows the failure word (error or
 // old_ver) in row 2 of its column and is moved into the subfolder "_" + that
-// word beside it.
+// word beside it. A battle already counted in this run shows the duplicate
+// word there instead and adds nothing; its file stays where it is.
 void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int firstRow);
 
 }  // namespace vantrel

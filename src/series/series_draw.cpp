@@ -24,7 +24,7 @@ std::optional<Rgb> outcomeBackground(const WindowState& window, const QString& t
     if (has(kWin)) colour = kLime;
     if (has(kDraw)) colour = kYellow;
     if (has(kDefeat)) colour = kRed;
-    if (has(kLeaved) || has(kError) || has(kOldVersion)) colour = kNoFiguresGrey;
+    if (has(kLeaved) || has(kError) || has(kOldVersion) || has(kDuplicate)) colour = kNoFiguresGrey;
     if (has(kBattleCount) || text.contains(u'%')) colour = kButtonFace;
     return colour;
 }

@@ -1,8 +1,9 @@
 #include <chrono>
 
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
 #include "series/series_page.h"
@@ -110,8 +111,9 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const auto started = std::chrono::steady_clock::now();
     {
         const IniStore store(context_.tanksIniPath());
+        const TankNames names = TankNamesFor(context_, store);
         const int firstRow = grids.exp().fixedRows();
-        SeriesRun run(window, context_.desktop, store, firstRow);
+        SeriesRun run(window, context_.desktop, names, firstRow);
         for (int i = 0; i < count; ++i) {
             window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[i]);
             SeriesAnalysis(run, replays[i], i, firstRow);

@@ -11,6 +11,7 @@ namespace vantrel {
 namespace series_holders {
 inline const QString kError = QStringLiteral("Label_common_error");
 inline const QString kOldVersion = QStringLiteral("Label_common_old_ver");
+inline const QString kDuplicate = QStringLiteral("Label_common_duplicate");
 inline const QString kWin = QStringLiteral("Label_common_win");
 inline const QString kDraw = QStringLiteral("Label_common_draw");
 inline const QString kDefeat = QStringLiteral("Label_common_defeat");

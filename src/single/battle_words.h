@@ -10,12 +10,12 @@ namespace vantrel {
 // The holder of the mode word of a gameplayID; empty for a mode without one.
 QString ModeHolder(const QString& gameplayId);
 
-// The number that chooses the battle-type word: the header's bonusType, or
-// its arenaTypeID when it has no bonusType. Real results carry the map (and
-// the mode in the upper bits) in arenaTypeID and the kind of battle in bonusType.
-std::int64_t BattleTypeNumber(const BattleHeader& header);
-// The holder of the battle-type word of that number.
-QString BattleTypeHolder(std::int64_t number);
+// The holder of the battle-type word: chosen by the header's bonusType when
+// it has one (the kind of battle in real results), else by its arenaTypeID.
+QString BattleTypeHolder(const BattleHeader& header);
+// The holder of the word of a bonusType, and of an arenaTypeID.
+QString BonusTypeHolder(std::int64_t bonusType);
+QString ArenaTypeHolder(std::int64_t arenaTypeId);
 
 // The holder of the result word: the win rule overrides the draw rule, which
 // overrides the defeat rule; empty when none applies.

@@ -36,9 +36,11 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
     bare(window, "Label_shots", author, "shots");
     bare(window, "Label_he_hits", author, "explosionHits");
     bare(window, "Label_pierced", author, "piercings");
-    window.setText("Label_damageReceived", RequiredBareText(author, "damageReceived") +
-                                               QStringLiteral(" / ") +
-                                               RequiredBareText(author, "damageBlockedByArmor"));
+    // Only 0.8.11 (through its renames) holds the potential damage under
+    // damageBlockedByArmor; later results name it themselves.
+    const char* potential = author.find("potentialDamageReceived") ? "potentialDamageReceived" : "damageBlockedByArmor";
+    window.setText("Label_damageReceived", RequiredBareText(author, "damageReceived") + QStringLiteral(" / ") +
+                                               RequiredBareText(author, potential));
     bare(window, "Label_damageAssistedRadio", author, "damageAssistedRadio");
     bare(window, "Label_damageAssistedTrack", author, "damageAssistedTrack");
     window.setText("Label_mileage", MileageText(RequiredInteger(author, "mileage")));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #include "single/single_handlers.h"
 
 #include "model/app_context.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "model/handlers.h"
 #include "single/single_grids_draw_cell.h"
 #include "single/single_replay_analyse.h"

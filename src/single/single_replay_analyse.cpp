@@ -4,12 +4,14 @@
 #include <chrono>
 
 #include "model/app_context.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
+#include "single/killer_name.h"
 #include "single/message_counting_desktop.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
@@ -58,7 +60,7 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     if (!modeHolder.isEmpty())
         window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
     window.setText("Label_time", RequiredBareText(header, "dateTime"));
-    window.setText("Label_battleType", window.text(BattleTypeHolder(BattleTypeNumber(header))));
+    window.setText("Label_battleType", window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const QString result = ResultHolder(battle.team.won, winningTeam);
     if (!result.isEmpty()) window.setText("Label_isWinner", window.text(result));
@@ -66,7 +68,7 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 
 // Steps 5 to 18 on an existing replay file; false when a step ended the
 // analysis after its message, and throws what stops it without one.
-bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStore& store,
+bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNames& names,
              const QString& path) {
     ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
     ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
@@ -83,13 +85,14 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const IniStor
             Desktop::Buttons::Ok);
         return false;
     }
-    DecodedBattle battle = FinishDecoding(std::move(start), *blocks, store, desktop);
+    DecodedBattle battle = FinishDecoding(std::move(start), *blocks, names, desktop);
 
     fillBattleLabels(window, battle);
     FillTeamTables(window, battle.rows, battle.team.team);
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!battle.author) return false;
     FillDetailLabels(window, battle.header, *battle.author);
+    window.setText("Label_killerID", KillerName(*battle.author, battle.rows));
     SortByNumber(window.grid(QStringLiteral("EnemiesGrid")), kExperienceColumn);
     SortByNumber(window.grid(QStringLiteral("AlliesGrid")), kExperienceColumn);
     return true;
@@ -116,7 +119,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
 
     MessageCountingDesktop desktop(context.desktop);
     try {
-        if (!analyse(window, desktop, store, path)) return;
+        if (!analyse(window, desktop, TankNamesFor(context, store), path)) return;
     } catch (const SingleAnalysisError& error) {
         context.desktop.showMessage(SingleFailureMessage(window, path, error), Desktop::Buttons::Ok);
         return;

@@ -1,6 +1,6 @@
 #include "tables/cell_encoding.h"
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "tables/number_format.h"
 
 #include <limits>

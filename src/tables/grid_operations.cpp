@@ -16,6 +16,7 @@ bool Shown(const StringGrid& grid, int column) { return grid.columnWidth(column)
 
 void ClearGridData(StringGrid& grid) {
     StringGrid::Batch batch(grid);
+    grid.setSortMark({});
     for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.columnCount(); ++c)
             if (!grid.cell(c, r).isEmpty()) grid.setCell(c, r, QString());

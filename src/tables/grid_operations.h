@@ -10,7 +10,7 @@ namespace vantrel {
 // columns only: a column of width 0 is hidden and stays so.
 
 // Empties every cell of every data row (title columns included); title rows and
-// the sizes stay.
+// the sizes stay. The data are no longer sorted, so the sort mark goes too.
 void ClearGridData(StringGrid& grid);
 // Rows below `row` move up by one, the row count drops by one. A title row or a
 // row outside the table is left alone.

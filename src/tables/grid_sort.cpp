@@ -1,6 +1,6 @@
 #include "tables/grid_sort.h"
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "tables/cell_encoding.h"
 #include "tables/number_format.h"
 #include "tables/text_sort_keys.h"
@@ -159,6 +159,7 @@ void SortByNumber(StringGrid& grid, int column) {
         if (auto number = TryReadDecimal(value)) return *number;
         throw ConversionError(value.toString());
     });
+    grid.setSortMark({column, true});
 }
 
 void SortByPairSum(StringGrid& grid, int column) {
@@ -169,10 +170,17 @@ void SortByPairSum(StringGrid& grid, int column) {
         if (__builtin_add_overflow(pair.first, pair.second, &sum)) throw ConversionError(value.toString());
         return sum;
     });
+    grid.setSortMark({column, true});
 }
 
-void SortDescending(StringGrid& grid, int column) { SortByText(grid, column, true); }
+void SortDescending(StringGrid& grid, int column) {
+    SortByText(grid, column, true);
+    grid.setSortMark({column, true});
+}
 
-void SortAscending(StringGrid& grid, int column) { SortByText(grid, column, false); }
+void SortAscending(StringGrid& grid, int column) {
+    SortByText(grid, column, false);
+    grid.setSortMark({column, false});
+}
 
 }  // namespace vantrel

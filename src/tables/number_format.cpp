@@ -1,7 +1,7 @@
 #include "tables/number_format.h"
 
-#include "model/conversion_error.h"
-#include "model/user_locale.h"
+#include "base/conversion_error.h"
+#include "base/user_locale.h"
 
 #include <algorithm>
 #include <cmath>

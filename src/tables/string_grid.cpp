@@ -30,6 +30,7 @@ void StringGrid::setColumnCount(int columns) {
     columns_ = columns;
     // Scrolling never reaches into the title columns, whatever the new size.
     leftColumn_ = std::clamp(leftColumn_, fixedColumns_, std::max(columns_ - 1, fixedColumns_));
+    if (sortMark_.column >= columns_) sortMark_ = {};
     changed();
 }
 
@@ -216,6 +217,12 @@ std::optional<GridCell> StringGrid::cellAt(int x, int y) const {
     for (int c = leftColumn_; c < columns_; ++c)
         if (hit(c)) return GridCell{c, row};
     return std::nullopt;
+}
+
+void StringGrid::setSortMark(SortMark mark) {
+    if (mark == sortMark_) return;
+    sortMark_ = mark;
+    changed();
 }
 
 int StringGrid::textWidth(const QString& text) const { return measurer_->textWidth(text); }

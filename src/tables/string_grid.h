@@ -72,6 +72,16 @@ public:
     CellRect cellRect(int column, int row) const;
     std::optional<GridCell> cellAt(int x, int y) const;
 
+    // The column of the last sort and its direction, which the column's title
+    // shows; none (column -1) once the data are cleared.
+    struct SortMark {
+        int column = -1;
+        bool descending = true;
+        friend bool operator==(const SortMark&, const SortMark&) = default;
+    };
+    const SortMark& sortMark() const { return sortMark_; }
+    void setSortMark(SortMark mark);
+
     // Text width in the table's font.
     int textWidth(const QString& text) const;
     void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
@@ -102,6 +112,7 @@ private:
     int topRow_, leftColumn_, visibleRowCount_ = 0;
     std::vector<QStringList> cells_;  // one list per row, columns_ texts each
     std::vector<int> widths_;
+    SortMark sortMark_;
     std::shared_ptr<const TextMeasurer> measurer_;
     std::function<void()> onChange_;
     int batchDepth_ = 0;

@@ -1,8 +1,7 @@
 #include "tables/utilites.h"
 
-#include "model/conversion_error.h"
-#include "model/user_locale.h"
-#include "model/window_state.h"
+#include "base/conversion_error.h"
+#include "base/user_locale.h"
 #include "tables/cell_encoding.h"
 #include "tables/number_format.h"
 
@@ -70,12 +69,6 @@ QString RegroupPairText(const QString& text, int kind) {
     const auto halves = SplitPair(text);
     if (!halves) throw ConversionError(text);
     return PairText(RegroupHalf(halves->first, regroup), RegroupHalf(halves->second, regroup));
-}
-
-void RegroupPairLabel(WindowState& window, const QString& label, int kind) {
-    const QString text = window.text(label);
-    const QString regrouped = RegroupPairText(text, kind);
-    if (regrouped != text) window.setText(label, regrouped);
 }
 
 }  // namespace vantrel

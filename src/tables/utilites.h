@@ -5,7 +5,6 @@
 
 namespace vantrel {
 
-class WindowState;
 
 // x (single precision, widened unchanged) in the general format with 15
 // significant digits, cut without rounding after two decimals behind the
@@ -29,8 +28,6 @@ inline constexpr int kRegroupKilometres = 2;
 // "/" is returned unchanged. Halves that are no decimal numbers (user's
 // separator) are a ConversionError; an unknown kind is a std::invalid_argument.
 QString RegroupPairText(const QString& text, int kind);
-// Rewrites the text of the label `label` in the window by RegroupPairText.
-void RegroupPairLabel(WindowState& window, const QString& label, int kind);
 
 // The larger of two integers, the first when they are equal.
 inline int MaxOf(int a, int b) { return a >= b ? a : b; }

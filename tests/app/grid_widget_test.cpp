@@ -141,6 +141,33 @@ TEST_F(GridWidgetTest, EveryShownCellIsPaintedThenHandedToTheDrawCallback) {
               image.pixelColor(title.right - 2, title.bottom - 1));
 }
 
+TEST_F(GridWidgetTest, TheSortedColumnsLastTitleRowShowsTheDirection) {
+    GridWidget& w = widget({.scrollBars = false});
+    // Dark pixels per line at the right end of a title: a triangle wide at
+    // the top points down (descending), wide at the bottom points up.
+    const auto profile = [&](int row) {
+        const CellRect title = grid.cellRect(2, row);
+        const QImage image = w.viewport()->grab().toImage();
+        QList<int> widths;
+        for (int y = title.top; y < title.bottom; ++y) {
+            int dark = 0;
+            for (int x = title.right - 12; x < title.right; ++x) dark += image.pixelColor(x, y).lightness() < 128;
+            if (dark > 0) widths.append(dark);
+        }
+        return widths;
+    };
+    EXPECT_TRUE(profile(2).isEmpty());
+    grid.setSortMark({2, true});
+    const QList<int> down = profile(2);
+    ASSERT_GE(down.size(), 3);
+    EXPECT_GT(down.first(), down.last());
+    EXPECT_TRUE(profile(0).isEmpty()) << "only the last title row carries it";
+    grid.setSortMark({2, false});
+    const QList<int> up = profile(2);
+    ASSERT_GE(up.size(), 3);
+    EXPECT_LT(up.first(), up.last());
+}
+
 TEST_F(GridWidgetTest, ScrollBarsFollowTheGridAndMoveIt) {
     GridWidget& w = widget({});
     grid.setTopRow(12);

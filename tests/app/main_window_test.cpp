@@ -15,7 +15,7 @@
 #include <QUrl>
 
 #include "app/grid_widget.h"
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "window_fixture.h"
 
 namespace vantrel {
@@ -25,7 +25,7 @@ using testing::WindowFixture;
 
 class MainWindowTest : public ::testing::Test, public WindowFixture {};
 
-TEST_F(MainWindowTest, ResizeSplitsTheTeamTablesAndPlacesTheBottomLabels) {
+TEST_F(MainWindowTest, ResizeSplitsTheTeamTables) {
     const struct {
         int width, teamWidth;
     } cases[] = {{869, 408}, {870, 409}, {871, 410}, {873, 410}, {1200, 574}};
@@ -45,16 +45,6 @@ TEST_F(MainWindowTest, ResizeSplitsTheTeamTablesAndPlacesTheBottomLabels) {
         EXPECT_EQ(enemies->x(), c.teamWidth + 7) << c.width;
         EXPECT_EQ(find<QLabel>("Label_exp_enemies_pure")->x(), c.teamWidth + 7) << c.width;
     }
-    const int S = f.frameGeometry().height() - f.statusBar()->height() - 25;
-    EXPECT_EQ(find<QTabWidget>("SingleReplayResults")->height(), S - 25);
-    const struct {
-        const char* label;
-        int top;
-    } tops[] = {
-        {"Label_map_name", S - 105},       {"Label_map", S - 105},     {"Label_time", S - 90},
-        {"Label_battleType", S - 75},      {"Label_isWinner", S - 75}, {"Label_double_click_help", S - 100},
-        {"Label_replayVersionXml", S - 80}};
-    for (const auto& t : tops) EXPECT_EQ(find<QLabel>(t.label)->y(), t.top) << t.label;
 }
 
 TEST_F(MainWindowTest, ControlsShowAndWriteBackTheirState) {

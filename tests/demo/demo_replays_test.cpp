@@ -150,7 +150,8 @@ TEST_F(DemoReplaysTest, NamesEveryTankUsedAndPointsANewCatalogueAtTheFolder) {
     for (const auto& [name, blocks] : read(folder("demo")))
         for (const QJsonValue& v : object(blocks[StartRecordSlot])["vehicles"].toObject()) {
             const QString type = v.toObject()["vehicleType"].toString();
-            EXPECT_NE(LookupTankName(type, store), type) << type.toStdString();
+            const qsizetype colon = type.indexOf(':');
+            EXPECT_TRUE(store.hasKey(type.left(colon), type.mid(colon + 1))) << type.toStdString();
         }
     // The file's names are Russian until an update says otherwise.
     const QStringList ussr = store.keys("ussr");

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "series_fixture.h"
 
 using namespace vantrel;

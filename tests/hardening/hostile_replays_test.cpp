@@ -2,7 +2,7 @@
 // decode: the probe always finishes and reports, and never uses a partial battle.
 #include "hostile_files.h"
 #include "probe_process.h"
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 #include <QDir>
 #include <QElapsedTimer>

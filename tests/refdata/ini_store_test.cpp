@@ -1,4 +1,5 @@
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,8 +216,9 @@ TEST_F(IniStoreTest, LookupTankNameSplitsAtTheFirstColonOnly) {
         {"ussr:R04_T-34", "T-34"},
         {"ussr:odd:tag", "Odd"},
         {"ussr:empty", ""},
-        {"ussr:R99_missing", "ussr:R99_missing"},
-        {"france:F01_RenaultFT", "france:F01_RenaultFT"},
+        // Names no list holds: the tag as a reader would write it.
+        {"ussr:R99_missing", "missing"},
+        {"france:F01_RenaultFT", "RenaultFT"},
         {"R01_IS", "R01_IS"},
         {"", ""},
         {"germany:G04_PzVI_Tiger_I", "Tiger I"},
@@ -247,7 +249,7 @@ TEST_F(IniStoreTest, RealNameListsLoadAndLookUpQuickly) {
     const IniStore store(path());
     int found = 0;
     for (int round = 0; round < 10; ++round)
-        for (const Entry& e : entries) found += LookupTankName(e.nation + ':' + e.tag, store) != e.nation + ':' + e.tag;
+        for (const Entry& e : entries) found += LookupTankName(e.nation + ':' + e.tag, store) == e.name;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     // Every nation:tag of the list is found.
     EXPECT_EQ(found, int(entries.size()) * 10);

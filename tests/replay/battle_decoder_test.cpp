@@ -1,10 +1,11 @@
 #include "decoder_fixture.h"
 
-#include "model/conversion_error.h"
-#include "model/user_locale.h"
+#include "base/conversion_error.h"
+#include "base/user_locale.h"
 #include "replay/client_version.h"
 #include "replay/replay_decode_failure.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vantrel {
@@ -62,7 +63,7 @@ TEST_F(DecoderTest, DefaultBattleDecodesIntoRowsHeaderAndTeam) {
                                   "0", "250", "500000001", "1000021496", "300", "0", "0", "", "4", "2", "0", "0", ""};
     EXPECT_EQ(QStringList(first.fields.begin(), first.fields.end()), expected);
     const VehicleRow& enemy = row(decoded, 29);
-    EXPECT_EQ(enemy[VehicleRow::TankName], "usa:A83_T110E4");  // not in tanks.ini
+    EXPECT_EQ(enemy[VehicleRow::TankName], "T110E4");  // not in tanks.ini: its tag
     EXPECT_EQ(enemy[VehicleRow::Team], "2");
     EXPECT_EQ(enemy[VehicleRow::Alive], "false");
 }
@@ -100,15 +101,25 @@ TEST_F(DecoderTest, SourcesMergeInOrderAndArraysAreSummed) {
     EXPECT_EQ(old[VehicleRow::ExplosionHits], "7");
 }
 
-TEST_F(DecoderTest, AliveFromDeathCountElseIsAlive) {
-    struct Case { const char* name; std::function<void(TestJson& start, TestJson& entry)> change; const char* alive; };
+TEST_F(DecoderTest, AliveFromDeathCountElseHealthElseIsAlive) {
+    using Change = std::function<void(TestJson & start, TestJson & entry)>;
+    // Results before 0.9.8: no deathCount, and the start record's isAlive is the state at the start.
+    const auto old = [](Change more) -> Change {
+        return [more](TestJson& s, TestJson& e) { e.remove("deathCount"); more(s, e); };
+    };
+    struct Case { const char* name; Change change; const char* alive; };
     const Case cases[] = {
-        {"deathCount 1", [](TestJson&, TestJson& e) { e.set("deathCount", 1); }, "false"},
-        {"deathCount 0", [](TestJson&, TestJson& e) { e.set("deathCount", 0); }, "true"},
-        {"isAlive false", [](TestJson& s, TestJson& e) { e.remove("deathCount"); s.set("isAlive", false); }, "false"},
-        {"isAlive 1 is no literal true", [](TestJson& s, TestJson& e) { e.remove("deathCount"); s.set("isAlive", 1); }, "false"},
-        {"isAlive true", [](TestJson& s, TestJson& e) { e.remove("deathCount"); s.set("isAlive", true); }, "true"},
-        {"neither", [](TestJson& s, TestJson& e) { e.remove("deathCount"); s.remove("isAlive"); }, ""},
+        {"deathCount 1", [](TestJson& s, TestJson& e) { e.set("deathCount", 1).set("health", 500); s.set("isAlive", true); }, "false"},
+        {"deathCount 0", [](TestJson&, TestJson& e) { e.set("deathCount", 0).set("health", 0); }, "true"},
+        {"health left", old([](TestJson& s, TestJson& e) { e.set("health", 1192); s.set("isAlive", false); }), "true"},
+        {"health 0", old([](TestJson& s, TestJson& e) { e.set("health", 0); s.set("isAlive", true); }), "false"},
+        {"health below 0", old([](TestJson& s, TestJson& e) { e.set("health", -12); s.set("isAlive", true); }), "false"},
+        {"health no integer", old([](TestJson& s, TestJson& e) { e.set("health", "12x"); s.set("isAlive", true); }), "true"},
+        {"health decimal", old([](TestJson& s, TestJson& e) { e.set("health", TestJson::raw("3.5")); s.set("isAlive", false); }), "false"},
+        {"isAlive false", old([](TestJson& s, TestJson& e) { e.remove("health"); s.set("isAlive", false); }), "false"},
+        {"isAlive 1 is no literal true", old([](TestJson& s, TestJson& e) { e.remove("health"); s.set("isAlive", 1); }), "false"},
+        {"isAlive true", old([](TestJson& s, TestJson& e) { e.remove("health"); s.set("isAlive", true); }), "true"},
+        {"none", old([](TestJson& s, TestJson& e) { e.remove("health"); s.remove("isAlive"); }), ""},
     };
     for (const Case& c : cases) {
         BattleBuilder battle(1);
@@ -239,6 +250,47 @@ TEST_F(DecoderTest, BotsWithoutPlayersDecodeWithEmptyPlayerFields) {
     EXPECT_EQ(row(decode(strict), bot)[VehicleRow::Shots], "");
     strict.resultEntry(1).remove("shots");
     EXPECT_THROW(decode(strict), ReplayDecodeFailure);
+}
+
+TEST_F(DecoderTest, ClanBattleTakesTheOtherTeamFromTheVehiclesAfterTheResults) {
+    // A clan battle: the start record lists only the author's team.
+    BattleBuilder battle(3);
+    const auto& v = battle.vehicles();
+    for (int i = 3; i < 6; ++i) battle.start()["vehicles"].remove(v[std::size_t(i)].vehicleId);
+    // Slot 2 lists the other team in its own order; one vehicle has no frags entry,
+    // one lacks its clan in every source, one is not in the results at all.
+    TestJson& after = battle.afterResults();
+    std::reverse(after.members().begin(), after.members().end());
+    battle.frags().remove(v[4].vehicleId);
+    after[v[5].vehicleId].remove("clanAbbrev");
+    battle.player(5).remove("clanAbbrev");
+    TestJson stranger;
+    stranger.set("vehicleType", "ussr:R04_T-34").set("name", "Stranger").set("team", 2);
+    after.set("99999999", stranger);
+
+    const DecodedBattle decoded = decode(battle);
+    ASSERT_EQ(decoded.rows.size(), 6u);
+    QStringList order;
+    for (const VehicleRow& r : decoded.rows) order << r[VehicleRow::PlayerName];
+    EXPECT_EQ(order, QStringList({"Player01", "Player02", "Player03", "Player06", "Player05", "Player04"}));
+    const VehicleRow& noFrags = row(decoded, 4);
+    EXPECT_EQ(noFrags[VehicleRow::Team], "2");
+    EXPECT_EQ(noFrags[VehicleRow::TankName], "Super Conqueror");
+    EXPECT_EQ(noFrags[VehicleRow::Kills], QString::number(4 % 4));  // from the results
+    EXPECT_EQ(noFrags[VehicleRow::AccountId], v[4].accountId);
+    EXPECT_EQ(row(decoded, 3)[VehicleRow::ClanTag], "");
+    EXPECT_EQ(row(decoded, 5)[VehicleRow::ClanTag], v[3].clan);
+
+    // The start record's own vehicles keep every rule: a missing frags entry fails.
+    BattleBuilder strict(3);
+    for (int i = 3; i < 6; ++i) strict.start()["vehicles"].remove(strict.vehicles()[std::size_t(i)].vehicleId);
+    strict.frags().remove(strict.vehicles()[1].vehicleId);
+    EXPECT_THROW(decode(strict), ReplayDecodeFailure);
+    // No vehicles object after the results: the start record's team alone.
+    BattleBuilder alone(3);
+    for (int i = 3; i < 6; ++i) alone.start()["vehicles"].remove(alone.vehicles()[std::size_t(i)].vehicleId);
+    alone.afterResults() = TestJson::array();
+    EXPECT_EQ(decode(alone).rows.size(), 3u);
 }
 
 TEST_F(DecoderTest, FakeNameFindsThePlayer) {

@@ -1,5 +1,5 @@
-#include "model/conversion_error.h"
-#include "model/user_locale.h"
+#include "base/conversion_error.h"
+#include "base/user_locale.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_number_text.h"
 

@@ -105,7 +105,7 @@ TEST_F(ProbeTest, DecodePrintsTheBattle) {
     EXPECT_EQ(run.lines[4], "table\tVehicleRows\t22\t5");
     EXPECT_EQ(run.lines[6].split(u'\t').at(3), "Infinity691");
     // Bare texts keep JSON escapes (a TAB stays backslash-t), and the probe escapes that backslash.
-    EXPECT_EQ(run.lines[9].split(u'\t').mid(0, 4), (QStringList{"20000004", "ussr:R04_T-34", "true", "Bot\\\\tOne"}));
+    EXPECT_EQ(run.lines[9].split(u'\t').mid(0, 4), (QStringList{"20000004", "T-34", "true", "Bot\\\\tOne"}));
     for (int i = 5; i < 10; ++i) EXPECT_EQ(run.lines[i].split(u'\t').size(), 22) << i;
 }
 

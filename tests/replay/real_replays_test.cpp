@@ -1,7 +1,7 @@
 // Every real replay of the shared folder goes through the reader and the
 // decoder without a crash; the ones that carry battle results decode to rows
 // whose teams and author agree with their start record.
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace vantrel {
@@ -51,17 +52,27 @@ TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
         ASSERT_TRUE(battle) << "a replay with results failed to decode";
 
         const auto start = json::parseObject((*blocks)[StartRecordSlot]);
-        ASSERT_TRUE(start);
+        const auto results = json::parseObject((*blocks)[BattleResultsSlot]);
+        ASSERT_TRUE(start && results);
         const json::Value* vehicles = start->find("vehicles");
         ASSERT_TRUE(vehicles);
-        ASSERT_EQ(battle->rows.size(), std::size_t(vehicles->size()));
+        // The start record's vehicles first, in its order; then those of the
+        // results that it lacks (the other team of a clan battle).
+        const int resultVehicles = results->find("vehicles")->size();
+        ASSERT_EQ(battle->rows.size(), std::size_t(std::max(resultVehicles, vehicles->size())));
         std::map<QString, int> startTeams, rowTeams;
         QString authorTeam;
         for (std::size_t i = 0; i < battle->rows.size(); ++i) {
+            const VehicleRow& row = battle->rows[i];
+            if (i >= std::size_t(vehicles->size())) {
+                EXPECT_FALSE(vehicles->find(row[VehicleRow::VehicleId].toStdString()));
+                EXPECT_TRUE(results->find("vehicles")->find(row[VehicleRow::VehicleId].toStdString()));
+                EXPECT_NE(row[VehicleRow::Team], battle->team.team);
+                continue;
+            }
             const json::Member& v = vehicles->members()[i];
             const QString team = json::qtext(json::toJson(*v.value.find("team")));
             ++startTeams[team];
-            const VehicleRow& row = battle->rows[i];
             ++rowTeams[row[VehicleRow::Team]];
             EXPECT_EQ(row[VehicleRow::VehicleId], json::qtext(v.name));
             EXPECT_EQ(row[VehicleRow::Team], team);

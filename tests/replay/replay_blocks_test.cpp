@@ -1,6 +1,6 @@
 #include "replay/replay_blocks.h"
 
-#include "replay/json_text.h"
+#include "json/json_text.h"
 #include "replay/replay_line_reader.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"

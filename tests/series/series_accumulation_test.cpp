@@ -26,8 +26,8 @@ TEST_F(Accumulation, OnePlayerOverThreeBattlesWithTwoTanks) {
         QStringList tankCells;  // tank cell of each of the author's rows
     };
     const Case cases[] = {
-        {false, 1, {"ussr:R04_T-34, germany:G04_PzVI_Tiger_I"}},
-        {true, 3, {"ussr:R04_T-34", "germany:G04_PzVI_Tiger_I", "ussr:R04_T-34"}},
+        {false, 1, {"T-34, PzVI Tiger I"}},
+        {true, 3, {"T-34", "PzVI Tiger I", "T-34"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grouped ? "grouped" : "by player");
@@ -72,7 +72,7 @@ TEST_F(Accumulation, NamesAndTanksMatchTheWayTheSeriesDoes) {
     const int row = rowOf("Player02");
     ASSERT_GE(row, 0);
     EXPECT_FALSE(cell("SeriesGridExp", 3, row).isEmpty()) << "PLAYER02 shares Player02's row";
-    EXPECT_EQ(cell("SeriesGridExp", 1, rowOf("Player03")), "ussr:T-34-85") << "T-34 is part of T-34-85";
+    EXPECT_EQ(cell("SeriesGridExp", 1, rowOf("Player03")), "T-34-85") << "T-34 is part of T-34-85";
 }
 
 TEST_F(Accumulation, FigureCellsOfEveryTable) {

@@ -9,7 +9,7 @@
 
 #include "model/app_context.h"
 #include "model/handlers.h"
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "refdata/language_load.h"
@@ -34,8 +34,8 @@ public:
     std::function<void()> onProcessEvents;
 };
 
-// A started window with the Russian texts (no tanks.ini in the program
-// folder, so tank names stay nation:tag), a comma as the decimal separator,
+// A started window with the Russian texts (no tanks.ini and no name lists in
+// the program folder, so tank names show their tags), a comma as the decimal separator,
 // the series page's handlers registered, and a folder for built replays.
 class SeriesFixture : public ::testing::Test {
 protected:
@@ -49,12 +49,18 @@ protected:
     ~SeriesFixture() override { setDecimalSeparator(u'.'); }
 
     // Writes the battles as replay files named so the list keeps their order.
-    QStringList writeReplays(const std::vector<BattleBuilder>& battles) {
+    // Copies of one built battle become battles of their own (an arenaUniqueID
+    // each) unless the test keeps their ids to show the same battle twice.
+    enum class BattleIds { OnePerFile, AsBuilt };
+    QStringList writeReplays(const std::vector<BattleBuilder>& battles, BattleIds ids = BattleIds::OnePerFile) {
         QStringList paths;
         for (std::size_t i = 0; i < battles.size(); ++i) {
             const QString path =
                 QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i, 3, 10, QLatin1Char('0')));
-            EXPECT_TRUE(battles[i].file().writeTo(path));
+            BattleBuilder battle = battles[i];
+            if (ids == BattleIds::OnePerFile)
+                battle.results().set("arenaUniqueID", TestJson::raw(QString::number(107541233567124280ll + qint64(i))));
+            EXPECT_TRUE(battle.file().writeTo(path));
             paths.append(path);
         }
         return paths;

@@ -1,5 +1,5 @@
 // Drawing, title clicks, wheel and double clicks on finished series tables.
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "series_fixture.h"
 
 namespace vantrel::testing {

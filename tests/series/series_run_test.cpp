@@ -104,6 +104,38 @@ TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
     EXPECT_TRUE(cell("SeriesGridShots", 5, 2).isEmpty());
 }
 
+TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
+    check("MultiAdditional");
+    // Battle A, a broken replay of battle B, battle B, then A again (a clan
+    // member's replay of the same battle, another author).
+    BattleBuilder a(2), b(2);
+    a.results().set("arenaUniqueID", TestJson::raw("111"));
+    b.results().set("arenaUniqueID", TestJson::raw("222"));
+    b.resultEntry(0).set("xp", 500);
+    BattleBuilder broken = b;
+    broken.results().remove("players");
+    BattleBuilder twin = a;
+    twin.playerName(0, "Other");
+    const QStringList paths = writeReplays({a, broken, b, twin}, BattleIds::AsBuilt);
+    run(paths);
+
+    // A broken replay counts no battle: B after it is counted.
+    EXPECT_EQ(cell("SeriesGridExp", 3, 2), "Ошибка");
+    EXPECT_NE(cell("SeriesGridExp", 4, 2), "Повтор");
+    for (const char* table : kSeriesTables) {
+        EXPECT_EQ(cell(table, 5, 2), "Повтор") << table;
+        for (int r = 0; r < grid(table).rowCount(); ++r)
+            EXPECT_TRUE(r == 2 || cell(table, 5, r).isEmpty()) << table << " row " << r;
+    }
+    EXPECT_EQ(rowOf("Other"), -1);
+    EXPECT_EQ(cell("SeriesGridExp", 6, 2), "Боёв: 2, побед: 2");
+    EXPECT_TRUE(text("Label_m_battles").startsWith("2")) << text("Label_m_battles").toStdString();
+    // The twin stays where it is; the broken replay is set aside.
+    EXPECT_TRUE(QFile::exists(paths[3]));
+    EXPECT_FALSE(QFile::exists(paths[1]));
+    EXPECT_EQ(QDir(replays.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"_Ошибка"});
+}
+
 TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
     runBattles({BattleBuilder(2)});
     EXPECT_TRUE(

@@ -42,14 +42,14 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     // Player05 (an ally) and Player17 (an enemy) cell by cell: a survivor
     // without kills (empty kills cell), hidden clan and account ids.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player05")),
-              (QStringList{"", "Player05", "-MS-", "uk:GB91_Super_Conqueror", "+", "", "414", "752", "284",
+              (QStringList{"", "Player05", "-MS-", "Super Conqueror", "+", "", "414", "752", "284",
                            "148", "1000021500", "500000005"}));
     EXPECT_EQ(enemies().rowTexts(rowOf(enemies(), "Player17")),
-              (QStringList{"", "Player17", "-MS-", "germany:G120_M41_90_GrandFinal", "+", "", "906", "2108",
+              (QStringList{"", "Player17", "-MS-", "M41 90 GrandFinal", "+", "", "906", "2108",
                            "236", "192", "1000021500", "500000017"}));
     // A destroyed player with kills, without a clan.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
-              (QStringList{"", "Player03", "", "france:F82_AMX_M4_Mle1949_Ter", "-", "2", "332", "526", "142",
+              (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142",
                            "74", "0", "500000003"}));
     EXPECT_FALSE(label("StatusBar").isEmpty());
     EXPECT_TRUE(TryReadDecimal(label("StatusBar")).has_value()) << label("StatusBar").toStdString();
@@ -127,13 +127,28 @@ TEST_F(Analysis, BattleTypeWordByBonusTypeOrElseByArenaTypeId) {
         // A random battle on Himmelsdorf: the map's number 3 must not read as a company battle.
         {1, 3, "случайный"},
         {3, 1, "ротный"},
-        {5, 7, "ГК"},
-        {10, 1, "укрепрайон"},
-        {11, 1, "неизвестный"},
-        {0, 1, "неизвестный"},
+        {8, 1, "исторический"},
+        {9, 1, "спорт_5"},
+        {2, 1, "тренировка"},   {25, 1, "тренировка"},  {48, 1, "тренировка"},
+        {4, 1, "турнир"},        {14, 1, "турнир"},       {47, 1, "турнир"},
+        {5, 7, "ГК"},            {13, 9, "ГК"},
+        {6, 1, "боев.обучение"}, {23, 1, "боев.обучение"},
+        {7, 1, "командный"},     {12, 1, "командный"},
+        {10, 1, "укрепрайон"},   {11, 1, "укрепрайон"},   {20, 1, "укрепрайон"}, {21, 1, "укрепрайон"},
+        {22, 1, "ранговый"},
+        {24, 1, "генеральное сражение"},
+        {27, 1, "линия фронта"},
+        {29, 1, "стальной охотник"}, {30, 1, "стальной охотник"},
+        {43, 1, "натиск"},       {49, 1, "натиск"},
+        {26, 1, "событие"},      {42, 1, "событие"},      {100, 1, "событие"},   {54321, 1, "событие"},
+        {0, 1, "неизвестный"},   {16, 1, "неизвестный"},  {99, 1, "неизвестный"}, {-3, 1, "неизвестный"},
+        // Without bonusType the arena type's own table.
         {std::nullopt, 2, "тренировка"},
+        {std::nullopt, 5, "ГК"},
         {std::nullopt, 9, "спорт_5"},
+        {std::nullopt, 10, "укрепрайон"},
         {std::nullopt, 11, "неизвестный"},
+        {std::nullopt, 13, "неизвестный"},
         {std::nullopt, 65543, "неизвестный"},
     };
     for (const auto& c : cases) {
@@ -171,7 +186,7 @@ TEST_F(Analysis, BattleAndDetailLabels) {
         {"Label_shots", "12"},
         {"Label_he_hits", "0"},
         {"Label_pierced", "9"},
-        {"Label_damageReceived", "2500 / 1240"},
+        {"Label_damageReceived", "2500 / 4420"},
         {"Label_damageAssistedRadio", "520"},
         {"Label_damageAssistedTrack", "61"},
         {"Label_mileage", "1,436 км"},
@@ -186,7 +201,7 @@ TEST_F(Analysis, BattleAndDetailLabels) {
         {"Label_creditsContributionIn", "200"},
         // 41059 + 200 - 150 - 28144 - 12960 - 0
         {"Label_silverSumm", "5"},
-        {"Label_killerID", "0"},
+        {"Label_killerID", "Player21"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(label(name), QString::fromUtf8(text)) << name;
 }
@@ -231,6 +246,13 @@ TEST_F(Analysis, DetailRules) {
          "Label_silverSumm", "11731"},
         {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, "Label_silverSumm",
          "-40054"},
+        {"no potential damage: blocked by armour",
+         [](TestJson& a, TestJson&) { a.remove("potentialDamageReceived"); }, "Label_damageReceived", "2500 / 1240"},
+        {"killer of another vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 10000003); }, "Label_killerID",
+         "Player04"},
+        {"killer 0", [](TestJson& a, TestJson&) { a.set("killerID", 0); }, "Label_killerID", ""},
+        {"no killer", [](TestJson& a, TestJson&) { a.remove("killerID"); }, "Label_killerID", ""},
+        {"killer of no vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 12345); }, "Label_killerID", ""},
     };
     for (const auto& c : cases) {
         BattleBuilder b = battle();

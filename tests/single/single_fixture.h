@@ -8,7 +8,7 @@
 
 #include "model/app_context.h"
 #include "model/handlers.h"
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "refdata/language_load.h"

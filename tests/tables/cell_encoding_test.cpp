@@ -1,4 +1,4 @@
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "tables/cell_encoding.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "separator_guard.h"
 #include "tables/cell_encoding.h"
+#include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 #include "tables/number_format.h"
 
@@ -200,6 +201,36 @@ TEST_P(WorkedCases, AKeyThatIsNoNumberStopsTheSortAndMovesNothing) {
         }
         EXPECT_EQ(Rows(grid), before);
         EXPECT_EQ(notifications, 0);
+    }
+}
+
+TEST(SortMark, EachSortMarksItsColumnAndDirectionUntilTheDataAreCleared) {
+    const struct {
+        Sort sort;
+        QStringList keys;
+        bool descending;
+    } cases[] = {
+        {Sort::Number, {"1", "3"}, true},
+        {Sort::PairSum, {"1 / 2", "3 / 4"}, true},
+        {Sort::Descending, {"a", "b"}, true},
+        {Sort::Ascending, {"b", "a"}, false},
+    };
+    for (const auto& c : cases) {
+        StringGrid grid = GridOf(1, c.keys);
+        EXPECT_EQ(grid.sortMark().column, -1);
+        Apply(c.sort, grid, 1);
+        EXPECT_EQ(grid.sortMark(), (StringGrid::SortMark{1, c.descending}));
+        // A sort that stops on a bad key leaves the mark of the last good one.
+        grid.setCell(0, 1, "x");
+        if (c.sort == Sort::Number || c.sort == Sort::PairSum) {
+            EXPECT_THROW(Apply(c.sort, grid, 0), ConversionError);
+            EXPECT_EQ(grid.sortMark().column, 1);
+        }
+        ClearGridData(grid);
+        EXPECT_EQ(grid.sortMark().column, -1);
+        Apply(c.sort, grid, 1);
+        grid.setColumnCount(1);
+        EXPECT_EQ(grid.sortMark().column, -1);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "separator_guard.h"
 #include "tables/number_format.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 
 #include <QChar>
 

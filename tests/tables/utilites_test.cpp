@@ -1,5 +1,4 @@
-#include "model/conversion_error.h"
-#include "model/window_state.h"
+#include "base/conversion_error.h"
 #include "separator_guard.h"
 #include "tables/utilites.h"
 
@@ -54,16 +53,6 @@ TEST_P(BothSeparators, RegroupPairTextOfTheThreeKinds) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(RegroupPairText(Expected(c.text), c.kind), Expected(c.regrouped)) << c.text;
-}
-
-TEST_P(BothSeparators, RegroupPairLabelRewritesTheLabel) {
-    WindowState window;
-    window.setText("Label_m_lifetime", "3600 / 245");
-    window.setText("Label_m_accuracy", "58%");
-    RegroupPairLabel(window, "Label_m_lifetime", kRegroupMinutes);
-    RegroupPairLabel(window, "Label_m_accuracy", kRegroupThousands);
-    EXPECT_EQ(window.text("Label_m_lifetime"), QString::fromUtf8("60 м 0 с / 4 м 5 с"));
-    EXPECT_EQ(window.text("Label_m_accuracy"), "58%");
 }
 
 TEST(RegroupPairText, HalvesThatAreNoNumbersAreConversionErrors) {

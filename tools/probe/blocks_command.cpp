@@ -1,7 +1,7 @@
 // blocks REPLAY: the four slots of the block reader, bytes as they are.
 #include "probe_command.h"
 #include "replay/replay_blocks.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 

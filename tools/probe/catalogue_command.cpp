@@ -2,7 +2,7 @@
 // with --filter the text typed into the filter box after the scan.
 #include "probe_command.h"
 #include "probe_window.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 

@@ -1,11 +1,12 @@
 // decode REPLAY: the block reader and the whole decoding sequence.
-#include "model/conversion_error.h"
-#include "model/program_dir.h"
+#include "base/conversion_error.h"
+#include "base/program_dir.h"
 #include "probe_command.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 
@@ -22,12 +23,15 @@ void runDecode(ProbeContext& context) {
         return;
     }
     const IniStore store(besideProgram(context.options.programDir, QStringLiteral("tanks.ini")));
+    // The language the window would start in, unless --lang picks one.
+    const QString lang = context.options.lang.value_or(store.readString(QStringLiteral("options"), QStringLiteral("LangLast"), QStringLiteral("ru")));
+    const TankNames names(store, BundledTankNames::In(context.options.programDir), lang);
     std::optional<int> code;
     std::optional<DecodedBattle> battle;
     try {
         ReplayStart start = StartDecoding(*blocks);
         code = start.versionCode;
-        battle = FinishDecoding(std::move(start), *blocks, store, context.desktop);
+        battle = FinishDecoding(std::move(start), *blocks, names, context.desktop);
     } catch (const ConversionError& error) {
         // The window's handler boundary shows a conversion error in a message box.
         context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);

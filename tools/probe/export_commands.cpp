@@ -2,7 +2,7 @@
 // file the export wrote is reported by a file line.
 #include "probe_command.h"
 #include "probe_window.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 #include <QFileInfo>
 

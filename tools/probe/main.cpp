@@ -1,9 +1,9 @@
 // vantrel-probe: runs one command headless and dumps the resulting state.
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 #include "probe_command.h"
 #include "probe_options.h"
 #include "probe_writer.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return usage(QStringLiteral("wrong number of arguments for %1").arg(command->name));
     if (options->decimal) vantrel::setDecimalSeparator(*options->decimal);
 
-    vantrel::testing::FakeDesktop desktop;
+    vantrel::RecordingDesktop desktop;
     ProbeWriter out;
     ProbeContext context{*options, desktop, out};
     command->run(context);

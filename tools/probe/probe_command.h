@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-namespace vantrel::testing {
-class FakeDesktop;
+namespace vantrel {
+class RecordingDesktop;
 }
 
 namespace vantrel::probe {
@@ -15,7 +15,7 @@ namespace vantrel::probe {
 // What a command runs with: the parsed call, the recording desktop and the writer.
 struct ProbeContext {
     const ProbeOptions& options;
-    testing::FakeDesktop& desktop;
+    RecordingDesktop& desktop;
     ProbeWriter& out;
 };
 

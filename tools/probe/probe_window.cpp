@@ -1,8 +1,8 @@
 #include "probe_window.h"
 
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "series/series_grids.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 

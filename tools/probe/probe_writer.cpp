@@ -1,7 +1,7 @@
 #include "probe_writer.h"
 
 #include "model/window_state.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 #include "tables/string_grid.h"
 
 namespace vantrel::probe {
@@ -90,7 +90,7 @@ void ProbeWriter::record(const QStringList& fields) {
     escapedRecord(escaped);
 }
 
-void ProbeWriter::desktopEvents(const testing::FakeDesktop& desktop) {
+void ProbeWriter::desktopEvents(const RecordingDesktop& desktop) {
     for (const auto& event : desktop.events) record(QStringList{event.kind} + event.fields);
 }
 

@@ -9,9 +9,7 @@
 namespace vantrel {
 class StringGrid;
 class WindowState;
-namespace testing {
-class FakeDesktop;
-}
+class RecordingDesktop;
 }  // namespace vantrel
 
 namespace vantrel::probe {
@@ -32,7 +30,7 @@ public:
     void escapedRecord(const QList<QByteArray>& fields);
 
     // message / beep / open records of everything the desktop was asked, in order.
-    void desktopEvents(const testing::FakeDesktop& desktop);
+    void desktopEvents(const RecordingDesktop& desktop);
     void file(const QString& path) { record({QStringLiteral("file"), path}); }
     // table NAME COLUMNS ROWS, then every row with all its cells.
     void table(const QString& name, const StringGrid& grid);

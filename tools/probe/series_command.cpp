@@ -1,7 +1,7 @@
 // series REPLAY...: the replays into Label_replaysList, then the series run.
 #include "probe_command.h"
 #include "probe_window.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 

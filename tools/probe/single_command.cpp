@@ -1,8 +1,8 @@
 // single REPLAY: the replay in ReplayPath, then SingleReplayAnalyseClick.
-#include "model/conversion_error.h"
+#include "base/conversion_error.h"
 #include "probe_command.h"
 #include "probe_window.h"
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 namespace vantrel::probe {
 

@@ -1,12 +1,12 @@
-#include "support/fake_desktop.h"
+#include "model/recording_desktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace vantrel::testing {
+namespace vantrel {
 
-Desktop::Answer FakeDesktop::showMessage(const QString& text, Buttons buttons) {
+Desktop::Answer RecordingDesktop::showMessage(const QString& text, Buttons buttons) {
     messages.append(text);
     events.push_back({QStringLiteral("message"), {text}});
     if (!answers.empty()) {
@@ -22,19 +22,19 @@ Desktop::Answer FakeDesktop::showMessage(const QString& text, Buttons buttons) {
     return Answer::Ok;
 }
 
-void FakeDesktop::tone(int hertz, int milliseconds) {
+void RecordingDesktop::tone(int hertz, int milliseconds) {
     tones.push_back({hertz, milliseconds});
     events.push_back({QStringLiteral("beep"), {QString::number(hertz), QString::number(milliseconds)}});
 }
 
-std::optional<QString> FakeDesktop::chooseReplayFile() {
+std::optional<QString> RecordingDesktop::chooseReplayFile() {
     if (replayFiles.empty()) return std::nullopt;
     auto answer = replayFiles.front();
     replayFiles.pop_front();
     return answer;
 }
 
-std::optional<QString> FakeDesktop::chooseFolder(const QString& prompt) {
+std::optional<QString> RecordingDesktop::chooseFolder(const QString& prompt) {
     folderPrompts.append(prompt);
     if (folders.empty()) return std::nullopt;
     auto answer = folders.front();
@@ -42,12 +42,12 @@ std::optional<QString> FakeDesktop::chooseFolder(const QString& prompt) {
     return answer;
 }
 
-void FakeDesktop::open(const QString& target) {
+void RecordingDesktop::open(const QString& target) {
     opened.append(target);
     events.push_back({QStringLiteral("open"), {target}});
 }
 
-bool FakeDesktop::moveToTrash(const QString& path) {
+bool RecordingDesktop::moveToTrash(const QString& path) {
     if (trashFolder.isEmpty()) return false;
     QDir().mkpath(trashFolder);
     const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
@@ -56,4 +56,4 @@ bool FakeDesktop::moveToTrash(const QString& path) {
     return true;
 }
 
-}  // namespace vantrel::testing
+}  // namespace vantrel

@@ -1,4 +1,4 @@
-#include "replay/json_text.h"
+#include "json/json_text.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "model/user_locale.h"
+#include "base/user_locale.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
 #include <rapidjson/reader.h>
 

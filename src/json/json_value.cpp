@@ -1,6 +1,6 @@
-#include "replay/json_value.h"
+#include "json/json_value.h"
 
-#include "replay/json_text.h"
+#include "json/json_text.h"
 
 #include <cstring>
 

@@ -1,0 +1,53 @@
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTabWidget>
+
+#include "app/grid_widget.h"
+#include "app/vantrel_src.h"
+
+namespace vantrel {
+
+namespace {
+
+QShortcut* shortcut(QWidget* owner, QKeySequence keys, Qt::ShortcutContext context) {
+    auto* key = new QShortcut(keys, owner);
+    key->setContext(context);
+    return key;
+}
+
+}  // namespace
+
+void TVantrelForm::installKeys() {
+    const auto run = [this](const char* handler) {
+        return [this, handler] { runHandler(QString::fromLatin1(handler)); };
+    };
+    connect(shortcut(this, QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut), &QShortcut::activated, this,
+            run("OpenReplayClick"));
+    // A close like any other, so the settings are written.
+    connect(shortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::WindowShortcut), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(shortcut(this, QKeySequence(Qt::Key_F5), Qt::WindowShortcut), &QShortcut::activated, this,
+            run("bt_RefreshClick"));
+
+    auto* path = findChild<QLineEdit*>(QStringLiteral("ReplayPath"));
+    connect(path, &QLineEdit::returnPressed, this, run("SingleReplayAnalyseClick"));
+
+    // The catalogue's keys work in its tables, not in its folder field.
+    auto* catalogue = findChild<QTabWidget*>(QStringLiteral("pc_ReplaysList"));
+    const Qt::ShortcutContext inTables = Qt::WidgetWithChildrenShortcut;
+    connect(shortcut(catalogue, QKeySequence(Qt::Key_Delete), inTables), &QShortcut::activated, this,
+            run("bt_DeleteSelectedClick"));
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+        connect(shortcut(catalogue, QKeySequence(enter), inTables), &QShortcut::activated, this,
+                run("bt_ProcessInVTClick"));
+    connect(shortcut(catalogue, QKeySequence(Qt::CTRL | Qt::Key_A), inTables), &QShortcut::activated, this,
+            [catalogue] {
+                auto* table = catalogue->currentWidget()->findChild<GridWidget*>();
+                if (!table) return;
+                const StringGrid& grid = table->grid();
+                if (grid.rowCount() > grid.fixedRows()) table->selectRows(grid.fixedRows(), grid.rowCount() - 1);
+            });
+}
+
+}  // namespace vantrel

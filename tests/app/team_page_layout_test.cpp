@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "app/grid_widget.h"
+#include "window_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using testing::WindowFixture;
+
+const char* const kBattleBlock[] = {"Label_map_name",      "Label_map",      "Label_battle_time",
+                                    "Label_time",          "Label_battle_result", "Label_isWinner",
+                                    "Label_battle_type",   "Label_battleType",    "Label_double_click_help",
+                                    "Label_replayVersionXml"};
+
+// A 15-against-15 battle with long names, as wide as a real one gets.
+class TeamPageLayoutTest : public ::testing::Test, public WindowFixture {
+protected:
+    TeamPageLayoutTest() {
+        const char* const texts[][2] = {
+            {"Label_map_name", "Карта:"},
+            {"Label_map", "Химмельсдорф, генеральное сражение"},
+            {"Label_battle_time", "Время:"},
+            {"Label_time", "21.11.2019 14:35:10"},
+            {"Label_battle_result", "Результат:"},
+            {"Label_isWinner", "Поражение"},
+            {"Label_battle_type", "Тип боя:"},
+            {"Label_battleType", "генеральное сражение"},
+            {"Label_double_click_help",
+             "Двойной клик на имя игрока или клан для открытия профиля на оф. сайте"},
+            {"Label_replayVersionXml", "World of Tanks v.1.5.0.4 #1234"},
+            {"Label_exp_allies_pure", "Союзники (чистый опыт): 12345"},
+            {"Label_exp_enemies_pure", "Противники (чистый опыт): 12345"},
+        };
+        for (const auto& t : texts) window.setText(t[0], QString::fromUtf8(t[1]));
+        for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
+            StringGrid& g = window.grid(name);
+            g.setRowCount(16);
+            for (int r = 1; r < 16; ++r) {
+                g.assignRow(r, {"", "A_Player_With_A_Long_Name", "CLAN", "Objekt 268 Version 4", "+", "2", "1234",
+                                "4567", "890", "123", "0", "0"});
+            }
+            // The analysis' widths: columns 0 to 5 fitted to their texts, the
+            // hidden ids at 0, the figures at the design width.
+            const int widths[] = {30, 170, 45, 150, 32, 38};
+            for (int c = 0; c < 6; ++c) g.setColumnWidth(c, widths[c]);
+            g.setColumnWidth(10, 0);
+            g.setColumnWidth(11, 0);
+        }
+    }
+
+    QWidget* commands() { return find<QWidget>("Commands"); }
+
+    // What is wrong with the team page at the window's current size.
+    QStringList faults() {
+        QStringList found;
+        QApplication::processEvents();
+        QWidget* page = commands();
+        int tablesBottom = 0;
+        for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
+            GridWidget* grid = form().gridWidget(name);
+            if (!page->rect().contains(grid->geometry())) found.append(QString(name) + " outside the page");
+            tablesBottom = std::max(tablesBottom, grid->geometry().bottom());
+            // Every column is in view, or comes into view at the scroll bar's far end.
+            QScrollBar* bar = grid->horizontalScrollBar();
+            const int saved = bar->value();
+            bar->setValue(bar->maximum());
+            const CellRect last = grid->viewRect(9, 0);
+            if (last.right <= last.left || last.right > grid->viewport()->width())
+                found.append(QString(name) + " does not reach its last column");
+            if (bar->maximum() > bar->minimum() && !bar->isVisible())
+                found.append(QString(name) + " scrolls without a scroll bar");
+            bar->setValue(bar->minimum());
+            const CellRect first = grid->viewRect(0, 0);
+            if (first.left != 0) found.append(QString(name) + " does not start at its first column");
+            bar->setValue(saved);
+        }
+        for (const char* name : kBattleBlock) {
+            auto* label = find<QLabel>(name);
+            const QRect onPage(label->mapTo(page, QPoint(0, 0)), label->size());
+            if (!label->isVisible()) found.append(QString(name) + " hidden");
+            if (!page->rect().contains(onPage)) found.append(QString(name) + " outside the page");
+            if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
+                found.append(QString(name) + " text cut");
+            if (onPage.top() <= tablesBottom) found.append(QString(name) + " under the tables");
+        }
+        return found;
+    }
+
+    void resizeOuter(int width, int height) {
+        TVantrelForm& f = form();
+        const QSize frame = f.frameGeometry().size() - f.size();
+        f.resize(width - frame.width(), height - frame.height());
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TeamPageLayoutTest, TablesReachEveryColumnAndTheBlockIsWholeAtEverySize) {
+    const QSize sizes[] = {{869, 510}, {1200, 800}, {2560, 1421}, {869, 510}, {1000, 600}, {1600, 520}};
+    form().show();
+    for (const QSize& size : sizes) {
+        resizeOuter(size.width(), size.height());
+        const QStringList found = faults();
+        EXPECT_TRUE(found.isEmpty()) << size.width() << "x" << size.height() << ":\n"
+                                     << found.join("\n").toStdString();
+    }
+}
+
+TEST_F(TeamPageLayoutTest, TheBlockIsWholeWhenTheWindowStartsOnAnotherTab) {
+    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    form().show();
+    resizeOuter(1100, 700);
+    resizeOuter(900, 560);
+    window.setCurrentTab("AnalyseType", "SingleReplay");
+    const QStringList found = faults();
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
+}
+
+TEST_F(TeamPageLayoutTest, LargeWindowsGrowTheTablesInBothDirections) {
+    form().show();
+    resizeOuter(869, 510);
+    GridWidget* allies = form().gridWidget("AlliesGrid");
+    const QSize small = allies->size();
+    const CellRect nameAtSmall = allies->viewRect(1, 0);
+    resizeOuter(2560, 1421);
+    EXPECT_GT(allies->width(), 2 * small.width());
+    EXPECT_GT(allies->height(), small.height());
+    // All sixteen rows in view, and the columns share the width.
+    EXPECT_FALSE(allies->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(allies->horizontalScrollBar()->isVisible());
+    const CellRect name = allies->viewRect(1, 0);
+    EXPECT_GT(name.right - name.left, nameAtSmall.right - nameAtSmall.left);
+    EXPECT_GE(allies->viewRect(9, 0).right, allies->viewport()->width() - 12);
+}
+
+TEST_F(TeamPageLayoutTest, ClicksFindTheColumnWhereItIsDrawn) {
+    form().show();
+    resizeOuter(2560, 1421);
+    GridWidget* enemies = form().gridWidget("EnemiesGrid");
+    for (int column = 0; column < 10; ++column) {
+        const CellRect r = enemies->viewRect(column, 3);
+        const auto hit = enemies->cellAtViewport(QPoint(r.right - 2, (r.top + r.bottom) / 2));
+        ASSERT_TRUE(hit) << column;
+        EXPECT_EQ(*hit, (GridCell{column, 3}));
+    }
+    EXPECT_FALSE(enemies->cellAtViewport(QPoint(enemies->viewport()->width() + 5, 30)));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "app/command_line.h"
+#include "app/grid_widget.h"
+#include "shell_fixture.h"
+#include "window_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using testing::WindowFixture;
+
+void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &up);
+}
+
+class WindowKeysTest : public ::testing::Test, public WindowFixture {
+protected:
+    WindowKeysTest() {
+        for (const char* name : {"OpenReplayClick", "bt_RefreshClick", "bt_DeleteSelectedClick",
+                                 "bt_ProcessInVTClick", "FormClose"})
+            handlers.set(name, [this, name] { calls.append(name); });
+        handlers.set("SingleReplayAnalyseClick", [this] { calls.append("analyse:" + window.text("ReplayPath")); });
+        handlers.setRowsSelected("ReplaysListSelectionChange", [this](StringGrid& sender, int top, int bottom) {
+            calls.append(QStringLiteral("select:%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
+        });
+        window.grid("sg_AllReplays").setRowCount(6);
+        form().show();
+        QApplication::setActiveWindow(&form());
+    }
+    QStringList calls;
+};
+
+TEST_F(WindowKeysTest, WindowKeysRunTheirCommandsFromAnyTab) {
+    window.setCurrentTab("AnalyseType", "Options");
+    QWidget* focus = find<QWidget>("cb_language_selector");
+    focus->setFocus();
+    press(focus, Qt::Key_O, Qt::ControlModifier);
+    press(focus, Qt::Key_F5);
+    EXPECT_EQ(calls, (QStringList{"OpenReplayClick", "bt_RefreshClick"}));
+    press(focus, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(calls.last(), "FormClose");
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(WindowKeysTest, EnterInThePathFieldAnalysesTheTypedPath) {
+    auto* path = find<QLineEdit>("ReplayPath");
+    path->setFocus();
+    for (QChar c : QStringLiteral("/r/a.wotreplay")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(path, &key);
+    }
+    press(path, Qt::Key_Return);
+    EXPECT_EQ(calls, QStringList{"analyse:/r/a.wotreplay"});
+}
+
+TEST_F(WindowKeysTest, CatalogueKeysWorkInItsTablesOnly) {
+    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    GridWidget* table = form().gridWidget("sg_AllReplays");
+    table->setFocus();
+    press(table, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(calls, QStringList{"select:sg_AllReplays:1-5"});
+    EXPECT_EQ(table->selectedRows(), (std::pair{1, 5}));
+    press(table, Qt::Key_Return);
+    press(table, Qt::Key_Enter);
+    press(table, Qt::Key_Delete);
+    EXPECT_EQ(calls.mid(1), (QStringList{"bt_ProcessInVTClick", "bt_ProcessInVTClick", "bt_DeleteSelectedClick"}));
+
+    // In the folder field Delete and Enter keep their usual meaning.
+    calls.clear();
+    auto* folder = find<QLineEdit>("ed_AllReplaysFolder");
+    folder->setFocus();
+    press(folder, Qt::Key_Delete);
+    press(folder, Qt::Key_Return);
+    press(folder, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(",").toStdString();
+}
+
+TEST(CommandLine, ArgumentsBecomeAbsoluteLocalPaths) {
+    const struct {
+        QStringList arguments;
+        QStringList paths;
+    } cases[] = {
+        {{"vantrel"}, {}},
+        {{"vantrel", "/r/a.wotreplay"}, {"/r/a.wotreplay"}},
+        {{"vantrel", "b.wotreplay", "../c.wotreplay"}, {"/home/p/b.wotreplay", "/home/c.wotreplay"}},
+        {{"vantrel", "file:///r/with%20blank.wotreplay", ""}, {"/r/with blank.wotreplay"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplayArguments(c.arguments, "/home/p"), c.paths) << c.arguments.join(' ').toStdString();
+}
+
+class CommandLineShell : public ::testing::Test, public testing::ShellFixture {};
+
+TEST_F(CommandLineShell, OneReplayOpensAsABattleSeveralFillTheSeriesList) {
+    const QString replay = QStringLiteral(
+        VANTREL_SHARED_DIR "/replays/dacite__wot-replay-test-dataset/1-1_5_0_0-04_himmelsdorf-EU-full.wotreplay");
+    if (!QFileInfo::exists(replay)) GTEST_SKIP() << "no real replay at " << replay.toStdString();
+    TVantrelForm& f = form();
+    f.show();
+    window.setCurrentTab("AnalyseType", "Options");
+    f.dropPaths(ReplayArguments({"vantrel", replay}, "/"));
+    EXPECT_EQ(f.findChild<QTabWidget*>("AnalyseType")->currentWidget()->objectName(), "SingleReplay");
+    const StringGrid& allies = window.grid("AlliesGrid");
+    ASSERT_EQ(allies.rowCount(), 16);
+    for (int r = 1; r < 16; ++r) EXPECT_FALSE(allies.cell(1, r).isEmpty()) << r;
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
+
+    f.dropPaths(ReplayArguments({"vantrel", "/r/b.wotreplay", "/r/a.wotreplay"}, "/"));
+    EXPECT_EQ(f.findChild<QTabWidget*>("AnalyseType")->currentWidget()->objectName(), "SeriesReplays");
+    auto* list = f.findChild<QListWidget*>("Label_replaysList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "/r/a.wotreplay");
+}
+
+}  // namespace
+}  // namespace vantrel
