@@ -1,7 +1,7 @@
 #include "refdata/tank_names.h"
 
 #include "model/app_context.h"
-#include "model/program_dir.h"
+#include "base/program_dir.h"
 #include "refdata/ini_store.h"
 
 #include <QFile>
