@@ -3,9 +3,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace vantrel {
+
+namespace {
+// Esc empties the field, which shows every row again.
+class EscapeClears : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !field->text().isEmpty()) {
+            field->clear();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
 
 QWidget* BuildCatalogueFilterBox(QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -18,8 +35,7 @@ QWidget* BuildCatalogueFilterBox(QWidget* parent) {
     field->setObjectName(QStringLiteral("ed_ReplaysFilter"));
     field->setClearButtonEnabled(true);
     field->setMinimumWidth(220);
-    // Esc empties the field, which shows every row again.
-    new QShortcut(QKeySequence(Qt::Key_Escape), field, field, &QLineEdit::clear, Qt::WidgetShortcut);
+    field->installEventFilter(new EscapeClears(field));
     auto* count = new QLabel(box);
     count->setObjectName(QStringLiteral("Label_ReplaysCount"));
     count->setMinimumWidth(110);
