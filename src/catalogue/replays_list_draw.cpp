@@ -10,7 +10,7 @@ constexpr Rgb kGradientActiveCaption{185, 209, 234};
 constexpr Rgb kDrawYellow{255, 255, 216};
 constexpr int kOutcomeColumn = 6;
 // A replay that joined while the window is open: a tinted row with a bar at its left edge.
-constexpr Rgb kNewReplayTint{226, 239, 255};
+constexpr Rgb kNewReplayTint{214, 232, 255};
 constexpr Rgb kNewReplayBar{0, 120, 215};
 constexpr int kNewReplayBarWidth = 4;
 }  // namespace
@@ -22,12 +22,14 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
     r.right += 1;
     const QString& text = sender.cell(column, row);
     const bool isNew = row >= sender.fixedRows() && isNewReplay(sender, row);
+    // The bar stands before the text of the first column, not over it.
+    const int shift = isNew && column == 0 ? kNewReplayBarWidth + 2 : 0;
     auto markNew = [&] {
         if (isNew && column == 0) canvas.fillRect({r.left, r.top, r.left + kNewReplayBarWidth, r.bottom}, kNewReplayBar);
     };
     if (row >= sender.fixedRows() && isRowSelected(sender, row)) {
         canvas.fillRect(r, kGradientActiveCaption);
-        canvas.textOut(r.left + 2, r.top + 2, text);
+        canvas.textOut(r.left + 2 + shift, r.top + 2, text);
         markNew();
         return;
     }
@@ -47,7 +49,7 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
         text == window.text(QStringLiteral("Label_common_old_ver")))
         fill = kNoFiguresGrey;
     canvas.fillRect(r, fill);
-    canvas.textOut(r.left, r.top, text);
+    canvas.textOut(r.left + shift, r.top, text);
     markNew();
 }
 

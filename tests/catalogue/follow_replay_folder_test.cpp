@@ -51,6 +51,42 @@ TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
     EXPECT_FALSE(page.isNewReplay(all(), 3));
 }
 
+// Records the painting of one cell.
+class RecordingCanvas : public Canvas {
+public:
+    void fillRect(const CellRect& rect, const Rgb& colour) override { fills.push_back({rect, colour}); }
+    void setTextColour(const Rgb&) override {}
+    Rgb textColour() const override { return {}; }
+    void textOut(int x, int, const QString&) override { textX.push_back(x); }
+    std::vector<std::pair<CellRect, Rgb>> fills;
+    std::vector<int> textX;
+};
+
+TEST_F(FollowReplayFolderTest, ANewRowIsTintedWithABarBeforeItsFirstText) {
+    writeNamed("r3", replayFolder());
+    followAt(0ms);
+    followAt(1000ms);
+    page.setSelectedRows("sg_AllReplays", 2, 2);
+    const CellRect rect{10, 20, 60, 37};
+    const Rgb tint{214, 232, 255}, bar{0, 120, 215}, white{255, 255, 255};
+    const struct {
+        int column, row;
+        std::vector<std::pair<CellRect, Rgb>> fills;
+        int textX;
+    } cases[] = {
+        {0, 1, {{{9, 20, 61, 37}, tint}, {{9, 20, 13, 37}, bar}}, 15},
+        {4, 1, {{{9, 20, 61, 37}, tint}}, 9},  // the empty column is tinted too
+        {0, 3, {{{9, 20, 61, 37}, white}}, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.column << "," << c.row);
+        RecordingCanvas canvas;
+        page.ReplaysListOnDrawCell(all(), c.column, c.row, rect, canvas);
+        EXPECT_EQ(canvas.fills, c.fills);
+        EXPECT_EQ(canvas.textX, std::vector<int>{c.textX});
+    }
+}
+
 TEST_F(FollowReplayFolderTest, AReplayStillBeingWrittenIsTakenWhenItsSizeStops) {
     BattleBuilder battle = CatalogueBattle();
     battle.playerName(0, "Author_r3");
