@@ -1,9 +1,9 @@
 #include "app/catalogue_filter_box.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 
 namespace vantrel {
 

@@ -82,10 +82,10 @@ void CataloguePage::presentBoth() {
 void CataloguePage::showReplayCount() {
     const CatalogueRows& rows = favouritesTabActive() ? favouriteRows_ : allRows_;
     const WindowState& window = context_.window;
-    context_.window.setText(kCountLabel, ReplayCountText(window.text(countFilteredHolder()),
-                                                         window.text(countAllHolder()),
-                                                         !window.text(kFilterField).isEmpty(), rows.shownCount(),
-                                                         rows.totalCount(), QLocale::system()));
+    context_.window.setText(kCountLabel,
+                            ReplayCountText(window.text(countFilteredHolder()), window.text(countAllHolder()),
+                                            !window.text(kFilterField).isEmpty(), rows.shownCount(),
+                                            rows.totalCount(), QLocale::system()));
 }
 
 void CataloguePage::ed_ReplaysFilterChange() {
@@ -176,7 +176,8 @@ void CataloguePage::bt_DeleteSelectedClick() {
     if (files.isEmpty()) return;
     const WindowState& window = context_.window;
     const QString more = window.text(moreFilesHolder());
-    const QString question = FileCountMessage(window.text(deleteSelectedHolder()), QStringLiteral("?"), files, more);
+    const QString question =
+        FileCountMessage(window.text(deleteSelectedHolder()), QStringLiteral("?"), files, more);
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
     QSet<QString> recycled;
     QStringList refused;
@@ -190,7 +191,8 @@ void CataloguePage::bt_DeleteSelectedClick() {
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
     presentBoth();
     if (!refused.isEmpty())
-        context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
+        context_.desktop.showMessage(
+            FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
 }
 
 void CataloguePage::bt_ProcessInVTClick() {

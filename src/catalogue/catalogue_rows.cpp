@@ -43,7 +43,8 @@ void CatalogueRows::present(StringGrid& table) {
 
     QSet<QString> stillShown;
     for (int i : shown_)
-        if (selected_.contains(entries_[std::size_t(i)].file)) stillShown.insert(entries_[std::size_t(i)].file);
+        if (selected_.contains(entries_[std::size_t(i)].file))
+            stillShown.insert(entries_[std::size_t(i)].file);
     selected_ = stillShown;
     if (firstRowByDefault_ && selected_.isEmpty() && !shown_.empty())
         selected_.insert(entries_[std::size_t(shown_.front())].file);
@@ -51,7 +52,8 @@ void CatalogueRows::present(StringGrid& table) {
     StringGrid::Batch batch(table);
     const int first = table.fixedRows();
     table.setRowCount(first + int(shown_.size()));
-    for (int r = 0; r < int(shown_.size()); ++r) table.assignRow(first + r, entries_[std::size_t(shown_[std::size_t(r)])].cells);
+    for (int r = 0; r < int(shown_.size()); ++r)
+        table.assignRow(first + r, entries_[std::size_t(shown_[std::size_t(r)])].cells);
 }
 
 QSet<QString> CatalogueRows::files() const {

@@ -2,8 +2,8 @@
 
 namespace vantrel {
 
-FolderFollower::Changes FolderFollower::update(const std::vector<ListedFile>& listing, const QSet<QString>& held,
-                                               Clock::time_point now) {
+FolderFollower::Changes FolderFollower::update(const std::vector<ListedFile>& listing,
+                                               const QSet<QString>& held, Clock::time_point now) {
     Changes changes;
     QHash<QString, qint64> heldSizes;
     QHash<QString, Candidate> candidates;
@@ -21,9 +21,8 @@ FolderFollower::Changes FolderFollower::update(const std::vector<ListedFile>& li
             }
         }
         const auto known = candidates_.constFind(file.path);
-        const Candidate candidate = known != candidates_.constEnd() && known->size == file.size
-                                        ? *known
-                                        : Candidate{file.size, now};
+        const Candidate candidate =
+            known != candidates_.constEnd() && known->size == file.size ? *known : Candidate{file.size, now};
         if (now - candidate.since >= settlingTime_) {
             (isHeld ? changes.changed : changes.added).append(file.path);
             heldSizes.insert(file.path, file.size);

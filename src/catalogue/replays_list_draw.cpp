@@ -25,7 +25,8 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
     // The bar stands before the text of the first column, not over it.
     const int shift = isNew && column == 0 ? kNewReplayBarWidth + 2 : 0;
     auto markNew = [&] {
-        if (isNew && column == 0) canvas.fillRect({r.left, r.top, r.left + kNewReplayBarWidth, r.bottom}, kNewReplayBar);
+        if (isNew && column == 0)
+            canvas.fillRect({r.left, r.top, r.left + kNewReplayBarWidth, r.bottom}, kNewReplayBar);
     };
     if (row >= sender.fixedRows() && isRowSelected(sender, row)) {
         canvas.fillRect(r, kGradientActiveCaption);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "catalogue/catalogue_messages.h"
+
+#include <gtest/gtest.h>
 
 namespace vantrel::testing {
 namespace {
@@ -13,7 +13,8 @@ TEST(ReplayCountText, GroupsDigitsAsTheLocaleDoes) {
         int shown, total;
         const char* expected;
     } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "%1 of %2", "Replays: %1", true, 12, 5000, "12 of 5,000"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "%1 of %2", "Replays: %1", true, 12, 5000,
+         "12 of 5,000"},
         {QLocale(QLocale::English, QLocale::UnitedStates), "%1 of %2", "Replays: %1", false, 5000, 5000,
          "Replays: 5,000"},
         {QLocale(QLocale::Russian, QLocale::Russia), "%1 из %2", "Реплеев: %1", true, 1234, 12345,
@@ -22,8 +23,8 @@ TEST(ReplayCountText, GroupsDigitsAsTheLocaleDoes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ReplayCountText(QString::fromUtf8(c.filtered), QString::fromUtf8(c.all), c.filtering, c.shown,
-                                  c.total, c.locale),
+        EXPECT_EQ(ReplayCountText(QString::fromUtf8(c.filtered), QString::fromUtf8(c.all), c.filtering,
+                                  c.shown, c.total, c.locale),
                   QString::fromUtf8(c.expected));
     }
 }

@@ -20,7 +20,8 @@ struct CatalogueDump {
     QStringList others;
 };
 
-CatalogueDump runCatalogue(const QString& programDir, const QString& folder, const QStringList& options = {}) {
+CatalogueDump runCatalogue(const QString& programDir, const QString& folder,
+                           const QStringList& options = {}) {
     QProcess process;
     process.start(QStringLiteral(VANTREL_PROBE),
                   QStringList{"--program-dir", programDir} + options + QStringList{"catalogue", folder});
@@ -229,8 +230,10 @@ TEST(CatalogueProbe, AFilterDumpHoldsTheRowsOfTheFullDumpThatContainTheText) {
         home.path(), folder,
         {"Himmelsdorf", "HIMMELS", "ошибка", "c_old", QFileInfo(home.path()).fileName(), "no such text", ""});
     // The hidden path column is not searched: the complete rows hold the folder only there.
-    const CatalogueDump byFolder = runCatalogue(home.path(), folder, {"--filter", QFileInfo(home.path()).fileName()});
-    for (const QStringList& row : byFolder.allRows) EXPECT_NE(kindOf(row), "complete") << row.join(' ').toStdString();
+    const CatalogueDump byFolder =
+        runCatalogue(home.path(), folder, {"--filter", QFileInfo(home.path()).fileName()});
+    for (const QStringList& row : byFolder.allRows)
+        EXPECT_NE(kindOf(row), "complete") << row.join(' ').toStdString();
 }
 
 TEST(CatalogueProbe, AFilterOverTheSharedRealReplays) {

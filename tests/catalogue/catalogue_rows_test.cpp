@@ -1,9 +1,10 @@
 // The rows of a catalogue table held with their files: the filter, the
 // selection that follows its replays, and sorts over hidden rows too.
+#include "catalogue/catalogue_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue_row.h"
-#include "catalogue/catalogue_rows.h"
 
 namespace vantrel::testing {
 namespace {
@@ -16,8 +17,10 @@ protected:
         const struct {
             const char *file, *map, *player, *outcome, *xp;
         } texts[] = {
-            {"a", "Himmelsdorf", "Alpha", "Победа", "900"},   {"b", "Malinovka", "Bravo", "Поражение", "300"},
-            {"c", "Prokhorovka", "Charlie", "Победа", "1200"}, {"d", "Himmelsdorf", "Delta", "Ничья", "50"},
+            {"a", "Himmelsdorf", "Alpha", "Победа", "900"},
+            {"b", "Malinovka", "Bravo", "Поражение", "300"},
+            {"c", "Prokhorovka", "Charlie", "Победа", "1200"},
+            {"d", "Himmelsdorf", "Delta", "Ничья", "50"},
             {"e", "Ошибка", "Ошибка", "Ошибка", "Ошибка"},
         };
         table.setRowCount(1 + int(std::size(texts)));
@@ -61,13 +64,13 @@ TEST_F(CatalogueRowsTest, TheFilterShowsTheRowsHoldingTheTextInAShownColumn) {
         QStringList shown;
     } cases[] = {
         {"Himmelsdorf", {"a", "d"}},
-        {"hIMMELS", {"a", "d"}},                // letter case ignored
-        {"победа", {"a", "c"}},                 // Cyrillic too
-        {"ОШИБКА", {"e"}},                      // the error row holds its word
-        {"12", {"c"}},                          // figures are texts like any other
-        {"replays", {}},                        // only the hidden path column holds it
-        {"dorfAlpha", {}},                      // no match across two cells
-        {"", {"a", "b", "c", "d", "e"}},        // the empty text shows every row
+        {"hIMMELS", {"a", "d"}},          // letter case ignored
+        {"победа", {"a", "c"}},           // Cyrillic too
+        {"ОШИБКА", {"e"}},                // the error row holds its word
+        {"12", {"c"}},                    // figures are texts like any other
+        {"replays", {}},                  // only the hidden path column holds it
+        {"dorfAlpha", {}},                // no match across two cells
+        {"", {"a", "b", "c", "d", "e"}},  // the empty text shows every row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,7 +1,7 @@
 // What joins and what leaves a followed folder, from listings and an injected clock.
-#include <gtest/gtest.h>
-
 #include "catalogue/folder_follower.h"
+
+#include <gtest/gtest.h>
 
 namespace vantrel::testing {
 namespace {
@@ -48,10 +48,11 @@ TEST(FolderFollower, ANewFileJoinsOnceItsSizeHasStayedTheSame) {
                                            {500ms, {}, {}, {}, {}, {}, false},
                                            {2000ms, {}, {}, {}, {}, {}, false},
                                        });
-    runSteps("several at once, in path order", {
-                                                   {0ms, {{"c", 1}, {"a", 1}, {"b", 1}}, {}, {}, {}, {}, true},
-                                                   {1000ms, {{"c", 1}, {"a", 1}, {"b", 1}}, {}, {"a", "b", "c"}, {}, {}, false},
-                                               });
+    runSteps("several at once, in path order",
+             {
+                 {0ms, {{"c", 1}, {"a", 1}, {"b", 1}}, {}, {}, {}, {}, true},
+                 {1000ms, {{"c", 1}, {"a", 1}, {"b", 1}}, {}, {"a", "b", "c"}, {}, {}, false},
+             });
 }
 
 TEST(FolderFollower, HeldFilesLeaveWhenGoneAndComeBackWhenRewritten) {

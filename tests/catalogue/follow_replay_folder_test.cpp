@@ -22,7 +22,9 @@ protected:
         battle.playerName(0, "Author_" + name);
         writeReplay(name + ".wotreplay", battle, folder);
     }
-    bool followAt(std::chrono::milliseconds at) { return page.FollowReplayFolder(FolderFollower::Clock::time_point(at)); }
+    bool followAt(std::chrono::milliseconds at) {
+        return page.FollowReplayFolder(FolderFollower::Clock::time_point(at));
+    }
     static QStringList names(const StringGrid& grid) {
         QStringList names;
         for (int r = 1; r < grid.rowCount(); ++r) names.append(grid.cell(2, r));

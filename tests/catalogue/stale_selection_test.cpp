@@ -45,29 +45,34 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
              writeNumbered(9);
              page.bt_RefreshClick();
          },
-         {"r5.wotreplay", "r4.wotreplay"}, "Удалить выбранные реплеи 2?\nr5.wotreplay\nr4.wotreplay"},
+         {"r5.wotreplay", "r4.wotreplay"},
+         "Удалить выбранные реплеи 2?\nr5.wotreplay\nr4.wotreplay"},
         {"a title-click sort, ascending by experience",
          [this] {
              handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
              handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
          },
-         {"r4.wotreplay", "r5.wotreplay"}, "Удалить выбранные реплеи 2?\nr4.wotreplay\nr5.wotreplay"},
+         {"r4.wotreplay", "r5.wotreplay"},
+         "Удалить выбранные реплеи 2?\nr4.wotreplay\nr5.wotreplay"},
         {"a filter that hides r4",
          [this] {
              window.setText("ed_ReplaysFilter", "himmelsdorf");
              handlers.run("ed_ReplaysFilterChange");
          },
-         {"r5.wotreplay"}, "Удалить выбранные реплеи 1?\nr5.wotreplay"},
+         {"r5.wotreplay"},
+         "Удалить выбранные реплеи 1?\nr5.wotreplay"},
         {"a file of the replay folder gone and followed",
          [this] {
              QFile::remove(replayFolder() + "r5.wotreplay");
              page.FollowReplayFolder({});
          },
-         {"r4.wotreplay"}, "Удалить выбранные реплеи 1?\nr4.wotreplay"},
+         {"r4.wotreplay"},
+         "Удалить выбранные реплеи 1?\nr4.wotreplay"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const QString& name : QDir(replayFolder()).entryList(QDir::Files)) QFile::remove(replayFolder() + name);
+        for (const QString& name : QDir(replayFolder()).entryList(QDir::Files))
+            QFile::remove(replayFolder() + name);
         QDir(desktop.trashFolder).removeRecursively();
         desktop.trashed.clear();
         desktop.messages.clear();
