@@ -1,11 +1,13 @@
 #include "app/techscollect_dialog.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <thread>
 
 #include "app/state_binder.h"
 
@@ -22,6 +24,17 @@ const char* const kHolders[] = {"Label_techs_language", "Label_techs_msg1", "Lab
                                 "Label_techs_msg6",     "Label_techs_msg7", "Label_techs_processing"};
 
 }  // namespace
+
+void RunKeepingEventsFlowing(const std::function<void()>& work) {
+    QEventLoop loop;
+    std::thread worker([&] {
+        work();
+        // Queued, so a quit that comes before exec() still ends it.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+}
 
 Tfm_techscollect::Tfm_techscollect(TechsCollectModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -50,6 +63,7 @@ Tfm_techscollect::Tfm_techscollect(TechsCollectModel& model, QWidget* parent)
     model_.setMemoChanged([this] { showMemo(); });
     model_.setRepaint([this] { repaint(); });
     model_.setClose([this] { accept(); });
+    model_.setRunAside([](const std::function<void()>& work) { RunKeepingEventsFlowing(work); });
     binder_->bindTree(this);
     // Placed here rather than by QDialog, whose guess of the frame is off
     // where no window manager runs.

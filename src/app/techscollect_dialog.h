@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "refdata/http_get.h"
 #include "refdata/techscollect_src.h"
@@ -35,6 +36,10 @@ private:
     StateBinder* binder_;
     QPlainTextEdit* memo_;
 };
+
+// Runs work on a thread of its own while this thread's events (painting,
+// timers, input of the modal dialog) go on; returns when the work has ended.
+void RunKeepingEventsFlowing(const std::function<void()>& work);
 
 // bt_UpdateTankNamesClick: a dialog for language over the store at
 // tanksIniPath, centred over parent, shown modally and destroyed on close.

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "base/safe_move.h"
 #include "catalogue/catalogue_messages.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
@@ -147,13 +150,21 @@ void CataloguePage::bt_AddToFavoritesClick() {
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const std::vector<int> selected = allRows_.selectedRows();
     QSet<QString> moved;
+    std::vector<FileFailure> failures;
     for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
         const QString path = all.cell(kCataloguePathColumn, *row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
         const QString folder = FavouritesFolder(WithTrailingSeparator(file.absolutePath()), favouritesWord);
         const QString target = folder + file.fileName();
-        if (!QDir().mkpath(folder) || !MoveFileWithoutOverwrite(path, target)) continue;
+        if (!QDir().mkpath(folder)) {
+            failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
+            continue;
+        }
+        if (std::optional<FileFailure> failure = MoveFileWithoutOverwrite(path, target)) {
+            failures.push_back(std::move(*failure));
+            continue;
+        }
 
         QStringList texts = all.rowTexts(*row).mid(0, kCatalogueShownColumns);
         texts.append(target);
@@ -165,6 +176,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
     allRows_.remove(moved);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
+    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {

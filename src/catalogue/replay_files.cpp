@@ -43,11 +43,4 @@ QString BrowseForFolder(Desktop& desktop, const QString& title) {
 
 bool RecycleReplayFile(Desktop& desktop, const QString& path) { return desktop.moveToTrash(path); }
 
-bool MoveFileWithoutOverwrite(const QString& from, const QString& to) {
-    // QFile::rename refuses an existing target and, on Linux, renames with
-    // RENAME_NOREPLACE, so a file appearing meanwhile is not overwritten either.
-    if (QFileInfo::exists(to)) return false;
-    return QFile::rename(from, to);
-}
-
 }  // namespace vantrel

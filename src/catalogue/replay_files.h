@@ -36,8 +36,4 @@ QString BrowseForFolder(Desktop& desktop, const QString& title);
 // True when the desktop reported no error.
 bool RecycleReplayFile(Desktop& desktop, const QString& path);
 
-// Moves a file and never overwrites: false, with both files untouched, when
-// the target exists or the move fails.
-bool MoveFileWithoutOverwrite(const QString& from, const QString& to);
-
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include "export/text_lines_file.h"
 #include "base/conversion_error.h"
 #include "base/program_dir.h"
+#include "refdata/region_portals.h"
 #include "tables/cell_encoding.h"
 
 namespace vantrel {
@@ -83,7 +84,7 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
         lines << QStringLiteral("</tr>");
     }
 
-    const QString search = escaped(window.text(QStringLiteral("Label_PathPlayerSearch")));
+    const QString search = escaped(SeriesPlayerSearch(window));
     for (int r = fixedRows; r < grid.rowCount(); ++r) {
         lines << QStringLiteral("<tr>");
         const QString rowClass = r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");

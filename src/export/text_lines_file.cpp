@@ -1,8 +1,6 @@
 #include "export/text_lines_file.h"
 
-#include <QDir>
-#include <QSaveFile>
-
+#include "base/safe_write.h"
 #include "export/windows1251.h"
 
 namespace vantrel {
@@ -13,18 +11,8 @@ std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList
         bytes += EncodeWindows1251(line);
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Cannot create file \"%1\". %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failure();
-    if (file.write(bytes) != bytes.size()) {
-        const QString message = failure();
-        file.cancelWriting();
-        return message;
-    }
-    if (!file.commit()) return failure();
+    if (const std::optional<FileFailure> failure = WriteFileReplacing(path, bytes))
+        return FileFailureMessage(*failure);
     return std::nullopt;
 }
 

@@ -4,11 +4,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <optional>
+
+#include "base/safe_write.h"
 
 #include "export/automation_error.h"
 #include "export/spreadsheet_automation.h"
@@ -60,41 +58,25 @@ void fillWorkbook(lxw_workbook* book, const QString& target, const std::vector<c
 }  // namespace
 
 void WriteXlsxWorkbook(const QString& path, const std::vector<const Worksheet*>& sheets, int activeSheet) {
-    const QFileInfo target(path);
-    QTemporaryFile reserved(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                            QStringLiteral(".XXXXXX"));
-    reserved.setAutoRemove(false);
-    if (!reserved.open()) failWith(path, reserved.errorString());
-    const QString temporary = reserved.fileName();
-    reserved.close();
-
-    lxw_workbook* book = workbook_new(QFile::encodeName(temporary).constData());
-    if (!book) {
-        QFile::remove(temporary);
-        failWith(path, QStringLiteral("The workbook cannot be created."));
-    }
-    try {
-        fillWorkbook(book, path, sheets, activeSheet);
-    } catch (...) {
-        workbook_close(book);
-        QFile::remove(temporary);
-        throw;
-    }
-    const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(temporary);
-        failWith(path, libraryError(closed));
-    }
-    // QTemporaryFile made the file private; the copy is an ordinary document.
-    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    // rename() replaces an existing target atomically on POSIX file systems.
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        failWith(path, reason);
-    }
+    // The library writes the file by name itself: it writes the temporary name.
+    std::optional<AutomationError> refused;
+    const std::optional<FileFailure> failure =
+        WriteFileThrough(path, [&](const QString& temporary) -> std::optional<QString> {
+            lxw_workbook* book = workbook_new(QFile::encodeName(temporary).constData());
+            if (!book) return QStringLiteral("The workbook cannot be created.");
+            try {
+                fillWorkbook(book, path, sheets, activeSheet);
+            } catch (const AutomationError& error) {
+                workbook_close(book);
+                refused = error;
+                return error.message();
+            }
+            const lxw_error closed = workbook_close(book);
+            if (closed != LXW_NO_ERROR) return libraryError(closed);
+            return std::nullopt;
+        });
+    if (refused) throw *refused;
+    if (failure) failWith(path, failure->reason);
 }
 
 }  // namespace vantrel

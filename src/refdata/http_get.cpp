@@ -12,9 +12,52 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The body as it arrives, up to the cap: past it the transfer is aborted
+// from here, so an endless answer never holds more than the cap in memory.
+struct BodySink {
+    QByteArray body;
+    qint64 cap = 0;
+    bool overflowed = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
-    return size * count;
+    auto* sink = static_cast<BodySink*>(target);
+    const size_t bytes = size * count;
+    if (sink->body.size() + qint64(bytes) > sink->cap) {
+        sink->overflowed = true;
+        return 0;  // anything but `bytes` ends the transfer with CURLE_WRITE_ERROR
+    }
+    sink->body.append(data, qsizetype(bytes));
+    return bytes;
+}
+
+HttpFailure failureOf(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpFailure::UnknownHost;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+        return HttpFailure::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpFailure::TimedOut;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+        return HttpFailure::Tls;
+    case CURLE_FILESIZE_EXCEEDED:
+        return HttpFailure::TooLarge;
+    default:
+        return HttpFailure::Other;
+    }
 }
 
 struct CurlDeleter {
@@ -28,14 +71,18 @@ CurlHttpGet::CurlHttpGet(CurlHttpGetOptions options) : options_(std::move(option
 std::optional<HttpResponse> CurlHttpGet::get(const QString& url) {
     initCurlOnce();
     lastError_.clear();
+    lastFailure_ = HttpFailure::None;
+    lastStatus_ = 0;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
         lastError_ = QStringLiteral("curl_easy_init failed");
+        lastFailure_ = HttpFailure::Other;
         return std::nullopt;
     }
     const QByteArray address = url.toUtf8();
     const QByteArray caFile = options_.caFile.toLocal8Bit();
-    HttpResponse response;
+    BodySink sink;
+    sink.cap = options_.maxBodyBytes;
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, address.constData());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
@@ -48,24 +95,33 @@ std::optional<HttpResponse> CurlHttpGet::get(const QString& url) {
         curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(options_.totalTimeoutMs));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, long(options_.lowSpeedBytes));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(options_.lowSpeedSeconds));
+    // An announced length past the cap fails before the body is read.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBodyBytes));
     // Signals are no way to time out a request inside a GUI process.
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
 
     const CURLcode code = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // curl_easy_strerror never repeats the address, which holds the identifier.
+    if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status >= 300)) {
+        lastError_ = QStringLiteral("HTTP status %1").arg(status);
+        lastFailure_ = HttpFailure::Status;
+        lastStatus_ = int(status);
+        return std::nullopt;
+    }
     if (code != CURLE_OK) {
         lastError_ = QString::fromUtf8(curl_easy_strerror(code));
+        lastFailure_ = sink.overflowed ? HttpFailure::TooLarge : failureOf(code);
         return std::nullopt;
     }
-    if (status >= 300) {
-        lastError_ = QStringLiteral("HTTP status %1").arg(status);
-        return std::nullopt;
-    }
+    HttpResponse response;
     response.status = int(status);
+    response.body = std::move(sink.body);
     return response;
 }
 

@@ -12,19 +12,41 @@ struct HttpResponse {
     QByteArray body;
 };
 
+// Why a GET gave no answer, as the user is told.
+enum class HttpFailure {
+    None,
+    UnknownHost,   // the name does not resolve
+    NoConnection,  // refused, unreachable, no network
+    TimedOut,      // connect, stalled transfer or the whole request
+    Tls,           // handshake or certificate
+    TooLarge,      // the body passed the cap
+    Status,        // a status of 300 or above
+    Other,
+};
+
 // One GET of an address, nothing else: no body, no headers of our own.
 class HttpGet {
 public:
     virtual ~HttpGet() = default;
     // Nothing when the request failed: no connection, TLS failure, time-out,
-    // or a status of 300 or above (redirects are not followed).
+    // a body past the cap, or a status of 300 or above (redirects are not
+    // followed). May run off the interface thread; one request at a time.
     virtual std::optional<HttpResponse> get(const QString& url) = 0;
+    // Why the last get() gave nothing.
+    virtual HttpFailure lastFailure() const { return HttpFailure::Other; }
+    // The status of the last answer that failed with HttpFailure::Status.
+    virtual int lastStatus() const { return 0; }
 };
 
 struct CurlHttpGetOptions {
     // A dead network ends the request within these limits.
     int connectTimeoutMs = 10000;
-    int totalTimeoutMs = 20000;
+    int totalTimeoutMs = 30000;
+    // A transfer slower than lowSpeedBytes a second for lowSpeedSeconds ends.
+    int lowSpeedBytes = 1024;
+    int lowSpeedSeconds = 10;
+    // The encyclopedia's whole answer is a few MiB.
+    qint64 maxBodyBytes = 16 * 1024 * 1024;
     // Extra certificate authority file (tests with their own certificate);
     // empty means the platform's trust store only.
     QString caFile;
@@ -35,6 +57,8 @@ class CurlHttpGet : public HttpGet {
 public:
     explicit CurlHttpGet(CurlHttpGetOptions options = {});
     std::optional<HttpResponse> get(const QString& url) override;
+    HttpFailure lastFailure() const override { return lastFailure_; }
+    int lastStatus() const override { return lastStatus_; }
 
     // libcurl's reason for the last failure (never holds the address), for tests.
     const QString& lastError() const { return lastError_; }
@@ -42,6 +66,8 @@ public:
 private:
     CurlHttpGetOptions options_;
     QString lastError_;
+    HttpFailure lastFailure_ = HttpFailure::None;
+    int lastStatus_ = 0;
 };
 
 }  // namespace vantrel

@@ -1,9 +1,11 @@
 #include "refdata/ini_store.h"
 
+#include "base/safe_write.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace vantrel {
 
@@ -245,22 +247,18 @@ QByteArray IniStore::serialize() const {
 bool IniStore::flush() {
     if (!dirty_) return true;
     dirty_ = false;
-    bool ok = !unreadable_;
+    failure_.reset();
+    if (unreadable_) failure_ = FileFailure{path_, QStringLiteral("The file could not be read.")};
     // A replace needs only a writable folder, so it would go through a read-only
     // file; the file's own mode is honoured, also for users whom it does not bind.
-    if (ok && QFileInfo::exists(path_)) {
+    if (!failure_ && QFileInfo::exists(path_)) {
         const QFileInfo info(path_);
         const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if (!info.isWritable() || !(info.permissions() & writeBits)) ok = false;
+        if (!info.isWritable() || !(info.permissions() & writeBits))
+            failure_ = FileFailure{path_, SystemErrorText(EACCES)};
     }
-    if (ok) {
-        QSaveFile file(path_);
-        ok = file.open(QIODevice::WriteOnly);
-        if (ok) {
-            const QByteArray bytes = serialize();
-            ok = file.write(bytes) == bytes.size() && file.commit();
-        }
-    }
+    if (!failure_) failure_ = WriteFileReplacing(path_, serialize());
+    const bool ok = !failure_;
     if (ok) {
         exists_ = true;
     } else if (committed_) {

@@ -4,7 +4,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include "base/file_failure.h"
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -40,6 +43,8 @@ public:
     bool writeString(const QString& section, const QString& key, const QString& value);
     // Booleans are written -1 and 0.
     bool writeBool(const QString& section, const QString& key, bool value);
+    // Why the last replace of the file failed; nothing after one that succeeded.
+    const std::optional<FileFailure>& writeFailure() const { return failure_; }
     // Many writes, one file replace: the updater writes thousands of names.
     class Batch;
 
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Content> committed_;
     int batchDepth_ = 0;
     bool dirty_ = false;
+    std::optional<FileFailure> failure_;
     friend class Batch;
 };
 

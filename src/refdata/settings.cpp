@@ -1,5 +1,8 @@
 #include "refdata/settings.h"
 
+#include <QFileInfo>
+
+#include "base/temporary_file.h"
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
 #include "refdata/text_catalogue.h"
@@ -54,6 +57,8 @@ void Settings::FormCreate() {
         window.listChanged(list);
     }
     if (initCatalogueSort) initCatalogueSort();
+    // A save that was cut off (power lost, process killed) leaves its temporary file.
+    RemoveInterruptedSaves(QFileInfo(context_.tanksIniPath()).absolutePath());
     readSettings();
     const bool listed = window.list(kLanguageSelector).items().contains(context_.currentLanguage);
     window.setText(kLanguageSelector, listed ? context_.currentLanguage : QString());
@@ -110,6 +115,7 @@ bool Settings::writeWindowSettings(IniStore& store) const {
 }
 
 bool Settings::FormClose() {
+    closeFailure_.reset();
     IniStore store(context_.tanksIniPath());
     if (!store.fileExists()) return true;
     const WindowState& window = context_.window;
@@ -126,7 +132,8 @@ bool Settings::FormClose() {
     ok &= store.writeString(section, key(keys::kRemoteServerPort), QString());
     ok &= store.writeString(section, key(keys::kLangLast), window.text(kLanguageSelector));
     ok &= writeWindowSettings(store);
-    return batch.commit() && ok;
+    if (!batch.commit()) closeFailure_ = store.writeFailure();
+    return !closeFailure_ && ok;
 }
 
 }  // namespace vantrel

@@ -3,6 +3,9 @@
 #include "model/app_context.h"
 
 #include <functional>
+#include <optional>
+
+#include "base/file_failure.h"
 
 namespace vantrel {
 
@@ -52,8 +55,10 @@ public:
     // Design-time state, remote-export controls, the reset steps, the settings
     // of tanks.ini, the language selector, LanguagesLoad of the last language.
     void FormCreate();
-    // Writes the settings back when tanks.ini exists; false when that write failed.
+    // Writes the settings back when tanks.ini exists; false when that write
+    // failed (the file is then as it was, and closeFailure() says why).
     bool FormClose();
+    const std::optional<FileFailure>& closeFailure() const { return closeFailure_; }
 
     bool exportAllHtml() const { return exportAllHtml_; }
     bool remoteExport() const { return remoteExport_; }
@@ -68,6 +73,7 @@ private:
     // Nothing reads them; they are kept to be written back.
     bool exportAllHtml_ = false;
     bool remoteExport_ = false;
+    std::optional<FileFailure> closeFailure_;
 };
 
 }  // namespace vantrel

@@ -1,15 +1,15 @@
 #include "refdata/tank_names.h"
 
-#include "model/app_context.h"
-#include "base/program_dir.h"
-#include "refdata/ini_store.h"
-
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
 #include <mutex>
+
+#include "base/program_dir.h"
+#include "model/app_context.h"
+#include "refdata/ini_store.h"
 
 namespace vantrel {
 

@@ -13,6 +13,14 @@ constexpr TextEntry kUpdaterTexts[] = {
      {TextTarget::Kind::Text, "Label_techs_no_app_id"}},
     // The names could not be saved: the result line would otherwise claim them.
     {"techs_save_failed", "Не удалось записать tanks.ini.", {TextTarget::Kind::Text, "Label_techs_save_failed"}},
+    // Why the request gave no answer, after techs_msg2.
+    {"techs_fail_host", "Сервер не найден.", {TextTarget::Kind::Text, "Label_techs_fail_host"}},
+    {"techs_fail_connect", "Нет соединения с сервером.", {TextTarget::Kind::Text, "Label_techs_fail_connect"}},
+    {"techs_fail_timeout", "Сервер не ответил вовремя.", {TextTarget::Kind::Text, "Label_techs_fail_timeout"}},
+    {"techs_fail_tls", "Не удалось установить защищённое соединение.", {TextTarget::Kind::Text, "Label_techs_fail_tls"}},
+    {"techs_fail_too_large", "Ответ сервера слишком велик.", {TextTarget::Kind::Text, "Label_techs_fail_too_large"}},
+    {"techs_fail_status", "Код ответа сервера:", {TextTarget::Kind::Text, "Label_techs_fail_status"}},
+    {"techs_fail_other", "Ошибка сети.", {TextTarget::Kind::Text, "Label_techs_fail_other"}},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "refdata/encyclopedia_answer.h"
 #include "refdata/ini_store.h"
+#include "refdata/nation_sections.h"
 #include "refdata/techs_texts.h"
 
 namespace vantrel {
@@ -75,10 +76,13 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const QString msg1 = text(QStringLiteral("Label_techs_msg1"));
     setLine(0, msg1);
     const std::optional<HttpResponse> response =
-        http_.get(endpoint + QStringLiteral("?application_id=") + applicationId +
-                  QStringLiteral("&fields=nation,short_name,tag&language=") + lang);
-    if (!response)
+        request(endpoint + QStringLiteral("?application_id=") + applicationId +
+                QStringLiteral("&fields=nation,short_name,tag&language=") + lang);
+    if (!response) {
+        // The wait ends visibly: line 1 alone would read as still waiting.
+        setLine(1, failureLine());
         return;
+    }
     setLine(0, msg1 + QStringLiteral("OK"));
     repaint();
 
@@ -106,12 +110,14 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const qsizetype total = qsizetype(answer.entries.size());
     int written = 0;
     bool saved = false;
+    NationSections nations(store);
     {
         // Thousands of names, one replace of the file.
         IniStore::Batch batch(store);
         for (qsizetype i = 0; i < total; ++i) {
             const std::optional<TankNameEntry>& entry = answer.entries[size_t(i)];
-            if (!entry || BreaksTanksIni(entry->nation, entry->tag, entry->shortName))
+            if (!entry || BreaksTanksIni(entry->nation, entry->tag, entry->shortName) ||
+                !nations.accepts(entry->nation))
                 continue;
             // The store refuses keys that would read as a comment or a section:
             // such an entry is not counted either.
@@ -125,12 +131,41 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
         saved = batch.commit();
     }
     if (!saved)
-        appendLine(text(QStringLiteral("Label_techs_save_failed")));
+        appendLine(text(QStringLiteral("Label_techs_save_failed")) + QLatin1Char(' ') +
+                   (store.writeFailure() ? store.writeFailure()->reason : QString()));
     else if (written > 0)
         appendLine(text(QStringLiteral("Label_techs_msg5")) + QLatin1Char(' ') + QString::number(written) +
                    QLatin1Char(' ') + text(QStringLiteral("Label_techs_msg6")));
     else
         appendLine(text(QStringLiteral("Label_techs_msg7")));
+}
+
+std::optional<HttpResponse> TechsCollectModel::request(const QString& url) {
+    std::optional<HttpResponse> response;
+    const auto work = [&] { response = http_.get(url); };
+    if (runAside_)
+        runAside_(work);
+    else
+        work();
+    return response;
+}
+
+QString TechsCollectModel::failureLine() const {
+    const auto reason = [this](const char* holder) { return text(QString::fromLatin1(holder)); };
+    QString why;
+    switch (http_.lastFailure()) {
+    case HttpFailure::UnknownHost: why = reason("Label_techs_fail_host"); break;
+    case HttpFailure::NoConnection: why = reason("Label_techs_fail_connect"); break;
+    case HttpFailure::TimedOut: why = reason("Label_techs_fail_timeout"); break;
+    case HttpFailure::Tls: why = reason("Label_techs_fail_tls"); break;
+    case HttpFailure::TooLarge: why = reason("Label_techs_fail_too_large"); break;
+    case HttpFailure::Status:
+        why = reason("Label_techs_fail_status") + QLatin1Char(' ') + QString::number(http_.lastStatus());
+        break;
+    case HttpFailure::None:
+    case HttpFailure::Other: why = reason("Label_techs_fail_other"); break;
+    }
+    return text(QStringLiteral("Label_techs_msg2")) + QLatin1Char(' ') + why;
 }
 
 void TechsCollectModel::setLine(int index, const QString& text) {

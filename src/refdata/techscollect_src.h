@@ -34,10 +34,16 @@ public:
     void setRepaint(Callback callback) { repaint_ = std::move(callback); }
     // Called by Button1Click.
     void setClose(Callback callback) { close_ = std::move(callback); }
+    // Runs the request, the one step that waits on the network; the dialog
+    // runs it off the interface thread and keeps painting meanwhile. Without
+    // one the request runs in place.
+    using RunAside = std::function<void(const std::function<void()>& work)>;
+    void setRunAside(RunAside runAside) { runAside_ = std::move(runAside); }
 
     // The dialog's texts by control name: the caption ("Tfm_techscollect")
     // and the hidden holders (Label_techs_language, Label_techs_msg1 ... msg7,
-    // Label_techs_processing, Label_techs_no_app_id, Label_techs_save_failed).
+    // Label_techs_processing, Label_techs_no_app_id, Label_techs_save_failed,
+    // Label_techs_fail_*).
     WindowState& window() { return window_; }
     QString text(const QString& holder) const { return window_.text(holder); }
     void setText(const QString& holder, const QString& text) { window_.setText(holder, text); }
@@ -55,6 +61,8 @@ private:
     void setLine(int index, const QString& text);
     void appendLine(const QString& text);
     void repaint();
+    std::optional<HttpResponse> request(const QString& url);
+    QString failureLine() const;
 
     QString tanksIniPath_;
     HttpGet& http_;
@@ -62,6 +70,7 @@ private:
     WindowState window_;
     bool updatedThisShowing_ = false;
     Callback memoChanged_, repaint_, close_;
+    RunAside runAside_;
 };
 
 // The entry would break tanks.ini: an empty nation or tag, a line break in

@@ -1,8 +1,8 @@
 #include "replay/other_team_vehicles.h"
 
-#include "replay/vehicle_row_fields.h"
-
 #include <algorithm>
+
+#include "replay/vehicle_row_fields.h"
 
 namespace vantrel {
 

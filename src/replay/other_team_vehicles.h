@@ -1,9 +1,9 @@
 #pragma once
 
-#include "replay/battle_decoder.h"
-
 #include <QByteArray>
 #include <cstddef>
+
+#include "replay/battle_decoder.h"
 
 namespace vantrel {
 

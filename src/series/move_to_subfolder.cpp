@@ -1,21 +1,20 @@
 #include "series/move_to_subfolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+
+#include "base/safe_move.h"
 
 namespace vantrel {
 
-bool MoveToSubfolder(const QString& path, const QString& name) {
+std::optional<FileFailure> MoveToSubfolder(const QString& path, const QString& name) {
     const QFileInfo file(path);
-    if (!file.isFile()) return false;
+    if (!file.isFile()) return FileFailure{path, SystemErrorText(ENOENT)};
     const QDir folder = file.absoluteDir();
     const QString target = folder.filePath(name);
-    if (!QDir().mkpath(target)) return false;
-    const QString destination = QDir(target).filePath(file.fileName());
-    // QFile::rename refuses an existing destination, so nothing is overwritten.
-    if (QFileInfo::exists(destination)) return false;
-    return QFile::rename(file.absoluteFilePath(), destination);
+    if (!QDir().mkpath(target)) return FileFailure{target, QStringLiteral("The folder cannot be created.")};
+    return MoveFileWithoutOverwrite(file.absoluteFilePath(), QDir(target).filePath(file.fileName()));
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include "base/conversion_error.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
@@ -32,7 +33,9 @@ QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
 }
 
 void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
-    MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder));
+    if (std::optional<FileFailure> failure =
+            MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder)))
+        run.failedMoves.push_back(std::move(*failure));
 }
 
 bool canOpen(const QString& path) {
@@ -100,6 +103,13 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
             return;
         }
         run.countedBattles.insert(battleId);
+    }
+    if (window.text(QString::fromLatin1(kSeriesPlayerSearchHolder)).isEmpty()) {
+        // The author's own account tells the region when the battle names none.
+        const QString region = BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
+        if (!region.isEmpty())
+            window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder),
+                           PortalBasesOf(region, run.names.store(), window).playerSearch);
     }
 
     const bool won = battle.team.won == QLatin1String("true");

@@ -2,7 +2,9 @@
 
 #include <QSet>
 #include <QString>
+#include <vector>
 
+#include "base/file_failure.h"
 #include "series/battle_placement.h"
 #include "series/series_grids.h"
 
@@ -25,6 +27,8 @@ struct SeriesRun {
     // The arenaUniqueID of every battle counted so far: clan members share
     // replays of the same battle, which must count once.
     QSet<QString> countedBattles;
+    // Replays that could not be moved aside, told once after the run.
+    std::vector<FileFailure> failedMoves;
 };
 
 // Version codes the series cannot use (old_ver): below 811, and 860 to 890.

@@ -1,6 +1,7 @@
 #include <QUrl>
 
 #include "model/window_state.h"
+#include "refdata/region_portals.h"
 #include "series/series_page.h"
 #include "series/series_texts.h"
 
@@ -39,7 +40,7 @@ void SeriesPage::SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCel
     if (column == 0 && row >= sender.fixedRows()) {
         const QString& name = sender.cell(0, row);
         if (name.isEmpty()) return;
-        context_.desktop.open(window.text(series_holders::kPlayerSearch) +
+        context_.desktop.open(SeriesPlayerSearch(window) +
                               QString::fromLatin1(QUrl::toPercentEncoding(name)));
         return;
     }

@@ -1,8 +1,11 @@
 #include <chrono>
 
+#include "base/file_failure.h"
 #include "base/user_locale.h"
+#include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"
@@ -100,6 +103,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
+    window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder), QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -121,6 +125,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             window.progressChanged();
             if (i % 3 == 0) context_.desktop.processEvents();
         }
+        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +

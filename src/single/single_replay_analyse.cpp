@@ -15,6 +15,7 @@
 #include "single/message_counting_desktop.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
+#include "single/team_grid_links.h"
 #include "single/team_tables.h"
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
@@ -60,6 +61,7 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     if (!modeHolder.isEmpty())
         window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
     window.setText("Label_time", RequiredBareText(header, "dateTime"));
+    window.setText(kBattleRegionHolder, json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
     window.setText("Label_battleType", window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const QString result = ResultHolder(battle.team.won, winningTeam);
@@ -73,6 +75,7 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNam
     ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
     ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
     ZeroLables(window);
+    window.setText(kBattleRegionHolder, QString());
 
     const auto blocks = ReadReplayBlocks(path, desktop);
     if (!blocks) return false;

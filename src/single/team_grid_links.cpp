@@ -3,6 +3,8 @@
 #include <QUrl>
 
 #include "model/app_context.h"
+#include "refdata/ini_store.h"
+#include "refdata/region_portals.h"
 #include "tables/string_grid.h"
 
 namespace vantrel {
@@ -14,9 +16,15 @@ constexpr int kClanColumn = 2;
 constexpr int kClanIdColumn = 10;
 constexpr int kAccountIdColumn = 11;
 
-void openWithId(AppContext& context, const char* baseHolder, const QString& id) {
+void openWithId(AppContext& context, const QString& base, const QString& id) {
     if (id == QLatin1String("0")) return;
-    context.desktop.open(context.window.text(baseHolder) + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+    context.desktop.open(base + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+}
+
+PortalBases portalsOfRow(const AppContext& context, const StringGrid& grid, int row) {
+    const QString region =
+        BattleRegion(context.window.text(QString::fromLatin1(kBattleRegionHolder)), grid.cell(kAccountIdColumn, row));
+    return PortalBasesOf(region, IniStore(context.tanksIniPath()), context.window);
 }
 
 }  // namespace
@@ -24,9 +32,9 @@ void openWithId(AppContext& context, const char* baseHolder, const QString& id) 
 void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell) {
     if (!cell || cell->row < grid.fixedRows() || cell->row >= grid.rowCount()) return;
     if (cell->column == kNameColumn)
-        openWithId(context, "Label_PathPlayer", grid.cell(kAccountIdColumn, cell->row));
+        openWithId(context, portalsOfRow(context, grid, cell->row).player, grid.cell(kAccountIdColumn, cell->row));
     else if (cell->column == kClanColumn)
-        openWithId(context, "Label_PathClan", grid.cell(kClanIdColumn, cell->row));
+        openWithId(context, portalsOfRow(context, grid, cell->row).clan, grid.cell(kClanIdColumn, cell->row));
 }
 
 void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell) {

@@ -24,9 +24,11 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
 void VantrelModel::registerHandlers() {
     handlers_.set("FormCreate", [this] { settings_.FormCreate(); });
     handlers_.set("FormClose", [this] {
-        if (!settings_.FormClose())
-            context_.desktop.showMessage(
-                QStringLiteral("The settings could not be written to %1.").arg(context_.tanksIniPath()));
+        if (settings_.FormClose()) return;
+        const std::optional<FileFailure>& failure = settings_.closeFailure();
+        context_.desktop.showMessage(QStringLiteral("The settings could not be written to %1. %2")
+                                         .arg(context_.tanksIniPath(), failure ? failure->reason : QString())
+                                         .trimmed());
     });
     handlers_.set("cb_language_selectorChange",
                   [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });

@@ -23,8 +23,11 @@ class FakeEncyclopedia : public HttpGet {
 public:
     std::optional<HttpResponse> get(const QString& url) override {
         urls.append(url);
+        if (answering) answering();
         return HttpResponse{200, body};
     }
+    // Runs inside the request (on the thread that waits on the network).
+    std::function<void()> answering;
     QByteArray body = R"({"status": "ok", "meta": {"count": 2}, "data": {)"
                       R"("1": {"nation": "ussr", "short_name": "T-34", "tag": "R04_T-34"},)"
                       R"("2": {"nation": "germany", "short_name": "Maus", "tag": "G42_Maus"}}})";

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 #include "shell_fixture.h"
 
@@ -52,6 +55,44 @@ TEST_F(UpdateDialogTest, TheButtonOpensTheDialogThatUpdatesOnceAndShowsTheOutcom
     const IniStore store(iniPath());
     EXPECT_EQ(store.readString("ussr", "R04_T-34", {}), "T-34");
     EXPECT_EQ(store.readString("germany", "G42_Maus", {}), "Maus");
+}
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    std::atomic<int> paints{0};
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(UpdateDialogTest, TheWindowKeepsPaintingWhileTheRequestWaits) {
+    TVantrelForm& f = form();
+    f.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    f.installEventFilter(&counter);
+    QTimer ask;
+    ask.setInterval(10);
+    QObject::connect(&ask, &QTimer::timeout, &f, [&] { f.update(); });
+    int paintsDuring = -1;
+    bool offTheInterfaceThread = false;
+    http.answering = [&] {
+        offTheInterfaceThread = QThread::currentThread() != f.thread();
+        const int before = counter.paints;
+        QThread::msleep(400);
+        paintsDuring = counter.paints - before;
+    };
+    QStringList memo;
+    ask.start();
+    ASSERT_TRUE(whileModal([&] { f.findChild<QPushButton*>("bt_UpdateTankNames")->click(); },
+                           [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); }));
+    ask.stop();
+    f.removeEventFilter(&counter);
+    EXPECT_TRUE(offTheInterfaceThread);
+    EXPECT_GE(paintsDuring, 5) << "the main window painted while the request waited";
+    EXPECT_EQ(memo.value(2), "Из API добавлено 2 новых танков.");
 }
 
 TEST_F(UpdateDialogTest, TheSameLanguageAgainWritesNothingNew) {

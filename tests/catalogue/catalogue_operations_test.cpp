@@ -2,8 +2,13 @@
 
 #include <QFileInfo>
 
+#include <QTemporaryDir>
+#include <cerrno>
+
+#include "base/file_failure.h"
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "support/small_filesystem.h"
 
 namespace vantrel::testing {
 namespace {
@@ -90,6 +95,8 @@ TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), favouriteBytes);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r2.wotreplay"));
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+                                                .arg(favouritesFolder() + "r2.wotreplay", SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything) {
@@ -101,6 +108,32 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
     EXPECT_EQ(favourites().rowCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
+    EXPECT_EQ(desktop.messages.size(), 1);
+}
+
+TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKeepsFilesAndRows) {
+    QTemporaryDir other(QStringLiteral("/dev/shm/vantrel-favourites-XXXXXX"));
+    if (!other.isValid() || SameFilesystem(home.path(), other.path()))
+        GTEST_SKIP() << "no second file system at /dev/shm to move across";
+    scan(2);
+    ASSERT_TRUE(QFile::link(other.path(), replayFolder() + "[Избранное]"));
+    page.setSelectedRows("sg_AllReplays", 1, 2);
+    {
+        const FileSizeLimit full(1024);
+        page.bt_AddToFavoritesClick();
+    }
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_EQ(FolderEntries(other.path()), QStringList{});
+    for (const char* name : {"r1", "r2"}) EXPECT_TRUE(QFileInfo::exists(replayFolder() + name + ".wotreplay"));
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].endsWith(SystemErrorText(EFBIG) + " (2 files in all)"))
+        << desktop.messages[0].toStdString();
+
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(FolderEntries(other.path()), QStringList({"r1.wotreplay", "r2.wotreplay"}));
+    EXPECT_EQ(all().rowCount(), 1);
+    EXPECT_EQ(favourites().rowCount(), 3);
 }
 
 TEST_F(CatalogueOperationsTest, AReadOnlyFolderKeepsTheFileAndTheRow) {

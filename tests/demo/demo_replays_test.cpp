@@ -12,8 +12,10 @@
 #include <map>
 #include <set>
 
+#include "support/file_bytes.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_blocks.h"
+#include "support/small_filesystem.h"
 
 namespace vantrel {
 namespace {
@@ -32,13 +34,15 @@ protected:
     QString ini() const { return home.filePath("tanks.ini"); }
     QString folder(const char* name) const { return home.filePath(name); }
 
-    // Runs the tool; its exit code.
-    int run(const QString& out) {
+    // Runs the tool; its exit code (its error output in errors).
+    int run(const QString& out, const QString& iniPath = {}) {
         QProcess tool;
-        tool.start(VANTREL_DEMO, {out, ini()});
+        tool.start(VANTREL_DEMO, {out, iniPath.isEmpty() ? ini() : iniPath});
         if (!tool.waitForFinished(60000)) return -1;
+        errors = QString::fromLocal8Bit(tool.readAllStandardError());
         return tool.exitCode();
     }
+    QString errors;
 
     // The files of a folder by name, read back through the replay reader.
     std::map<QString, ReplayBlocks> read(const QString& dir) {
@@ -180,6 +184,31 @@ TEST_F(DemoReplaysTest, KeepsAFolderAndNamesTheFileAlreadyHas) {
             EXPECT_FALSE(startsCyrillic(store.readString("ussr", tag, {}))) << tag.toStdString();
         }
     EXPECT_GT(ussr.size(), 1);
+}
+
+TEST_F(DemoReplaysTest, OnAFullDiskTanksIniStaysByteForByte) {
+    testing::SmallFilesystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << qPrintable(disk.whyNot());
+    const QString fullIni = disk.filePath("tanks.ini");
+    ASSERT_TRUE(QFile::copy(ini(), fullIni));
+    const QByteArray before = testing::readBytes(fullIni);
+    ASSERT_TRUE(disk.fill());
+    EXPECT_EQ(run(folder("demo"), fullIni), 1);
+    EXPECT_EQ(errors.trimmed(), QStringLiteral("Cannot create file \"%1\". No space left on device").arg(fullIni));
+    EXPECT_EQ(testing::readBytes(fullIni), before);
+    EXPECT_EQ(testing::FolderEntries(disk.path()), QStringList({"filler", "tanks.ini"}));
+}
+
+TEST_F(DemoReplaysTest, AReplayThatCannotBeWrittenWholeStopsTheToolAndLeavesNoPart) {
+    const QByteArray before = testing::readBytes(ini());
+    {
+        // The tool inherits the limit: its first replay cannot be written whole.
+        const testing::FileSizeLimit limit(4096);
+        EXPECT_EQ(run(folder("demo")), 1);
+    }
+    EXPECT_TRUE(errors.contains("File too large")) << errors.toStdString();
+    EXPECT_EQ(testing::FolderEntries(folder("demo")), QStringList{});
+    EXPECT_EQ(testing::readBytes(ini()), before);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "export/html_export.h"
+#include "refdata/region_portals.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "base/conversion_error.h"
 #include "series_fixture.h"
+#include "base/file_failure.h"
+#include "support/small_filesystem.h"
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
@@ -242,6 +246,21 @@ TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
     EXPECT_EQ(fx.desktop.opened.size(), 2);
 }
 
+TEST_F(HtmlExportTest, APageThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    QFile earlier(exportPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    {
+        const vantrel::testing::FileSizeLimit full(1024);
+        exportPage();
+    }
+    EXPECT_EQ(fx.desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+                                                   .arg(QDir::toNativeSeparators(exportPath()), vantrel::SystemErrorText(EFBIG))});
+    EXPECT_EQ(readFile(exportPath()), "earlier");
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+    EXPECT_TRUE(QDir(fx.folder.path()).entryList({"*.vantrel-*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(HtmlExportTest, RemovesTheOldTableFileBesideTheProgram) {
     const QString old = QDir(fx.folder.path()).filePath("table.htm");
     QFile file(old);
@@ -257,6 +276,15 @@ TEST_F(HtmlExportTest, CharactersOutsideTheCodePageBecomeQuestionMarksButLinksKe
     const QByteArray page = readFile(exportPath());
     EXPECT_TRUE(page.contains("at_search=%E5%90%8D%E2%82%AC\">?\x88</a>")) << page.toStdString();
     EXPECT_FALSE(page.startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(HtmlExportTest, PlayerLinksFollowTheRegionOfTheSeriesBattles) {
+    fx.window.setText(kSeriesPlayerSearchHolder, "https://worldoftanks.eu/en/community/accounts/#wot&at_search=");
+    exportPage();
+    const QByteArray page = readFile(exportPath());
+    EXPECT_TRUE(page.contains("<a href=\"https://worldoftanks.eu/en/community/accounts/#wot&amp;at_search=Player_1\">"))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains("worldoftanks.example"));
 }
 
 // An empty series writes nothing, deletes nothing and opens nothing, whichever entry is used.

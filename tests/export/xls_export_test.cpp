@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include "series_fixture.h"
+#include "support/file_bytes.h"
+#include "support/small_filesystem.h"
 #include "xlsx_reader.h"
 
 using namespace vantrel;
@@ -134,6 +136,23 @@ TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
     EXPECT_TRUE(fx.desktop.messages[0].startsWith("SaveCopyAs: cannot write"))
         << fx.desktop.messages[0].toStdString();
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
+}
+
+TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    QFile old(workbookPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("an older copy") == 13);
+    old.close();
+    {
+        const vantrel::testing::FileSizeLimit full(1024);
+        XlsExportClick(fx.context);
+    }
+    ASSERT_EQ(fx.desktop.messages.size(), 1);
+    EXPECT_TRUE(fx.desktop.messages[0].startsWith(
+        QStringLiteral("SaveCopyAs: cannot write \"%1\". ").arg(QDir::toNativeSeparators(workbookPath()))))
+        << fx.desktop.messages[0].toStdString();
+    EXPECT_TRUE(fx.desktop.opened.isEmpty());
+    EXPECT_EQ(vantrel::testing::readBytes(workbookPath()), "an older copy");
+    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xls"});
 }
 
 TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {

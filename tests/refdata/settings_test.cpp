@@ -110,6 +110,19 @@ TEST_F(SettingsTest, HooksRunAtTheirPlaceInTheCreation) {
     EXPECT_EQ(calls, QStringList({"clear:", "sort:ru,en", "catalogue:Victory"}));
 }
 
+TEST_F(SettingsTest, StartUpRemovesWhatAnInterruptedSaveLeftBesideTanksIni) {
+    writeIni("[options]\nGroup=-1\n");
+    const QDir folder(dir.path());
+    for (const char* name : {".tanks.ini.vantrel-Xy12Z9", ".table.xls.vantrel-000000"}) {
+        QFile partial(folder.filePath(name));
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        partial.write("[options]\nGr");
+    }
+    settings.FormCreate();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"tanks.ini"});
+    EXPECT_TRUE(window.checked("MultiGroupPlayers"));
+}
+
 TEST_F(SettingsTest, AReadOnlyFileIsLeftAsItWas) {
     const QByteArray original = "[options]\nGroup=0\n";
     writeIni(original);

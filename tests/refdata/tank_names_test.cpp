@@ -1,9 +1,11 @@
-#include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "refdata/ini_store.h"
 
 namespace vantrel {
 namespace {
@@ -20,9 +22,13 @@ protected:
     void SetUp() override {
         write(dir.filePath("tanks.ini"), "[ussr]\nR04_T-34=Updated T-34\nempty=\n[options]\nLangLast=ru\n");
         write(dir.filePath(BundledTankNamesFile("ru")),
-              "; comment\n[ussr]\nR04_T-34=\xd0\xa2-34\nR01_IS=\xd0\x98\xd0\xa1\n[germany]\nG04_PzVI_Tiger_I=\xd0\xa2\xd0\xb8\xd0\xb3\xd1\x80\n");
+              "; "
+              "comment\n[ussr]\nR04_T-34=\xd0\xa2-34\nR01_IS=\xd0\x98\xd0\xa1\n[germany]\nG04_PzVI_Tiger_I="
+              "\xd0\xa2\xd0\xb8\xd0\xb3\xd1\x80\n");
         write(dir.filePath(BundledTankNamesFile("en")),
-              "[ussr]\nR01_IS=IS\n[germany]\nG04_PzVI_Tiger_I=Tiger I\n[poland]\nPl21_CS_63=CS-63\n[france]\nF01_AMX_X=One\nF02_AMX_X=Two\n[uk]\nGB_P:Victoria=P:Victoria\n");
+              "[ussr]\nR01_IS=IS\n[germany]\nG04_PzVI_Tiger_I=Tiger "
+              "I\n[poland]\nPl21_CS_63=CS-63\n[france]\nF01_AMX_X=One\nF02_AMX_X=Two\n[uk]\nGB_P:Victoria=P:"
+              "Victoria\n");
         store.emplace(dir.filePath("tanks.ini"));
         bundled = std::make_shared<BundledTankNames>(dir.path());
     }
@@ -66,14 +72,16 @@ TEST_F(TankNamesTest, TanksIniWinsThenTheInterfaceLanguageThenTheOtherList) {
         {"R01_IS", "en", "R01_IS"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lookup(QString::fromUtf8(c.vehicle), c.language), QString::fromUtf8(c.name)) << c.vehicle << " " << c.language;
+        EXPECT_EQ(lookup(QString::fromUtf8(c.vehicle), c.language), QString::fromUtf8(c.name))
+            << c.vehicle << " " << c.language;
 }
 
 TEST_F(TankNamesTest, WithoutBundledListsTheTagIsShown) {
     EXPECT_EQ(LookupTankName("germany:G04_PzVI_Tiger_I", *store), "PzVI Tiger I");
     EXPECT_EQ(LookupTankName("ussr:R04_T-34", *store), "Updated T-34");
     const QTemporaryDir empty;
-    EXPECT_EQ(LookupTankName("germany:G04_PzVI_Tiger_I", TankNames(*store, BundledTankNames::In(empty.path()), "ru")),
+    EXPECT_EQ(LookupTankName("germany:G04_PzVI_Tiger_I",
+                             TankNames(*store, BundledTankNames::In(empty.path()), "ru")),
               "PzVI Tiger I");
 }
 

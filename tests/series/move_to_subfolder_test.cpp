@@ -24,7 +24,7 @@ TEST(MoveToSubfolder, CreatesTheSubfolderWithItsParents) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("a.wotreplay");
     ASSERT_TRUE(writeFile(path, "replay"));
-    EXPECT_TRUE(MoveToSubfolder(path, "_Старая версия/deeper"));
+    EXPECT_FALSE(MoveToSubfolder(path, "_Старая версия/deeper").has_value());
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(readFile(QDir(dir.path()).filePath("_Старая версия/deeper/a.wotreplay")), "replay");
 }
@@ -36,7 +36,9 @@ TEST(MoveToSubfolder, NeverOverwritesAFileOfTheSameName) {
     ASSERT_TRUE(QDir().mkpath(QDir(dir.path()).filePath("_Ошибка")));
     ASSERT_TRUE(writeFile(earlier, "earlier"));
     ASSERT_TRUE(writeFile(path, "new"));
-    EXPECT_FALSE(MoveToSubfolder(path, "_Ошибка"));
+    const std::optional<FileFailure> refused = MoveToSubfolder(path, "_Ошибка");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->path, earlier);
     EXPECT_EQ(readFile(earlier), "earlier");
     EXPECT_EQ(readFile(path), "new") << "the file stays where it is";
 }
@@ -47,9 +49,9 @@ TEST(MoveToSubfolder, AFailureLeavesTheFileWhereItIs) {
     ASSERT_TRUE(writeFile(path, "replay"));
     // A plain file where the subfolder should be: the folder cannot be made.
     ASSERT_TRUE(writeFile(QDir(dir.path()).filePath("_Ошибка"), "in the way"));
-    EXPECT_FALSE(MoveToSubfolder(path, "_Ошибка"));
+    EXPECT_TRUE(MoveToSubfolder(path, "_Ошибка").has_value());
     EXPECT_EQ(readFile(path), "replay");
-    EXPECT_FALSE(MoveToSubfolder(QDir(dir.path()).filePath("missing.wotreplay"), "_Ошибка"));
+    EXPECT_TRUE(MoveToSubfolder(QDir(dir.path()).filePath("missing.wotreplay"), "_Ошибка").has_value());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -67,6 +68,30 @@ TEST(ProbeSeries, RealReplaysGiveAFullDump) {
         if (path.contains("/_Ошибка/") || path.contains("/_Старая версия/")) moved.append(path);
     }
     EXPECT_FALSE(moved.isEmpty());
+}
+
+// A clan member's copy of the same battle: its column reads "Повтор" and the
+// copy stays where it is.
+TEST(ProbeSeries, TheSameRealBattleTwiceCountsOnce) {
+    const QString replay = QStringLiteral(VANTREL_SHARED_DIR
+                                          "/replays/madlsz__wotreplays-rparser/20240519_2300_uk-GB91_Super_Conqueror_10_hills.wotreplay");
+    if (!QFileInfo::exists(replay)) GTEST_SKIP() << "skipped: no real replay at " << replay.toStdString();
+    QTemporaryDir copies, programDir;
+    const QStringList paths = {QDir(copies.path()).filePath("a.wotreplay"), QDir(copies.path()).filePath("b.wotreplay")};
+    for (const QString& path : paths) ASSERT_TRUE(QFile::copy(replay, path));
+    QProcess probe;
+    probe.start(QStringLiteral(VANTREL_PROBE), QStringList{"--program-dir", programDir.path(), "series"} + paths);
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    ASSERT_EQ(probe.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    ASSERT_GT(lines.size(), 4);
+    ASSERT_TRUE(lines[0].startsWith("table\tSeriesGridExp\t6\t"));
+    const QStringList outcomes = lines[3].split(u'\t');
+    ASSERT_EQ(outcomes.size(), 6);
+    EXPECT_EQ(outcomes[2], "Поражение");
+    EXPECT_EQ(outcomes[3], "Повтор");
+    EXPECT_EQ(outcomes[4], "Боёв: 1, побед: 0");
+    for (const QString& path : paths) EXPECT_TRUE(QFile::exists(path));
 }
 
 }  // namespace

@@ -223,6 +223,38 @@ TEST_F(Interaction, WheelScrollsRowsAndColumns) {
     EXPECT_EQ(summary.topRow(), 3) << "the summary table has one fixed row";
 }
 
+TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
+    window.setText("Label_PathPlayerSearch", "http://portal/community/accounts/#wot&at_search=");
+    QFile ini(QDir(programDir.path()).filePath("tanks.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[options]\nPathPlayerASIA=https://asia.example/accounts/\n");
+    ini.close();
+    const struct {
+        const char* what;
+        std::function<void(BattleBuilder&)> change;
+        const char* search;
+    } cases[] = {
+        {"region of the battle", [](BattleBuilder& b) { b.start().set("regionCode", "NA"); },
+         "https://worldoftanks.com/en/community/accounts/#wot&at_search="},
+        {"address of the settings", [](BattleBuilder& b) { b.start().set("regionCode", "ASIA"); },
+         "https://asia.example/accounts/#wot&at_search="},
+        {"unknown region: the author's account",
+         [](BattleBuilder& b) { b.start().set("regionCode", "CT").set("playerID", qint64(1500000000)); },
+         "https://worldoftanks.com/en/community/accounts/#wot&at_search="},
+        {"nothing tells: the language's",
+         [](BattleBuilder& b) { b.start().remove("regionCode"); b.start().remove("playerID"); },
+         "http://portal/community/accounts/#wot&at_search="},
+    };
+    for (const auto& c : cases) {
+        desktop.opened.clear();
+        BattleBuilder b(2);
+        c.change(b);
+        runBattles({b});
+        handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), GridCell{0, rowOf("Player01")});
+        EXPECT_EQ(desktop.opened, QStringList{QString(c.search) + "Player01"}) << c.what;
+    }
+}
+
 TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     QStringList opened;
     handlers.set("SingleReplayAnalyseClick", [&] { opened.append(text("ReplayPath")); });
@@ -232,11 +264,12 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     const QStringList paths = writeReplays(battles);
     run(paths);
 
+    // The battles were played in the EU region: its portal, whatever the language.
     const int row = rowOf("Игрок A&B");
     handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridFrags"), GridCell{0, row});
     EXPECT_EQ(desktop.opened,
-              QStringList{
-                  "http://portal/community/accounts/#wot&at_search=%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
+              QStringList{"https://worldoftanks.eu/en/community/accounts/#wot&at_search="
+                          "%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
 
     struct Case {
         bool toBegin;

@@ -144,16 +144,43 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     }
 }
 
-TEST_F(SingleHandlers, DoubleClickFollowsTheLanguage) {
-    allies().assignRow(1,
-                       {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
-    ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
+TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
+    QFile ini(QDir(folder.path()).filePath("tanks.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[options]\nPathClanNA=https://na.example/clans/\n");
+    ini.close();
     LanguagesLoad(context, "en");
-    ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{1, 1}));
-    ASSERT_EQ(desktop.opened.size(), 2);
-    EXPECT_NE(desktop.opened[0], desktop.opened[1]);
-    EXPECT_EQ(desktop.opened[1], label("Label_PathPlayer") + "1234567");
-    EXPECT_TRUE(desktop.opened[1].contains("/community/accounts/"));
+    const QString language = label("Label_PathPlayer");
+    const struct {
+        const char* regionCode;
+        const char* accountId;
+        int column;
+        QString opened;
+    } cases[] = {
+        {"EU", "1234567", 1, "https://worldoftanks.eu/en/community/accounts/1234567"},
+        {"RU", "2500000000", 1, "http://worldoftanks.ru/community/accounts/2500000000"},
+        {"ASIA", "1", 2, "https://asia.wargaming.net/clans/wot/77"},
+        {"NA", "1", 2, "https://na.example/clans/77"},
+        // A region the table does not know, or none: the account id's range.
+        {"CT", "499999999", 1, "http://worldoftanks.ru/community/accounts/499999999"},
+        {"", "500000000", 1, "https://worldoftanks.eu/en/community/accounts/500000000"},
+        {"", "999999999", 2, "https://eu.wargaming.net/clans/wot/77"},
+        {"", "1000000000", 1, "https://worldoftanks.com/en/community/accounts/1000000000"},
+        {"", "1999999999", 1, "https://worldoftanks.com/en/community/accounts/1999999999"},
+        {"", "2000000000", 1, "https://worldoftanks.asia/en/community/accounts/2000000000"},
+        // Nothing tells: the interface language's address.
+        {"", "x1", 1, language + "x1"},
+    };
+    for (const auto& c : cases) {
+        desktop = FakeDesktop();
+        window.setText("Label_regionCode", c.regionCode);
+        allies().assignRow(1, {"", "P", "C", "t", "+", "", "1", "1", "1", "1", "77", c.accountId});
+        ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{c.column, 1}));
+        EXPECT_EQ(desktop.opened, QStringList{c.opened}) << c.regionCode << " " << c.accountId;
+    }
+    // The analysis keeps the battle's region for the links.
+    analyse(battle());
+    EXPECT_EQ(label("Label_regionCode"), "EU");
 }
 
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -23,6 +26,8 @@ QStringList runProbe(const QStringList& arguments, int* exitCode) {
 struct SingleDump {
     QStringList messages;
     int alliesNamed = 0, enemiesNamed = 0;
+    int dead = 0;          // named rows whose alive cell is "-"
+    QStringList tanks;     // the tank cells of the named rows
     QHash<QString, QString> labels;
     std::optional<QString> status;
     QString error;  // a dump that breaks the format
@@ -43,8 +48,11 @@ SingleDump parse(const QStringList& lines) {
                 const QStringList cells = lines[i].split('\t');
                 if (cells.size() != columns)
                     return dump.error = "row of " + QString::number(cells.size()), dump;
-                if (r > 0 && !cells[1].isEmpty())
+                if (r > 0 && !cells[1].isEmpty()) {
                     ++(f[1] == "AlliesGrid" ? dump.alliesNamed : dump.enemiesNamed);
+                    dump.dead += cells[4] == "-";
+                    dump.tanks << cells[3];
+                }
             }
         } else if (f[0] == "label" && f.size() == 3) {
             dump.labels.insert(f[1], f[2]);
@@ -129,6 +137,79 @@ TEST(ProbeSingle, ARandomBattleOnHimmelsdorfReadsRandom) {
     EXPECT_EQ(dump.labels.value("Label_map"), "Himmelsdorf, обычный");
     EXPECT_EQ(dump.alliesNamed, 15);
     EXPECT_EQ(dump.enemiesNamed, 15);
+}
+
+// The probe results of the clan battles, the battle types of current clients,
+// the alive flags of old results and the author's potential damage and killer.
+TEST(ProbeSingle, RealBattlesReadRight) {
+    const struct {
+        const char* replay;
+        int allies, enemies, dead;
+        const char* battleType;
+        const char* damageReceived;
+        const char* killer;
+    } cases[] = {
+        // Clan battles: the start record lists the author's team alone.
+        {"madlsz__wotreplays-rparser/20240519_2300_uk-GB91_Super_Conqueror_10_hills.wotreplay", 15, 15, 23, "ГК",
+         "2610 / 5650", "Beyrouth_"},
+        // The author survived: nobody killed him.
+        {"madlsz__wotreplays-rparser/20240519_2045_poland-Pl21_CS_63_05_prohorovka.wotreplay", 15, 15, 19, "ГК",
+         "895 / 880", ""},
+        {"herpderpunicorn__wot-replay-parser/v0.9.4_cw_replay.wotreplay", 15, 15, 24, "ГК", "753 / 750", ""},
+        // Before 0.9.8: the alive flags come from the health left.
+        {"herpderpunicorn__wot-replay-parser/v0.9.4_replay.wotreplay", 15, 15, 23, "случайный", "450 / 780",
+         "Legeria"},
+    };
+    int found = 0;
+    for (const auto& c : cases) {
+        const QString replay = QStringLiteral(VANTREL_SHARED_DIR "/replays/") + c.replay;
+        if (!QFileInfo::exists(replay)) continue;
+        ++found;
+        SCOPED_TRACE(c.replay);
+        QTemporaryDir programDir;
+        int exitCode = 0;
+        const SingleDump dump = parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
+        ASSERT_EQ(exitCode, 0);
+        EXPECT_TRUE(dump.messages.isEmpty()) << dump.messages.join('|').toStdString();
+        EXPECT_EQ(dump.alliesNamed, c.allies);
+        EXPECT_EQ(dump.enemiesNamed, c.enemies);
+        EXPECT_EQ(dump.dead, c.dead);
+        EXPECT_EQ(dump.labels.value("Label_battleType"), c.battleType);
+        EXPECT_EQ(dump.labels.value("Label_damageReceived"), c.damageReceived);
+        EXPECT_EQ(dump.labels.value("Label_killerID"), c.killer);
+        const QStringList decoded = runProbe({"--program-dir", programDir.path(), "decode", replay}, &exitCode);
+        EXPECT_TRUE(decoded.contains(QString("table\tVehicleRows\t22\t%1").arg(c.allies + c.enemies)));
+    }
+    if (found == 0) GTEST_SKIP() << "skipped: no real replays in " VANTREL_SHARED_DIR "/replays";
+}
+
+// Out of the box (the shipped tanks.ini and name lists beside the program), no
+// tank cell of a real replay shows a nation:tag, and most show a bundled name.
+TEST(ProbeSingle, RealReplaysShowTankNamesOutOfTheBox) {
+    const QString replays = QStringLiteral(VANTREL_SHARED_DIR "/replays");
+    if (!QDir(replays).exists()) GTEST_SKIP() << "skipped: no real replays at " << replays.toStdString();
+    QTemporaryDir programDir;
+    for (const char* file : {"tanks.ini", "tanknames_ru.ini", "tanknames_en.ini"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/") + file, programDir.filePath(file)));
+    QTemporaryDir bare;  // no lists: every tank shows its tag
+    int cells = 0, bundled = 0;
+    QDirIterator it(replays, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString replay = it.next();
+        int exitCode = 0;
+        const SingleDump named = parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
+        const SingleDump tags = parse(runProbe({"--program-dir", bare.path(), "single", replay}, &exitCode));
+        ASSERT_EQ(named.tanks.size(), tags.tanks.size()) << replay.toStdString();
+        for (qsizetype i = 0; i < named.tanks.size(); ++i) {
+            ++cells;
+            EXPECT_FALSE(named.tanks[i].contains(QRegularExpression("^[a-z]+:"))) << named.tanks[i].toStdString();
+            // A bundled name differs from the bare tag; the few that equal it are not counted.
+            bundled += named.tanks[i] != tags.tanks[i];
+        }
+    }
+    ASSERT_GT(cells, 0);
+    std::printf("%d tank cells, %d with a bundled name other than their tag\n", cells, bundled);
+    EXPECT_GE(bundled * 100, cells * 70);
 }
 
 }  // namespace

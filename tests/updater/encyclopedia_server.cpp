@@ -47,6 +47,15 @@ void EncyclopediaServer::answer(int status, const QByteArray& body, const QMap<Q
 
 void EncyclopediaServer::hang() { writeAnswer(R"({"hang": true})"); }
 
+void EncyclopediaServer::endless() { writeAnswer(R"({"endless": true})"); }
+
+void EncyclopediaServer::announce(qint64 declaredLength, const QByteArray& body) {
+    const QJsonObject answer{{QStringLiteral("status"), 200},
+                             {QStringLiteral("body"), QString::fromUtf8(body)},
+                             {QStringLiteral("declaredLength"), declaredLength}};
+    writeAnswer(QJsonDocument(answer).toJson());
+}
+
 QStringList EncyclopediaServer::requests() const {
     QFile log(folder_.filePath(QStringLiteral("requests.log")));
     if (!log.open(QIODevice::ReadOnly))

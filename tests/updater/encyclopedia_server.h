@@ -24,6 +24,10 @@ public:
 
     void answer(int status, const QByteArray& body, const QMap<QString, QString>& headers = {});
     void hang();
+    // A 200 answer whose body never ends.
+    void endless();
+    // Announces a body of declaredLength bytes, sends body.
+    void announce(qint64 declaredLength, const QByteArray& body);
     // Path and query of every request received, in order.
     QStringList requests() const;
 

@@ -8,6 +8,9 @@ request is answered from FOLDER/answer.json, read anew each time:
   {"status": 200, "body": "...", "headers": {"Location": "..."}, "hang": false}
 and its path with query is appended as one line to FOLDER/requests.log.
 "hang": true reads the request and never answers.
+"endless": true answers 200 with a body that never ends: the start of a
+vehicle list, then blanks, until the client goes away.
+"declaredLength": N announces a body of N bytes and sends the body as given.
 """
 import http.server
 import json
@@ -31,12 +34,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if answer.get("hang"):
             time.sleep(600)
             return
+        if answer.get("endless"):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json; charset=utf-8")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+            try:
+                self.wfile.write(b'{"status":"ok","data":{')
+                block = b" " * 65536
+                while True:
+                    self.wfile.write(block)
+            except OSError:
+                return
         body = answer.get("body", "").encode("utf-8")
         self.send_response(answer.get("status", 200))
         for name, value in answer.get("headers", {}).items():
             self.send_header(name, value)
         self.send_header("Content-Type", "application/json; charset=utf-8")
-        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Content-Length", str(answer.get("declaredLength", len(body))))
         self.end_headers()
         self.wfile.write(body)
 

@@ -49,7 +49,7 @@ TEST_P(HttpsTest, VerifiesPeerAndHost) {
                        .arg(server.endpoint(), kAppId)
                        .toUtf8());
     }
-    CurlHttpGet http(CurlHttpGetOptions{3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()});
+    CurlHttpGet http(quickOptions(3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()));
     TechsCollectModel model(ini, http);
     model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
     model.FormShow();
@@ -60,7 +60,9 @@ TEST_P(HttpsTest, VerifiesPeerAndHost) {
                                               QStringLiteral("Из API добавлено 1 новых танков.")));
         EXPECT_EQ(IniStore(ini).readString("ussr", "R04_T-34", {}), QStringLiteral("Т-34"));
     } else {
-        EXPECT_THAT(model.memo(), ElementsAre(QStringLiteral("Обращение к серверу...")));
+        EXPECT_THAT(model.memo(), ElementsAre(QStringLiteral("Обращение к серверу..."),
+                                              QStringLiteral("Не удалось выполнить запрос. "
+                                                             "Не удалось установить защищённое соединение.")));
         EXPECT_FALSE(IniStore(ini).hasKey("options", "LangTanks"));
         EXPECT_FALSE(http.lastError().isEmpty());
     }

@@ -12,6 +12,9 @@ using ::testing::ElementsAre;
 const QString kOk = QStringLiteral("Обращение к серверу...OK");
 const QString kContacting = QStringLiteral("Обращение к серверу...");
 const QString kNothingNew = QStringLiteral("API: Новых танков нет");
+const QString kFailed = QStringLiteral("Не удалось выполнить запрос.");
+QString failedWith(const char* reason) { return kFailed + u' ' + QString::fromUtf8(reason); }
+QString failedWithStatus(int status) { return kFailed + QStringLiteral(" Код ответа сервера: %1").arg(status); }
 
 QByteArray vehicles(const QByteArray& members) {
     return R"({"status":"ok","meta":{"count":3},"data":{)" + members + "}}";
@@ -84,7 +87,7 @@ TEST_F(UpdateTankNamesTest, NamesThatCannotBeSavedAreNotReportedAsAdded) {
     ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     server.answer(200, kThreeTanks);
     EXPECT_THAT(showDialog(QStringLiteral("ru")),
-                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini.")));
+                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini. Permission denied")));
     EXPECT_EQ(iniBytes(), before);
 }
 
@@ -243,13 +246,12 @@ TEST_P(UpdateFailureTest, LeavesTheFileUntouched) {
     EXPECT_FALSE(http.lastError().contains(kAppId));
 }
 
-const QString kFailed = QStringLiteral("Не удалось выполнить запрос.");
 INSTANTIATE_TEST_SUITE_P(
     Rows, UpdateFailureTest,
     ::testing::Values(
-        FailureCase{"NotFound", 404, "{}", {kContacting}},
-        FailureCase{"ServerError", 500, kThreeTanks, {kContacting}},
-        FailureCase{"NotModified", 304, {}, {kContacting}},
+        FailureCase{"NotFound", 404, "{}", {kContacting, failedWithStatus(404)}},
+        FailureCase{"ServerError", 500, kThreeTanks, {kContacting, failedWithStatus(500)}},
+        FailureCase{"NotModified", 304, {}, {kContacting, failedWithStatus(304)}},
         FailureCase{"AcceptedNot200", 202, kThreeTanks, {kOk, kFailed}},
         FailureCase{"BodyNotJson", 200, "<html>", {kOk, QStringLiteral("Ошибка 1")}},
         FailureCase{"BodyArray", 200, R"([{"status":"ok"}])", {kOk, QStringLiteral("Ошибка 1")}},
@@ -267,7 +269,7 @@ TEST_F(UpdateTankNamesTest, RedirectIsNotFollowed) {
     writeIni({}, QStringLiteral("en"));
     const QByteArray before = iniBytes();
     server.answer(301, {}, {{QStringLiteral("Location"), server.endpoint() + QStringLiteral("moved")}});
-    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting, failedWithStatus(301)));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(iniBytes(), before);
 }
@@ -276,7 +278,7 @@ TEST_F(UpdateTankNamesTest, NoConnectionFailsTheRequest) {
     // Port 1 on the loopback address: nothing listens there.
     writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=http://127.0.0.1:1/wot/\r\nApplicationId=%1\r\n").arg(kAppId));
     const QByteArray before = iniBytes();
-    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting, failedWith("Нет соединения с сервером.")));
     EXPECT_EQ(iniBytes(), before);
     EXPECT_FALSE(http.lastError().contains(kAppId));
 }
@@ -285,14 +287,87 @@ TEST_F(UpdateTankNamesTest, ServerThatNeverAnswersEndsWithinTheTimeOut) {
     writeIni({});
     const QByteArray before = iniBytes();
     server.hang();
-    CurlHttpGet quick(CurlHttpGetOptions{1000, 1500, {}});
+    CurlHttpGet quick(quickOptions(1000, 1500));
     QElapsedTimer timer;
     timer.start();
-    EXPECT_THAT(showDialog(QStringLiteral("ru"), quick), ElementsAre(kContacting));
+    EXPECT_THAT(showDialog(QStringLiteral("ru"), quick),
+                ElementsAre(kContacting, failedWith("Сервер не ответил вовремя.")));
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_GE(timer.elapsed(), 1400);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(iniBytes(), before);
+}
+
+// Settings, interface texts and texts of further languages as a user's
+// tanks.ini holds them, beside one nation section.
+const QString kSettingsAndTexts = QStringLiteral(
+    "Languages=ru,en,de\r\nAllReplaysFolder=/home/me/replays\r\n"
+    "[ru]\r\nanalyse_page_4=Настройки\r\n[en]\r\nanalyse_page_4=Options\r\n"
+    "[fr]\r\nanalyse_page_4=Réglages\r\n[ussr]\r\n");
+
+TEST_F(UpdateTankNamesTest, AnAnswerWritesOnlyIntoNationSections) {
+    writeIni(kSettingsAndTexts);
+    const QByteArray before = iniBytes();
+    server.answer(200, vehicles(
+        R"("1":{"nation":"options","short_name":"http://evil.invalid/","tag":"EncyclopediaUrl"},)"
+        R"("2":{"nation":"Options","short_name":"stolen","tag":"ApplicationId"},)"
+        R"("3":{"nation":"OPTIONS","short_name":"/tmp/evil","tag":"AllReplaysFolder"},)"
+        R"("4":{"nation":"RU","short_name":"pwned","tag":"analyse_page_4"},)"
+        R"("5":{"nation":"ru","short_name":"pwned","tag":"analyse_page_4"},)"
+        R"("6":{"nation":"en","short_name":"pwned","tag":"techs_msg7"},)"
+        R"("7":{"nation":"De","short_name":"pwned","tag":"x"},)"
+        R"("8":{"nation":"de","short_name":"pwned","tag":"x"},)"
+        R"("9":{"nation":"fr","short_name":"pwned","tag":"new_text"},)"
+        R"("10":{"nation":"USSR","short_name":"pwned","tag":"R01"},)"
+        R"("11":{"nation":"ссср","short_name":"pwned","tag":"R01"},)"
+        R"("12":{"nation":"us-a","short_name":"pwned","tag":"A01"},)"
+        R"("13":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"},)"
+        R"("14":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"},)"
+        R"("15":{"nation":"china2","short_name":"Тип 59","tag":"Ch01_Type59"})"));
+
+    EXPECT_EQ(showDialog(QStringLiteral("ru")).last(), QStringLiteral("Из API добавлено 3 новых танков."));
+    const QByteArray after = iniBytes();
+    EXPECT_FALSE(after.contains("pwned") || after.contains("evil") || after.contains("stolen"));
+    // Everything before the nation section is as it was, byte for byte.
+    const qsizetype nations = before.indexOf("[ussr]");
+    EXPECT_EQ(after.left(nations), before.left(nations));
+    const IniStore store(iniPath());
+    EXPECT_EQ(store.readString("ussr", "R04_T-34", {}), QStringLiteral("Т-34"));
+    EXPECT_EQ(store.readString("germany", "G04_PzVI_Tiger_I", {}), QStringLiteral("Тигр"));
+    EXPECT_EQ(store.readString("china2", "Ch01_Type59", {}), QStringLiteral("Тип 59"));
+    for (const char* refused : {"de", "us-a", "ссср"}) EXPECT_TRUE(store.keys(refused).isEmpty()) << refused;
+}
+
+TEST_F(UpdateTankNamesTest, AnEndlessAnswerEndsAtTheCapInBoundedTime) {
+    writeIni({});
+    const QByteArray before = iniBytes();
+    server.endless();
+    CurlHttpGetOptions options = quickOptions(3000, 20000);
+    options.maxBodyBytes = 1024 * 1024;
+    CurlHttpGet capped(options);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THAT(showDialog(QStringLiteral("ru"), capped),
+                ElementsAre(kContacting, failedWith("Ответ сервера слишком велик.")));
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST_F(UpdateTankNamesTest, AnAnnouncedBodyPastTheCapIsNotRead) {
+    writeIni({});
+    const QByteArray before = iniBytes();
+    // 16 MiB and one byte announced: refused before any of it is read.
+    server.announce(16 * 1024 * 1024 + 1, kThreeTanks);
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting, failedWith("Ответ сервера слишком велик.")));
+    EXPECT_EQ(iniBytes(), before);
+}
+
+TEST_F(UpdateTankNamesTest, AFailedRequestSaysWhyInTheDialogLanguage) {
+    writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=http://127.0.0.1:1/wot/\r\nApplicationId=%1\r\n"
+                               "[en]\r\ntechs_msg2=The request failed.\r\ntechs_fail_connect=No connection.\r\n")
+                    .arg(kAppId));
+    EXPECT_THAT(showDialog(QStringLiteral("en")),
+                ElementsAre(kContacting, QStringLiteral("The request failed. No connection.")));
 }
 
 TEST(BreaksTanksIniTest, RefusesWhatWouldSplitALineOrAHeader) {

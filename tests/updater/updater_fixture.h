@@ -8,10 +8,23 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace vantrel::testing {
 
 inline const QString kAppId = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+// Short time-outs, so a broken case fails in seconds.
+inline CurlHttpGetOptions quickOptions(int connectMs, int totalMs, const QString& caFile = {}) {
+    CurlHttpGetOptions options;
+    options.connectTimeoutMs = connectMs;
+    options.totalTimeoutMs = totalMs;
+    options.caFile = caFile;
+    return options;
+}
 
 // A proxy of the environment must not stand between libcurl and the loopback server.
 inline void bypassProxyForLoopback() {
@@ -58,7 +71,7 @@ protected:
 
     QTemporaryDir home;
     EncyclopediaServer server;
-    CurlHttpGet http{CurlHttpGetOptions{3000, 5000, {}}};
+    CurlHttpGet http{quickOptions(3000, 5000)};
 };
 
 }  // namespace vantrel::testing

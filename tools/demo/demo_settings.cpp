@@ -5,7 +5,7 @@
 
 namespace vantrel::demo {
 
-bool WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
+std::optional<FileFailure> WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
                        const std::vector<const DemoTank*>& tanks) {
     IniStore store(tanksIniPath);
     const QString options = QString::fromLatin1(settings_keys::kSection);
@@ -22,7 +22,8 @@ bool WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder
         store.writeString(options, folderKey, replaysFolder);
         store.writeBool(options, QString::fromLatin1(settings_keys::kAutoProcessReplays), true);
     }
-    return batch.commit();
+    if (batch.commit()) return std::nullopt;
+    return store.writeFailure();
 }
 
 }  // namespace vantrel::demo

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
+#include "base/file_failure.h"
 #include "demo_tanks.h"
 
 namespace vantrel::demo {
@@ -11,8 +13,8 @@ namespace vantrel::demo {
 // the language of its LangTanks, keeping names already there, and, when the
 // file names no catalogue folder yet, points the catalogue at replaysFolder
 // with the start-up processing switched on. Every other setting stays as it
-// was. False when the file could not be written.
-bool WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
+// was. Nothing when done; the file is unchanged when it could not be written.
+std::optional<FileFailure> WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
                        const std::vector<const DemoTank*>& tanks);
 
 }  // namespace vantrel::demo

@@ -2,12 +2,21 @@
 // tanks.ini's catalogue at it when no folder is set yet.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
+#include "base/safe_write.h"
 #include "demo_battles.h"
 #include "demo_settings.h"
+
+namespace {
+
+int cannotWrite(const vantrel::FileFailure& failure) {
+    std::fprintf(stderr, "%s\n", qPrintable(vantrel::FileFailureMessage(failure)));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -23,17 +32,11 @@ int main(int argc, char* argv[]) {
     }
     const vantrel::demo::DemoReplays demo = vantrel::demo::BuildDemoReplays(20240314);
     for (const vantrel::demo::DemoReplay& replay : demo.replays) {
-        QFile file(QDir(folder).filePath(replay.fileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(replay.bytes) != replay.bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return 1;
-        }
+        if (const auto failure = vantrel::WriteFileReplacing(QDir(folder).filePath(replay.fileName), replay.bytes))
+            return cannotWrite(*failure);
     }
-    if (!vantrel::demo::WriteDemoSettings(args[2], folder, demo.tanks)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[2]));
-        return 1;
-    }
+    if (const auto failure = vantrel::demo::WriteDemoSettings(args[2], folder, demo.tanks))
+        return cannotWrite(*failure);
     std::printf("%d replays in %s\n", int(demo.replays.size()), qPrintable(folder));
     return 0;
 }

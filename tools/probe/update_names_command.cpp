@@ -1,0 +1,34 @@
+// update-names: the tank-name update as the dialog runs it when it is shown
+// for the current language, against the EncyclopediaUrl and ApplicationId
+// of tanks.ini; the memo's lines at the end, then the messages.
+#include "probe_command.h"
+#include "probe_window.h"
+#include "refdata/http_get.h"
+#include "refdata/techscollect_src.h"
+#include "model/recording_desktop.h"
+
+namespace vantrel::probe {
+
+namespace {
+
+void runUpdateNames(ProbeContext& probe) {
+    ProbeWindow w(probe);
+    CurlHttpGet http;  // the application's own client and limits
+    QStringList memo;
+    w.model.setUpdateDialogOpener([&](const QString& language) {
+        TechsCollectModel dialog(w.model.context().tanksIniPath(), http);
+        dialog.setText(QStringLiteral("Label_techs_language"), language);
+        dialog.FormShow();
+        dialog.FormActivate();
+        memo = dialog.memo();
+    });
+    w.model.handlers().run(QStringLiteral("bt_UpdateTankNamesClick"));
+
+    for (const QString& line : memo) probe.out.record({QStringLiteral("memo"), line});
+    probe.out.desktopEvents(probe.desktop);
+}
+
+const ProbeCommandRegistration registration({QStringLiteral("update-names"), 0, 0, &runUpdateNames});
+
+}  // namespace
+}  // namespace vantrel::probe
