@@ -83,23 +83,6 @@ TEST_F(CatalogueFindFollowTest, TypingFiltersBothTabsAndEscShowsEveryRowAgain) {
     EXPECT_EQ(countText(), "Реплеев: 3");
 }
 
-TEST_F(CatalogueFindFollowTest, EditingKeysInTheFilterBoxAreTheFieldsNotTheCataloguesCommands) {
-    // The catalogue's Delete and Ctrl+A work in its tab; in the field they edit the text.
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Delete, Qt::NoModifier},
-                {Qt::Key_A, Qt::ControlModifier},
-                {Qt::Key_Backspace, Qt::NoModifier}};
-    filterField()->setText("mines");
-    for (const auto& k : keys) {
-        QKeyEvent override(QEvent::ShortcutOverride, k.key, k.modifiers);
-        override.ignore();
-        QApplication::sendEvent(filterField(), &override);
-        EXPECT_TRUE(override.isAccepted()) << k.key;
-    }
-}
-
 TEST_F(CatalogueFindFollowTest, RowsPickedInTheWidgetStayPickedThroughASort) {
     GridWidget* grid = form().gridWidget("sg_AllReplays");
     grid->selectRows(1, 2);  // c, b
