@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include "base/native_files.h"
+
 namespace vantrel {
 
 QStringList ReplayArguments(const QStringList& arguments, const QString& workingDir) {
@@ -12,7 +14,7 @@ QStringList ReplayArguments(const QStringList& arguments, const QString& working
         const QString& argument = arguments[i];
         if (argument.isEmpty()) continue;
         const QUrl url(argument);
-        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        const QString path = url.isLocalFile() ? PathFromFileUrl(url) : argument;
         paths.append(QDir::cleanPath(base.absoluteFilePath(path)));
     }
     return paths;

@@ -6,6 +6,7 @@
 #include "app/replay_folder_watch.h"
 #include "app/techscollect_dialog.h"
 #include "app/vantrel_src.h"
+#include "base/native_files.h"
 #include "refdata/http_get.h"
 #include "window/vantrel_model.h"
 
@@ -23,7 +24,10 @@ int main(int argc, char* argv[]) {
     desktop.setWindow(&form);
     form.show();
     // "vantrel REPLAY...", also an "open with" from a file manager: as if dropped.
-    const QStringList replays = vantrel::ReplayArguments(QCoreApplication::arguments(), QDir::currentPath());
+    // Taken by their bytes: a replay whose name is no UTF-8 opens too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(vantrel::PathFromNative(argv[i]));
+    const QStringList replays = vantrel::ReplayArguments(arguments, QDir::currentPath());
     if (!replays.isEmpty()) form.dropPaths(replays);
     return application.exec();
 }

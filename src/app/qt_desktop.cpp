@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "base/native_trash.h"
+
 namespace vantrel {
 
 namespace {
@@ -75,7 +77,7 @@ void QtDesktop::open(const QString& target) {
     QDesktopServices::openUrl(url);
 }
 
-bool QtDesktop::moveToTrash(const QString& path) { return QFile::moveToTrash(path); }
+bool QtDesktop::moveToTrash(const QString& path) { return MoveFileToTrash(path); }
 
 void QtDesktop::processEvents() { QApplication::processEvents(); }
 

@@ -33,6 +33,7 @@
 #include "app/window_geometry.h"
 #include "base/conversion_error.h"
 #include "model/drop_files.h"
+#include "base/native_files.h"
 
 namespace vantrel {
 
@@ -660,7 +661,7 @@ void TVantrelForm::dragEnterEvent(QDragEnterEvent* event) {
 void TVantrelForm::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
+        if (url.isLocalFile()) paths.append(PathFromFileUrl(url));
     event->acceptProposedAction();
     dropPaths(paths);
 }

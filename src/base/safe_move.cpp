@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_renames.h"
+#include "base/native_files.h"
 #include "base/temporary_file.h"
 
 namespace vantrel {
@@ -27,7 +28,7 @@ struct Descriptor {
 };
 
 std::optional<FileFailure> copyAcross(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
+    const QByteArray source = NativePath(from);
     struct stat status {};
     if (::lstat(source.constData(), &status) != 0) return failed(from, errno);
     // A link or a special file has no content to copy to another disk.
@@ -51,7 +52,7 @@ std::optional<FileFailure> copyAcross(const QString& from, const QString& to) {
     if (::unlink(source.constData()) != 0) {
         // The original cannot go: the copy goes instead, so the file is in one place.
         const int error = errno;
-        ::unlink(QFile::encodeName(to).constData());
+        ::unlink(NativePath(to).constData());
         return failed(from, error);
     }
     return std::nullopt;

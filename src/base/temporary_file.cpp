@@ -1,6 +1,7 @@
 #include "base/temporary_file.h"
 
 #include "base/file_renames.h"
+#include "base/native_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kRandomLength = 6;
 
-QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+QByteArray encoded(const QString& path) { return NativePath(path); }
 
 QString randomSuffix() {
     static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

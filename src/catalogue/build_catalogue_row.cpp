@@ -1,18 +1,18 @@
 #include "catalogue/build_catalogue_row.h"
 
 #include "refdata/tank_names.h"
-#include "replay/replay_blocks.h"
 #include "tables/grid_operations.h"
 
 namespace vantrel {
 
 void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex) {
+                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex,
+                       UnreadableFiles& unreadable) {
     if (row.opened) {
         context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
         context.desktop.repaint();
     }
-    if (row.readFailed) context.desktop.showMessage(replayClosedMessage());
+    if (row.unreadable()) unreadable.add(path);
     if (row.tone) context.desktop.tone(400, 200);
     if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
     table.assignRow(rowIndex, row.cells);
@@ -23,7 +23,9 @@ void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, S
     const CatalogueTexts texts = ReadCatalogueTexts(context.window);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
     const IniStore store(context.tanksIniPath());
-    WriteCatalogueRow(context, store, path, texts, std::move(row), table, rowIndex);
+    UnreadableFiles unreadable;
+    WriteCatalogueRow(context, store, path, texts, std::move(row), table, rowIndex, unreadable);
+    unreadable.report(context.window, context.desktop);
 }
 
 }  // namespace vantrel

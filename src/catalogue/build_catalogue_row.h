@@ -4,21 +4,23 @@
 
 #include "catalogue/catalogue_row.h"
 #include "model/app_context.h"
+#include "model/unreadable_files.h"
 #include "refdata/ini_store.h"
 #include "tables/string_grid.h"
 
 namespace vantrel {
 
 // The interface half of a row, on the interface thread: the status bar names
-// the replay and repaints, the block reader's message or the short tone
-// sounds, column 3 takes the tank name from the open store, the row is
-// written whole, and the columns widen to its texts.
+// the replay and repaints, an unreadable file is noted for the scan's one
+// message, the short tone sounds, column 3 takes the tank name from the open
+// store, the row is written whole, and the columns widen to its texts.
 void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex);
+                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex,
+                       UnreadableFiles& unreadable);
 
 // Fills row rowIndex (which exists and is empty) of a catalogue table from the
 // replay file at path, with the window's current words and the tanks.ini
-// store opened for this one row.
+// store opened for this one row; an unreadable file is told at once.
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table);
 
 }  // namespace vantrel

@@ -12,6 +12,8 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "refdata/ini_store.h"
+#include "refdata/language_load.h"
 #include "tables/grid_operations.h"
 
 namespace vantrel {
@@ -118,6 +120,16 @@ StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favour
 
 void CataloguePage::showTab(const QString& page) { context_.window.setCurrentTab(kMainTabs, page); }
 
+QStringList CataloguePage::everyFavouritesWord() const {
+    QStringList languages = context_.window.list(QString::fromUtf8(kLanguageSelector)).items();
+    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
+    QStringList words =
+        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
+    const QString current = context_.window.text(favouritesHolder());
+    if (!words.contains(current)) words.append(current);
+    return words;
+}
+
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
     if (!window.checked(QStringLiteral("cb_AutoProcessReplays")) || !FolderExists(window.text(kFolderField)))
@@ -147,6 +159,7 @@ void CataloguePage::ed_AllReplaysFolderDblClick() {
 void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
     StringGrid& all = allReplays();
+    const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
     const std::vector<int> selected = allRows_.selectedRows();
     QSet<QString> moved;
@@ -155,7 +168,8 @@ void CataloguePage::bt_AddToFavoritesClick() {
         const QString path = all.cell(kCataloguePathColumn, *row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
-        const QString folder = FavouritesFolder(WithTrailingSeparator(file.absolutePath()), favouritesWord);
+        const QString folder =
+            ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
         if (!QDir().mkpath(folder)) {
             failures.push_back({folder, QStringLiteral("The folder cannot be created.")});

@@ -105,16 +105,20 @@ private:
     void showReplayCount();
     // Opening a replay (or its leaving) ends its mark of a new one.
     void unmarkNew(const QStringList& paths);
-    void adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles, const QString& folder);
+    void adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles, const QString& folder,
+                   const QString& favouritesFolder);
     bool follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower, const QString& folder,
                 FolderFollower::Clock::time_point now);
+    // The favourites word of every language of the selector, Russian included,
+    // then the current one (ExistingFavouritesFolder).
+    QStringList everyFavouritesWord() const;
 
     AppContext& context_;
     Handlers& handlers_;
     CatalogueSortState sort_;
     CatalogueRows allRows_, favouriteRows_;
-    // The replay folder of the last scan, with its trailing separator.
-    QString followedFolder_;
+    // The replay folder of the last scan and its favourites folder, with trailing separators.
+    QString followedFolder_, followedFavouritesFolder_;
     FolderFollower allFollower_{kSettlingTime}, favouritesFollower_{kSettlingTime};
     QSet<QString> newReplays_;
     std::function<void(const QStringList&)> followedFoldersListener_;

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_rules.h"
 #include "catalogue/top_level_members.h"
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "replay/battle_text_rules.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
@@ -240,8 +241,8 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
 
 CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts) {
     // One handle serves as the open test and for the block reader.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         CatalogueRow row = errorRow(path, texts);
         row.opened = false;
         return row;

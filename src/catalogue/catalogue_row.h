@@ -21,7 +21,7 @@ enum class CatalogueRowKind { Complete, Error, OldVersion, WithoutResults, Unrea
 // One replay's row as computed from its file, before it is written into a
 // table. Computing touches nothing but the file, so rows of a scan can be
 // computed on worker threads; what needs the window (the tank-name store, the
-// tone, the reader's message) is carried here and done when the row is written.
+// tone, the unreadable file) is carried here and done when the row is written.
 struct CatalogueRow {
     CatalogueRowKind kind = CatalogueRowKind::Error;
     QStringList cells;  // kCatalogueColumns texts
@@ -31,8 +31,11 @@ struct CatalogueRow {
     bool tone = false;
     // The file could be opened: only then does the status bar name it.
     bool opened = true;
-    // The file opened but its blocks could not be read: the reader's message.
+    // The file opened but its blocks could not be read.
     bool readFailed = false;
+
+    // Counted among the files the scan could not read.
+    bool unreadable() const { return !opened || readFailed; }
 };
 
 // Reads the replay file at path (only as far as its first lines) and computes

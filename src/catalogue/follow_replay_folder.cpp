@@ -3,7 +3,6 @@
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_row.h"
-#include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
 #include "tables/grid_operations.h"
 
@@ -26,18 +25,16 @@ std::vector<ListedFile> ListWithSizes(const QString& folder) {
 QStringList CataloguePage::followedFolders() const {
     QStringList folders;
     if (followedFolder_.isEmpty()) return folders;
-    for (const QString& folder :
-         {followedFolder_, FavouritesFolder(followedFolder_, context_.window.text(favouritesHolder()))})
+    for (const QString& folder : {followedFolder_, followedFavouritesFolder_})
         if (FolderExists(folder)) folders.append(folder);
     return folders;
 }
 
 bool CataloguePage::FollowReplayFolder(FolderFollower::Clock::time_point now) {
     if (followedFolder_.isEmpty()) return false;
-    const QString favourites = FavouritesFolder(followedFolder_, context_.window.text(favouritesHolder()));
     const bool allSettling = follow(allRows_, allReplays(), allFollower_, followedFolder_, now);
     const bool favouritesSettling =
-        follow(favouriteRows_, favouriteReplays(), favouritesFollower_, favourites, now);
+        follow(favouriteRows_, favouriteReplays(), favouritesFollower_, followedFavouritesFolder_, now);
     return allSettling || favouritesSettling;
 }
 

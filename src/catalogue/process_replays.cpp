@@ -43,8 +43,10 @@ void CataloguePage::ProcessReplays() {
 
     const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
     const QString mask = QStringLiteral("*.wotreplay");
+    const QString favouritesFolder =
+        ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder()));
     ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, FavouritesFolder(folder, window.text(favouritesHolder())), mask);
+    ListReplayFiles(favouritesList, favouritesFolder, mask);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 
@@ -69,13 +71,15 @@ void CataloguePage::ProcessReplays() {
     // store are taken once: nothing can change them while the scan runs.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
+    UnreadableFiles unreadable;
     OrderedParallelFor<CatalogueRow>(
         int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row);
+            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row,
+                              unreadable);
             ++progress.position;
             window.progressChanged();
             context_.desktop.repaint();
@@ -83,12 +87,13 @@ void CataloguePage::ProcessReplays() {
 
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());
-    adoptScan(allList.items(), favouritesList.items(), folder);
+    adoptScan(allList.items(), favouritesList.items(), folder, favouritesFolder);
     context_.desktop.repaint();
+    unreadable.report(window, context_.desktop);
 }
 
 void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles,
-                              const QString& folder) {
+                              const QString& folder, const QString& favouritesFolder) {
     // Row 1 holds the path that sorts last.
     auto bottomUp = [](QStringList files) {
         std::reverse(files.begin(), files.end());
@@ -97,6 +102,7 @@ void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& fa
     allRows_.adopt(allReplays(), bottomUp(allFiles));
     favouriteRows_.adopt(favouriteReplays(), bottomUp(favouriteFiles));
     followedFolder_ = folder;
+    followedFavouritesFolder_ = favouritesFolder;
     allFollower_.restart();
     favouritesFollower_.restart();
     presentBoth();

@@ -1,7 +1,7 @@
 #include "catalogue/replay_files.h"
 
-#include <QDirIterator>
-#include <QFile>
+#include "base/native_files.h"
+
 #include <QFileInfo>
 
 namespace vantrel {
@@ -23,17 +23,19 @@ QString FavouritesFolder(const QString& folderWithSeparator, const QString& favo
     return WithTrailingSeparator(folderWithSeparator + word);
 }
 
-void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
-    if (!FolderExists(folderWithSeparator)) return;
-    const QString excluded = QStringLiteral("temp.wotreplay");
-    QDirIterator it(folderWithSeparator, {mask}, QDir::Files | QDir::Hidden | QDir::System);
-    QStringList paths;
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name == excluded) continue;
-        paths.append(folderWithSeparator + name);
+QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStringList& everyLanguageWord,
+                                 const QString& currentWord) {
+    for (const QString& word : everyLanguageWord) {
+        const QString folder = FavouritesFolder(folderWithSeparator, word);
+        if (FolderExists(folder)) return folder;
     }
+    return FavouritesFolder(folderWithSeparator, currentWord);
+}
+
+void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
+    const QString excluded = folderWithSeparator + QStringLiteral("temp.wotreplay");
+    QStringList paths = ListRegularFiles(folderWithSeparator, mask);
+    paths.removeAll(excluded);
     list.addAll(paths);
 }
 

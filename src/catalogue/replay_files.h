@@ -22,8 +22,16 @@ bool FolderExists(const QString& folder);
 // the folder followed by the localized word, with a trailing separator.
 QString FavouritesFolder(const QString& folderWithSeparator, const QString& favouritesWord);
 
-// Adds to the list the full path of every file (folders excluded) of the
-// folder that matches the mask, the subfolders not searched, except the file
+// The favourites subfolder of a folder whatever the language: the first of
+// the localized words, in their order, whose subfolder exists, so a language
+// switch never hides favourites; the current language's subfolder when none
+// exists yet.
+QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStringList& everyLanguageWord,
+                                 const QString& currentWord);
+
+// Adds to the list the full path of every regular file (or link to one;
+// folders, FIFOs, devices and sockets excluded) of the folder that matches
+// the mask, names listed by their real bytes, the subfolders not searched, except the file
 // named exactly "temp.wotreplay" (letter case counts): the game's file of a
 // battle in progress. The list keeps its own order.
 void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask);

@@ -1,5 +1,7 @@
 #include "model/recording_desktop.h"
 
+#include "base/file_renames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +53,7 @@ bool RecordingDesktop::moveToTrash(const QString& path) {
     if (trashFolder.isEmpty()) return false;
     QDir().mkpath(trashFolder);
     const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
-    if (QFileInfo::exists(target) || !QFile::rename(path, target)) return false;
+    if (!RenameWithoutReplace(path, target)) return false;
     trashed.append(path);
     return true;
 }

@@ -4,11 +4,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
-#include "base/file_failure.h"
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "base/file_failure.h"
 
 namespace vantrel {
 

@@ -48,6 +48,18 @@ void LanguagesLoad(AppContext& context, const QString& lang) {
     context.desktop.repaint();
 }
 
+QStringList TextInEveryLanguage(const IniStore& store, const QStringList& languages, const QString& key) {
+    QString russianDefault;
+    for (const TextEntry& entry : mainWindowTexts())
+        if (key == QLatin1String(entry.key)) russianDefault = QString::fromUtf8(entry.russianDefault);
+    QStringList texts;
+    for (const QString& lang : languages) {
+        const QString text = store.readString(lang, key, russianDefault);
+        if (!texts.contains(text)) texts.append(text);
+    }
+    return texts;
+}
+
 void FillLanguageSelector(WindowState& window, const QString& list) {
     QStringList codes = list.split(QLatin1Char(','));
     if (!codes.isEmpty() && codes.last().isEmpty()) codes.removeLast();

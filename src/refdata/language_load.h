@@ -32,6 +32,10 @@ void ApplyTexts(WindowState& window, const IniStore& store, const QString& lang,
 // ed_AllReplaysFolder, then repaints. CurrentLanguage is left to the caller.
 void LanguagesLoad(AppContext& context, const QString& lang);
 
+// The text of key in each of the languages, in their order, each text once; a
+// language without it gives the Russian default of the main window's catalogue.
+QStringList TextInEveryLanguage(const IniStore& store, const QStringList& languages, const QString& key);
+
 // The selector's items become the codes of a comma-separated list (a final
 // comma adds no empty item); the first item is selected.
 void FillLanguageSelector(WindowState& window, const QString& list);

@@ -7,6 +7,8 @@
 namespace vantrel {
 namespace {
 
+namespace holders = techs_failure_holders;
+
 constexpr TextEntry kUpdaterTexts[] = {
     // No identifier configured: the request is not sent.
     {"techs_no_app_id", "Не задан идентификатор приложения (ApplicationId в разделе options файла tanks.ini).",
@@ -14,13 +16,13 @@ constexpr TextEntry kUpdaterTexts[] = {
     // The names could not be saved: the result line would otherwise claim them.
     {"techs_save_failed", "Не удалось записать tanks.ini.", {TextTarget::Kind::Text, "Label_techs_save_failed"}},
     // Why the request gave no answer, after techs_msg2.
-    {"techs_fail_host", "Сервер не найден.", {TextTarget::Kind::Text, "Label_techs_fail_host"}},
-    {"techs_fail_connect", "Нет соединения с сервером.", {TextTarget::Kind::Text, "Label_techs_fail_connect"}},
-    {"techs_fail_timeout", "Сервер не ответил вовремя.", {TextTarget::Kind::Text, "Label_techs_fail_timeout"}},
-    {"techs_fail_tls", "Не удалось установить защищённое соединение.", {TextTarget::Kind::Text, "Label_techs_fail_tls"}},
-    {"techs_fail_too_large", "Ответ сервера слишком велик.", {TextTarget::Kind::Text, "Label_techs_fail_too_large"}},
-    {"techs_fail_status", "Код ответа сервера:", {TextTarget::Kind::Text, "Label_techs_fail_status"}},
-    {"techs_fail_other", "Ошибка сети.", {TextTarget::Kind::Text, "Label_techs_fail_other"}},
+    {"techs_fail_host", "Сервер не найден.", {TextTarget::Kind::Text, holders::kUnknownHost}},
+    {"techs_fail_connect", "Нет соединения с сервером.", {TextTarget::Kind::Text, holders::kNoConnection}},
+    {"techs_fail_timeout", "Сервер не ответил вовремя.", {TextTarget::Kind::Text, holders::kTimedOut}},
+    {"techs_fail_tls", "Не удалось установить защищённое соединение.", {TextTarget::Kind::Text, holders::kTls}},
+    {"techs_fail_too_large", "Ответ сервера слишком велик.", {TextTarget::Kind::Text, holders::kTooLarge}},
+    {"techs_fail_status", "Код ответа сервера:", {TextTarget::Kind::Text, holders::kStatus}},
+    {"techs_fail_other", "Ошибка сети.", {TextTarget::Kind::Text, holders::kOther}},
 };
 
 }  // namespace

@@ -151,20 +151,20 @@ std::optional<HttpResponse> TechsCollectModel::request(const QString& url) {
 }
 
 QString TechsCollectModel::failureLine() const {
-    const auto reason = [this](const char* holder) { return text(QString::fromLatin1(holder)); };
-    QString why;
+    namespace holders = techs_failure_holders;
+    const char* holder = holders::kOther;
     switch (http_.lastFailure()) {
-    case HttpFailure::UnknownHost: why = reason("Label_techs_fail_host"); break;
-    case HttpFailure::NoConnection: why = reason("Label_techs_fail_connect"); break;
-    case HttpFailure::TimedOut: why = reason("Label_techs_fail_timeout"); break;
-    case HttpFailure::Tls: why = reason("Label_techs_fail_tls"); break;
-    case HttpFailure::TooLarge: why = reason("Label_techs_fail_too_large"); break;
-    case HttpFailure::Status:
-        why = reason("Label_techs_fail_status") + QLatin1Char(' ') + QString::number(http_.lastStatus());
-        break;
+    case HttpFailure::UnknownHost: holder = holders::kUnknownHost; break;
+    case HttpFailure::NoConnection: holder = holders::kNoConnection; break;
+    case HttpFailure::TimedOut: holder = holders::kTimedOut; break;
+    case HttpFailure::Tls: holder = holders::kTls; break;
+    case HttpFailure::TooLarge: holder = holders::kTooLarge; break;
+    case HttpFailure::Status: holder = holders::kStatus; break;
     case HttpFailure::None:
-    case HttpFailure::Other: why = reason("Label_techs_fail_other"); break;
+    case HttpFailure::Other: break;
     }
+    QString why = text(QString::fromLatin1(holder));
+    if (http_.lastFailure() == HttpFailure::Status) why += QLatin1Char(' ') + QString::number(http_.lastStatus());
     return text(QStringLiteral("Label_techs_msg2")) + QLatin1Char(' ') + why;
 }
 

@@ -277,6 +277,8 @@ std::span<const TextEntry> mainWindowTexts() {
         {"single_undecodable", "Реплей не удалось разобрать.", text("Label_common_single_undecodable")},
         {"single_missing", "В реплее нет данных:", text("Label_common_single_missing")},
         {"single_not_number", "В реплее не число:", text("Label_common_single_not_number")},
+        {"unreadable_files", "Не удалось прочитать файлов:", text("Label_common_unreadable_files")},
+        {"moved_replays", "Реплеев перемещено в", text("Label_common_moved_replays")},
     };
     return kEntries;
 }

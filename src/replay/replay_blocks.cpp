@@ -1,12 +1,12 @@
 #include "replay/replay_blocks.h"
 
 #include "model/desktop.h"
+#include "base/native_files.h"
 #include "json/json_text.h"
 #include "json/json_value.h"
 #include "replay/replay_line_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <array>
 
 namespace vantrel {
@@ -138,11 +138,14 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
     return blocks;
 }
 
+std::optional<ReplayBlocks> ReadReplayFile(const QString& path) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) return std::nullopt;
+    return ReadReplayBlocks(file);
+}
+
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop) {
-    QFile file(path);
-    std::optional<ReplayBlocks> blocks;
-    if (!QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly)) blocks = ReadReplayBlocks(file);
-    file.close();
+    std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
     if (!blocks) desktop.showMessage(replayClosedMessage(), Desktop::Buttons::Ok);
     return blocks;
 }

@@ -19,9 +19,12 @@ enum ReplaySlot { StartRecordSlot = 0, BattleResultsSlot = 1, AfterResultsSlot =
 // The message shown when a replay file cannot be opened or read.
 inline QString replayClosedMessage() { return QStringLiteral("Файл закрыт для чтения."); }
 
-// Reads the blocks of the replay file at path. When the file cannot be opened
-// (missing, a folder, no permission) or a read fails after opening, shows
-// replayClosedMessage() and returns nothing. The file is closed on return.
+// Reads the blocks of the replay file at path; nothing when it is no regular
+// file (missing, a folder, a FIFO, a device), cannot be opened or a read
+// fails. The file is closed on return.
+std::optional<ReplayBlocks> ReadReplayFile(const QString& path);
+
+// The same, showing replayClosedMessage() when it returns nothing.
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop);
 
 // The same from an open, seekable device positioned at its start; nothing on

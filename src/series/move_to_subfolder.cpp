@@ -4,13 +4,14 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "base/native_files.h"
 #include "base/safe_move.h"
 
 namespace vantrel {
 
 std::optional<FileFailure> MoveToSubfolder(const QString& path, const QString& name) {
     const QFileInfo file(path);
-    if (!file.isFile()) return FileFailure{path, SystemErrorText(ENOENT)};
+    if (!IsRegularFile(path)) return FileFailure{path, SystemErrorText(ENOENT)};
     const QDir folder = file.absoluteDir();
     const QString target = folder.filePath(name);
     if (!QDir().mkpath(target)) return FileFailure{target, QStringLiteral("The folder cannot be created.")};

@@ -1,8 +1,7 @@
 #include "series/series_analysis.h"
 
-#include <QFile>
-
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "model/desktop.h"
 #include "model/window_state.h"
 #include "refdata/region_portals.h"
@@ -33,14 +32,13 @@ QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
 }
 
 void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
-    if (std::optional<FileFailure> failure =
-            MoveToSubfolder(path, QStringLiteral("_") + showBattleWord(run, battleIndex, holder)))
+    const QString subfolder = QStringLiteral("_") + showBattleWord(run, battleIndex, holder);
+    // Nothing to set aside: the file is gone, or it is no replay file (a FIFO, a device).
+    if (!IsRegularFile(path)) return;
+    if (std::optional<FileFailure> failure = MoveToSubfolder(path, subfolder))
         run.failedMoves.push_back(std::move(*failure));
-}
-
-bool canOpen(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    else
+        run.moved.add(subfolder);
 }
 
 QString member(const json::Value& object, std::string_view name) {
@@ -50,9 +48,11 @@ QString member(const json::Value& object, std::string_view name) {
 // Steps up to the decoded battle; throws Unusable.
 DecodedBattle decode(SeriesRun& run, const QString& path) {
     using namespace series_holders;
-    if (!canOpen(path)) throw Unusable{kError};
-    std::optional<ReplayBlocks> blocks = ReadReplayBlocks(path, run.desktop);
-    if (!blocks) throw Unusable{kError};
+    std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
+    if (!blocks) {
+        run.unreadable.add(path);
+        throw Unusable{kError};
+    }
     try {
         ReplayStart start = StartDecoding(*blocks);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "base/file_failure.h"
+#include "model/unreadable_files.h"
 #include "series/battle_placement.h"
+#include "series/moved_replays.h"
 #include "series/series_grids.h"
 
 namespace vantrel {
@@ -16,7 +18,8 @@ class WindowState;
 
 // What one run hands to the analysis of each of its replays: the window, the
 // desktop, the tank names of the store open for the whole run, the five tables and
-// where their players stand.
+// where their players stand; and what the run tells at its end: the files it
+// could not read and the replays it moved aside.
 struct SeriesRun {
     SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow);
     WindowState& window;
@@ -27,6 +30,8 @@ struct SeriesRun {
     // The arenaUniqueID of every battle counted so far: clan members share
     // replays of the same battle, which must count once.
     QSet<QString> countedBattles;
+    UnreadableFiles unreadable;
+    MovedReplays moved;
     // Replays that could not be moved aside, told once after the run.
     std::vector<FileFailure> failedMoves;
 };
@@ -38,8 +43,9 @@ bool IsOldSeriesVersion(int versionCode);
 // tables: the titles, the marked figures of the author's team, the author's
 // counters. A replay that cannot be used shows the failure word (error or
 // old_ver) in row 2 of its column and is moved into the subfolder "_" + that
-// word beside it. A battle already counted in this run shows the duplicate
-// word there instead and adds nothing; its file stays where it is.
+// word beside it; a file that cannot be read is noted in run.unreadable, a
+// moved one in run.moved. A battle already counted in this run shows the
+// duplicate word there instead and adds nothing; its file stays where it is.
 void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int firstRow);
 
 }  // namespace vantrel

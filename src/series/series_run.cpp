@@ -54,6 +54,13 @@ QString elapsedText(double seconds) {
     return text;
 }
 
+// The time the run took, then where the replays it set aside went.
+QString runStatusText(const WindowState& window, double seconds, const MovedReplays& moved) {
+    QString text = QStringLiteral("Время выполнения: ") + elapsedText(seconds) + QStringLiteral(" сек.");
+    if (!moved.empty()) text += u' ' + moved.statusText(window.text(series_holders::kMovedReplays));
+    return text;
+}
+
 void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
     for (StringGrid* grid : grids) {
         StringGrid::Batch batch(*grid);
@@ -113,6 +120,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     window.setVisible(kProgress, true);
 
     const auto started = std::chrono::steady_clock::now();
+    UnreadableFiles unreadable;
+    MovedReplays moved;
     {
         const IniStore store(context_.tanksIniPath());
         const TankNames names = TankNamesFor(context_, store);
@@ -125,11 +134,12 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             window.progressChanged();
             if (i % 3 == 0) context_.desktop.processEvents();
         }
+        unreadable = run.unreadable;
+        moved = run.moved;
         if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar, QStringLiteral("Время выполнения: ") + elapsedText(elapsed.count()) +
-                                   QStringLiteral(" сек."));
+    window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 
@@ -151,6 +161,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     removeEmptyRows(grids);
     FillSummaryGrid(window);
     setColumnWidths(window, grids);
+    unreadable.report(window, context_.desktop);
 }
 
 }  // namespace vantrel

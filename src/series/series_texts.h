@@ -23,6 +23,7 @@ inline const QString kAverage = QStringLiteral("Label_common_avg");
 inline const QString kPressToSort = QStringLiteral("Label_common_pressToSort");
 inline const QString kDragAndDrop = QStringLiteral("Label_common_dragndrop");
 inline const QString kCurrentReplay = QStringLiteral("Label_current_replay");
+inline const QString kMovedReplays = QStringLiteral("Label_common_moved_replays");
 inline const QString kName = QStringLiteral("Label_common_name");
 inline const QString kTotalExp = QStringLiteral("Label_common_total_exp");
 inline const QString kTotalFrags = QStringLiteral("Label_common_total_frags");

@@ -1,10 +1,10 @@
 #include "single/single_replay_analyse.h"
 
-#include <QFileInfo>
 #include <chrono>
 
 #include "model/app_context.h"
 #include "base/conversion_error.h"
+#include "base/native_files.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
@@ -110,7 +110,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
     // Read once here and released on every way out of this function.
     const IniStore store(context.tanksIniPath());
 
-    if (!QFileInfo(window.text("ReplayPath")).isFile()) {
+    if (!IsRegularFile(window.text("ReplayPath"))) {
         const auto picked = context.desktop.chooseReplayFile();
         if (!picked) {
             context.desktop.tone(400, 200);

@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/grid_widget.h"
+#include "base/native_files.h"
 #include "shell_fixture.h"
 #include "window_fixture.h"
 
@@ -110,6 +111,9 @@ TEST(CommandLine, ArgumentsBecomeAbsoluteLocalPaths) {
         {{"vantrel", "/r/a.wotreplay"}, {"/r/a.wotreplay"}},
         {{"vantrel", "b.wotreplay", "../c.wotreplay"}, {"/home/p/b.wotreplay", "/home/c.wotreplay"}},
         {{"vantrel", "file:///r/with%20blank.wotreplay", ""}, {"/r/with blank.wotreplay"}},
+        // A name that is no UTF-8 keeps its bytes, given as a path or as an address.
+        {{"vantrel", PathFromNative("/r/a\xff.wotreplay"), "file:///r/b%FF.wotreplay"},
+         {PathFromNative("/r/a\xff.wotreplay"), PathFromNative("/r/b\xff.wotreplay")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReplayArguments(c.arguments, "/home/p"), c.paths) << c.arguments.join(' ').toStdString();

@@ -13,6 +13,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "refdata/language_load.h"
+#include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 
@@ -40,6 +41,7 @@ protected:
             seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items());
         });
     }
+    ~CatalogueFixture() override { RemoveFolderTree(QFile::encodeName(home.path())); }
 
     // The replay folder with its trailing separator.
     QString replayFolder() const { return home.filePath(QStringLiteral("replays")) + QLatin1Char('/'); }

@@ -7,6 +7,8 @@
 
 #include "base/file_failure.h"
 #include "catalogue_fixture.h"
+#include "base/native_files.h"
+#include "single/single_replay_analyse.h"
 #include "support/catalogue_battle.h"
 #include "support/small_filesystem.h"
 
@@ -71,6 +73,77 @@ TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
     }
     expectPathsStayWithRows(all());
     expectPathsStayWithRows(favourites());
+}
+
+// The favourites folder is named by a localized word; whichever language made
+// it, it stays the favourites folder in every language.
+TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
+    writeFile(context.tanksIniPath(),
+              "[options]\r\nLanguages=ru,en\r\n[en]\r\nfavs=[Favourites]\\\r\n"
+              "[de]\r\nfavs=[Favoriten]\\\r\n");
+    FillLanguageSelector(window, "ru,en,de");
+    const QString english = replayFolder() + "[Favourites]/";
+    const QString german = replayFolder() + "[Favoriten]/";
+
+    // Made in Russian, shown and used in English.
+    scan(2, {"f1"});
+    LanguagesLoad(context, "en");
+    page.bt_RefreshClick();
+    EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(paths(favourites()), (QStringList{favouritesFolder() + "f1.wotreplay", favouritesFolder() + "r2.wotreplay"}));
+    EXPECT_FALSE(QFileInfo::exists(english)) << "no second favourites folder";
+    page.bt_RefreshClick();
+    EXPECT_EQ(favourites().rowCount(), 3);
+
+    // Without any, the current language names the new one, and every language then finds it.
+    ASSERT_TRUE(QDir(favouritesFolder()).removeRecursively());
+    LanguagesLoad(context, "de");
+    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(paths(favourites()).last(), german + "r1.wotreplay");
+    for (const char* lang : {"ru", "en", "de"}) {
+        LanguagesLoad(context, lang);
+        page.bt_RefreshClick();
+        EXPECT_EQ(paths(favourites()), QStringList{german + "r1.wotreplay"}) << lang;
+    }
+}
+
+TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDeleted) {
+    const QByteArray folderBytes = QFile::encodeName(replayFolder());
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_odd");
+    ASSERT_TRUE(WriteByteNamedFile(folderBytes + NameWithByteFF(), battle.file().bytes()));
+    writeNamed("r1", replayFolder());
+    page.bt_RefreshClick();
+    const QString odd = PathFromNative(folderBytes + NameWithByteFF());
+    const int row = paths(all()).indexOf(odd) + 1;
+    ASSERT_GT(row, 0) << "listed by its real name, as a complete row";
+    EXPECT_EQ(all().cell(2, row), "Author_odd");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+
+    // The single battle reads it, without asking for a file.
+    window.setText("ReplayPath", odd);
+    SingleReplayAnalyseClick(context);
+    EXPECT_TRUE(desktop.tones.empty());
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
+    EXPECT_FALSE(window.text("Label_map").isEmpty());
+
+    page.setSelectedRows("sg_AllReplays", row, row);
+    page.bt_AddToFavoritesClick();
+    const QByteArray favourite = QFile::encodeName(favouritesFolder()) + NameWithByteFF();
+    EXPECT_EQ(paths(favourites()), QStringList{PathFromNative(favourite)});
+    EXPECT_EQ(ReadByteNamedFile(favourite), battle.file().bytes());
+    EXPECT_FALSE(ByteNamedFileExists(folderBytes + NameWithByteFF()));
+
+    selectFavouritesTab();
+    page.setSelectedRows("sg_FavoriteReplays", 1, 1);
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    page.bt_DeleteSelectedClick();
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_FALSE(ByteNamedFileExists(favourite));
+    EXPECT_EQ(ReadByteNamedFile(QFile::encodeName(desktop.trashFolder) + '/' + NameWithByteFF()), battle.file().bytes());
 }
 
 TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {

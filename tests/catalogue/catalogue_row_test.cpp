@@ -261,11 +261,13 @@ TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
     writeFile(replayFolder() + "empty.wotreplay", QByteArray());
     EXPECT_EQ(build(replayFolder() + "empty.wotreplay"), error("empty.wotreplay"));
 
-    // A file that cannot be opened does not reach the status bar.
+    EXPECT_TRUE(desktop.messages.isEmpty()) << "a file that reads is no unreadable one";
+
+    // A file that cannot be opened does not reach the status bar; it is told as unreadable.
     window.setText("StatusBar", "before");
     EXPECT_EQ(build(replayFolder() + "missing.wotreplay"), error("missing.wotreplay"));
     EXPECT_EQ(window.text("StatusBar"), "before");
-    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(desktop.messages, QStringList{"Не удалось прочитать файлов: 1\nmissing.wotreplay"});
 }
 
 TEST_F(CatalogueRowTest, TheStatusBarNamesTheReplayAndTheColumnsWiden) {

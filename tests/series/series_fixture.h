@@ -15,6 +15,7 @@
 #include "refdata/language_load.h"
 #include "series/series_page.h"
 #include "single/zero_lables.h"
+#include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 
@@ -46,7 +47,10 @@ protected:
         ZeroLables(window);
         page.registerHandlers(handlers);
     }
-    ~SeriesFixture() override { setDecimalSeparator(u'.'); }
+    ~SeriesFixture() override {
+        setDecimalSeparator(u'.');
+        RemoveFolderTree(QFile::encodeName(replays.path()));
+    }
 
     // Writes the battles as replay files named so the list keeps their order.
     // Copies of one built battle become battles of their own (an arenaUniqueID

@@ -2,6 +2,7 @@
 // totals, the summary table, status and the guard against a second run.
 #include <QRegularExpression>
 
+#include "base/native_files.h"
 #include "series_fixture.h"
 #include "tables/grid_sort.h"
 
@@ -185,6 +186,80 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     // After the run the total column sorts again.
     handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 6, 0);
     EXPECT_EQ(cell("SeriesGridExp", 0, 3), "Player03");
+}
+
+}  // namespace
+}  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+class SeriesRunTells : public SeriesFixture {
+protected:
+    QString path(const QString& name) const { return QDir(replays.path()).filePath(name); }
+    // Good replays, old-version ones, replays without results and files that
+    // are gone by the time the run reads them.
+    QStringList writeMixedFolder(int gone) {
+        QStringList paths;
+        auto add = [&](const QString& name, const ReplayFileBuilder& file) {
+            EXPECT_TRUE(file.writeTo(path(name)));
+            paths.append(path(name));
+        };
+        add("a1.wotreplay", BattleBuilder(3).file());
+        add("a2.wotreplay", BattleBuilder(3).file());
+        add("b1.wotreplay", BattleBuilder(3).version("0, 8, 10, 0", "v.0.8").file());
+        add("c1.wotreplay", BattleBuilder(3).fileWithoutResults());
+        add("c2.wotreplay", BattleBuilder(3).fileWithoutResults());
+        for (int i = 0; i < gone; ++i) paths.append(path(QStringLiteral("d%1.wotreplay").arg(i, 2, 10, QLatin1Char('0'))));
+        return paths;
+    }
+};
+
+TEST_F(SeriesRunTells, WhereItMovedReplaysAndTheUnreadableFilesInOneMessage) {
+    run(writeMixedFolder(7));
+    // Seven files that cannot be read are one message, naming the first five.
+    EXPECT_EQ(desktop.messages, QStringList{"Не удалось прочитать файлов: 7\nd00.wotreplay\nd01.wotreplay\n"
+                                            "d02.wotreplay\nd03.wotreplay\nd04.wotreplay\n…"});
+    // Only files that exist are moved: the two without results and the old version.
+    EXPECT_TRUE(QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\. "
+                                   "Реплеев перемещено в _Старая версия: 1; Реплеев перемещено в _Ошибка: 2$")
+                    .match(text("StatusBar"))
+                    .hasMatch())
+        << text("StatusBar").toStdString();
+    EXPECT_EQ(QDir(path("_Ошибка")).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(path("_Старая версия")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(SeriesRunTells, InTheCurrentLanguage) {
+    const QString ini = QDir(programDir.path()).filePath("tanks.ini");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), ini));
+    LanguagesLoad(context, "en");
+    run(writeMixedFolder(1));
+    EXPECT_EQ(desktop.messages, QStringList{"Files that could not be read: 1\nd00.wotreplay"});
+    EXPECT_TRUE(text("StatusBar").endsWith(" Replays moved to _Old version: 1; Replays moved to _Error: 2"))
+        << text("StatusBar").toStdString();
+}
+
+TEST_F(SeriesRunTells, ReplaysWhoseNamesAreNoUtf8AreReadAndMovedByTheirBytes) {
+    const QByteArray folder = QFile::encodeName(replays.path()) + '/';
+    const QByteArray without = BattleBuilder(3).fileWithoutResults().bytes();
+    ASSERT_TRUE(WriteByteNamedFile(folder + "a" + NameWithByteFF(), BattleBuilder(3).file().bytes()));
+    ASSERT_TRUE(WriteByteNamedFile(folder + "b" + NameWithByteFF(), without));
+    run({PathFromNative(folder + "a" + NameWithByteFF()), PathFromNative(folder + "b" + NameWithByteFF())});
+
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
+    EXPECT_FALSE(cell("SeriesGridExp", 2, 2).isEmpty());
+    EXPECT_NE(cell("SeriesGridExp", 2, 2), "Ошибка");
+    EXPECT_EQ(cell("SeriesGridExp", 3, 2), "Ошибка");
+    EXPECT_EQ(ReadByteNamedFile(folder + "_Ошибка/b" + NameWithByteFF()), without);
+    EXPECT_FALSE(ByteNamedFileExists(folder + "b" + NameWithByteFF()));
+    EXPECT_TRUE(text("StatusBar").endsWith(" Реплеев перемещено в _Ошибка: 1")) << text("StatusBar").toStdString();
+}
+
+TEST_F(SeriesRunTells, NothingWhenEveryReplayIsUsed) {
+    run(writeReplays({BattleBuilder(3), BattleBuilder(3)}));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_TRUE(text("StatusBar").endsWith(" сек.")) << text("StatusBar").toStdString();
 }
 
 }  // namespace

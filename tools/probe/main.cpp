@@ -1,4 +1,5 @@
 // vantrel-probe: runs one command headless and dumps the resulting state.
+#include "base/native_files.h"
 #include "base/user_locale.h"
 #include "probe_command.h"
 #include "probe_options.h"
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     using namespace vantrel::probe;
     QString error;
-    const auto options = parseOptions(app.arguments().mid(1), QCoreApplication::applicationDirPath(), error);
+    // Paths by their bytes: a replay whose name is no UTF-8 is reached too.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(vantrel::PathFromNative(argv[i]));
+    const auto options = parseOptions(arguments, QCoreApplication::applicationDirPath(), error);
     if (!options) return usage(error);
     const ProbeCommand* command = findProbeCommand(options->command);
     if (!command) return usage(QStringLiteral("unknown command %1").arg(options->command));

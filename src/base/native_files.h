@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+class QFile;
+class QUrl;
+
+namespace vantrel {
+
+// Replay files by their real bytes. Qt's file classes decode names as UTF-8
+// and drop or mangle a name that is not valid UTF-8, so a replay whose name
+// holds such bytes would vanish from the catalogue and could be neither
+// opened nor moved. Here a name keeps its bytes: a byte that does not decode
+// stands in the text as the lone surrogate U+DC00 + byte, which no valid name
+// produces, so every name goes back to the bytes it came from.
+
+// The bytes the file system knows the path by.
+QByteArray NativePath(const QString& path);
+// The text of a path the file system gave as bytes.
+QString PathFromNative(QByteArrayView bytes);
+
+// The local path a file: address names, by its bytes: a file manager writes a
+// byte that is no UTF-8 as a percent escape, which Qt's own local-file text
+// turns into the replacement character.
+QString PathFromFileUrl(const QUrl& url);
+
+// Only regular files, and links to them, are replay files: a FIFO, a device
+// or a socket named like a replay is none (a FIFO would block its reader
+// until a writer comes, and a device never ends).
+bool IsRegularFile(const QString& path);
+
+// Opens a regular file for reading, never blocking: false, the file closed,
+// when path names anything else or cannot be opened. The type is checked on
+// the open handle, so a file swapped for a FIFO meanwhile is refused too.
+bool OpenRegularFile(QFile& file, const QString& path);
+
+// The full paths of the regular files of a folder (given with its trailing
+// separator) whose names match the wildcard mask, letter case ignored, in no
+// particular order; subfolders are not searched.
+QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask);
+
+}  // namespace vantrel

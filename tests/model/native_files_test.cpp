@@ -1,0 +1,175 @@
+#include "base/file_renames.h"
+#include "base/native_files.h"
+#include "base/native_trash.h"
+#include "support/byte_named_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+using testing::ByteNamedFileExists;
+using testing::NameWithByteFF;
+using testing::ReadByteNamedFile;
+using testing::WriteByteNamedFile;
+
+TEST(NativeFiles, EveryNameGoesBackToItsBytes) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool validUtf8;
+    } cases[] = {
+        {"ASCII", "/replays/20191121_1405.wotreplay", true},
+        {"Cyrillic", "/replays/\xd0\x91\xd0\xbe\xd0\xb9.wotreplay", true},
+        {"outside the BMP", "/r/\xf0\x9f\x98\x80.wotreplay", true},
+        {"0xFF", "/r/a\xff.wotreplay", false},
+        {"a lead byte without its rest", "/r/\xd0(", false},
+        {"cut at the end", "/r/\xe2\x82", false},
+        {"overlong slash", "/r/\xc0\xaf", false},
+        {"an encoded surrogate", "/r/\xed\xa0\x80x", false},
+        {"beyond U+10FFFF", "/r/\xf4\x90\x80\x80", false},
+        {"Latin-1 text", "/r/caf\xe9 \xe0 la carte", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = PathFromNative(c.bytes);
+        EXPECT_EQ(NativePath(text), c.bytes);
+        if (c.validUtf8) {
+            EXPECT_EQ(text, QString::fromUtf8(c.bytes));
+        }
+        // A byte that does not decode never becomes the replacement character, which would lose it.
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    }
+    EXPECT_EQ(PathFromNative("/r/a\xff.wotreplay").size(), QString("/r/a?.wotreplay").size());
+}
+
+TEST(NativeFiles, ADroppedFileKeepsTheBytesOfItsName) {
+    const struct {
+        const char* url;
+        QByteArray path;
+    } cases[] = {
+        {"file:///tmp/a%FF.wotreplay", "/tmp/a\xff.wotreplay"},
+        {"file:///tmp/%D0%91%D0%BE%D0%B9%20%23%25.wotreplay", "/tmp/\xd0\x91\xd0\xbe\xd0\xb9 #%.wotreplay"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NativePath(PathFromFileUrl(QUrl(c.url))), c.path) << c.url;
+    const QString local = QString::fromUtf8("/tmp/Бой x#?.wotreplay");
+    EXPECT_EQ(PathFromFileUrl(QUrl::fromLocalFile(local)), local);
+}
+
+class NativeFilesOnDisk : public ::testing::Test {
+protected:
+    ~NativeFilesOnDisk() override { testing::RemoveFolderTree(QFile::encodeName(dir.path())); }
+    QString path(const QString& name) const { return folder() + name; }
+    QString folder() const { return dir.path() + u'/'; }
+    QByteArray bytePath(const QByteArray& name) const { return QFile::encodeName(folder()) + name; }
+    QTemporaryDir dir;
+};
+
+TEST_F(NativeFilesOnDisk, OnlyRegularFilesAreListedByTheirRealNames) {
+    ASSERT_TRUE(WriteByteNamedFile(bytePath("plain.wotreplay"), "a"));
+    ASSERT_TRUE(WriteByteNamedFile(bytePath("UPPER.WOTREPLAY"), "a"));
+    ASSERT_TRUE(WriteByteNamedFile(bytePath(NameWithByteFF()), "a"));
+    ASSERT_TRUE(WriteByteNamedFile(bytePath("other.txt"), "a"));
+    ASSERT_TRUE(QFile::link(path("plain.wotreplay"), path("link.wotreplay")));
+    ASSERT_TRUE(QFile::link(path("missing"), path("dangling.wotreplay")));
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.wotreplay")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.wotreplay")).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wotreplay"));
+
+    QStringList listed = ListRegularFiles(folder(), "*.wotreplay");
+    listed.sort();
+    QStringList expected = {path("UPPER.WOTREPLAY"), path("link.wotreplay"), path("plain.wotreplay"),
+                            PathFromNative(bytePath(NameWithByteFF()))};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(ListRegularFiles(folder() + "none/", "*.wotreplay").isEmpty());
+}
+
+TEST_F(NativeFilesOnDisk, OpeningTakesRegularFilesOnlyAndNeverWaits) {
+    ASSERT_TRUE(WriteByteNamedFile(bytePath(NameWithByteFF()), "replay bytes"));
+    QFile file;
+    ASSERT_TRUE(OpenRegularFile(file, PathFromNative(bytePath(NameWithByteFF()))));
+    EXPECT_EQ(file.readAll(), "replay bytes");
+    file.close();
+
+    // A FIFO without a writer would block a plain open for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.wotreplay")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", path("null.wotreplay")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wotreplay"));
+    for (const char* name : {"fifo.wotreplay", "null.wotreplay", "folder.wotreplay", "missing.wotreplay"}) {
+        QFile other;
+        EXPECT_FALSE(OpenRegularFile(other, path(name))) << name;
+        EXPECT_FALSE(other.isOpen()) << name;
+        EXPECT_FALSE(IsRegularFile(path(name))) << name;
+    }
+    EXPECT_FALSE(IsRegularFile(QString()));
+}
+
+TEST_F(NativeFilesOnDisk, RenamingKeepsBytesAndNeverReplaces) {
+    const QString from = PathFromNative(bytePath(NameWithByteFF()));
+    const QString to = PathFromNative(bytePath("moved-\xff.wotreplay"));
+    ASSERT_TRUE(WriteByteNamedFile(bytePath(NameWithByteFF()), "first"));
+    ASSERT_TRUE(RenameWithoutReplace(from, to));
+    EXPECT_FALSE(ByteNamedFileExists(bytePath(NameWithByteFF())));
+    EXPECT_EQ(ReadByteNamedFile(bytePath("moved-\xff.wotreplay")), "first");
+
+    ASSERT_TRUE(WriteByteNamedFile(bytePath(NameWithByteFF()), "second"));
+    EXPECT_FALSE(RenameWithoutReplace(from, to));
+    EXPECT_EQ(ReadByteNamedFile(bytePath(NameWithByteFF())), "second");
+    EXPECT_EQ(ReadByteNamedFile(bytePath("moved-\xff.wotreplay")), "first");
+}
+
+// The home trash of a home inside the test's folder.
+class NativeTrash : public NativeFilesOnDisk {
+protected:
+    void SetUp() override {
+        saved_ = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME")};
+        ASSERT_TRUE(QDir(dir.path()).mkpath("home/.local/share"));
+        qputenv("HOME", QFile::encodeName(path("home")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path("home/.local/share")));
+    }
+    void TearDown() override {
+        qputenv("HOME", saved_.first);
+        qputenv("XDG_DATA_HOME", saved_.second);
+    }
+    QByteArray trash() const { return QFile::encodeName(path("home/.local/share/Trash")); }
+    std::pair<QByteArray, QByteArray> saved_;
+};
+
+TEST_F(NativeTrash, ANameThatIsNoUtf8GoesToTheTrashByItsBytes) {
+    const QByteArray source = bytePath(NameWithByteFF());
+    ASSERT_TRUE(WriteByteNamedFile(source, "replay"));
+    ASSERT_TRUE(MoveFileToTrash(PathFromNative(source)));
+    EXPECT_FALSE(ByteNamedFileExists(source));
+    EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + NameWithByteFF()), "replay");
+    const QByteArray info = ReadByteNamedFile(trash() + "/info/" + NameWithByteFF() + ".trashinfo");
+    EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + source.toPercentEncoding("/") + "\nDeletionDate="))
+        << info.toStdString();
+
+    // A second file of the same name takes another name in the trash; the first stays.
+    ASSERT_TRUE(WriteByteNamedFile(source, "again"));
+    ASSERT_TRUE(MoveFileToTrash(PathFromNative(source)));
+    EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + NameWithByteFF() + " 1"), "again");
+    EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + NameWithByteFF()), "replay");
+
+    EXPECT_FALSE(MoveFileToTrash(PathFromNative(source))) << "a file that is gone";
+}
+
+TEST_F(NativeTrash, AUtf8NameGoesThroughQtsTrash) {
+    ASSERT_TRUE(WriteByteNamedFile(bytePath("Бой.wotreplay"), "replay"));
+    ASSERT_TRUE(MoveFileToTrash(path("Бой.wotreplay")));
+    EXPECT_FALSE(QFile::exists(path("Бой.wotreplay")));
+    EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + QByteArray("Бой.wotreplay")), "replay");
+}
+
+}  // namespace
+}  // namespace vantrel
