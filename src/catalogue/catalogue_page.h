@@ -126,6 +126,8 @@ private:
 
     // How long a new file's size must stay the same before its row is read.
     static constexpr std::chrono::milliseconds kSettlingTime{1000};
+    // New rows read at one look at the folder, at most.
+    static constexpr int kRowsPerLook = 200;
 };
 
 }  // namespace vantrel

@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <algorithm>
 
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_page.h"
@@ -40,9 +41,15 @@ bool CataloguePage::FollowReplayFolder(FolderFollower::Clock::time_point now) {
 
 bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower,
                            const QString& folder, FolderFollower::Clock::time_point now) {
+    // A folder that is gone (a drive away for a moment) takes no row away: Refresh does.
+    if (!FolderExists(folder)) return false;
     const FolderFollower::Changes changes = follower.update(ListWithSizes(folder), rows.files(), now);
     if (changes.added.isEmpty() && changes.changed.isEmpty() && changes.removed.isEmpty())
         return changes.settling;
+    // Many files at once (a folder copied in) join in portions, the newest
+    // first, so the window never stops for long; the others are seen again.
+    const QStringList added = changes.added.mid(std::max<qsizetype>(0, changes.added.size() - kRowsPerLook));
+    const bool deferred = added.size() < changes.added.size();
 
     rows.remove(QSet<QString>(changes.removed.begin(), changes.removed.end()));
     unmarkNew(changes.removed);
@@ -54,16 +61,16 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
         newReplays_.insert(path);
         return scratch.rowTexts(scratch.fixedRows());
     };
-    for (const QString& path : changes.added) rows.insertTop(path, readRow(path));
+    for (const QString& path : added) rows.insertTop(path, readRow(path));
     for (const QString& path : changes.changed) rows.replace(path, readRow(path));
     context_.window.setText(QStringLiteral("StatusBar"), QString());
 
     rows.present(table);
-    for (const QStringList* paths : {&changes.added, &changes.changed})
+    for (const QStringList* paths : {&added, &changes.changed})
         for (const QString& path : *paths)
             if (const auto row = rows.rowOfFile(path)) FitColumnsToRow(table, *row);
     showReplayCount();
-    return changes.settling;
+    return changes.settling || deferred;
 }
 
 }  // namespace vantrel

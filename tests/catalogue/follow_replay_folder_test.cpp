@@ -137,6 +137,32 @@ TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
 }
 
+TEST_F(FollowReplayFolderTest, AFolderThatIsGoneForAMomentKeepsItsRows) {
+    const QString away = home.filePath("away");
+    ASSERT_TRUE(QDir().rename(home.filePath("replays"), away));
+    EXPECT_FALSE(followAt(0ms));
+    EXPECT_EQ(all().rowCount(), 3);
+    ASSERT_TRUE(QDir().rename(away, home.filePath("replays")));
+    EXPECT_FALSE(followAt(5000ms));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_r1"}));
+    EXPECT_FALSE(page.isNewReplay(all(), 1));
+}
+
+TEST_F(FollowReplayFolderTest, ManyNewReplaysJoinInPortionsNewestFirst) {
+    const QByteArray bytes = CatalogueBattle().file().bytes();
+    for (int i = 0; i < 250; ++i)
+        writeFile(replayFolder() + QString("n%1.wotreplay").arg(i, 3, 10, QChar('0')), bytes);
+    EXPECT_TRUE(followAt(0ms));
+    EXPECT_TRUE(followAt(1000ms));  // 200 joined, 50 wait for the next look
+    ASSERT_EQ(all().rowCount(), 1 + 2 + 200);
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "n249.wotreplay");
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 200)).fileName(), "n050.wotreplay");
+    EXPECT_TRUE(followAt(1500ms));
+    EXPECT_FALSE(followAt(2500ms));
+    ASSERT_EQ(all().rowCount(), 1 + 2 + 250);
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "n049.wotreplay");
+}
+
 TEST_F(CatalogueFixture, NothingIsFollowedBeforeAScan) {
     writeReplay("r1.wotreplay");
     EXPECT_FALSE(page.FollowReplayFolder(FolderFollower::Clock::time_point(5000ms)));
