@@ -57,6 +57,7 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
     // the top in list order: the path that sorts last stands in row 1.
     StringGrid scratch(table.name(), kCatalogueColumns, table.fixedRows() + 1, 0, table.fixedRows(), 0, 0);
     auto readRow = [&](const QString& path) {
+        ClearGridData(scratch);
         BuildCatalogueRow(context_, path, scratch.fixedRows(), scratch);
         newReplays_.insert(path);
         return scratch.rowTexts(scratch.fixedRows());
