@@ -100,8 +100,18 @@ int GridWidget::fixedHeight() const {
 }
 
 void GridWidget::gridChanged() {
-    syncScrollBars();
+    // A long loop changes the table thousands of times between two paints:
+    // the scroll bars follow once, when events are next processed.
     viewport()->update();
+    if (syncPending_) return;
+    syncPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            syncPending_ = false;
+            syncScrollBars();
+        },
+        Qt::QueuedConnection);
 }
 
 void GridWidget::syncScrollBars() {

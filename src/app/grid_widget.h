@@ -81,6 +81,7 @@ private:
     StringGrid& grid_;
     Options options_;
     bool syncing_ = false;
+    bool syncPending_ = false;
     std::optional<int> resizing_;
     int resizeStartX_ = 0, resizeStartWidth_ = 0;
     std::optional<GridCell> pressedTitle_;

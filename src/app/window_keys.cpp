@@ -29,6 +29,9 @@ void TVantrelForm::installKeys() {
             &QWidget::close);
     connect(shortcut(this, QKeySequence(Qt::Key_F5), Qt::WindowShortcut), &QShortcut::activated, this,
             run("bt_RefreshClick"));
+    // Stops a long scan or run between two replays.
+    connect(shortcut(this, QKeySequence(Qt::Key_Escape), Qt::WindowShortcut), &QShortcut::activated, this,
+            [this] { context_.window.requestCancel(); });
 
     auto* path = findChild<QLineEdit*>(QStringLiteral("ReplayPath"));
     connect(path, &QLineEdit::returnPressed, this, run("SingleReplayAnalyseClick"));

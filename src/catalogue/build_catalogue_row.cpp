@@ -5,13 +5,8 @@
 
 namespace vantrel {
 
-void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex,
-                       UnreadableFiles& unreadable) {
-    if (row.opened) {
-        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
-        context.desktop.repaint();
-    }
+void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path, CatalogueRow row,
+                       StringGrid& table, int rowIndex, UnreadableFiles& unreadable) {
     if (row.unreadable()) unreadable.add(path);
     if (row.tone) context.desktop.tone(400, 200);
     if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
@@ -22,9 +17,13 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
     const CatalogueTexts texts = ReadCatalogueTexts(context.window);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
+    if (row.opened) {
+        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
+        context.desktop.repaint();
+    }
     const IniStore store(context.tanksIniPath());
     UnreadableFiles unreadable;
-    WriteCatalogueRow(context, store, path, texts, std::move(row), table, rowIndex, unreadable);
+    WriteCatalogueRow(context, store, path, std::move(row), table, rowIndex, unreadable);
     unreadable.report(context.window, context.desktop);
 }
 

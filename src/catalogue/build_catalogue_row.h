@@ -10,17 +10,17 @@
 
 namespace vantrel {
 
-// The interface half of a row, on the interface thread: the status bar names
-// the replay and repaints, an unreadable file is noted for the scan's one
-// message, the short tone sounds, column 3 takes the tank name from the open
-// store, the row is written whole, and the columns widen to its texts.
-void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path,
-                       const CatalogueTexts& texts, CatalogueRow row, StringGrid& table, int rowIndex,
-                       UnreadableFiles& unreadable);
+// The interface half of a row, on the interface thread: an unreadable file is
+// noted for the scan's one message, the short tone sounds, column 3 takes the
+// tank name from the open store, the row is written whole, and the columns
+// widen to its texts.
+void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path, CatalogueRow row,
+                       StringGrid& table, int rowIndex, UnreadableFiles& unreadable);
 
 // Fills row rowIndex (which exists and is empty) of a catalogue table from the
 // replay file at path, with the window's current words and the tanks.ini
-// store opened for this one row; an unreadable file is told at once.
+// store opened for this one row; the status bar names a replay that opened
+// and repaints, and an unreadable file is told at once.
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table);
 
 }  // namespace vantrel

@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
 #include "tables/grid_operations.h"
@@ -78,10 +79,16 @@ const CatalogueRows& CataloguePage::rowsOf(const StringGrid& table) const {
     return table.name() == kFavouriteReplays ? favouriteRows_ : allRows_;
 }
 
-void CataloguePage::presentBoth() {
-    allRows_.present(allReplays());
-    favouriteRows_.present(favouriteReplays());
+void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
+    // The text of the box, also when it was typed while a long operation held the commands back.
+    rows.setFilter(context_.window.text(kFilterField));
+    rows.present(table);
     showReplayCount();
+}
+
+void CataloguePage::presentBoth() {
+    present(allRows_, allReplays());
+    present(favouriteRows_, favouriteReplays());
 }
 
 void CataloguePage::showReplayCount() {
@@ -93,12 +100,7 @@ void CataloguePage::showReplayCount() {
                                             rows.totalCount(), QLocale::system()));
 }
 
-void CataloguePage::ed_ReplaysFilterChange() {
-    const QString text = context_.window.text(kFilterField);
-    allRows_.setFilter(text);
-    favouriteRows_.setFilter(text);
-    presentBoth();
-}
+void CataloguePage::ed_ReplaysFilterChange() { presentBoth(); }
 
 void CataloguePage::unmarkNew(const QStringList& paths) {
     for (const QString& path : paths) newReplays_.remove(path);
@@ -164,7 +166,9 @@ void CataloguePage::bt_AddToFavoritesClick() {
     const std::vector<int> selected = allRows_.selectedRows();
     QSet<QString> moved;
     std::vector<FileFailure> failures;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
+        if (!operation.itemDone()) break;
         const QString path = all.cell(kCataloguePathColumn, *row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
@@ -207,7 +211,9 @@ void CataloguePage::bt_DeleteSelectedClick() {
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
     QSet<QString> recycled;
     QStringList refused;
+    LongOperation operation(context_.window, context_.desktop, {});
     for (const QString& file : files) {
+        if (!operation.itemDone()) break;
         if (RecycleReplayFile(context_.desktop, file))
             recycled.insert(file);
         else
@@ -268,7 +274,7 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
     }
     CatalogueRows& rows = rowsOf(sender);
     rows.sort(column, sort_.descending);
-    rows.present(sender);
+    present(rows, sender);
 }
 
 }  // namespace vantrel

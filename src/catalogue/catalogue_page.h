@@ -100,7 +100,8 @@ private:
     void showTab(const QString& page);
     CatalogueRows& rowsOf(const StringGrid& table);
     const CatalogueRows& rowsOf(const StringGrid& table) const;
-    // Both tables show their rows as the filter leaves them.
+    // The table shows its rows as the filter box leaves them; the count follows.
+    void present(CatalogueRows& rows, StringGrid& table);
     void presentBoth();
     void showReplayCount();
     // Opening a replay (or its leaving) ends its mark of a new one.

@@ -242,7 +242,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
 CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts) {
     // One handle serves as the open test and for the block reader.
     QFile file;
-    if (!OpenRegularFile(file, path)) {
+    if (!OpenReplayFile(file, path)) {
         CatalogueRow row = errorRow(path, texts);
         row.opened = false;
         return row;

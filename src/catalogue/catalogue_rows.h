@@ -22,6 +22,10 @@ public:
     void adopt(const StringGrid& table, const QStringList& files);
     // False until the first scan: before it the table shows no replays.
     bool filled() const { return filled_; }
+    // A scan rewrites the table and lets input through meanwhile: until
+    // adopt() no table row stands for a file, so a click then picks nothing
+    // and the selection waits for the new rows.
+    void rebuilding() { shown_.clear(); }
 
     // Rows holding the text in a shown column, letter case ignored, are
     // shown; the empty text shows every row. Takes effect with present().

@@ -66,11 +66,10 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
     for (const QString& path : changes.changed) rows.replace(path, readRow(path));
     context_.window.setText(QStringLiteral("StatusBar"), QString());
 
-    rows.present(table);
+    present(rows, table);
     for (const QStringList* paths : {&added, &changes.changed})
         for (const QString& path : *paths)
             if (const auto row = rows.rowOfFile(path)) FitColumnsToRow(table, *row);
-    showReplayCount();
     return changes.settling || deferred;
 }
 

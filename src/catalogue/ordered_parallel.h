@@ -22,6 +22,7 @@ inline int ReadingWorkerCount() {
 // Computes compute(i) for every i in [0, count) on up to `workers` threads and
 // hands each result to deliver(i, result) on the calling thread, strictly in
 // index order, so the caller sees exactly what a sequential loop would give.
+// deliver returns false to stop: no later index is delivered.
 // compute must be safe to run concurrently with itself; deliver runs only on
 // the caller's thread. An exception of compute is rethrown on the caller's
 // thread when its index comes up; one of deliver stops the workers.
@@ -30,7 +31,8 @@ void OrderedParallelFor(int count, int workers, Compute compute, Deliver deliver
     if (count <= 0) return;
     workers = std::min(workers, count);
     if (workers <= 1) {
-        for (int i = 0; i < count; ++i) deliver(i, compute(i));
+        for (int i = 0; i < count; ++i)
+            if (!deliver(i, compute(i))) return;
         return;
     }
 
@@ -80,16 +82,28 @@ void OrderedParallelFor(int count, int workers, Compute compute, Deliver deliver
     } joiner{threads, stop};
     for (int w = 0; w < workers; ++w) threads.emplace_back(work);
 
-    for (int i = 0; i < count; ++i) {
-        Slot& slot = pending[static_cast<std::size_t>(i)];
+    // The caller takes every result that is ready in one go: one lock and one
+    // wake-up per batch, not per index.
+    std::vector<std::pair<int, Result>> batch;
+    for (int i = 0; i < count;) {
+        batch.clear();
+        std::exception_ptr error;
         {
             std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return slot.done; });
+            ready.wait(lock, [&] { return pending[static_cast<std::size_t>(i)].done; });
+            for (; i < count && pending[static_cast<std::size_t>(i)].done; ++i) {
+                Slot& slot = pending[static_cast<std::size_t>(i)];
+                if (slot.error) {
+                    error = slot.error;
+                    break;
+                }
+                batch.emplace_back(i, std::move(*slot.result));
+                slot.result.reset();
+            }
         }
-        if (slot.error) std::rethrow_exception(slot.error);
-        Result result = std::move(*slot.result);
-        slot.result.reset();
-        deliver(i, std::move(result));
+        for (auto& [index, result] : batch)
+            if (!deliver(index, std::move(result))) return;
+        if (error) std::rethrow_exception(error);
     }
 }
 

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/ordered_parallel.h"
 #include "catalogue/replay_files.h"
+#include "model/long_operation.h"
 #include "tables/grid_operations.h"
 
 namespace vantrel {
@@ -25,6 +27,13 @@ void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringG
     for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
 }
 
+// A cancelled scan keeps the rows it built: the all-replays table fills from
+// row 1 down, then the favourites; the rows not reached go.
+void dropRowsNotBuilt(StringGrid& all, StringGrid& favourites, int allCount, int built) {
+    all.setRowCount(1 + std::min(built, allCount));
+    favourites.setRowCount(1 + std::max(built - allCount, 0));
+}
+
 }  // namespace
 
 void CataloguePage::ProcessReplays() {
@@ -40,6 +49,8 @@ void CataloguePage::ProcessReplays() {
     favouritesList.clear();
     ClearGridData(all);
     ClearGridData(favourites);
+    allRows_.rebuilding();
+    favouriteRows_.rebuilding();
 
     const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
     const QString mask = QStringLiteral("*.wotreplay");
@@ -65,25 +76,44 @@ void CataloguePage::ProcessReplays() {
     appendItems(items, allList.items(), all);
     appendItems(items, favouritesList.items(), favourites);
 
-    // Reading and decoding run on workers; everything the window sees (status,
-    // message, tone, the row, progress) happens here, row by row in scan order,
-    // exactly as a sequential scan would do it. The words and the tank-name
-    // store are taken once: nothing can change them while the scan runs.
+    // Reading and decoding run on workers; everything the window sees (message,
+    // tone, the row) happens here, row by row in scan order, exactly as a
+    // sequential scan would do it. The words and the tank-name store are taken
+    // once: nothing can change them while the scan runs. The status, the
+    // progress and the rows reach the screen at the operation's pace.
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
     UnreadableFiles unreadable;
+    const QString statusBar = QStringLiteral("StatusBar");
+    QString lastOpened;
+    // Rows between two showings reach the views as one change.
+    std::optional<StringGrid::Batch> allRows, favouriteRows;
+    LongOperation operation(window, context_.desktop, [&] {
+        allRows.reset();
+        favouriteRows.reset();
+        if (!lastOpened.isEmpty()) window.setText(statusBar, texts.currentReplay + QLatin1Char(' ') + lastOpened);
+        window.progressChanged();
+    });
+    int built = 0;
     OrderedParallelFor<CatalogueRow>(
         int(items.size()), scanWorkers_,
         [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
         [&](int i, CatalogueRow row) {
             const ScanItem& item = items[std::size_t(i)];
+            if (!allRows) {
+                allRows.emplace(all);
+                favouriteRows.emplace(favourites);
+            }
+            if (row.opened) lastOpened = item.path;
             // Writing the row also widens the columns to its texts.
-            WriteCatalogueRow(context_, store, item.path, texts, std::move(row), *item.table, item.row,
-                              unreadable);
+            WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;
-            window.progressChanged();
-            context_.desktop.repaint();
+            ++built;
+            return operation.itemDone();
         });
+    allRows.reset();
+    favouriteRows.reset();
+    if (built < int(items.size())) dropRowsNotBuilt(all, favourites, allList.count(), built);
 
     window.setVisible(QStringLiteral("SeriesProgress"), false);
     window.setText(QStringLiteral("StatusBar"), QString());

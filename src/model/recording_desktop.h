@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,15 +30,35 @@ public:
     void tone(int hertz, int milliseconds) override;
     std::optional<QString> chooseReplayFile() override;
     std::optional<QString> chooseFolder(const QString& prompt) override;
+    // Answers from saveFiles; an empty queue accepts the proposal (in
+    // saveFolder instead of the proposed folder when that is set).
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
+                                          const QString& filter) override;
     void open(const QString& target) override;
     bool moveToTrash(const QString& path) override;
-    void processEvents() override { ++processEventsCalls; }
+    void processEvents() override {
+        ++processEventsCalls;
+        if (onProcessEvents) onProcessEvents();
+    }
     void repaint() override { ++repaintCalls; }
+    // A clock that moves on by clockStep at every reading: by default a long
+    // operation shows its progress and lets events through after every item,
+    // the same in every run.
+    std::chrono::steady_clock::time_point now() const override {
+        clockTime += clockStep;
+        return clockTime;
+    }
+
+    // Runs where the window would let events through: a click arriving in the
+    // middle of a long operation.
+    std::function<void()> onProcessEvents;
 
     // What the fake answers next; an empty queue gives Ok, Cancel and nothing.
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> replayFiles;
     std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<QString>> saveFiles;
+    QString saveFolder;
     // Where moveToTrash moves files (a folder inside the test's temporary home);
     // empty means the trash refuses.
     QString trashFolder;
@@ -46,10 +67,14 @@ public:
     std::vector<Tone> tones;
     QStringList opened;
     QStringList folderPrompts;
+    // Each save dialog shown: title, proposed full name, filter.
+    std::vector<QStringList> saveDialogs;
     QStringList trashed;
     std::vector<Event> events;
     int processEventsCalls = 0;
     int repaintCalls = 0;
+    std::chrono::steady_clock::duration clockStep = std::chrono::milliseconds(40);
+    mutable std::chrono::steady_clock::time_point clockTime{};
 };
 
 }  // namespace vantrel

@@ -61,6 +61,11 @@ public:
     // events through; commands that would rewrite its tables wait for its end.
     bool busy() const { return busy_; }
     void setBusy(bool busy) { busy_ = busy; }
+    // The user asked the long operation in progress to stop (Esc, closing the
+    // window); it stops between two items.
+    bool cancelRequested() const { return cancelRequested_; }
+    void requestCancel() { cancelRequested_ = busy_; }
+    void clearCancelRequest() { cancelRequested_ = false; }
 
     // The page shown by a tab control, by the page's name.
     QString currentTab(const QString& tabControl) const { return tabs_.value(tabControl); }
@@ -97,6 +102,7 @@ private:
     std::map<QString, ListControl> lists_;
     ProgressState progress_;
     bool busy_ = false;
+    bool cancelRequested_ = false;
     std::map<QString, std::unique_ptr<StringGrid>> grids_;
     std::shared_ptr<const TextMeasurer> measurer_;
     std::vector<Listener> listeners_;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <array>
+#include <fcntl.h>
 
 namespace vantrel {
 
@@ -138,9 +139,18 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
     return blocks;
 }
 
+bool OpenReplayFile(QFile& file, const QString& path) {
+    if (!OpenRegularFile(file, path)) return false;
+#ifdef POSIX_FADV_RANDOM
+    // Only advice: a system that ignores it reads more, never differently.
+    if (const int fd = file.handle(); fd >= 0) posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+#endif
+    return true;
+}
+
 std::optional<ReplayBlocks> ReadReplayFile(const QString& path) {
     QFile file;
-    if (!OpenRegularFile(file, path)) return std::nullopt;
+    if (!OpenReplayFile(file, path)) return std::nullopt;
     return ReadReplayBlocks(file);
 }
 

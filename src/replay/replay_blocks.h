@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 namespace vantrel {
@@ -26,6 +27,12 @@ std::optional<ReplayBlocks> ReadReplayFile(const QString& path);
 
 // The same, showing replayClosedMessage() when it returns nothing.
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop);
+
+// Opens the regular file at path read-only for the block reader
+// (OpenRegularFile). The reader needs the file's head only, so the system is
+// told not to read ahead: a scan of thousands of replays then takes from disk
+// little more than their headers.
+bool OpenReplayFile(QFile& file, const QString& path);
 
 // The same from an open, seekable device positioned at its start; nothing on
 // a read error (no message).

@@ -3,6 +3,7 @@
 #include "base/file_failure.h"
 #include "base/user_locale.h"
 #include "model/desktop.h"
+#include "model/long_operation.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
 #include "refdata/region_portals.h"
@@ -30,14 +31,12 @@ class RunLock {
 public:
     RunLock(bool& running, WindowState& window) : running_(running), window_(window) {
         running_ = true;
-        window_.setBusy(true);
         window_.setEnabled(kRunButton, false);
     }
     ~RunLock() {
         window_.setVisible(kProgress, false);
         window_.setEnabled(kRunButton, true);
         running_ = false;
-        window_.setBusy(false);
     }
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;
@@ -72,6 +71,7 @@ void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
         ClearGridData(*grid);
     }
     ClearGridData(window.grid(kSummaryGrid));
+    window.grid(kEnemiesGrid).setRowCount(1);
 }
 
 void removeEmptyRows(const SeriesGrids& grids) {
@@ -82,14 +82,19 @@ void removeEmptyRows(const SeriesGrids& grids) {
 }
 
 void setColumnWidths(WindowState& window, const SeriesGrids& grids) {
-    const int columns = grids.exp().columnCount();
-    for (int c = 0; c < columns; ++c) {
-        int width = 0;
-        for (const StringGrid* grid : grids) width = std::max(width, GridColumnWidth(*grid, c));
-        for (StringGrid* grid : grids) grid->setColumnWidth(c, width);
+    std::vector<int> widths(std::size_t(grids.exp().columnCount()), 0);
+    for (const StringGrid* grid : grids) {
+        const std::vector<int> own = GridColumnWidths(*grid);
+        for (std::size_t c = 0; c < widths.size() && c < own.size(); ++c) widths[c] = std::max(widths[c], own[c]);
+    }
+    for (StringGrid* grid : grids) {
+        StringGrid::Batch batch(*grid);
+        for (int c = 0; c < int(widths.size()); ++c) grid->setColumnWidth(c, widths[std::size_t(c)]);
     }
     StringGrid& summary = window.grid(kSummaryGrid);
-    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, GridColumnWidth(summary, c));
+    const std::vector<int> summaryWidths = GridColumnWidths(summary);
+    StringGrid::Batch batch(summary);
+    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, summaryWidths[std::size_t(c)]);
 }
 
 }  // namespace
@@ -120,6 +125,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     window.setVisible(kProgress, true);
 
     const auto started = std::chrono::steady_clock::now();
+    int done = 0;
     UnreadableFiles unreadable;
     MovedReplays moved;
     {
@@ -127,12 +133,15 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         const TankNames names = TankNamesFor(context_, store);
         const int firstRow = grids.exp().fixedRows();
         SeriesRun run(window, context_.desktop, names, firstRow);
-        for (int i = 0; i < count; ++i) {
-            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[i]);
-            SeriesAnalysis(run, replays[i], i, firstRow);
-            progress.position = i;
+        LongOperation operation(window, context_.desktop, [&] {
+            window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
+            progress.position = done - 1;
             window.progressChanged();
-            if (i % 3 == 0) context_.desktop.processEvents();
+        });
+        while (done < count) {
+            SeriesAnalysis(run, replays[done], done, firstRow);
+            ++done;
+            if (!operation.itemDone()) break;
         }
         unreadable = run.unreadable;
         moved = run.moved;
@@ -140,6 +149,9 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
+    // A stopped run is finished over the battles it read.
+    if (done < count)
+        for (StringGrid* grid : grids) grid->setColumnCount(done + 2);
 
     if (window.checked(kAdditional)) AdditionalFinalize(window);
 
@@ -149,7 +161,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     AddSupportSummaryColumns(window, grids[SupportTable]);
     AddShotsSummaryColumns(window, grids[ShotsTable]);
 
-    const int total = count + 2;
+    const int total = done + 2;
     for (int c = total; c < total + 2; ++c) grids[SupportTable].setCell(c, 2, grids.exp().cell(c, 2));
 
     if (window.checked(kToBegin)) {

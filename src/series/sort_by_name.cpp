@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "tables/string_grid.h"
@@ -13,17 +14,17 @@ void SortByName(StringGrid& grid, int column) {
     if (grid.rowCount() - first < 2) return;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QStringList> rows;
-    rows.reserve(std::size_t(grid.rowCount() - first));
-    for (int row = first; row < grid.rowCount(); ++row) rows.push_back(grid.rowTexts(row));
-    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
-        const QString& x = a[column];
-        const QString& y = b[column];
+    // Sorting row numbers and moving the rows once keeps a wide series from
+    // copying every row whole.
+    std::vector<int> order(std::size_t(grid.rowCount() - first));
+    std::iota(order.begin(), order.end(), first);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QString& x = grid.cell(column, a);
+        const QString& y = grid.cell(column, b);
         if (x.isEmpty() || y.isEmpty()) return !x.isEmpty() && y.isEmpty();
         return collator.compare(x, y) < 0;
     });
-    StringGrid::Batch batch(grid);
-    for (std::size_t i = 0; i < rows.size(); ++i) grid.assignRow(first + int(i), rows[i]);
+    grid.reorderRows(first, order);
 }
 
 }  // namespace vantrel

@@ -32,6 +32,14 @@ std::optional<std::int64_t> integerValue(const QString& cell) {
     return TryReadInteger(CellValue(QStringView(cell)));
 }
 
+// Calls visit with the text of every filled battle cell of the row (columns 2
+// to total - 1), left to right: a wide series fills few cells of a row.
+template <class Visit>
+void forEachBattleCell(const StringGrid& grid, int row, int total, Visit visit) {
+    for (const FilledCell& cell : grid.filledCells(row))
+        if (cell.column >= 2 && cell.column < total) visit(cell.text);
+}
+
 QString average(std::int64_t sum, int count) {
     return count == 0 ? QStringLiteral("0") : DecimalText2(float((long double)sum / count));
 }
@@ -71,12 +79,12 @@ void AddSummaryColumns(WindowState& window, StringGrid& grid) {
         if (!hasName(grid, row)) continue;
         std::int64_t sum = 0;
         int count = 0;
-        for (int column = 2; column < total; ++column) {
-            if (const auto value = integerValue(grid.cell(column, row))) {
+        forEachBattleCell(grid, row, total, [&](const QString& cell) {
+            if (const auto value = integerValue(cell)) {
                 sum += *value;
                 ++count;
             }
-        }
+        });
         grid.setCell(total, row, QString::number(sum));
         grid.setCell(total + 1, row, average(sum, count));
     }
@@ -89,17 +97,15 @@ void AddSupportSummaryColumns(WindowState& window, StringGrid& grid) {
         if (!hasName(grid, row)) continue;
         std::int64_t radio = 0, track = 0;
         int count = 0;
-        for (int column = 2; column < total; ++column) {
-            const QString& cell = grid.cell(column, row);
-            if (cell.isEmpty()) continue;
+        forEachBattleCell(grid, row, total, [&](const QString& cell) {
             const auto halves = SplitPair(CellValue(cell));
-            if (!halves) continue;
+            if (!halves) return;
             const auto r = TryReadInteger(halves->first), t = TryReadInteger(halves->second);
-            if (!r || !t) continue;
+            if (!r || !t) return;
             radio += *r;
             track += *t;
             if (*r + *t != 0) ++count;
-        }
+        });
         grid.setCell(total, row, PairText(radio, track));
         grid.setCell(total + 1, row,
                      count == 0 ? PairText(0, 0)
@@ -115,9 +121,7 @@ void AddShotsSummaryColumns(WindowState& window, StringGrid& grid) {
         if (!hasName(grid, row)) continue;
         std::array<std::int64_t, 4> sums{};
         int count = 0;
-        for (int column = 2; column < total; ++column) {
-            const QString& cell = grid.cell(column, row);
-            if (cell.isEmpty()) continue;
+        forEachBattleCell(grid, row, total, [&](const QString& cell) {
             const ShotsParts parts = SplitShots(CellValue(cell));
             bool any = false;
             int i = 0;
@@ -130,7 +134,7 @@ void AddShotsSummaryColumns(WindowState& window, StringGrid& grid) {
                 ++i;
             }
             if (any) ++count;
-        }
+        });
         grid.setCell(total, row,
                      ShotsText(QString::number(sums[0]), QString::number(sums[1]), QString::number(sums[2]),
                                QString::number(sums[3])));

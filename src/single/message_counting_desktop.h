@@ -21,10 +21,15 @@ public:
     std::optional<QString> chooseFolder(const QString& prompt) override {
         return inner_.chooseFolder(prompt);
     }
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
+                                          const QString& filter) override {
+        return inner_.chooseSaveFile(title, proposedPath, filter);
+    }
     void open(const QString& target) override { inner_.open(target); }
     bool moveToTrash(const QString& path) override { return inner_.moveToTrash(path); }
     void processEvents() override { inner_.processEvents(); }
     void repaint() override { inner_.repaint(); }
+    std::chrono::steady_clock::time_point now() const override { return inner_.now(); }
 
 private:
     Desktop& inner_;

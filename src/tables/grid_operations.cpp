@@ -1,6 +1,7 @@
 #include "tables/grid_operations.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vantrel {
 
@@ -11,6 +12,16 @@ int WidestText(const StringGrid& grid, int column) {
     return widest;
 }
 
+// The widest text of every column in one pass over the filled cells: an empty
+// cell is never the widest.
+std::vector<int> WidestTexts(const StringGrid& grid) {
+    std::vector<int> widest(std::size_t(grid.columnCount()), 0);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (const FilledCell& cell : grid.filledCells(r))
+            widest[std::size_t(cell.column)] = std::max(widest[std::size_t(cell.column)], grid.textWidth(cell.text));
+    return widest;
+}
+
 bool Shown(const StringGrid& grid, int column) { return grid.columnWidth(column) > 0; }
 }  // namespace
 
@@ -18,8 +29,7 @@ void ClearGridData(StringGrid& grid) {
     StringGrid::Batch batch(grid);
     grid.setSortMark({});
     for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.columnCount(); ++c)
-            if (!grid.cell(c, r).isEmpty()) grid.setCell(c, r, QString());
+        while (!grid.filledCells(r).empty()) grid.setCell(grid.filledCells(r).back().column, r, QString());
 }
 
 void DeleteGridRow(StringGrid& grid, int row) {
@@ -31,10 +41,17 @@ int GridColumnWidth(const StringGrid& grid, int column) {
     return WidestText(grid, column) + grid.gridLineWidth() + 7;
 }
 
+std::vector<int> GridColumnWidths(const StringGrid& grid) {
+    std::vector<int> widths = WidestTexts(grid);
+    for (int& width : widths) width += grid.gridLineWidth() + 7;
+    return widths;
+}
+
 void AutoSizeGridColumns(StringGrid& grid) {
     StringGrid::Batch batch(grid);
+    const std::vector<int> widest = WidestTexts(grid);
     for (int c = 0; c < grid.columnCount(); ++c)
-        if (Shown(grid, c)) grid.setColumnWidth(c, WidestText(grid, c) + grid.gridLineWidth() + 10);
+        if (Shown(grid, c)) grid.setColumnWidth(c, widest[std::size_t(c)] + grid.gridLineWidth() + 10);
 }
 
 void FitColumnsToRow(StringGrid& grid, int row) {

@@ -2,6 +2,8 @@
 
 #include "tables/string_grid.h"
 
+#include <vector>
+
 namespace vantrel {
 
 // Operations on whole tables. Data rows are the rows below the fixed rows; they
@@ -18,6 +20,8 @@ void DeleteGridRow(StringGrid& grid, int row);
 // The widest text of the column (title rows included, whole stored texts with
 // their meta parts) plus the grid line width plus 7.
 int GridColumnWidth(const StringGrid& grid, int column);
+// GridColumnWidth of every column, in one pass over the filled cells.
+std::vector<int> GridColumnWidths(const StringGrid& grid);
 // Every shown column becomes as wide as its widest text plus the grid line width plus 10.
 void AutoSizeGridColumns(StringGrid& grid);
 // Widens every shown column narrower than the text of its cell in `row` plus the

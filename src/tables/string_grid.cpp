@@ -22,10 +22,8 @@ StringGrid::StringGrid(QString name, int columns, int rows, int fixedColumns, in
 
 void StringGrid::setColumnCount(int columns) {
     columns = std::max(columns, 0);
-    for (auto& row : cells_) {
-        if (row.size() > columns) row.erase(row.begin() + columns, row.end());
-        while (row.size() < columns) row.append(QString());
-    }
+    for (Row& row : cells_)
+        while (!row.empty() && row.back().column >= columns) row.pop_back();
     widths_.resize(size_t(columns), defaultColumnWidth_);
     columns_ = columns;
     // Scrolling never reaches into the title columns, whatever the new size.
@@ -36,9 +34,7 @@ void StringGrid::setColumnCount(int columns) {
 
 void StringGrid::setRowCount(int rows) {
     rows = std::max(rows, 0);
-    QStringList emptyRow;
-    for (int c = 0; c < columns_; ++c) emptyRow.append(QString());
-    cells_.resize(size_t(rows), emptyRow);
+    cells_.resize(size_t(rows));
     rows_ = rows;
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows_ - 1, fixedRows_));
     changed();
@@ -80,7 +76,7 @@ void StringGrid::reorderRows(int first, const std::vector<int>& sourceRows) {
     std::vector<bool> placed(size_t(count), false);
     for (int start = 0; start < count; ++start) {
         if (placed[size_t(start)]) continue;
-        QStringList carried = std::move(cells_[size_t(first + start)]);
+        Row carried = std::move(cells_[size_t(first + start)]);
         int target = start;
         for (int source = sourceRows[size_t(target)] - first; source != start;
              source = sourceRows[size_t(target)] - first) {
@@ -102,26 +98,61 @@ void StringGrid::removeRow(int row) {
     changed();
 }
 
+namespace {
+template <class Row>
+auto findColumn(Row& row, int column) {
+    return std::lower_bound(row.begin(), row.end(), column,
+                            [](const FilledCell& cell, int c) { return cell.column < c; });
+}
+}  // namespace
+
 const QString& StringGrid::cell(int column, int row) const {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kEmpty;
-    return cells_[size_t(row)][column];
+    const Row& cells = cells_[size_t(row)];
+    const auto it = findColumn(cells, column);
+    return it != cells.end() && it->column == column ? it->text : kEmpty;
 }
 
 void StringGrid::setCell(int column, int row, const QString& text) {
     checkInside(column, row);
-    cells_[size_t(row)][column] = text;
+    // The text may be a cell of this row, which the insertion below can move.
+    QString kept = text;
+    Row& cells = cells_[size_t(row)];
+    if (cells.empty() || cells.back().column < column) {
+        if (!kept.isEmpty()) cells.push_back({column, std::move(kept)});
+    } else {
+        const auto it = findColumn(cells, column);
+        if (it != cells.end() && it->column == column) {
+            if (kept.isEmpty())
+                cells.erase(it);
+            else
+                it->text = std::move(kept);
+        } else if (!kept.isEmpty()) {
+            cells.insert(it, {column, std::move(kept)});
+        }
+    }
     changed();
 }
 
-QStringList StringGrid::rowTexts(int row) const {
+std::span<const FilledCell> StringGrid::filledCells(int row) const {
     checkRow(row);
     return cells_[size_t(row)];
 }
 
+QStringList StringGrid::rowTexts(int row) const {
+    checkRow(row);
+    QStringList texts(columns_);
+    for (const FilledCell& cell : cells_[size_t(row)]) texts[cell.column] = cell.text;
+    return texts;
+}
+
 void StringGrid::assignRow(int row, const QStringList& texts) {
     checkRow(row);
-    QStringList& target = cells_[size_t(row)];
-    for (int c = 0; c < columns_; ++c) target[c] = c < texts.size() ? texts[c] : QString();
+    Row cells;
+    const int count = std::min(columns_, int(texts.size()));
+    for (int c = 0; c < count; ++c)
+        if (!texts[c].isEmpty()) cells.push_back({c, texts[c]});
+    cells_[size_t(row)] = std::move(cells);
     changed();
 }
 
@@ -129,7 +160,7 @@ QStringList StringGrid::columnTexts(int column) const {
     checkColumn(column);
     QStringList texts;
     texts.reserve(rows_);
-    for (const auto& row : cells_) texts.append(row[column]);
+    for (int r = 0; r < rows_; ++r) texts.append(cell(column, r));
     return texts;
 }
 
@@ -138,7 +169,7 @@ std::optional<int> StringGrid::findInColumn(int column, const QString& text) con
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (int r = 0; r < rows_; ++r)
-        if (collator.compare(cells_[size_t(r)][column], text) == 0) return r;
+        if (collator.compare(cell(column, r), text) == 0) return r;
     return std::nullopt;
 }
 

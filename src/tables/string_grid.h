@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vantrel {
@@ -17,9 +18,17 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// A cell that holds a text, as a row stores it.
+struct FilledCell {
+    int column = 0;
+    QString text;
+};
+
 // A table of text cells with fixed title rows and columns: the store of every
 // result the window shows. Cells are addressed (column, row) as in the tables
-// the analyses describe.
+// the analyses describe. Only cells that hold a text take memory: a series of
+// thousands of battles with new players in each fills few cells of a
+// players x battles table.
 class StringGrid {
 public:
     StringGrid(QString name, int columns, int rows, int fixedColumns, int fixedRows,
@@ -38,6 +47,10 @@ public:
 
     const QString& cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
+
+    // The cells of a row that hold a text, left to right: loops over a wide,
+    // thinly filled table visit these instead of every column.
+    std::span<const FilledCell> filledCells(int row) const;
 
     QStringList rowTexts(int row) const;
     void assignRow(int row, const QStringList& texts);
@@ -110,7 +123,8 @@ private:
     int columns_, rows_, fixedColumns_, fixedRows_;
     int defaultColumnWidth_, defaultRowHeight_;
     int topRow_, leftColumn_, visibleRowCount_ = 0;
-    std::vector<QStringList> cells_;  // one list per row, columns_ texts each
+    using Row = std::vector<FilledCell>;  // sorted by column, no empty texts
+    std::vector<Row> cells_;
     std::vector<int> widths_;
     SortMark sortMark_;
     std::shared_ptr<const TextMeasurer> measurer_;

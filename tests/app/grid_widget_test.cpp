@@ -171,11 +171,36 @@ TEST_F(GridWidgetTest, TheSortedColumnsLastTitleRowShowsTheDirection) {
 TEST_F(GridWidgetTest, ScrollBarsFollowTheGridAndMoveIt) {
     GridWidget& w = widget({});
     grid.setTopRow(12);
+    QApplication::processEvents();  // the scroll bars follow when events are processed
     EXPECT_EQ(w.verticalScrollBar()->value(), 12);
     w.verticalScrollBar()->setValue(5);
     EXPECT_EQ(grid.topRow(), 5);
     EXPECT_GT(grid.visibleRowCount(), 5);
     EXPECT_EQ(w.verticalScrollBar()->maximum(), 30 - grid.visibleRowCount());
+}
+
+TEST(GridWidgetPaint, AWideThinTableDrawsOnlyTheCellsInView) {
+    // A series of 2,000 battles with new players in each: 30,000 rows, 2,004 columns.
+    StringGrid wide("SeriesGridExp", 2004, 30003, 1, 3, 60, 18);
+    for (int r = 3; r < wide.rowCount(); ++r) wide.setCell(2 + (r - 3) / 15, r, QStringLiteral("1234;0;true"));
+    wide.setTopRow(15000);
+    wide.setLeftColumn(1000);
+    GridWidget view(wide, {});
+    view.resize(400, 300);
+    int drawn = 0;
+    std::vector<GridCell> cells;
+    view.onDrawCell = [&](StringGrid&, int column, int row, const CellRect&, Canvas&) {
+        ++drawn;
+        cells.push_back({column, row});
+    };
+    view.grab();
+    // 400 x 300 pixels hold at most 7 columns of 61 and 17 rows of 19 pixels.
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, 7 * 17);
+    for (const GridCell& cell : cells) {
+        EXPECT_TRUE(cell.column == 0 || (cell.column >= 1000 && cell.column < 1007)) << cell.column;
+        EXPECT_TRUE(cell.row < 3 || (cell.row >= 15000 && cell.row < 15017)) << cell.row;
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(ProcessReplaysTest, ACancelledOrMissingFolderChangesNothing) {
     EXPECT_EQ(all().rowCount(), 19);
 }
 
-TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceRowByRow) {
+TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceAtEveryShowing) {
     QStringList written;
     for (int i = 0; i < 5; ++i)
         written.append(writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle()));
@@ -114,7 +114,46 @@ TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceRowByRow) {
     EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(window.progress().maximum, 6);
     EXPECT_FALSE(window.visible("SeriesProgress"));
-    EXPECT_GE(desktop.repaintCalls, 6);
+    EXPECT_EQ(desktop.processEventsCalls, 6) << "the fake clock lets every row be shown";
+    EXPECT_FALSE(window.busy());
+}
+
+TEST_F(ProcessReplaysTest, RowsReachTheWindowAtABoundedRate) {
+    for (int i = 0; i < 12; ++i) writeReplay(QString("r%1.wotreplay").arg(i, 2, 10, QChar('0')), CatalogueBattle());
+    // 10 ms a row against a pace of 33 ms: rows 1, 5 and 9 are shown.
+    desktop.clockStep = std::chrono::milliseconds(10);
+    int notifications = 0;
+    all().setChangeListener([&] { ++notifications; });
+    bool busyMeanwhile = false;
+    desktop.onProcessEvents = [&] { busyMeanwhile = window.busy(); };
+    page.bt_RefreshClick();
+    EXPECT_EQ(desktop.processEventsCalls, 3);
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_FALSE(window.busy());
+    EXPECT_LE(notifications, 8) << "rows between two showings are one change of the table";
+    EXPECT_EQ(all().rowCount(), 13);
+    for (int r = 1; r <= 12; ++r) EXPECT_FALSE(all().cell(kCataloguePathColumn, r).isEmpty()) << r;
+}
+
+TEST_F(ProcessReplaysTest, ACancelledScanKeepsTheRowsItBuilt) {
+    for (int i = 0; i < 6; ++i) writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle());
+    writeReplay("f.wotreplay", CatalogueBattle(), favouritesFolder());
+    desktop.onProcessEvents = [&] {
+        if (desktop.processEventsCalls == 2) window.requestCancel();  // Esc after the second row
+    };
+    page.bt_RefreshClick();
+    ASSERT_EQ(all().rowCount(), 3);
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).endsWith("r5.wotreplay"));
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, 2).endsWith("r4.wotreplay"));
+    EXPECT_EQ(favourites().rowCount(), 1) << "the favourites were not reached";
+    EXPECT_FALSE(window.visible("SeriesProgress"));
+    EXPECT_EQ(window.text("StatusBar"), "");
+    EXPECT_FALSE(window.cancelRequested()) << "the next scan starts afresh";
+
+    desktop.onProcessEvents = {};
+    page.bt_RefreshClick();
+    EXPECT_EQ(all().rowCount(), 7);
+    EXPECT_EQ(favourites().rowCount(), 2);
 }
 
 TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {

@@ -90,6 +90,26 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
     }
 }
 
+TEST_F(StaleSelectionTest, AClickWhileAScanRewritesTheTablePicksNothing) {
+    scanFive();
+    // Sorted by experience ascending, row 1 is r1; the rescan writes r5 there.
+    page.ResetSortState();
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    page.setSelectedRows("sg_AllReplays", 4, 5);  // r4, r5
+    int clicks = 0;
+    desktop.onProcessEvents = [&] {
+        if (clicks++ == 2) page.setSelectedRows("sg_AllReplays", 1, 1);
+    };
+    page.bt_RefreshClick();
+    desktop.onProcessEvents = nullptr;
+    ASSERT_GT(clicks, 2);
+    // The click replaced the pick but met no replay: nothing is picked, Delete asks nothing.
+    EXPECT_TRUE(page.selectedRows(all()).empty());
+    EXPECT_TRUE(deleteSelected().isEmpty());
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
 TEST_F(StaleSelectionTest, AfterADeletionNothingIsSelected) {
     scanFive();
     page.setSelectedRows("sg_AllReplays", 1, 2);

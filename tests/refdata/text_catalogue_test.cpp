@@ -18,10 +18,11 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
     // the three words of the single-battle analysis' own failure messages, the six battle
     // types of current clients, the word of a battle counted twice, the words of the
-    // unreadable-files message and of the series' moved replays, and the catalogue's filter
-    // caption, its two counts and the two words of its file messages.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 219);
-    EXPECT_EQ(mainWindowTexts().size(), 263u);
+    // unreadable-files message and of the series' moved replays, the nine words of the charts
+    // page and the enemies' name in the exports (their table's titles reuse keys), and the
+    // catalogue's filter caption, its two counts and the two words of its file messages.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 229);
+    EXPECT_EQ(mainWindowTexts().size(), 283u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 10);
     EXPECT_EQ(aboutBoxTexts().size(), 10u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

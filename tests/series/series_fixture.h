@@ -26,14 +26,7 @@ namespace vantrel::testing {
 
 // A desktop whose event processing can run code in the middle of a run, the
 // way a user's click arrives while the run lets input through.
-class HookedDesktop : public FakeDesktop {
-public:
-    void processEvents() override {
-        FakeDesktop::processEvents();
-        if (onProcessEvents) onProcessEvents();
-    }
-    std::function<void()> onProcessEvents;
-};
+using HookedDesktop = FakeDesktop;
 
 // A started window with the Russian texts (no tanks.ini and no name lists in
 // the program folder, so tank names show their tags), a comma as the decimal separator,

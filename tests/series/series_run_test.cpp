@@ -168,7 +168,7 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     int calls = 0;
     QStringList columnDuring;
     desktop.onProcessEvents = [&] {
-        if (++calls != 2) return;  // after the fourth replay
+        if (++calls != 2) return;  // after the second replay
         EXPECT_FALSE(window.enabled("SeriesAnalysisButton"));
         EXPECT_TRUE(window.visible("SeriesProgress"));
         handlers.run("SeriesAnalysisButtonClick");
@@ -178,7 +178,7 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
         for (int r = 3; r < 6; ++r) columnDuring.append(cell("SeriesGridExp", 0, r));
     };
     run(paths);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 4);
     EXPECT_EQ(columnDuring, (QStringList{"Player01", "Player02", "Player03"})) << "no sort during the run";
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(grid("SeriesGridExp").columnCount(), 8) << "the run ended as a run of four";
@@ -186,6 +186,26 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     // After the run the total column sorts again.
     handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 6, 0);
     EXPECT_EQ(cell("SeriesGridExp", 0, 3), "Player03");
+}
+
+TEST_F(SeriesRunTest, AStoppedRunIsFinishedOverTheBattlesItRead) {
+    std::vector<BattleBuilder> battles(4, BattleBuilder(2));
+    for (int i = 0; i < 4; ++i) battles[std::size_t(i)].resultEntry(0).set("xp", 100 * (i + 1));
+    desktop.onProcessEvents = [&] {
+        if (desktop.processEventsCalls == 2) window.requestCancel();  // Esc after the second replay
+    };
+    check("MultiToBegin", false);
+    run(writeReplays(battles));
+    // Two battle columns, then the total and the average of those two.
+    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 6);
+    EXPECT_EQ(cell("SeriesGridExp", 4, 0), "Сумммарно");
+    EXPECT_EQ(cell("SeriesGridExp", 4, 2), "Боёв: 2, побед: 2");
+    const int author = *grid("SeriesGridExp").findInColumn(0, battles[0].author().name);
+    EXPECT_EQ(cell("SeriesGridExp", 4, author), "300");
+    EXPECT_EQ(grid("SeriesGridShots").columnCount(), 6);
+    EXPECT_TRUE(QRegularExpression("^Время выполнения: ").match(text("StatusBar")).hasMatch());
+    EXPECT_FALSE(window.busy());
+    EXPECT_TRUE(window.enabled("SeriesAnalysisButton"));
 }
 
 }  // namespace

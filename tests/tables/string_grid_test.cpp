@@ -109,3 +109,35 @@ TEST(StringGrid, BatchesNotifyOnceAtTheEnd) {
     grid.setCell(1, 3, "c");
     EXPECT_EQ(notifications, 2);
 }
+
+TEST(StringGrid, OnlyFilledCellsAreStoredAndAnEmptyTextClearsOne) {
+    StringGrid grid("SeriesGridExp", 2004, 30003, 1, 3, 60, 18);
+    grid.setCell(1500, 20000, "b");
+    grid.setCell(7, 20000, "a");
+    grid.setCell(2003, 20000, "c");
+    grid.setCell(1500, 20000, QString());
+    const auto cells = grid.filledCells(20000);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].column, 7);
+    EXPECT_EQ(cells[0].text, "a");
+    EXPECT_EQ(cells[1].column, 2003);
+    EXPECT_TRUE(grid.cell(1500, 20000).isEmpty());
+    EXPECT_TRUE(grid.filledCells(20001).empty());
+    EXPECT_THROW(grid.filledCells(30003), std::out_of_range);
+
+    grid.setColumnCount(1000);  // the cell beyond the new bounds goes
+    ASSERT_EQ(grid.filledCells(20000).size(), 1u);
+    grid.setColumnCount(2004);
+    EXPECT_TRUE(grid.cell(2003, 20000).isEmpty());
+}
+
+TEST(StringGrid, ACellCopiedFromItsOwnRowSurvivesTheRowGrowing) {
+    // Writing a row's cell into a new column of the same row may move the
+    // row's cells; the text handed in must not be read from the moved place.
+    StringGrid grid("SeriesGridExp", 40, 4, 1, 3, 60, 18);
+    for (int c = 10; c <= 30; ++c) grid.setCell(c, 3, QString("t%1").arg(c));
+    for (int c = 0; c < 10; ++c) grid.setCell(c, 3, grid.cell(20, 3));
+    grid.setCell(35, 3, grid.cell(20, 3));
+    for (int c : {0, 9, 20, 35}) EXPECT_EQ(grid.cell(c, 3), "t20") << c;
+    EXPECT_EQ(grid.cell(19, 3), "t19");
+}

@@ -95,14 +95,27 @@ void ProbeWriter::desktopEvents(const RecordingDesktop& desktop) {
 }
 
 void ProbeWriter::table(const QString& name, const StringGrid& grid) {
-    std::vector<QStringList> rows;
-    rows.reserve(std::size_t(grid.rowCount()));
+    record({QStringLiteral("table"), name, QString::number(grid.columnCount()), QString::number(grid.rowCount())});
+    // Row by row from the filled cells: a wide series table is mostly empty
+    // fields, and a copy of it whole would take the memory the store saves.
+    QByteArray line;
     for (int r = 0; r < grid.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.columnCount(); ++c) cells.append(grid.cell(c, r));
-        rows.push_back(cells);
+        line.clear();
+        int next = 0;  // the column whose field comes next
+        auto emptyFieldsUpTo = [&](int column) {
+            for (; next < column; ++next)
+                if (next > 0) line.append('\t');
+        };
+        for (const FilledCell& cell : grid.filledCells(r)) {
+            emptyFieldsUpTo(cell.column);
+            if (next > 0) line.append('\t');
+            line.append(escapeField(cell.text));
+            ++next;
+        }
+        emptyFieldsUpTo(grid.columnCount());
+        line.append('\n');
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), out_);
     }
-    table(name, grid.columnCount(), rows);
 }
 
 void ProbeWriter::table(const QString& name, int columns, const std::vector<QStringList>& rows) {
