@@ -8,18 +8,22 @@
 namespace vantrel {
 
 namespace {
-// Esc empties the field, which shows every row again.
+// Esc empties the field, which shows every row again. A field with text
+// claims the key before the window's Esc (which stops a long operation).
 class EscapeClears : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !field->text().isEmpty()) {
-            field->clear();
+        const bool escape = (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (!field || !escape || field->text().isEmpty()) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
             return true;
         }
-        return QObject::eventFilter(watched, event);
+        field->clear();
+        return true;
     }
 };
 }  // namespace

@@ -102,6 +102,20 @@ TEST_F(WindowKeysTest, CtrlFGoesToTheFilterBoxWhereDeleteAndCtrlAEditTheText) {
     EXPECT_TRUE(calls.isEmpty()) << calls.join(",").toStdString();
 }
 
+TEST_F(WindowKeysTest, EscEmptiesTheFilterBoxBeforeItStopsALongOperation) {
+    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    auto* filter = find<QLineEdit>("ed_ReplaysFilter");
+    filter->setFocus();
+    filter->setText("mines");
+    window.setBusy(true);
+    press(filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_FALSE(window.cancelRequested());
+    press(filter, Qt::Key_Escape);  // an empty box leaves Esc to the window
+    EXPECT_TRUE(window.cancelRequested());
+    window.setBusy(false);
+}
+
 TEST(CommandLine, ArgumentsBecomeAbsoluteLocalPaths) {
     const struct {
         QStringList arguments;
