@@ -71,6 +71,13 @@ std::optional<QString> QtDesktop::chooseFolder(const QString& prompt) {
     return folder;
 }
 
+std::optional<QString> QtDesktop::chooseSaveFile(const QString& title, const QString& proposedPath,
+                                                 const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(owner_, title, proposedPath, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
 void QtDesktop::open(const QString& target) {
     const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
                                                : QUrl::fromUserInput(target);

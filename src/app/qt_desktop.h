@@ -20,6 +20,8 @@ public:
     void tone(int hertz, int milliseconds) override;
     std::optional<QString> chooseReplayFile() override;
     std::optional<QString> chooseFolder(const QString& prompt) override;
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
+                                          const QString& filter) override;
     void open(const QString& target) override;
     bool moveToTrash(const QString& path) override;
     void processEvents() override;

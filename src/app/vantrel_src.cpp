@@ -9,13 +9,17 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -28,11 +32,14 @@
 #include "app/anchors.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
+#include "app/series_chart_widget.h"
 #include "app/state_binder.h"
 #include "app/window_geometry.h"
 #include "base/conversion_error.h"
-#include "model/drop_files.h"
 #include "base/native_files.h"
+#include "export/export_destination.h"
+#include "model/drop_files.h"
+#include "series/chart_texts.h"
 
 namespace vantrel {
 
@@ -153,6 +160,7 @@ const char* const kHolders[] = {
     "Label_PathPlayer",
     "Label_PathPlayerSearch",
     "Label_PathClan",
+    "Label_export_enemies",
 };
 
 template <typename W>
@@ -231,6 +239,8 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
 
     if (!handlers_.has(QStringLiteral("AboutClick")))
         handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
+    // The chart is painted by Qt, so its saving lives with the widget.
+    handlers_.set(chart_controls::kSaveButton + QStringLiteral("Click"), [this] { bt_SaveChartClick(); });
     invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
     RestorePlacement(*this, context_.placement);
     FormResize();
@@ -411,6 +421,7 @@ void TVantrelForm::buildSeries(QWidget* p) {
         layout->addWidget(addGrid(tab, gridOf.value(QString::fromLatin1(name))));
     }
     buildSummaryPage(page(multi, "MultiSummary"));
+    buildChartsPage(page(multi, "MultiCharts"));
     anchors->place(make<QListWidget>(p, "Label_replaysList"), area, all);
 }
 
@@ -477,6 +488,65 @@ void TVantrelForm::buildSummaryPage(QWidget* p) {
     block(right, "Label_m_total_avg2", 430, 640);
     make<QLabel>(p, "Label_m_wins");
     make<QLabel>(p, "Label_m_duration");
+}
+
+void TVantrelForm::buildChartsPage(QWidget* p) {
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* controls = new QHBoxLayout;
+    auto* caption = new QLabel(p);
+    caption->setObjectName(chart_controls::kSortCaption);
+    controls->addWidget(caption);
+    auto* figures = new QComboBox(p);
+    controls->addWidget(figures);
+    controls->addStretch(1);
+    auto* save = new QPushButton(p);
+    save->setObjectName(chart_controls::kSaveButton);
+    controls->addWidget(save);
+    layout->addLayout(controls);
+    auto* scroll = new QScrollArea(p);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    chart_ = new SeriesChartWidget(context_.window, scroll);
+    scroll->setWidget(chart_);
+    layout->addWidget(scroll, 1);
+    for (const QString& holder : chart_controls::kHolders) {
+        auto* label = new QLabel(p);
+        label->setObjectName(holder);
+        binder_->keepHidden(holder);
+    }
+
+    // The choice's words follow the language; the choice itself stays. The
+    // window state outlives the widgets, so its listener holds guarded pointers.
+    const QPointer<QComboBox> choice(figures);
+    const QPointer<SeriesChartWidget> chart(chart_);
+    const WindowState& window = context_.window;
+    auto fillFigures = [choice, &window] {
+        if (!choice) return;
+        const ChartTexts texts = ReadChartTexts(window);
+        const int current = std::max(0, choice->currentIndex());
+        const QSignalBlocker quiet(choice.data());
+        choice->clear();
+        for (const QString& name : texts.figures) choice->addItem(name);
+        choice->setCurrentIndex(current);
+    };
+    fillFigures();
+    context_.window.addListener([fillFigures, chart](const QString& control) {
+        if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
+            control == chart_controls::kKills)
+            fillFigures();
+        if (chart && chart->isVisible()) chart->refresh();
+    });
+    connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
+        if (index >= 0 && index < int(kChartFigures.size())) chart->setSortFigure(kChartFigures[std::size_t(index)]);
+    });
+}
+
+void TVantrelForm::bt_SaveChartClick() {
+    const std::optional<QString> path = ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
+                                                         QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
+    if (!path) return;
+    if (const auto failure = chart_->savePng(*path)) context_.desktop.showMessage(*failure);
 }
 
 void TVantrelForm::buildCatalogue(QWidget* p) {

@@ -15,6 +15,7 @@ namespace vantrel {
 class Anchors;
 class CommandsPage;
 class GridWidget;
+class SeriesChartWidget;
 class StateBinder;
 
 // The main window: builds the four tabs with every control under its control
@@ -33,6 +34,9 @@ public:
     // Files dropped onto the window, as local paths; also the replays the
     // program is started with.
     void dropPaths(const QStringList& paths);
+    // Saves the charts page as PNG where the save dialog says.
+    void bt_SaveChartClick();
+    SeriesChartWidget* chartWidget() const { return chart_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +52,7 @@ private:
     void buildDetails(QWidget* page);
     void buildSeries(QWidget* page);
     void buildSummaryPage(QWidget* page);
+    void buildChartsPage(QWidget* page);
     void buildCatalogue(QWidget* page);
     void buildOptions(QWidget* page);
     GridWidget* addGrid(QWidget* parent, const QString& name);
@@ -69,6 +74,7 @@ private:
     QWidget* singleReplayPage_ = nullptr;
     QWidget* aboutButton_ = nullptr;
     QWidget* progress_ = nullptr;
+    SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
     bool closeWhenIdle_ = false;

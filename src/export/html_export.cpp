@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QUrl>
 
+#include "export/export_destination.h"
 #include "export/series_export_tables.h"
+#include "export/summary_csv.h"
 #include "export/text_lines_file.h"
 #include "base/conversion_error.h"
 #include "base/program_dir.h"
+#include "base/user_locale.h"
+#include "model/enemies_table.h"
 #include "refdata/region_portals.h"
 #include "tables/cell_encoding.h"
 
@@ -32,12 +36,13 @@ QString titleClass(const StringGrid& grid, int column, int row, const WindowStat
     return QStringLiteral("grayed");
 }
 
-// The date title's first ";" becomes a line break; later ones stay.
+// The date title's first ";" becomes a line break; later ones stay. The
+// break is found in the cell's own text, so the ";" of a character reference
+// that escaping makes is never taken for it.
 QString titleText(const QString& cell) {
-    QString text = escaped(cell);
-    const qsizetype sep = text.indexOf(u';');
-    if (sep >= 0) text.replace(sep, 1, QStringLiteral("<br>"));
-    return text;
+    const qsizetype sep = cell.indexOf(u';');
+    if (sep < 0) return escaped(cell);
+    return escaped(cell.left(sep)) + QStringLiteral("<br>") + escaped(cell.mid(sep + 1));
 }
 
 QString markedCell(const QString& cell, const QString& rowClass) {
@@ -52,16 +57,28 @@ QString markedCell(const QString& cell, const QString& rowClass) {
         .arg(cellClass, markAttribute, escaped(CellValue(cell)));
 }
 
-void appendTab(QStringList& lines, StringGrid& grid, const WindowState& window, const char* id, bool first) {
+QString rowClassOf(int row) { return row % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"); }
+
+// A player's name linked to the portal's player search.
+QString nameCell(const QString& rowClass, const QString& search, const QString& name) {
+    return QStringLiteral("<td class=\"%1\"><a href=\"%2%3\">%4</a></td>")
+        .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)), escaped(name));
+}
+
+template <typename AppendTable>
+void appendTab(QStringList& lines, const char* id, bool first, AppendTable appendTable) {
     lines << QStringLiteral("<a class=\"tabs\" id=\"%1\"></a>").arg(QLatin1String(id));
     lines << (first ? QStringLiteral("<div class=\"tab\" style=\"visibility:visible\">")
                     : QStringLiteral("<div class=\"tab\">"));
-    AppendGridHTML(lines, grid, window);
+    appendTable();
     lines << QStringLiteral("</div>");
 }
 
+const QString kPageFilter = QStringLiteral("HTML (*.htm *.html)");
+
 // Link ids of the five tabs, in the order of the series tables.
 constexpr const char* kTabIds[] = {"exp", "frg", "dmg", "sup", "sht"};
+constexpr const char kEnemiesTabId[] = "enm";
 
 }  // namespace
 
@@ -87,11 +104,8 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
     const QString search = escaped(SeriesPlayerSearch(window));
     for (int r = fixedRows; r < grid.rowCount(); ++r) {
         lines << QStringLiteral("<tr>");
-        const QString rowClass = r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");
-        const QString& name = grid.cell(0, r);
-        lines << QStringLiteral("<td class=\"%1\"><a href=\"%2%3\">%4</a></td>")
-                     .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)),
-                          escaped(name));
+        const QString rowClass = rowClassOf(r);
+        lines << nameCell(rowClass, search, grid.cell(0, r));
         if (columns > 1)
             lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(grid.cell(1, r)));
         for (int c = 2; c < columns; ++c) {
@@ -105,19 +119,49 @@ void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& win
     lines << QStringLiteral("</table>");
 }
 
+void AppendEnemiesHTML(QStringList& lines, const StringGrid& grid, const WindowState& window) {
+    lines << QStringLiteral("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
+    lines << QStringLiteral("<tr>");
+    for (int c = 0; c < grid.columnCount(); ++c)
+        lines << QStringLiteral("<th class=\"grayed\">%1</th>").arg(escaped(grid.cell(c, 0)));
+    lines << QStringLiteral("</tr>");
+    const QString search = escaped(SeriesPlayerSearch(window));
+    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
+        lines << QStringLiteral("<tr>");
+        const QString rowClass = rowClassOf(r);
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QString& cell = grid.cell(c, r);
+            if (c == kEnemyNameColumn) {
+                lines << nameCell(rowClass, search, cell);
+                continue;
+            }
+            const QString cellClass = c != kEnemyAliveColumn ? rowClass
+                                      : cell == u'+'         ? QStringLiteral("survived")
+                                                             : QStringLiteral("died");
+            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(cellClass, escaped(cell));
+        }
+        lines << QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</table>");
+}
+
 void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
     WindowState& window = context.window;
     if (SeriesTablesEmpty(window)) {
         context.desktop.showMessage(kTableEmptyMessage);
         return;
     }
+    // Asked first, so a cancelled dialog leaves everything as it was.
+    const std::optional<QString> path = ChooseExportFile(context, window.text(QStringLiteral("HTMLExport")),
+                                                         HtmlExportFileName(clock()), kPageFilter);
+    if (!path) return;
     // A leftover of older exports; whether it goes away does not matter.
     QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
 
     QStringList lines = {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
-        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
+        QStringLiteral("<meta charset=\"utf-8\">"),
         QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) +
             QStringLiteral("</title>"),
         QStringLiteral("<style type=\"text/css\">"),
@@ -147,21 +191,31 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<body>"),
         QStringLiteral("<div class=\"tabsLink\">"),
     };
-    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        lines << QStringLiteral("<a href=\"#%1\">%2</a>")
-                     .arg(QLatin1String(kTabIds[i]),
-                          escaped(window.text(QLatin1String(kPlayerSeriesTables[i].tab))));
+    const bool enemies = ExportsCarryEnemies(window);
+    auto tabLink = [&](const char* id, const char* tab) {
+        lines << QStringLiteral("<a href=\"#%1\">%2</a>").arg(QLatin1String(id), escaped(window.text(QLatin1String(tab))));
+    };
+    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i) tabLink(kTabIds[i], kPlayerSeriesTables[i].tab);
+    if (enemies) tabLink(kEnemiesTabId, kEnemiesTable.tab);
     lines << QStringLiteral("</div>");
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        appendTab(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window, kTabIds[i], i == 0);
+        appendTab(lines, kTabIds[i], i == 0, [&] {
+            AppendGridHTML(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window);
+        });
+    if (enemies)
+        appendTab(lines, kEnemiesTabId, false,
+                  [&] { AppendEnemiesHTML(lines, window.grid(QLatin1String(kEnemiesTable.grid)), window); });
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
-    const QString path = besideProgram(context.programDir, HtmlExportFileName(clock()));
-    if (const auto failure = WriteTextLinesFile(path, lines)) {
+    // The summary goes beside the page, for spreadsheets on the web.
+    const QStringList csv = SummaryCsvLines(window.grid(QLatin1String(kSummaryTable.grid)), decimalSeparator());
+    std::optional<QString> failure = WriteTextLinesFile(*path, lines);
+    if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
+    if (failure) {
         context.desktop.showMessage(*failure);
         return;
     }
-    context.desktop.open(path);
+    context.desktop.open(*path);
 }
 
 void HTMLExportClick(AppContext& context, const LocalClock& clock) {

@@ -22,6 +22,11 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock = CurrentLocalTi
 // Appends the HTML table of one series table. Empties the table's sort hint.
 void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& window);
 
+// Appends the HTML table of the enemies' results: a title row, then a row per
+// enemy and battle, the name linked to the player search and the alive column
+// coloured as survived or destroyed.
+void AppendEnemiesHTML(QStringList& lines, const StringGrid& grid, const WindowState& window);
+
 // "ExportAllies_yyyy.mm.dd hh.nn.ss.htm" of the given local time.
 QString HtmlExportFileName(const QDateTime& localTime);
 

@@ -33,6 +33,39 @@ void SheetRange::Value(const TextArray& values) const {
         }
 }
 
+namespace {
+
+template <typename Change>
+void styleEach(const SheetRange& range, std::map<std::pair<int, int>, CellStyle>& styles, Change change) {
+    for (int row = range.top(); row <= range.bottom(); ++row)
+        for (int column = range.left(); column <= range.right(); ++column) change(styles[{row, column}]);
+}
+
+}  // namespace
+
+void SheetRange::NumberFormat(const QString& format) const {
+    styleEach(*this, sheet_->styles_, [&](CellStyle& style) { style.numberFormat = format; });
+}
+
+void SheetRange::InteriorColor(const Rgb& colour) const {
+    styleEach(*this, sheet_->styles_, [&](CellStyle& style) { style.fill = colour; });
+}
+
+void SheetRange::FontColor(const Rgb& colour) const {
+    styleEach(*this, sheet_->styles_, [&](CellStyle& style) { style.fontColour = colour; });
+}
+
+void SheetRange::FontBold(bool bold) const {
+    styleEach(*this, sheet_->styles_, [&](CellStyle& style) { style.bold = bold; });
+}
+
+void Worksheet::FreezePanes(int rows, int columns) {
+    if (rows < 0 || rows >= kMaxRows || columns < 0 || columns >= kMaxColumns)
+        fail(QStringLiteral("FreezePanes: %1 rows and %2 columns lie outside the sheet").arg(rows).arg(columns));
+    frozenRows_ = rows;
+    frozenColumns_ = columns;
+}
+
 void Worksheet::Activate() { workbook_->active_ = this; }
 
 void Worksheet::Name(const QString& name) {

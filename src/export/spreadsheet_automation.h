@@ -5,12 +5,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "export/automation_error.h"
 #include "export/text_array.h"
 #include "model/desktop.h"
+#include "tables/canvas.h"
 
 namespace vantrel {
 
@@ -35,7 +37,15 @@ public:
     int right() const { return right_; }
 
     // put Value: the array must have the range's size; an empty text empties a cell.
+    // Like the spreadsheet program, the workbook keeps a text that reads as a
+    // number (a whole number, or a decimal with the user's separator) as that
+    // number, unless the cell's number format is "@" (text).
     void Value(const TextArray& values) const;
+    // put NumberFormat, Interior.Color, Font.Color, Font.Bold of every cell of the range.
+    void NumberFormat(const QString& format) const;
+    void InteriorColor(const Rgb& colour) const;
+    void FontColor(const Rgb& colour) const;
+    void FontBold(bool bold) const;
 
 private:
     friend class Worksheet;
@@ -43,6 +53,14 @@ private:
         : sheet_(&sheet), top_(top), left_(left), bottom_(bottom), right_(right) {}
     Worksheet* sheet_;
     int top_, left_, bottom_, right_;
+};
+
+// The look of one cell; an unset colour is the program's default.
+struct CellStyle {
+    std::optional<Rgb> fill, fontColour;
+    bool bold = false;
+    QString numberFormat;
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
 class Worksheet {
@@ -56,14 +74,27 @@ public:
     SheetRange Cells(std::int32_t row, std::int32_t column);
     SheetRange Range(const SheetRange& first, const SheetRange& second);
 
+    // ActiveWindow.FreezePanes below the first rows and right of the first columns.
+    void FreezePanes(int rows, int columns);
+    // Cells.Columns.AutoFit: every column as wide as its widest shown text.
+    void AutoFitColumns() { autoFit_ = true; }
+
     // Texts that are not empty, by (row, column) from 1, in row order.
     const std::map<std::pair<int, int>, QString>& texts() const { return texts_; }
+    // Cells given a look, by (row, column) from 1.
+    const std::map<std::pair<int, int>, CellStyle>& styles() const { return styles_; }
+    int frozenRows() const { return frozenRows_; }
+    int frozenColumns() const { return frozenColumns_; }
+    bool autoFit() const { return autoFit_; }
 
 private:
     friend class SheetRange;
     Workbook* workbook_;
     QString name_;
     std::map<std::pair<int, int>, QString> texts_;
+    std::map<std::pair<int, int>, CellStyle> styles_;
+    int frozenRows_ = 0, frozenColumns_ = 0;
+    bool autoFit_ = false;
 };
 
 class Workbook {

@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-// Writes the lines in windows-1251, each one followed by CR LF, without a
+// Writes the lines in UTF-8, each one followed by CR LF, without a
 // byte-order mark, replacing any file of that name. The file appears only
 // once it is complete. Returns the message to show when it cannot be written.
 std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList& lines);

@@ -18,6 +18,9 @@ struct AppContext {
     QString currentLanguage = QStringLiteral("ru");
     // Read with the settings at start-up, handed back by the window before it closes.
     WindowPlacement placement{};
+    // The folder the last export was saved into (setting ExportFolder); empty
+    // until one is chosen, and the exports then propose the program's folder.
+    QString exportFolder = QString();
 
     QString tanksIniPath() const;
 };

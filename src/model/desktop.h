@@ -24,6 +24,10 @@ public:
     virtual std::optional<QString> chooseReplayFile() = 0;
     // The folder-browse dialog with the given prompt; nothing when cancelled.
     virtual std::optional<QString> chooseFolder(const QString& prompt) = 0;
+    // A save dialog titled title, proposing a full file name, offering files of
+    // filter ("Web pages (*.htm)"); the chosen full name, nothing when cancelled.
+    virtual std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
+                                                  const QString& filter) = 0;
     // Opens an address, a file or a folder with its associated program.
     virtual void open(const QString& target) = 0;
     // Sends a file to the desktop's trash; false when that failed.

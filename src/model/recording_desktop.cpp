@@ -44,6 +44,18 @@ std::optional<QString> RecordingDesktop::chooseFolder(const QString& prompt) {
     return answer;
 }
 
+std::optional<QString> RecordingDesktop::chooseSaveFile(const QString& title, const QString& proposedPath,
+                                                        const QString& filter) {
+    saveDialogs.push_back({title, proposedPath, filter});
+    if (!saveFiles.empty()) {
+        auto answer = saveFiles.front();
+        saveFiles.pop_front();
+        return answer;
+    }
+    if (saveFolder.isEmpty()) return proposedPath;
+    return QDir(saveFolder).filePath(QFileInfo(proposedPath).fileName());
+}
+
 void RecordingDesktop::open(const QString& target) {
     opened.append(target);
     events.push_back({QStringLiteral("open"), {target}});

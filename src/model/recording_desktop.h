@@ -30,6 +30,10 @@ public:
     void tone(int hertz, int milliseconds) override;
     std::optional<QString> chooseReplayFile() override;
     std::optional<QString> chooseFolder(const QString& prompt) override;
+    // Answers from saveFiles; an empty queue accepts the proposal (in
+    // saveFolder instead of the proposed folder when that is set).
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
+                                          const QString& filter) override;
     void open(const QString& target) override;
     bool moveToTrash(const QString& path) override;
     void processEvents() override {
@@ -53,6 +57,8 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> replayFiles;
     std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<QString>> saveFiles;
+    QString saveFolder;
     // Where moveToTrash moves files (a folder inside the test's temporary home);
     // empty means the trash refuses.
     QString trashFolder;
@@ -61,6 +67,8 @@ public:
     std::vector<Tone> tones;
     QStringList opened;
     QStringList folderPrompts;
+    // Each save dialog shown: title, proposed full name, filter.
+    std::vector<QStringList> saveDialogs;
     QStringList trashed;
     std::vector<Event> events;
     int processEventsCalls = 0;

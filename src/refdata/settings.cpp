@@ -82,6 +82,7 @@ void Settings::readSettings() {
     window.setChecked(kRemoteExportBox, remoteExport_);
     FillLanguageSelector(window, store.readString(section, key(keys::kLanguages), QStringLiteral("ru,en")));
     context_.currentLanguage = store.readString(section, key(keys::kLangLast), QStringLiteral("ru"));
+    context_.exportFolder = store.readString(section, key(keys::kExportFolder), QString());
     readWindowSettings(store);
 }
 
@@ -131,6 +132,7 @@ bool Settings::FormClose() {
     ok &= store.writeString(section, key(keys::kRemoteServerAddress), QString());
     ok &= store.writeString(section, key(keys::kRemoteServerPort), QString());
     ok &= store.writeString(section, key(keys::kLangLast), window.text(kLanguageSelector));
+    ok &= store.writeString(section, key(keys::kExportFolder), context_.exportFolder);
     ok &= writeWindowSettings(store);
     if (!batch.commit()) closeFailure_ = store.writeFailure();
     return !closeFailure_ && ok;

@@ -31,6 +31,7 @@ inline constexpr char kWindowWidth[] = "WindowWidth";
 inline constexpr char kWindowHeight[] = "WindowHeight";
 inline constexpr char kWindowMaximized[] = "WindowMaximized";
 inline constexpr char kLastTab[] = "LastTab";
+inline constexpr char kExportFolder[] = "ExportFolder";
 }  // namespace settings_keys
 
 // What ed_AllReplaysFolder shows before anything is read (it differs from the

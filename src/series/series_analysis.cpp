@@ -12,6 +12,7 @@
 #include "replay/replay_decoding.h"
 #include "series/author_counters.h"
 #include "series/battle_titles.h"
+#include "series/enemy_rows.h"
 #include "series/move_to_subfolder.h"
 #include "series/series_texts.h"
 
@@ -125,6 +126,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
         OutcomeTitle(window, member(battle.header, "winnerTeam"), won)};
     for (StringGrid* grid : run.grids)
         for (int row = 0; row < 3; ++row) grid->setCell(column, row, titles[row]);
+    AppendEnemyRows(window.grid(series_controls::kEnemiesGrid), battle.rows, battle.team.team, titles[0], titles[1]);
 
     MarkBattleMinMax(allies, VehicleRow::Xp);
     MarkBattleMinMax(allies, VehicleRow::Kills);

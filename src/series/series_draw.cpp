@@ -3,14 +3,12 @@
 #include "series/series_texts.h"
 #include "tables/cell_encoding.h"
 #include "tables/marked_cell.h"
+#include "tables/outcome_colours.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr Rgb kLime{0, 255, 0};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kRed{255, 0, 0};
 
 // The outcome row's background: the last test that matches wins. An empty
 // word matches nothing.
@@ -21,9 +19,9 @@ std::optional<Rgb> outcomeBackground(const WindowState& window, const QString& t
         return !word.isEmpty() && text.contains(word);
     };
     std::optional<Rgb> colour;
-    if (has(kWin)) colour = kLime;
-    if (has(kDraw)) colour = kYellow;
-    if (has(kDefeat)) colour = kRed;
+    if (has(kWin)) colour = kWinColour;
+    if (has(kDraw)) colour = kDrawColour;
+    if (has(kDefeat)) colour = kDefeatColour;
     if (has(kLeaved) || has(kError) || has(kOldVersion) || has(kDuplicate)) colour = kNoFiguresGrey;
     if (has(kBattleCount) || text.contains(u'%')) colour = kButtonFace;
     return colour;

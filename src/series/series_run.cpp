@@ -71,6 +71,7 @@ void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
         ClearGridData(*grid);
     }
     ClearGridData(window.grid(kSummaryGrid));
+    window.grid(kEnemiesGrid).setRowCount(1);
 }
 
 void removeEmptyRows(const SeriesGrids& grids) {

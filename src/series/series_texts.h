@@ -54,6 +54,7 @@ inline const QString kSeriesPage = QStringLiteral("SeriesReplays");
 inline const QString kSinglePage = QStringLiteral("SingleReplay");
 inline const QString kReplayPath = QStringLiteral("ReplayPath");
 inline const QString kSummaryGrid = QStringLiteral("SeriesGridSummary");
+inline const QString kEnemiesGrid = QStringLiteral("SeriesGridEnemies");
 }  // namespace series_controls
 
 }  // namespace vantrel

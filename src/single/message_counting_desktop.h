@@ -21,6 +21,10 @@ public:
     std::optional<QString> chooseFolder(const QString& prompt) override {
         return inner_.chooseFolder(prompt);
     }
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
+                                          const QString& filter) override {
+        return inner_.chooseSaveFile(title, proposedPath, filter);
+    }
     void open(const QString& target) override { inner_.open(target); }
     bool moveToTrash(const QString& path) override { return inner_.moveToTrash(path); }
     void processEvents() override { inner_.processEvents(); }

@@ -21,26 +21,6 @@ namespace {
 const QDateTime kExportTime(QDate(2019, 11, 21), QTime(14, 5, 9));
 const QString kFileName = "ExportAllies_2019.11.21 14.05.09.htm";
 
-// The expected bytes, made without the encoder under test: the page uses only
-// ASCII, the Russian alphabet and "ё".
-QByteArray cp1251(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            bytes.append(char(u));
-        else if (u >= 0x410 && u <= 0x44F)
-            bytes.append(char(0xC0 + (u - 0x410)));
-        else if (u == 0x451)
-            bytes.append(char(0xB8));
-        else if (u == 0x401)
-            bytes.append(char(0xA8));
-        else
-            ADD_FAILURE() << "no test byte for U+" << std::hex << int(u);
-    }
-    return bytes;
-}
-
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -48,7 +28,7 @@ QByteArray readFile(const QString& path) {
 
 const char* const kHead = R"(<html>
 <head>
-<meta http-equiv="Content-Type" content="text/html; charset=windows-1251">
+<meta charset="utf-8">
 <title>Серия боёв</title>
 <style type="text/css">
 a:link	{	text-decoration: none;}
@@ -166,7 +146,7 @@ QByteArray expectedPage() {
     page += smallTab("sht", "win", "Победа", R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)");
     page += "</body>\n</html>\n";
     page.replace("\n", "\r\n");
-    return cp1251(page);
+    return page.toUtf8();
 }
 
 struct HtmlExportTest : ::testing::Test {
@@ -242,7 +222,7 @@ TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
     fx.window.grid("SeriesGridExp").setCell(1, 3, "KV-1");
     exportPage();
     EXPECT_TRUE(readFile(exportPath()).contains("<td class=\"odd\">KV-1</td>"));
-    EXPECT_EQ(QDir(fx.folder.path()).entryList({"ExportAllies_*"}, QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(fx.folder.path()).entryList({"ExportAllies_*.htm"}, QDir::Files).size(), 1);
     EXPECT_EQ(fx.desktop.opened.size(), 2);
 }
 
@@ -270,12 +250,45 @@ TEST_F(HtmlExportTest, RemovesTheOldTableFileBesideTheProgram) {
     EXPECT_FALSE(QFile::exists(old));
 }
 
-TEST_F(HtmlExportTest, CharactersOutsideTheCodePageBecomeQuestionMarksButLinksKeepThem) {
-    fx.window.grid("SeriesGridExp").setCell(0, 3, "名€");
+// Map, tank and player names of every script keep their characters; links keep them percent-encoded.
+TEST_F(HtmlExportTest, ThePageIsUtf8AndKeepsEveryCharacter) {
+    const QString texts[] = {"Aérodrome", "Perlový řeka", "Škoda T 27", "Löwe", "氷河"};
+    StringGrid& exp = fx.window.grid("SeriesGridExp");
+    exp.setCell(2, 1, texts[0]);
+    exp.setCell(3, 1, texts[1]);
+    exp.setCell(1, 3, texts[2]);
+    exp.setCell(0, 3, texts[3]);
+    exp.setCell(1, 4, texts[4]);
     exportPage();
     const QByteArray page = readFile(exportPath());
-    EXPECT_TRUE(page.contains("at_search=%E5%90%8D%E2%82%AC\">?\x88</a>")) << page.toStdString();
+    for (const QString& text : texts) EXPECT_TRUE(page.contains(text.toUtf8())) << text.toStdString();
+    EXPECT_TRUE(page.contains("at_search=L%C3%B6we\">L\xC3\xB6we</a>")) << page.toStdString();
+    EXPECT_FALSE(page.contains('?'));
     EXPECT_FALSE(page.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(QString::fromUtf8(page).toUtf8() == page) << "valid UTF-8";
+}
+
+// A title's first ";" is the line break of a date title; escaping never hands it a ";" of its own.
+TEST(AppendGridHTML, EscapesTitlesAroundTheirLineBreak) {
+    struct Case {
+        const char* title;
+        const char* html;
+    };
+    const Case cases[] = {
+        {"21.11.2019;14:35", "21.11.2019<br>14:35"},
+        {"Карта <1>", "Карта &lt;1&gt;"},
+        {"A<B;x&y;z", "A&lt;B<br>x&amp;y;z"},
+        {"\"Ruinberg\" & co", "&quot;Ruinberg&quot; &amp; co"},
+    };
+    for (const Case& c : cases) {
+        WindowState window;
+        StringGrid& grid = window.addGrid("SeriesGridExp", 3, 4, 1, 3, 60, 18);
+        grid.setCell(2, 1, c.title);
+        QStringList lines;
+        AppendGridHTML(lines, grid, window);
+        // The table tag, row 0 ("<tr>", three cells, "</tr>"), "<tr>" and two cells of row 1.
+        EXPECT_EQ(lines.value(9), QString("<th class=\"grayed\">%1</th>").arg(c.html)) << c.title;
+    }
 }
 
 TEST_F(HtmlExportTest, PlayerLinksFollowTheRegionOfTheSeriesBattles) {

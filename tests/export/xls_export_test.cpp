@@ -8,6 +8,7 @@
 #include "series_fixture.h"
 #include "support/file_bytes.h"
 #include "support/small_filesystem.h"
+#include "tables/separator_guard.h"
 #include "xlsx_reader.h"
 
 using namespace vantrel;
@@ -19,7 +20,7 @@ namespace {
 
 struct XlsExportTest : ::testing::Test {
     SeriesFixture fx;
-    QString workbookPath() const { return QDir(fx.folder.path()).filePath("table.xls"); }
+    QString workbookPath() const { return QDir(fx.folder.path()).filePath("table.xlsx"); }
     ReadWorkbook readBack() {
         QString error;
         auto book = ReadXlsx(workbookPath(), &error);
@@ -88,7 +89,7 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
         ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
 
         QString error;
-        const auto book = ReadXlsx(QDir(local.folder.path()).filePath("table.xls"), &error);
+        const auto book = ReadXlsx(QDir(local.folder.path()).filePath("table.xlsx"), &error);
         ASSERT_TRUE(book) << error.toStdString();
         for (int k = 0; k < 5; ++k) {
             EXPECT_FALSE(book->sheets[k].texts.contains(c.hintCell)) << k;
@@ -152,7 +153,7 @@ TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSays
         << fx.desktop.messages[0].toStdString();
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
     EXPECT_EQ(vantrel::testing::readBytes(workbookPath()), "an older copy");
-    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xls"});
+    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xlsx"});
 }
 
 TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
@@ -164,6 +165,56 @@ TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
     QFile copy(workbookPath());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_TRUE(copy.read(2) == "PK") << "a zip container";
-    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xls"});
+    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xlsx"});
     EXPECT_TRUE(copy.permissions() & QFileDevice::ReadOther);
+}
+
+// The sheets look like the window's tables and hold figures as numbers.
+TEST_F(XlsExportTest, SheetsCarryNumbersColoursAndFrozenBoldTitles) {
+    const SeparatorGuard comma(u',');
+    fx.window.grid("SeriesGridExp").setCell(0, 4, "Tom;Jerry");
+    fx.window.grid("SeriesGridExp").setCell(5, 3, "1017,5");
+    XlsExportClick(fx.context);
+    ASSERT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
+    const ReadWorkbook book = readBack();
+    ASSERT_EQ(book.sheets.size(), 6);
+    const auto& exp = book.sheets[0];
+
+    EXPECT_EQ(exp.texts.value("A5"), "Tom;Jerry") << "a name is written whole";
+    EXPECT_FALSE(exp.numbers.contains("A5"));
+    for (const char* ref : {"C4", "D4", "E4", "E5", "F4", "F5"}) EXPECT_TRUE(exp.numbers.contains(ref)) << ref;
+    EXPECT_EQ(exp.texts.value("F4"), "1017.5");
+    EXPECT_EQ(exp.looks.value("F4").numberFormat, "0.00");
+    EXPECT_EQ(exp.looks.value("F5").numberFormat, "0.00");
+    EXPECT_TRUE(exp.looks.value("E4").numberFormat.isEmpty());
+
+    const struct {
+        const char* ref;
+        const char* fill;
+        const char* font;
+    } looks[] = {
+        {"C3", "00FF00", ""},        // win
+        {"D3", "FF0000", ""},        // defeat
+        {"C4", "FFD8D8", "008000"},  // destroyed, highest
+        {"D4", "D8FFD8", "FF0000"},  // survived, lowest
+        {"C5", "D8FFD8", ""},        // survived, no mark
+        {"E4", "", ""},
+    };
+    for (const auto& l : looks) {
+        EXPECT_EQ(exp.looks.value(l.ref).fill, l.fill) << l.ref;
+        EXPECT_EQ(exp.looks.value(l.ref).fontColour, l.font) << l.ref;
+    }
+    for (const char* ref : {"A1", "C1", "C2", "F3"}) EXPECT_TRUE(exp.looks.value(ref).bold) << ref;
+    EXPECT_FALSE(exp.looks.value("C4").bold);
+    EXPECT_EQ(exp.frozenRows, 3);
+    EXPECT_EQ(exp.frozenColumns, 1);
+    // The map title "Прохоровка, штурм" is wider than the figures below it.
+    EXPECT_GT(exp.widths.value(4), exp.widths.value(3));
+    EXPECT_GE(exp.widths.value(4), 17.0);
+
+    const auto& summary = book.sheets[5];
+    EXPECT_TRUE(summary.numbers.contains("C3"));
+    EXPECT_EQ(summary.texts.value("C3"), "2.33");
+    EXPECT_EQ(summary.frozenRows, 1);
+    EXPECT_TRUE(summary.looks.value("A1").bold);
 }

@@ -7,6 +7,12 @@
 
 namespace vantrel::testing {
 
+// The look of one cell: colours as "RRGGBB", empty when not set.
+struct CellLook {
+    QString fill, fontColour, numberFormat;
+    bool bold = false;
+};
+
 // A workbook read back from its XML parts with "unzip -p".
 struct ReadSheet {
     QString name;
@@ -14,6 +20,12 @@ struct ReadSheet {
     QMap<QString, QString> texts;
     // References of the cells stored as numbers.
     QStringList numbers;
+    // Looks of the cells that have a style, by reference.
+    QMap<QString, CellLook> looks;
+    // The frozen pane's rows and columns; zero when nothing is frozen.
+    int frozenRows = 0, frozenColumns = 0;
+    // Column widths in characters by column number from 1.
+    QMap<int, double> widths;
 };
 struct ReadWorkbook {
     QList<ReadSheet> sheets;

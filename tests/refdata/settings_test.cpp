@@ -47,7 +47,7 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
     writeIni("[options]\r\nAdditional=true\r\nToBegin=1\r\nAutoProcessReplays=maybe\r\nExportAllHTML=-1\r\n"
              "RemoteExport=TRUE\r\nRemoteServerAddress=example.org\r\nRemoteServerPort=8080\r\n"
              "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
-             "[en]\r\nanalyse_page_4=Options\r\n");
+             "ExportFolder=/home/player/exports\r\n[en]\r\nanalyse_page_4=Options\r\n");
     settings.FormCreate();
     const struct {
         const char* box;
@@ -62,15 +62,17 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
     EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
     EXPECT_EQ(window.text(kLanguageSelector), "en");
     EXPECT_EQ(context.currentLanguage, "en");
+    EXPECT_EQ(context.exportFolder, "/home/player/exports");
     EXPECT_EQ(window.text("Options"), "Options");
     EXPECT_EQ(window.text(kPathClanHolder), kEnglishPortal.clan);
 
+    context.exportFolder = "/home/player/exports/evening";
     ASSERT_TRUE(settings.FormClose());
     EXPECT_EQ(iniContent(),
               "[options]\r\nAdditional=-1\r\nToBegin=-1\r\nAutoProcessReplays=0\r\nExportAllHTML=-1\r\n"
               "RemoteExport=-1\r\nRemoteServerAddress=\r\nRemoteServerPort=\r\n"
               "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
-              "Group=0\r\n[en]\r\nanalyse_page_4=Options\r\n");
+              "ExportFolder=/home/player/exports/evening\r\nGroup=0\r\n[en]\r\nanalyse_page_4=Options\r\n");
 }
 
 TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
@@ -81,7 +83,7 @@ TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
     ASSERT_TRUE(settings.FormClose());
     EXPECT_EQ(IniStore(iniPath()).keys("options"),
               QStringList({"Additional", "ToBegin", "Group", "AllReplaysFolder", "AutoProcessReplays", "ExportAllHTML",
-                           "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast"}));
+                           "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast", "ExportFolder"}));
     EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", ""), "en");
     EXPECT_EQ(IniStore(iniPath()).readString("options", "AllReplaysFolder", ""), kReplaysFolderPlaceholder);
 }

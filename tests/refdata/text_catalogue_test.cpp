@@ -17,10 +17,11 @@ QSet<QString> keysOf(std::span<const TextEntry> entries) {
 TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
     // the three words of the single-battle analysis' own failure messages, the six battle
-    // types of current clients, the word of a battle counted twice, and the words of the
-    // unreadable-files message and of the series' moved replays.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 214);
-    EXPECT_EQ(mainWindowTexts().size(), 258u);
+    // types of current clients, the word of a battle counted twice, the words of the
+    // unreadable-files message and of the series' moved replays, the nine words of the charts
+    // page and the enemies' name in the exports (their table's titles reuse keys).
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 224);
+    EXPECT_EQ(mainWindowTexts().size(), 278u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 10);
     EXPECT_EQ(aboutBoxTexts().size(), 10u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

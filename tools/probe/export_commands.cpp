@@ -4,23 +4,41 @@
 #include "probe_window.h"
 #include "model/recording_desktop.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 namespace vantrel::probe {
 
 namespace {
 
+// The files of the program folder with their last change, to see what an export wrote.
+QMap<QString, QDateTime> folderFiles(const QString& folder) {
+    QMap<QString, QDateTime> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        files.insert(info.absoluteFilePath(), info.lastModified());
+    return files;
+}
+
 void runSeriesThenClick(ProbeContext& probe, const QString& handler) {
     ProbeWindow window(probe);
     RunSeries(window, probe, probe.options.arguments);
     const auto before = probe.desktop.opened.size();
+    const QMap<QString, QDateTime> filesBefore = folderFiles(probe.options.programDir);
     window.model.handlers().run(handler);
     probe.out.desktopEvents(probe.desktop);
-    // The export hands each file it wrote to the desktop to open.
+    // The export hands the file it is about to the desktop to open; the files
+    // written beside it (the page's summary) follow in name order.
+    QStringList reported;
     for (auto i = before; i < probe.desktop.opened.size(); ++i) {
         const QString& target = probe.desktop.opened[i];
-        if (QFileInfo(target).isFile()) probe.out.file(target);
+        if (QFileInfo(target).isFile()) reported << QFileInfo(target).absoluteFilePath();
     }
+    const QMap<QString, QDateTime> filesAfter = folderFiles(probe.options.programDir);
+    for (auto it = filesAfter.cbegin(); it != filesAfter.cend(); ++it)
+        if (filesBefore.value(it.key()) != it.value() && !reported.contains(it.key())) reported << it.key();
+    for (const QString& file : reported) probe.out.file(file);
     WriteSeriesDump(probe.out, window.window);
 }
 

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     if (options->decimal) vantrel::setDecimalSeparator(*options->decimal);
 
     vantrel::RecordingDesktop desktop;
+    // A save dialog is answered with its proposed name in the program folder.
+    desktop.saveFolder = options->programDir;
     ProbeWriter out;
     ProbeContext context{*options, desktop, out};
     command->run(context);

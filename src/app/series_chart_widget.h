@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+#include "series/series_chart.h"
+
+class QComboBox;
+class QPainter;
+
+namespace vantrel {
+
+class WindowState;
+
+// The series' charts, drawn with QPainter from the finished tables: the
+// players' evening averages of experience, damage and kills as three bar
+// panels sorted by the chosen figure, and the team's experience per battle in
+// its outcome's colour. Every word comes from the window's texts, so the
+// chart follows the language.
+class SeriesChartWidget : public QWidget {
+public:
+    explicit SeriesChartWidget(const WindowState& window, QWidget* parent = nullptr);
+
+    void setSortFigure(ChartFigure figure);
+    // Takes the height the current series needs (a row per player above the
+    // battles) and repaints; the page scrolls when the window is lower.
+    void refresh();
+    ChartFigure sortFigure() const { return sortBy_; }
+    // The chart at the given size, as it is painted on screen.
+    QImage image(const QSize& size) const;
+    // Writes image(size()) as PNG, the whole chart however little of it is
+    // scrolled into view; the reason when that failed.
+    std::optional<QString> savePng(const QString& path) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void paint(QPainter& painter, const QRect& area) const;
+
+    const WindowState& window_;
+    ChartFigure sortBy_ = ChartFigure::Experience;
+};
+
+}  // namespace vantrel

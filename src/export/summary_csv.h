@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "tables/string_grid.h"
+
+namespace vantrel {
+
+// The summary table as comma-separated lines for web spreadsheets: the title
+// row first, one line per player. A decimal written with the user's separator
+// becomes a number with ".", so a "," separator cannot split it; a field with
+// a comma, a double quote or a line break is quoted.
+QStringList SummaryCsvLines(const StringGrid& summary, QChar decimalSeparator);
+
+// The CSV's name beside the page: the page's name with ".csv" for its extension.
+QString SummaryCsvPath(const QString& pagePath);
+
+}  // namespace vantrel

@@ -1,0 +1,106 @@
+#include "app/series_chart_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+
+#include "app/vantrel_src.h"
+#include "window_fixture.h"
+
+namespace vantrel {
+namespace {
+
+void fill(StringGrid& grid, const std::vector<QStringList>& rows) {
+    grid.setRowCount(int(rows.size()));
+    grid.setColumnCount(int(rows.front().size()));
+    for (int r = 0; r < int(rows.size()); ++r) grid.assignRow(r, rows[std::size_t(r)]);
+}
+
+bool holdsColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+// The main window over a finished series of a won and a lost battle.
+struct ChartWindowTest : ::testing::Test, testing::WindowFixture {
+    ChartWindowTest() {
+        window.setText("Label_common_win", "Победа");
+        window.setText("Label_common_draw", "Ничья");
+        window.setText("Label_common_defeat", "Поражение");
+        window.setText("Label_chart_exp", "Опыт");
+        window.setText("Label_chart_dmg", "Урон");
+        window.setText("Label_chart_frags", "Фраги");
+        fill(window.grid("SeriesGridExp"),
+             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;15:10", "Сумммарно", "В среднем"},
+              {"Карта", "", "Химмельсдорф", "Линия Зигфрида", "", ""},
+              {"", "Техника", "Победа", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
+              {"Anna", "T-34", "1200;+1;true", "900;0;false", "2100", "1050"},
+              {"Boris", "ИС-3", "800;-1;false", "300;-1;false", "1100", "550"}});
+        fill(window.grid("SeriesGridSummary"),
+             {{"Ник", "", "", "", "", "Опыт", "Фраги", "Урон", "Помощь"},
+              {"Anna", "2100", "3", "2500", "0 / 0", "1050", "1,5", "1250", "0 / 0"},
+              {"Boris", "1100", "4", "3100", "0 / 0", "550", "2", "1550", "0 / 0"}});
+    }
+};
+
+}  // namespace
+
+TEST_F(ChartWindowTest, SaveWritesThePictureWhereTheDialogSays) {
+    SeriesChartWidget* chart = form().chartWidget();
+    ASSERT_NE(chart, nullptr);
+    chart->resize(900, 600);
+    const QString path = QDir(programDir.path()).filePath("evening/chart.png");
+    ASSERT_TRUE(QDir().mkpath(QDir(programDir.path()).filePath("evening")));
+    desktop.saveFiles.push_back(path);
+    handlers.run("bt_SaveChartClick");
+
+    ASSERT_EQ(desktop.saveDialogs.size(), 1u);
+    EXPECT_EQ(desktop.saveDialogs[0][1], QDir(programDir.path()).filePath("SeriesChart.png"));
+    EXPECT_EQ(desktop.saveDialogs[0][2], "PNG (*.png)");
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("|").toStdString();
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), QSize(900, 600));
+    // The won and the lost battle in their outcome colours, the players' experience bars.
+    EXPECT_TRUE(holdsColour(saved, qRgb(0, 255, 0)));
+    EXPECT_TRUE(holdsColour(saved, qRgb(255, 0, 0)));
+    EXPECT_TRUE(holdsColour(saved, qRgb(70, 130, 180)));
+    EXPECT_EQ(context.exportFolder, QDir(programDir.path()).filePath("evening"));
+}
+
+TEST_F(ChartWindowTest, APictureThatCannotBeWrittenIsReported) {
+    form().chartWidget()->resize(400, 300);
+    desktop.saveFiles.push_back(QDir(programDir.path()).filePath("missing/folder/chart.png"));
+    handlers.run("bt_SaveChartClick");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].startsWith("Cannot create file")) << desktop.messages[0].toStdString();
+}
+
+TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {
+    fill(window.grid("SeriesGridSummary"), {{"Ник", "", "", "", "", "", "", "", ""}});
+    fill(window.grid("SeriesGridExp"), {{"Дата", ""}, {"Карта", ""}, {"", "Техника"}});
+    const QImage picture = form().chartWidget()->image(QSize(600, 400));
+    EXPECT_FALSE(holdsColour(picture, qRgb(0, 255, 0)));
+    EXPECT_FALSE(holdsColour(picture, qRgb(70, 130, 180)));
+}
+
+TEST_F(ChartWindowTest, TheSortChoiceFollowsTheLanguageAndKeepsItsPlace) {
+    form();
+    QComboBox* choice = nullptr;
+    for (QComboBox* box : find<QWidget>("MultiCharts")->findChildren<QComboBox*>()) choice = box;
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 3);
+    EXPECT_EQ(choice->itemText(1), "Урон");
+    choice->setCurrentIndex(2);
+    EXPECT_EQ(form().chartWidget()->sortFigure(), ChartFigure::Kills);
+    window.setText("Label_chart_dmg", "Damage");
+    EXPECT_EQ(choice->itemText(1), "Damage");
+    EXPECT_EQ(choice->currentIndex(), 2);
+    EXPECT_EQ(form().chartWidget()->sortFigure(), ChartFigure::Kills);
+}
+
+}  // namespace vantrel
