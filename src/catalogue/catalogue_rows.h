@@ -20,8 +20,6 @@ public:
     // Takes over the rows a scan wrote into the table: row r came from files[r - 1].
     // The selection keeps the files still listed.
     void adopt(const StringGrid& table, const QStringList& files);
-    // False until the first scan: before it the table shows no replays.
-    bool filled() const { return filled_; }
     // A scan rewrites the table and lets input through meanwhile: until
     // adopt() no table row stands for a file, so a click then picks nothing
     // and the selection waits for the new rows.
@@ -75,6 +73,7 @@ private:
     QSet<QString> selected_;
     // A table starts with its first data row selected, as a desktop grid does.
     bool firstRowByDefault_ = true;
+    // Until the first scan the table holds no replays, and present() leaves it alone.
     bool filled_ = false;
 };
 
