@@ -30,6 +30,7 @@
 #include "app/about_src.h"
 #include "app/commands_page.h"
 #include "app/anchors.h"
+#include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
 #include "app/series_chart_widget.h"
@@ -69,7 +70,8 @@ struct GridSpec {
 
 constexpr GridWidget::Options kSingle{.scrollBars = true, .fillWidth = true};
 constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = true, .titleGradient = true};
-constexpr GridWidget::Options kCatalogue{.scrollBars = true, .resizableColumns = true, .rowSelection = true};
+constexpr GridWidget::Options kCatalogue{
+    .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
 
 const GridSpec kGrids[] = {
     {"AlliesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "AlliesGridDblClick",
@@ -105,6 +107,10 @@ const char* const kHolders[] = {
     "Label_common_browse",
     "Label_common_favs",
     "Label_common_delete_selected",
+    "Label_common_trash_failed",
+    "Label_common_more_files",
+    "Label_common_count_filtered",
+    "Label_common_count_all",
     "Label_common_error",
     "Label_current_replay",
     "Label_common_name",
@@ -577,6 +583,8 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     auto* tabs = make<QTabWidget>(p, "pc_ReplaysList");
     anchors->place(tabs, QRect(0, 34, w, kMainPage.height() - 34),
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
+    // Beside the tab buttons: one filter for both tables.
+    tabs->setCornerWidget(BuildCatalogueFilterBox(tabs), Qt::TopRightCorner);
     const char* const pages[][3] = {
         {"ts_AllReplays", "sg_AllReplays", "Label_AllReplaysList"},
         {"ts_FavoriteReplays", "sg_FavoriteReplays", "Label_favoriteReplaysList"}};
@@ -638,9 +646,24 @@ void TVantrelForm::connectButtons() {
     }
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
         // Qt's own dialogs change language first: the change itself opens one.
-        if (control == QLatin1String(kLanguageSelector)) qtTranslations_.apply(context_.window.text(control));
+        const bool language = control == QLatin1String(kLanguageSelector);
+        if (language) qtTranslations_.apply(context_.window.text(control));
         runHandler(control + QStringLiteral("Change"));
+        // A change that was refused leaves the language it found.
+        if (language) qtTranslations_.apply(context_.currentLanguage);
     });
+
+    // The filter acts as you type, also when Esc or the clear button empties it.
+    auto* filter = findChild<QLineEdit*>(QStringLiteral("ed_ReplaysFilter"));
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString field = QStringLiteral("ed_ReplaysFilter");
+        if (context_.window.text(field) != text) context_.window.setText(field, text);
+        runHandler(field + QStringLiteral("Change"));
+    });
+    // Connected after the binder, which has stored the tab shown.
+    auto* catalogueTabs = findChild<QTabWidget*>(QStringLiteral("pc_ReplaysList"));
+    connect(catalogueTabs, &QTabWidget::currentChanged, this,
+            [this] { runHandler(QStringLiteral("pc_ReplaysListChange")); });
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {

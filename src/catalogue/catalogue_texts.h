@@ -22,5 +22,9 @@ CatalogueTexts ReadCatalogueTexts(const WindowState& window);
 inline QString favouritesHolder() { return QStringLiteral("Label_common_favs"); }
 inline QString browseHolder() { return QStringLiteral("Label_common_browse"); }
 inline QString deleteSelectedHolder() { return QStringLiteral("Label_common_delete_selected"); }
+inline QString trashFailedHolder() { return QStringLiteral("Label_common_trash_failed"); }
+inline QString moreFilesHolder() { return QStringLiteral("Label_common_more_files"); }
+inline QString countFilteredHolder() { return QStringLiteral("Label_common_count_filtered"); }
+inline QString countAllHolder() { return QStringLiteral("Label_common_count_all"); }
 
 }  // namespace vantrel

@@ -1,4 +1,5 @@
-// catalogue FOLDER: the folder in ed_AllReplaysFolder, then bt_RefreshClick.
+// catalogue FOLDER: the folder in ed_AllReplaysFolder, then bt_RefreshClick;
+// with --filter the text typed into the filter box after the scan.
 #include "probe_command.h"
 #include "probe_window.h"
 #include "model/recording_desktop.h"
@@ -11,6 +12,10 @@ void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
     w.window.setText(QStringLiteral("ed_AllReplaysFolder"), probe.options.arguments.at(0));
     w.model.handlers().run(QStringLiteral("bt_RefreshClick"));
+    if (probe.options.filter) {
+        w.window.setText(QStringLiteral("ed_ReplaysFilter"), *probe.options.filter);
+        w.model.handlers().run(QStringLiteral("ed_ReplaysFilterChange"));
+    }
 
     probe.out.desktopEvents(probe.desktop);
     for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"})
