@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <memory>
@@ -92,4 +93,28 @@ void BM_ReadReplayBlocks5000(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(readAll());
 }
 BENCHMARK(BM_ReadReplayBlocks5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
+
+namespace {
+// A look at the followed folder after a change that added nothing: the
+// listing with sizes against the rows held, no row read.
+void BM_FollowUnchangedFolder5000(benchmark::State& state) {
+    CatalogueWindow w;
+    w.page.ProcessReplays();
+    w.page.FollowReplayFolder(FolderFollower::Clock::now());
+    for (auto _ : state) benchmark::DoNotOptimize(w.page.FollowReplayFolder(FolderFollower::Clock::now()));
+}
+BENCHMARK(BM_FollowUnchangedFolder5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The least the same look needs: the folder's replay files with their sizes.
+void BM_ListFolderWithSizes5000(benchmark::State& state) {
+    for (auto _ : state) {
+        qint64 total = 0;
+        const QFileInfoList files =
+            QDir(replays().folder).entryInfoList({QStringLiteral("*.wotreplay")}, QDir::Files);
+        for (const QFileInfo& file : files) total += file.size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ListFolderWithSizes5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

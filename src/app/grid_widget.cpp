@@ -186,7 +186,8 @@ void GridWidget::paintCell(QPainter& painter, int column, int row) {
     const QRect rect = toQRect(cell);
     const bool title = row < grid_.fixedRows() || column < grid_.fixedColumns();
     const auto selection = selectedRows();
-    const bool selected = !title && selection && row >= selection->first && row <= selection->second;
+    const bool selected = !title && !options_.selectionDrawnByHandler && selection &&
+                          row >= selection->first && row <= selection->second;
 
     painter.save();
     painter.setClipRect(rect.adjusted(0, 0, grid_.gridLineWidth(), grid_.gridLineWidth()));
@@ -260,6 +261,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
         currentRow_ = cell->row;
         selecting_ = true;
         viewport()->update();
+        if (options_.selectionDrawnByHandler) emit selectionChanged();
     }
 }
 
@@ -276,6 +278,7 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
         if (row != currentRow_) {
             currentRow_ = row;
             viewport()->update();
+            if (options_.selectionDrawnByHandler) emit selectionChanged();
         }
         return;
     }

@@ -24,6 +24,10 @@ public:
         bool rowSelection = false;
         // Title cells with a vertical gradient (series tables) instead of flat.
         bool titleGradient = false;
+        // The cell-drawing callback paints the selected rows from the model's
+        // selection (which follows its rows through sorts and filters); the
+        // widget only reports the rows the user picks, also while dragging.
+        bool selectionDrawnByHandler = false;
         // When every column fits, the columns share the spare width, so a
         // wide window shows wide columns instead of an empty band.
         bool fillWidth = false;

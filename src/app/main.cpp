@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/qt_desktop.h"
+#include "app/replay_folder_watch.h"
 #include "app/techscollect_dialog.h"
 #include "app/vantrel_src.h"
 #include "base/native_files.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     vantrel::TVantrelForm form(model.context(), model.handlers());
     // A window event bound to no handler stops the program here, not silently later.
     form.requireHandlers();
+    vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
         vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);
     });

@@ -55,6 +55,12 @@ void StateBinder::bind(QWidget* widget) {
         connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
             // Picking the item already shown is no change.
             if (combo->currentText() == window_.text(name)) return;
+            // A pick is a command, and commands wait while a long operation
+            // runs: the selector shows the state's item again.
+            if (window_.busy()) {
+                apply(combo);
+                return;
+            }
             window_.setText(name, combo->currentText());
             emit listItemPicked(name);
         });

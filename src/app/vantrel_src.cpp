@@ -31,6 +31,7 @@
 #include "app/about_src.h"
 #include "app/commands_page.h"
 #include "app/anchors.h"
+#include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
 #include "app/grid_widget.h"
 #include "app/series_chart_widget.h"
@@ -40,6 +41,7 @@
 #include "base/native_files.h"
 #include "export/export_destination.h"
 #include "model/drop_files.h"
+#include "refdata/language_load.h"
 #include "series/chart_texts.h"
 #include "model/control_names.h"
 
@@ -70,7 +72,8 @@ struct GridSpec {
 
 constexpr GridWidget::Options kSingle{.scrollBars = true, .fillWidth = true};
 constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = true, .titleGradient = true};
-constexpr GridWidget::Options kCatalogue{.scrollBars = true, .resizableColumns = true, .rowSelection = true};
+constexpr GridWidget::Options kCatalogue{
+    .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
 
 const GridSpec kGrids[] = {
     {ctl::AlliesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::AlliesGridDblClick,
@@ -106,6 +109,10 @@ const Control kHolders[] = {
     ctl::Label_common_browse,
     ctl::Label_common_favs,
     ctl::Label_common_delete_selected,
+    ctl::Label_common_trash_failed,
+    ctl::Label_common_more_files,
+    ctl::Label_common_count_filtered,
+    ctl::Label_common_count_all,
     ctl::Label_common_error,
     ctl::Label_current_replay,
     ctl::Label_common_name,
@@ -243,6 +250,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     // The chart is painted by Qt, so its saving lives with the widget.
     handlers_.set(on::bt_SaveChartClick, [this] { bt_SaveChartClick(); });
     invoke([this] { handlers_.run(on::FormCreate); });
+    qtTranslations_.apply(context_.currentLanguage);
     RestorePlacement(*this, context_.placement);
     FormResize();
 }
@@ -585,7 +593,9 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     auto* tabs = make<QTabWidget>(p, ctl::pc_ReplaysList);
     anchors->place(tabs, QRect(0, 34, w, kMainPage.height() - 34),
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
-    Control pages[][3] = {
+    // Beside the tab buttons: one filter for both tables.
+    tabs->setCornerWidget(BuildCatalogueFilterBox(tabs), Qt::TopRightCorner);
+    const Control pages[][3] = {
         {ctl::ts_AllReplays, ctl::sg_AllReplays, ctl::Label_AllReplaysList},
         {ctl::ts_FavoriteReplays, ctl::sg_FavoriteReplays, ctl::Label_favoriteReplaysList}};
     for (const auto& entry : pages) {
@@ -651,8 +661,27 @@ void TVantrelForm::connectButtons() {
         if (const auto handler = HandlerName::find(QString(combo->objectName() + QStringLiteral("Change"))))
             bound_.push_back(*handler);
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
+        // Qt's own dialogs change language first: the change itself opens one.
+        const bool language = control == kLanguageSelector;
+        if (language) qtTranslations_.apply(context_.window.text(kLanguageSelector));
         if (const auto handler = HandlerName::find(QString(control + QStringLiteral("Change")))) runHandler(*handler);
+        // A change that was refused leaves the language it found.
+        if (language) qtTranslations_.apply(context_.currentLanguage);
     });
+
+    // The filter acts as you type, also when Esc or the clear button empties it.
+    auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        constexpr Control field = ctl::ed_ReplaysFilter;
+        if (context_.window.text(field) != text) context_.window.setText(field, text);
+        runHandler(on::ed_ReplaysFilterChange);
+    });
+    // Connected after the binder, which has stored the tab shown.
+    auto* catalogueTabs = findChild<QTabWidget*>(ctl::pc_ReplaysList);
+    connect(catalogueTabs, &QTabWidget::currentChanged, this,
+            [this] { runHandler(on::pc_ReplaysListChange); });
+    bound_.push_back(on::ed_ReplaysFilterChange);
+    bound_.push_back(on::pc_ReplaysListChange);
     bound_.push_back(on::ed_AllReplaysFolderDblClick);
     bound_.push_back(on::FormCreate);
     bound_.push_back(on::FormClose);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/qt_translations.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
 
@@ -81,6 +82,7 @@ private:
     SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
+    QtTranslations qtTranslations_;
     bool closeWhenIdle_ = false;
     // Every handler an event of the window goes to.
     std::vector<HandlerName> bound_;

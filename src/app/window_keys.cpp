@@ -46,6 +46,13 @@ void TVantrelForm::installKeys() {
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
         connect(shortcut(catalogue, QKeySequence(enter), inTables), &QShortcut::activated, this,
                 run(on::bt_ProcessInVTClick));
+    // Ctrl+F goes to the catalogue's filter box from anywhere in the window.
+    connect(shortcut(this, QKeySequence::Find, Qt::WindowShortcut), &QShortcut::activated, this, [this] {
+        context_.window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+        auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
+        filter->setFocus(Qt::ShortcutFocusReason);
+        filter->selectAll();
+    });
     connect(shortcut(catalogue, QKeySequence(Qt::CTRL | Qt::Key_A), inTables), &QShortcut::activated, this,
             [catalogue] {
                 auto* table = catalogue->currentWidget()->findChild<GridWidget*>();

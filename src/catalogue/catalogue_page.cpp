@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "base/safe_move.h"
+#include "catalogue/catalogue_messages.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
@@ -23,7 +25,10 @@ namespace {
 constexpr Control kAllReplays = ctl::sg_AllReplays;
 constexpr Control kFavouriteReplays = ctl::sg_FavoriteReplays;
 constexpr Control kFolderField = ctl::ed_AllReplaysFolder;
+constexpr Control kReplayPath = ctl::ReplayPath;
 constexpr Control kMainTabs = ctl::AnalyseType;
+constexpr Control kFilterField = ctl::ed_ReplaysFilter;
+constexpr Control kCountLabel = ctl::Label_ReplaysCount;
 }  // namespace
 
 CataloguePage::CataloguePage(AppContext& context, Handlers& handlers)
@@ -47,6 +52,8 @@ void CataloguePage::registerHandlers() {
     handlers_.setRowsSelected(
         on::ReplaysListSelectionChange,
         [this](StringGrid& sender, int top, int bottom) { setSelectedRows(sender.name(), top, bottom); });
+    handlers_.set(on::ed_ReplaysFilterChange, [this] { ed_ReplaysFilterChange(); });
+    handlers_.set(on::pc_ReplaysListChange, [this] { pc_ReplaysListChange(); });
     handlers_.setDrawCell(
         on::ReplaysListOnDrawCell,
         [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
@@ -55,14 +62,54 @@ void CataloguePage::registerHandlers() {
 }
 
 void CataloguePage::setSelectedRows(const QString& table, int top, int bottom) {
-    selections_.insert(table, RowRange{std::min(top, bottom), std::max(top, bottom)});
+    (table == kFavouriteReplays ? favouriteRows_ : allRows_).selectRows(top, bottom);
 }
 
-RowRange CataloguePage::selectedRows(const StringGrid& table) const {
-    RowRange range = selections_.value(table.name(), RowRange());
-    range.top = std::max(range.top, table.fixedRows());
-    range.bottom = std::min(range.bottom, table.rowCount() - 1);
-    return range;
+std::vector<int> CataloguePage::selectedRows(const StringGrid& table) const {
+    return rowsOf(table).selectedRows();
+}
+
+bool CataloguePage::isRowSelected(const StringGrid& table, int row) const {
+    return rowsOf(table).isSelected(row);
+}
+
+CatalogueRows& CataloguePage::rowsOf(const StringGrid& table) {
+    return table.name() == kFavouriteReplays ? favouriteRows_ : allRows_;
+}
+
+const CatalogueRows& CataloguePage::rowsOf(const StringGrid& table) const {
+    return table.name() == kFavouriteReplays ? favouriteRows_ : allRows_;
+}
+
+void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
+    // The text of the box, also when it was typed while a long operation held the commands back.
+    rows.setFilter(context_.window.text(kFilterField));
+    rows.present(table);
+    showReplayCount();
+}
+
+void CataloguePage::presentBoth() {
+    present(allRows_, allReplays());
+    present(favouriteRows_, favouriteReplays());
+}
+
+void CataloguePage::showReplayCount() {
+    const CatalogueRows& rows = favouritesTabActive() ? favouriteRows_ : allRows_;
+    const WindowState& window = context_.window;
+    context_.window.setText(kCountLabel,
+                            ReplayCountText(window.text(countFilteredHolder()), window.text(countAllHolder()),
+                                            !window.text(kFilterField).isEmpty(), rows.shownCount(),
+                                            rows.totalCount(), QLocale::system()));
+}
+
+void CataloguePage::ed_ReplaysFilterChange() { presentBoth(); }
+
+void CataloguePage::unmarkNew(const QStringList& paths) {
+    for (const QString& path : paths) newReplays_.remove(path);
+}
+
+bool CataloguePage::isNewReplay(const StringGrid& table, int row) const {
+    return newReplays_.contains(rowsOf(table).fileOfRow(row));
 }
 
 StringGrid& CataloguePage::allReplays() { return context_.window.grid(kAllReplays); }
@@ -116,15 +163,15 @@ void CataloguePage::ed_AllReplaysFolderDblClick() {
 void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
     StringGrid& all = allReplays();
-    StringGrid& favourites = favouriteReplays();
     const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
-    const RowRange selected = selectedRows(all);
+    const std::vector<int> selected = allRows_.selectedRows();
+    QSet<QString> moved;
     std::vector<FileFailure> failures;
     LongOperation operation(context_.window, context_.desktop, {});
-    for (int row = selected.bottom; row >= selected.top; --row) {
+    for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
         if (!operation.itemDone()) break;
-        const QString path = all.cell(kCataloguePathColumn, row);
+        const QString path = all.cell(kCataloguePathColumn, *row);
         if (path.isEmpty()) continue;
         const QFileInfo file(path);
         const QString folder =
@@ -139,45 +186,59 @@ void CataloguePage::bt_AddToFavoritesClick() {
             continue;
         }
 
-        // The moved replay leaves one table and enters the other in one step.
-        StringGrid::Batch allBatch(all);
-        StringGrid::Batch favouritesBatch(favourites);
-        QStringList texts = all.rowTexts(row).mid(0, kCatalogueShownColumns);
+        QStringList texts = all.rowTexts(*row).mid(0, kCatalogueShownColumns);
         texts.append(target);
-        const int added = favourites.rowCount();
-        favourites.setRowCount(added + 1);
-        favourites.assignRow(added, texts);
-        DeleteGridRow(all, row);
+        favouriteRows_.append(target, texts);
+        moved.insert(allRows_.fileOfRow(*row));
+        if (newReplays_.remove(path)) newReplays_.insert(target);
     }
-    AutoSizeGridColumns(favourites);
+    // The moved replays leave one table before the other shows them.
+    allRows_.remove(moved);
+    presentBoth();
+    AutoSizeGridColumns(favouriteReplays());
     if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {
     StringGrid& table = activeTable();
-    const RowRange selected = selectedRows(table);
-    if (selected.count() == 0) return;
-    const QString question = context_.window.text(deleteSelectedHolder()) + QLatin1Char(' ') +
-                             QString::number(selected.count()) + '?';
+    CatalogueRows& rows = rowsOf(table);
+    // Every row stands for its file, error and old-version rows too.
+    QStringList files;
+    for (int row : rows.selectedRows()) files.append(rows.fileOfRow(row));
+    if (files.isEmpty()) return;
+    const WindowState& window = context_.window;
+    const QString more = window.text(moreFilesHolder());
+    const QString question =
+        FileCountMessage(window.text(deleteSelectedHolder()), QStringLiteral("?"), files, more);
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
+    QSet<QString> recycled;
+    QStringList refused;
     LongOperation operation(context_.window, context_.desktop, {});
-    for (int row = selected.bottom; row >= selected.top; --row) {
+    for (const QString& file : files) {
         if (!operation.itemDone()) break;
-        const QString path = table.cell(kCataloguePathColumn, row);
-        if (path.isEmpty()) continue;
-        if (RecycleReplayFile(context_.desktop, path)) DeleteGridRow(table, row);
+        if (RecycleReplayFile(context_.desktop, file))
+            recycled.insert(file);
+        else
+            refused.append(file);
     }
+    rows.remove(recycled);
+    unmarkNew(QStringList(recycled.begin(), recycled.end()));
+    presentBoth();
+    if (!refused.isEmpty())
+        context_.desktop.showMessage(
+            FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
 }
 
 void CataloguePage::bt_ProcessInVTClick() {
     StringGrid& table = activeTable();
-    const RowRange selected = selectedRows(table);
-    if (selected.count() == 0) return;
-    if (selected.count() == 1) {
+    const std::vector<int> selected = rowsOf(table).selectedRows();
+    if (selected.empty()) return;
+    if (selected.size() == 1) {
         // A row without a path takes no part: the replay of an earlier
         // analysis is not opened again in its place.
-        const QString path = table.cell(kCataloguePathColumn, selected.top);
+        const QString path = table.cell(kCataloguePathColumn, selected.front());
         if (path.isEmpty()) return;
+        unmarkNew({path});
         context_.pages().OpenAsSingleBattle(path);
         showTab(ctl::SingleReplay);
         return;
@@ -185,19 +246,22 @@ void CataloguePage::bt_ProcessInVTClick() {
     constexpr Control listName = ctl::Label_replaysList;
     ListControl& list = context_.window.list(listName);
     list.clear();
-    for (int row = selected.top; row <= selected.bottom; ++row) {
+    for (int row : selected) {
         const QString path = table.cell(kCataloguePathColumn, row);
         if (!path.isEmpty()) list.add(path);
     }
     context_.window.listChanged(listName);
     if (list.count() == 0) return;
+    unmarkNew(list.items());
     showTab(ctl::SeriesReplays);
     context_.pages().RunSeries();
 }
 
 void CataloguePage::ReplaysListDblClick(StringGrid& sender, std::optional<GridCell> cell) {
     if (!cell || cell->row < sender.fixedRows() || cell->row >= sender.rowCount()) return;
-    context_.pages().OpenAsSingleBattle(sender.cell(kCataloguePathColumn, cell->row));
+    const QString path = sender.cell(kCataloguePathColumn, cell->row);
+    if (!path.isEmpty()) unmarkNew({path});
+    context_.pages().OpenAsSingleBattle(path);
     showTab(ctl::SingleReplay);
 }
 
@@ -208,10 +272,9 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
         sort_.column = column;
         sort_.descending = true;
     }
-    if (sort_.descending)
-        SortDescending(sender, column);
-    else
-        SortAscending(sender, column);
+    CatalogueRows& rows = rowsOf(sender);
+    rows.sort(column, sort_.descending);
+    present(rows, sender);
 }
 
 }  // namespace vantrel

@@ -1,9 +1,14 @@
 #pragma once
 
-#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "catalogue/catalogue_rows.h"
+#include "catalogue/folder_follower.h"
 #include "catalogue/ordered_parallel.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
@@ -12,20 +17,6 @@
 #include "model/control_names.h"
 
 namespace vantrel {
-
-// The selected rows of a catalogue table: the top and bottom row of the range
-// the user selected, both included. The grid widget reports every change to
-// the handler ReplaysListSelectionChange, which stores it here
-// (setSelectedRows). A table
-// starts with its first data row selected; handlers use the range clipped to
-// the table's data rows, so a range left behind by deletions or a new scan
-// never reaches past the last row.
-struct RowRange {
-    int top = 1, bottom = 1;
-    int count() const { return bottom >= top ? bottom - top + 1 : 0; }
-    bool contains(int row) const { return row >= top && row <= bottom; }
-    friend bool operator==(const RowRange&, const RowRange&) = default;
-};
 
 // The title-click sort: one remembered column and direction, shared by both
 // catalogue tables.
@@ -47,13 +38,36 @@ public:
     // bt_AddToFavoritesClick, bt_DeleteSelectedClick, bt_ProcessInVTClick,
     // ProcessReplays, CatalogueStartUp (actions); ReplaysListDblClick (double
     // click); ReplaysListFixedCellClick (title click); ReplaysListOnDrawCell
-    // (cell drawing); ReplaysListSelectionChange (the selected rows).
+    // (cell drawing); ReplaysListSelectionChange (the selected rows);
+    // ed_ReplaysFilterChange (the filter text edited); pc_ReplaysListChange
+    // (the other catalogue tab shown).
     void registerHandlers();
 
-    // The selection model the grid widget writes and the handlers read.
+    // The selection the grid widget writes and the handlers read: the replays
+    // of the rows top to bottom, which it keeps through sorts, filter changes,
+    // scans and deletions (rows that leave, leave the selection).
     void setSelectedRows(const QString& table, int top, int bottom);
-    // The selection clipped to the table's data rows (empty when it has none).
-    RowRange selectedRows(const StringGrid& table) const;
+    // The selected rows of the table, top to bottom.
+    std::vector<int> selectedRows(const StringGrid& table) const;
+    bool isRowSelected(const StringGrid& table, int row) const;
+
+    // The filter box: both tables show only the rows holding its text.
+    void ed_ReplaysFilterChange();
+    void pc_ReplaysListChange() { showReplayCount(); }
+
+    // Follows the folder of the last scan and its favourites without a
+    // rescan: rows of files that are gone leave, files that appeared join at
+    // the top once their size has settled, marked new until opened. True
+    // while a file is still settling (call again shortly).
+    bool FollowReplayFolder(FolderFollower::Clock::time_point now);
+    // The folders FollowReplayFolder lists (those that exist); none before a scan.
+    QStringList followedFolders() const;
+    // Told the followed folders after every scan.
+    void setFollowedFoldersListener(std::function<void(const QStringList&)> listener) {
+        followedFoldersListener_ = std::move(listener);
+    }
+    // A replay that joined while the window is open and was not opened since.
+    bool isNewReplay(const StringGrid& table, int row) const;
 
     // The creation handler's reset of the shared sort state: column 0, descending.
     void ResetSortState() { sort_ = CatalogueSortState(); }
@@ -85,6 +99,18 @@ private:
     StringGrid& activeTable();
     bool favouritesTabActive() const;
     void showTab(Control page);
+    CatalogueRows& rowsOf(const StringGrid& table);
+    const CatalogueRows& rowsOf(const StringGrid& table) const;
+    // The table shows its rows as the filter box leaves them; the count follows.
+    void present(CatalogueRows& rows, StringGrid& table);
+    void presentBoth();
+    void showReplayCount();
+    // Opening a replay (or its leaving) ends its mark of a new one.
+    void unmarkNew(const QStringList& paths);
+    void adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles, const QString& folder,
+                   const QString& favouritesFolder);
+    bool follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower, const QString& folder,
+                FolderFollower::Clock::time_point now);
     // The favourites word of every language of the selector, Russian included,
     // then the current one (ExistingFavouritesFolder).
     QStringList everyFavouritesWord() const;
@@ -92,8 +118,18 @@ private:
     AppContext& context_;
     Handlers& handlers_;
     CatalogueSortState sort_;
-    QHash<QString, RowRange> selections_;
+    CatalogueRows allRows_, favouriteRows_;
+    // The replay folder of the last scan and its favourites folder, with trailing separators.
+    QString followedFolder_, followedFavouritesFolder_;
+    FolderFollower allFollower_{kSettlingTime}, favouritesFollower_{kSettlingTime};
+    QSet<QString> newReplays_;
+    std::function<void(const QStringList&)> followedFoldersListener_;
     int scanWorkers_ = ReadingWorkerCount();
+
+    // How long a new file's size must stay the same before its row is read.
+    static constexpr std::chrono::milliseconds kSettlingTime{1000};
+    // New rows read at one look at the folder, at most.
+    static constexpr int kRowsPerLook = 200;
 };
 
 }  // namespace vantrel

@@ -23,5 +23,9 @@ CatalogueTexts ReadCatalogueTexts(const WindowState& window);
 inline Control favouritesHolder() { return ctl::Label_common_favs; }
 inline Control browseHolder() { return ctl::Label_common_browse; }
 inline Control deleteSelectedHolder() { return ctl::Label_common_delete_selected; }
+inline Control trashFailedHolder() { return ctl::Label_common_trash_failed; }
+inline Control moreFilesHolder() { return ctl::Label_common_more_files; }
+inline Control countFilteredHolder() { return ctl::Label_common_count_filtered; }
+inline Control countAllHolder() { return ctl::Label_common_count_all; }
 
 }  // namespace vantrel

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -49,13 +50,15 @@ void CataloguePage::ProcessReplays() {
     favouritesList.clear();
     ClearGridData(all);
     ClearGridData(favourites);
+    allRows_.rebuilding();
+    favouriteRows_.rebuilding();
 
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
     const QString mask = QStringLiteral("*.wotreplay");
+    const QString favouritesFolder =
+        ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder()));
     ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList,
-                    ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder())),
-                    mask);
+    ListReplayFiles(favouritesList, favouritesFolder, mask);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 
@@ -115,8 +118,26 @@ void CataloguePage::ProcessReplays() {
 
     window.setVisible(ctl::SeriesProgress, false);
     window.setText(ctl::StatusBar, QString());
+    adoptScan(allList.items(), favouritesList.items(), folder, favouritesFolder);
     context_.desktop.repaint();
     unreadable.report(window, context_.desktop);
+}
+
+void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles,
+                              const QString& folder, const QString& favouritesFolder) {
+    // Row 1 holds the path that sorts last.
+    auto bottomUp = [](QStringList files) {
+        std::reverse(files.begin(), files.end());
+        return files;
+    };
+    allRows_.adopt(allReplays(), bottomUp(allFiles));
+    favouriteRows_.adopt(favouriteReplays(), bottomUp(favouriteFiles));
+    followedFolder_ = folder;
+    followedFavouritesFolder_ = favouritesFolder;
+    allFollower_.restart();
+    favouritesFollower_.restart();
+    presentBoth();
+    if (followedFoldersListener_) followedFoldersListener_(followedFolders());
 }
 
 }  // namespace vantrel

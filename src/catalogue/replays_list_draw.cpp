@@ -10,6 +10,10 @@ namespace {
 constexpr Rgb kGradientActiveCaption{185, 209, 234};
 constexpr Rgb kDrawYellow{255, 255, 216};
 constexpr int kOutcomeColumn = 6;
+// A replay that joined while the window is open: a tinted row with a bar at its left edge.
+constexpr Rgb kNewReplayTint{214, 232, 255};
+constexpr Rgb kNewReplayBar{0, 120, 215};
+constexpr int kNewReplayBarWidth = 4;
 }  // namespace
 
 void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int row, const CellRect& rect,
@@ -18,15 +22,23 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
     r.left -= 1;
     r.right += 1;
     const QString& text = sender.cell(column, row);
-    if (row >= sender.fixedRows() && selectedRows(sender).contains(row)) {
+    const bool isNew = row >= sender.fixedRows() && isNewReplay(sender, row);
+    // The bar stands before the text of the first column, not over it.
+    const int shift = isNew && column == 0 ? kNewReplayBarWidth + 2 : 0;
+    auto markNew = [&] {
+        if (isNew && column == 0)
+            canvas.fillRect({r.left, r.top, r.left + kNewReplayBarWidth, r.bottom}, kNewReplayBar);
+    };
+    if (row >= sender.fixedRows() && isRowSelected(sender, row)) {
         canvas.fillRect(r, kGradientActiveCaption);
-        canvas.textOut(r.left + 2, r.top + 2, text);
+        canvas.textOut(r.left + 2 + shift, r.top + 2, text);
+        markNew();
         return;
     }
-    if (text.isEmpty()) return;
+    if (text.isEmpty() && !isNew) return;
 
     const WindowState& window = context_.window;
-    Rgb fill = row == 0 ? kButtonFace : kTableBackground;
+    Rgb fill = row == 0 ? kButtonFace : isNew ? kNewReplayTint : kTableBackground;
     if (row != 0 && column == kOutcomeColumn) {
         if (text == window.text(ctl::Label_common_win))
             fill = kLightGreen;
@@ -39,7 +51,8 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
         text == window.text(ctl::Label_common_old_ver))
         fill = kNoFiguresGrey;
     canvas.fillRect(r, fill);
-    canvas.textOut(r.left, r.top, text);
+    canvas.textOut(r.left + shift, r.top, text);
+    markNew();
 }
 
 }  // namespace vantrel

@@ -18,42 +18,48 @@ namespace vantrel {
     X(About) X(AlliesGrid) X(AnalyseType) X(Author) X(Button1) X(ClanName) X(Commands) X(Details) \
     X(Edit1) X(Edit2) X(Edit3) X(EnemiesGrid) X(HTMLExport) X(Label_AllReplaysList) \
     X(Label_LinkToClanThread) X(Label_LinkToForumThread) X(Label_PathClan) X(Label_PathPlayer) \
-    X(Label_PathPlayerSearch) X(Label_achieveIndices) X(Label_achieveIndices_lb) \
-    X(Label_arenaCreateTime) X(Label_arenaCreateTime_lb) X(Label_arenaTypeID) X(Label_arenaTypeID_lb) \
-    X(Label_assisted_radio) X(Label_assisted_track) X(Label_author) X(Label_autoEquipCost) \
-    X(Label_autoLoadCost) X(Label_autoRepairCost) X(Label_battleType) X(Label_battle_result) \
-    X(Label_battle_time) X(Label_battle_type) X(Label_capturePoints) X(Label_capture_points) \
-    X(Label_chart_battles) X(Label_chart_dmg) X(Label_chart_empty) X(Label_chart_exp) \
-    X(Label_chart_frags) X(Label_chart_players) X(Label_chart_sort_by) X(Label_comment1) \
-    X(Label_comment2) X(Label_comment3) X(Label_common_1) X(Label_common_2) X(Label_common_3) \
-    X(Label_common_4) X(Label_common_5) X(Label_common_assault) X(Label_common_assault2) \
-    X(Label_common_assault_short) X(Label_common_avg) X(Label_common_avg_dmg) X(Label_common_avg_exp) \
-    X(Label_common_avg_frags) X(Label_common_avg_supp) X(Label_common_battle_count) \
-    X(Label_common_battles) X(Label_common_bonus_event) X(Label_common_bonus_frontline) \
-    X(Label_common_bonus_grand) X(Label_common_bonus_onslaught) X(Label_common_bonus_ranked) \
-    X(Label_common_bonus_steel_hunter) X(Label_common_browse) X(Label_common_clan) \
-    X(Label_common_company) X(Label_common_ctf) X(Label_common_ctf30) X(Label_common_ctf30x30_short) \
-    X(Label_common_ctf_short) X(Label_common_defeat) X(Label_common_delete_selected) \
-    X(Label_common_domination) X(Label_common_domination_short) X(Label_common_dragndrop) \
-    X(Label_common_draw) X(Label_common_duplicate) X(Label_common_epic) X(Label_common_epic_short) \
-    X(Label_common_error) X(Label_common_favs) X(Label_common_hist) X(Label_common_leaved) \
+    X(Label_PathPlayerSearch) X(Label_ReplaysCount) X(Label_ReplaysFilter) X(Label_achieveIndices) \
+    X(Label_achieveIndices_lb) X(Label_arenaCreateTime) X(Label_arenaCreateTime_lb) \
+    X(Label_arenaTypeID) X(Label_arenaTypeID_lb) X(Label_assisted_radio) X(Label_assisted_track) \
+    X(Label_author) X(Label_autoEquipCost) X(Label_autoLoadCost) X(Label_autoRepairCost) \
+    X(Label_battleType) X(Label_battle_result) X(Label_battle_time) X(Label_battle_type) \
+    X(Label_build_date) X(Label_capturePoints) X(Label_capture_points) X(Label_chart_battles) \
+    X(Label_chart_dmg) X(Label_chart_empty) X(Label_chart_exp) X(Label_chart_frags) \
+    X(Label_chart_players) X(Label_chart_sort_by) X(Label_comment1) X(Label_comment2) X(Label_comment3) \
+    X(Label_common_1) X(Label_common_2) X(Label_common_3) X(Label_common_4) X(Label_common_5) \
+    X(Label_common_assault) X(Label_common_assault2) X(Label_common_assault_short) X(Label_common_avg) \
+    X(Label_common_avg_dmg) X(Label_common_avg_exp) X(Label_common_avg_frags) X(Label_common_avg_supp) \
+    X(Label_common_battle_count) X(Label_common_battles) X(Label_common_bonus_event) \
+    X(Label_common_bonus_frontline) X(Label_common_bonus_grand) X(Label_common_bonus_onslaught) \
+    X(Label_common_bonus_ranked) X(Label_common_bonus_steel_hunter) X(Label_common_browse) \
+    X(Label_common_clan) X(Label_common_company) X(Label_common_count_all) \
+    X(Label_common_count_filtered) X(Label_common_ctf) X(Label_common_ctf30) \
+    X(Label_common_ctf30x30_short) X(Label_common_ctf_short) X(Label_common_defeat) \
+    X(Label_common_delete_selected) X(Label_common_domination) X(Label_common_domination_short) \
+    X(Label_common_dragndrop) X(Label_common_draw) X(Label_common_duplicate) X(Label_common_elapsed) \
+    X(Label_common_epic) X(Label_common_epic_short) X(Label_common_error) X(Label_common_favs) \
+    X(Label_common_hist) X(Label_common_leaved) X(Label_common_more_files) \
     X(Label_common_moved_replays) X(Label_common_name) X(Label_common_nations) \
-    X(Label_common_nations_short) X(Label_common_old_ver) X(Label_common_pressToSort) \
-    X(Label_common_random) X(Label_common_single_missing) X(Label_common_single_not_number) \
+    X(Label_common_nations_short) X(Label_common_no) X(Label_common_old_ver) \
+    X(Label_common_pressToSort) X(Label_common_random) X(Label_common_single_missing) \
+    X(Label_common_single_not_number) X(Label_common_single_old_version) \
     X(Label_common_single_undecodable) X(Label_common_total) X(Label_common_total_dmg) \
     X(Label_common_total_exp) X(Label_common_total_frags) X(Label_common_total_supp) \
-    X(Label_common_training) X(Label_common_unknown) X(Label_common_unreadable_files) \
-    X(Label_common_win) X(Label_credits) X(Label_creditsContributionIn) X(Label_creditsPenalty) \
-    X(Label_current_language) X(Label_current_replay) X(Label_damageAssistedRadio) \
-    X(Label_damageAssistedTrack) X(Label_damageDealt) X(Label_damageReceived) X(Label_damage_dealt) \
-    X(Label_damage_got_potential) X(Label_damaged) X(Label_direct_hits) X(Label_double_click_help) \
-    X(Label_droppedCapturePoints) X(Label_dropped_points) X(Label_enemies_spotted) X(Label_equip_cost) \
-    X(Label_exp) X(Label_exp_allies_pure) X(Label_exp_enemies_pure) X(Label_exp_penalty_lb) \
-    X(Label_export_enemies) X(Label_favoriteReplaysList) X(Label_forum_thread) X(Label_freeXp) \
-    X(Label_free_exp) X(Label_fund) X(Label_he_hits) X(Label_he_hits_count) X(Label_heroVehicleIDs) \
-    X(Label_heroVehicleIDs_lb) X(Label_hits) X(Label_hits_got) X(Label_income) \
-    X(Label_income_contribution) X(Label_income_penalty) X(Label_income_total) X(Label_isWinner) \
-    X(Label_is_premium) X(Label_killed_by) X(Label_killerID) X(Label_kills) X(Label_language) \
+    X(Label_common_training) X(Label_common_trash_failed) X(Label_common_unit_km) \
+    X(Label_common_unit_m) X(Label_common_unit_minutes) X(Label_common_unit_sec) \
+    X(Label_common_unit_seconds) X(Label_common_unit_seconds_long) X(Label_common_unknown) \
+    X(Label_common_unreadable_files) X(Label_common_win) X(Label_common_yes) X(Label_credits) \
+    X(Label_creditsContributionIn) X(Label_creditsPenalty) X(Label_current_language) \
+    X(Label_current_replay) X(Label_damageAssistedRadio) X(Label_damageAssistedTrack) \
+    X(Label_damageDealt) X(Label_damageReceived) X(Label_damage_dealt) X(Label_damage_got_potential) \
+    X(Label_damaged) X(Label_direct_hits) X(Label_double_click_help) X(Label_droppedCapturePoints) \
+    X(Label_dropped_points) X(Label_enemies_spotted) X(Label_equip_cost) X(Label_exp) \
+    X(Label_exp_allies_pure) X(Label_exp_enemies_pure) X(Label_exp_penalty_lb) X(Label_export_enemies) \
+    X(Label_favoriteReplaysList) X(Label_forum_thread) X(Label_freeXp) X(Label_free_exp) X(Label_fund) \
+    X(Label_he_hits) X(Label_he_hits_count) X(Label_heroVehicleIDs) X(Label_heroVehicleIDs_lb) \
+    X(Label_hits) X(Label_hits_got) X(Label_income) X(Label_income_contribution) \
+    X(Label_income_penalty) X(Label_income_total) X(Label_isWinner) X(Label_is_premium) \
+    X(Label_killed_by) X(Label_killerID) X(Label_kills) X(Label_language) X(Label_licence) \
     X(Label_life_battle_time) X(Label_lifetime_duration) X(Label_load_cost) X(Label_m_accuracy) \
     X(Label_m_accuracy_lb) X(Label_m_ammo) X(Label_m_authors_statistics) X(Label_m_avg_dmg_got) \
     X(Label_m_avg_dmg_per_shot) X(Label_m_avg_dmg_pot_got) X(Label_m_battles) X(Label_m_capture) \
@@ -83,19 +89,20 @@ namespace vantrel {
     X(Label_techs_fail_tls) X(Label_techs_fail_too_large) X(Label_techs_language) X(Label_techs_msg1) \
     X(Label_techs_msg2) X(Label_techs_msg3) X(Label_techs_msg4) X(Label_techs_msg5) X(Label_techs_msg6) \
     X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) \
-    X(Label_thanks_to) X(Label_time) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) X(MultiAdditional) \
-    X(MultiCharts) X(MultiDamage) X(MultiExp) X(MultiFrags) X(MultiGroupPlayers) X(MultiShots) \
-    X(MultiSummary) X(MultiSupport) X(MultiToBegin) X(MultiTotal) X(OKButton) X(OpenReplay) X(Options) \
-    X(ReplayPath) X(SeriesAnalysisButton) X(SeriesGridDamage) X(SeriesGridEnemies) X(SeriesGridExp) \
-    X(SeriesGridFrags) X(SeriesGridShots) X(SeriesGridSummary) X(SeriesGridSupport) X(SeriesProgress) \
-    X(SeriesReplays) X(SingleReplay) X(SingleReplayAnalyse) X(SingleReplayResults) X(StatusBar) \
-    X(TAboutBox) X(TVantrelForm) X(Tfm_techscollect) X(ViewReplay) X(XlsExport) X(bt_AddToFavorites) \
-    X(bt_DeleteSelected) X(bt_ProcessInVT) X(bt_Refresh) X(bt_SaveChart) X(bt_SelectFolder) \
-    X(bt_UpdateTankNames) X(cb_AutoProcessReplays) X(cb_export_enemies) X(cb_language_selector) \
-    X(cb_remote_export_enable) X(ed_AllReplaysFolder) X(ed_remote_export_author) \
-    X(ed_remote_server_address) X(ed_remote_server_port) X(gp_options_export) X(gp_options_multi) \
-    X(gp_options_remote_export) X(gp_options_rep_mng) X(lb_th1) X(lb_th2) X(pc_ReplaysList) \
-    X(sg_AllReplays) X(sg_FavoriteReplays) X(ts_AllReplays) X(ts_FavoriteReplays) X(ts_ReplaysList)
+    X(Label_thanks_to) X(Label_time) X(Label_version) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) \
+    X(MultiAdditional) X(MultiCharts) X(MultiDamage) X(MultiExp) X(MultiFrags) X(MultiGroupPlayers) \
+    X(MultiShots) X(MultiSummary) X(MultiSupport) X(MultiToBegin) X(MultiTotal) X(OKButton) \
+    X(OpenReplay) X(Options) X(ReplayPath) X(SeriesAnalysisButton) X(SeriesGridDamage) \
+    X(SeriesGridEnemies) X(SeriesGridExp) X(SeriesGridFrags) X(SeriesGridShots) X(SeriesGridSummary) \
+    X(SeriesGridSupport) X(SeriesProgress) X(SeriesReplays) X(SingleReplay) X(SingleReplayAnalyse) \
+    X(SingleReplayResults) X(StatusBar) X(TAboutBox) X(TVantrelForm) X(Tfm_techscollect) X(ViewReplay) \
+    X(XlsExport) X(bt_AddToFavorites) X(bt_DeleteSelected) X(bt_ProcessInVT) X(bt_Refresh) \
+    X(bt_SaveChart) X(bt_SelectFolder) X(bt_UpdateTankNames) X(cb_AutoProcessReplays) \
+    X(cb_export_enemies) X(cb_language_selector) X(cb_remote_export_enable) X(ed_AllReplaysFolder) \
+    X(ed_ReplaysFilter) X(ed_remote_export_author) X(ed_remote_server_address) X(ed_remote_server_port) \
+    X(gp_options_export) X(gp_options_multi) X(gp_options_remote_export) X(gp_options_rep_mng) \
+    X(lb_th1) X(lb_th2) X(pc_ReplaysList) X(sg_AllReplays) X(sg_FavoriteReplays) X(ts_AllReplays) \
+    X(ts_FavoriteReplays) X(ts_ReplaysList)
 
 class Control {
 public:

@@ -23,7 +23,8 @@ namespace vantrel {
     X(ProcessReplays) X(CatalogueStartUp) X(bt_SelectFolderClick) X(bt_RefreshClick)                 \
     X(ed_AllReplaysFolderDblClick) X(bt_AddToFavoritesClick) X(bt_DeleteSelectedClick)               \
     X(bt_ProcessInVTClick) X(ReplaysListDblClick) X(ReplaysListFixedCellClick)                       \
-    X(ReplaysListSelectionChange) X(ReplaysListOnDrawCell) X(bt_SaveChartClick)
+    X(ReplaysListSelectionChange) X(ReplaysListOnDrawCell) X(bt_SaveChartClick)                   \
+    X(ed_ReplaysFilterChange) X(pc_ReplaysListChange)
 
 class HandlerName {
 public:

@@ -48,14 +48,17 @@ std::vector<PlayerBars> players(const WindowState& window, ChartFigure sortBy) {
 std::vector<BattleBar> battles(const WindowState& window) {
     const StringGrid& exp = window.grid(ctl::SeriesGridExp);
     if (exp.rowCount() < 3) return {};
+    // Every battle's experience in one pass over the filled cells: a long
+    // series fills few cells of its players x battles table.
+    std::vector<std::int64_t> experience(std::size_t(exp.columnCount()), 0);
+    for (int r = exp.fixedRows(); r < exp.rowCount(); ++r)
+        for (const FilledCell& cell : exp.filledCells(r))
+            experience[std::size_t(cell.column)] += TryReadInteger(CellValue(cell.text)).value_or(0);
     std::vector<BattleBar> bars;
     for (const int c : BattleColumnsInOrder(exp.columnCount(), window.checked(series_controls::kToBegin))) {
         const std::optional<BattleOutcome> outcome = outcomeOf(window, exp.cell(c, 2));
         if (!outcome) continue;
-        std::int64_t experience = 0;
-        for (int r = exp.fixedRows(); r < exp.rowCount(); ++r)
-            experience += TryReadInteger(CellValue(exp.cell(c, r))).value_or(0);
-        bars.push_back({exp.cell(c, 1), CellMeta(exp.cell(c, 0)), experience, *outcome});
+        bars.push_back({exp.cell(c, 1), CellMeta(exp.cell(c, 0)), experience[std::size_t(c)], *outcome});
     }
     return bars;
 }

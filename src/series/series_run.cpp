@@ -1,8 +1,8 @@
 #include <chrono>
 
 #include "base/file_failure.h"
-#include "base/user_locale.h"
 #include "model/desktop.h"
+#include "model/elapsed_text.h"
 #include "model/long_operation.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
@@ -47,16 +47,9 @@ private:
     WindowState& window_;
 };
 
-// "0.0000": at least one integer digit, four decimals, the user's separator.
-QString elapsedText(double seconds) {
-    QString text = QString::number(seconds, 'f', 4);
-    text.replace(u'.', decimalSeparator());
-    return text;
-}
-
 // The time the run took, then where the replays it set aside went.
 QString runStatusText(const WindowState& window, double seconds, const MovedReplays& moved) {
-    QString text = QStringLiteral("Время выполнения: ") + elapsedText(seconds) + QStringLiteral(" сек.");
+    QString text = ElapsedTimeText(window, seconds);
     if (!moved.empty()) text += u' ' + moved.statusText(window.text(series_holders::kMovedReplays));
     return text;
 }

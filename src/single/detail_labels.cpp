@@ -1,5 +1,6 @@
 #include "single/detail_labels.h"
 
+#include "model/unit_words.h"
 #include "model/window_state.h"
 #include "replay/battle_text_rules.h"
 #include "single/detail_texts.h"
@@ -43,12 +44,14 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
                                                RequiredBareText(author, potential));
     bare(window, ctl::Label_damageAssistedRadio, author, "damageAssistedRadio");
     bare(window, ctl::Label_damageAssistedTrack, author, "damageAssistedTrack");
-    window.setText(ctl::Label_mileage, MileageText(RequiredInteger(author, "mileage")));
+    const auto word = [&](Control holder) { return window.text(holder); };
+    window.setText(ctl::Label_mileage, MileageText(RequiredInteger(author, "mileage"), word(kKilometresHolder)));
     const std::int64_t battle = BattleSeconds(RequiredBareText(header, "duration"));
     const std::int64_t life = RequiredInteger(author, "lifeTime");
-    window.setText(ctl::Label_lifetime_duration, LifetimeText(life, battle));
+    window.setText(ctl::Label_lifetime_duration,
+                   LifetimeText(life, battle, word(kMinutesHolder), word(kSecondsHolder)));
     const bool premium = RequiredJsonText(author, "isPremium") == QLatin1String("true");
-    window.setText(ctl::Label_premium, premium ? QStringLiteral("Да") : QStringLiteral("Нет"));
+    window.setText(ctl::Label_premium, word(premium ? kYesHolder : kNoHolder));
     const std::int64_t factor = ExperienceFactor(RequiredInteger(author, "dailyXPFactor10"));
     if (factor > 1)
         window.setText(ctl::Label_xp, window.text(ctl::Label_xp) + QStringLiteral(" (x") + QString::number(factor) +

@@ -6,6 +6,7 @@
 #include "model/show_notices.h"
 #include "base/conversion_error.h"
 #include "base/native_files.h"
+#include "model/elapsed_text.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
@@ -83,10 +84,7 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const Tank
     ReplayStart start = startDecoding(window, *blocks);
     window.setText(ctl::Label_replayVersionXml, versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
-        desktop.showMessage(
-            QStringLiteral("Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. "
-                           "Скачайте соответствующую версию с форума WoT."),
-            Desktop::Buttons::Ok);
+        desktop.showMessage(window.text(kOldVersionHolder), Desktop::Buttons::Ok);
         return false;
     }
     DecodedBattle battle = ShowingNotices(
@@ -141,7 +139,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(ctl::StatusBar, FormatGeneral(elapsed.count()));
+    window.setText(ctl::StatusBar, ElapsedTimeText(window, elapsed.count()));
 }
 
 void OpenAsSingleBattle(AppContext& context, const QString& path) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,7 +48,7 @@ protected:
 };
 
 TEST_F(LongScanWindowTest, EscStopsTheScanAndKeepsItsRows) {
-    bool tabSwitched = false, secondScanRefused = false;
+    bool tabSwitched = false, secondScanRefused = false, languageKept = false;
     refreshWith(3, [&] {
         EXPECT_TRUE(window.busy());
         // A tab click is answered at once, a command waits for the scan's end.
@@ -55,11 +57,19 @@ TEST_F(LongScanWindowTest, EscStopsTheScanAndKeepsItsRows) {
         tabSwitched = window.currentTab(ctl::AnalyseType) == tabs->widget(1)->objectName();
         const int position = window.progress().position;
         form().findChild<QPushButton*>(ctl::bt_Refresh)->click();
+        // Picking another language is a command too: refused, the selector stays.
+        auto* selector = form().findChild<QComboBox*>(ctl::cb_language_selector);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(selector, &down);
+        languageKept = selector->currentText() == QStringLiteral("ru") &&
+                       window.text(ctl::cb_language_selector) == QStringLiteral("ru");
         secondScanRefused = window.progress().position == position;
         QTest::keyClick(&form(), Qt::Key_Escape);
     });
     EXPECT_TRUE(tabSwitched);
     EXPECT_TRUE(secondScanRefused);
+    EXPECT_TRUE(languageKept);
+    EXPECT_EQ(model().context().currentLanguage, "ru");
     EXPECT_FALSE(window.busy());
     EXPECT_GE(all().rowCount(), 4);
     EXPECT_LT(all().rowCount(), kReplays + 1) << "the scan stopped";

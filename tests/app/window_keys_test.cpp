@@ -88,6 +88,35 @@ TEST_F(WindowKeysTest, CatalogueKeysWorkInItsTablesOnly) {
     EXPECT_TRUE(calls.isEmpty()) << calls.join(",").toStdString();
 }
 
+TEST_F(WindowKeysTest, CtrlFGoesToTheFilterBoxWhereDeleteAndCtrlAEditTheText) {
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
+    QWidget* focus = find<QWidget>(ctl::cb_language_selector);
+    focus->setFocus();
+    press(focus, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
+    auto* filter = find<QLineEdit>(ctl::ed_ReplaysFilter);
+    EXPECT_TRUE(filter->hasFocus());
+    filter->setText("mines");
+    press(filter, Qt::Key_A, Qt::ControlModifier);
+    press(filter, Qt::Key_Delete);
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(",").toStdString();
+}
+
+TEST_F(WindowKeysTest, EscEmptiesTheFilterBoxBeforeItStopsALongOperation) {
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+    auto* filter = find<QLineEdit>(ctl::ed_ReplaysFilter);
+    filter->setFocus();
+    filter->setText("mines");
+    window.setBusy(true);
+    press(filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_FALSE(window.cancelRequested());
+    press(filter, Qt::Key_Escape);  // an empty box leaves Esc to the window
+    EXPECT_TRUE(window.cancelRequested());
+    window.setBusy(false);
+}
+
 TEST(CommandLine, ArgumentsBecomeAbsoluteLocalPaths) {
     const struct {
         QStringList arguments;

@@ -248,11 +248,11 @@ TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) 
     desktop.answers.push_back(Desktop::Answer::Ok);
     handlers.run(on::bt_DeleteSelectedClick);
 
-    EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
+    EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?\nf3.wotreplay\nf2.wotreplay"});
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
     EXPECT_EQ(all().rowCount(), 3);
     EXPECT_EQ(desktop.trashed,
-              (QStringList{favouritesFolder() + "f2.wotreplay", favouritesFolder() + "f3.wotreplay"}));
+              (QStringList{favouritesFolder() + "f3.wotreplay", favouritesFolder() + "f2.wotreplay"}));
     EXPECT_TRUE(QFileInfo::exists(desktop.trashFolder + "/f3.wotreplay"));
     EXPECT_FALSE(QFileInfo::exists(favouritesFolder() + "f3.wotreplay"));
     expectPathsStayWithRows(favourites());
@@ -262,14 +262,16 @@ TEST_F(CatalogueOperationsTest, ACancelledOrRefusedDeletionKeepsTheRows) {
     scan(2);
     page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_DeleteSelectedClick();  // the fake answers Cancel
-    EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?"});
+    EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?\nr2.wotreplay\nr1.wotreplay"});
     EXPECT_EQ(all().rowCount(), 3);
 
-    desktop.trashFolder.clear();  // the trash refuses
+    desktop.trashFolder.clear();  // the trash refuses, and says so
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(all().rowCount(), 3);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
+    ASSERT_EQ(desktop.messages.size(), 3);
+    EXPECT_EQ(desktop.messages[2], "Не удалось переместить в корзину: 2\nr2.wotreplay\nr1.wotreplay");
 }
 
 TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {
@@ -387,12 +389,12 @@ TEST_F(CatalogueOperationsTest, ThePathColumnStaysHiddenThroughScansAndMoves) {
 TEST_F(CatalogueOperationsTest, ASelectionBeyondTheRowsIsClipped) {
     scan(2, {"f1"});
     // A table starts with its first data row selected.
-    EXPECT_EQ(page.selectedRows(favourites()), (RowRange{1, 1}));
+    EXPECT_EQ(page.selectedRows(favourites()), std::vector<int>{1});
     page.setSelectedRows(ctl::sg_AllReplays, 10, 1);
-    EXPECT_EQ(page.selectedRows(all()), (RowRange{1, 2}));
-    // Rows left behind by deletions are no longer selected.
+    EXPECT_EQ(page.selectedRows(all()), (std::vector<int>{1, 2}));
+    // Rows beyond the table select nothing.
     page.setSelectedRows(ctl::sg_AllReplays, 3, 4);
-    EXPECT_EQ(page.selectedRows(all()).count(), 0);
+    EXPECT_TRUE(page.selectedRows(all()).empty());
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_TRUE(desktop.messages.isEmpty());

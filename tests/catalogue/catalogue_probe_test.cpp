@@ -20,9 +20,11 @@ struct CatalogueDump {
     QStringList others;
 };
 
-CatalogueDump runCatalogue(const QString& programDir, const QString& folder) {
+CatalogueDump runCatalogue(const QString& programDir, const QString& folder,
+                           const QStringList& options = {}) {
     QProcess process;
-    process.start(QStringLiteral(VANTREL_PROBE), {"--program-dir", programDir, "catalogue", folder});
+    process.start(QStringLiteral(VANTREL_PROBE),
+                  QStringList{"--program-dir", programDir} + options + QStringList{"catalogue", folder});
     EXPECT_TRUE(process.waitForFinished(120000));
     CatalogueDump dump;
     dump.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -63,9 +65,8 @@ QString fileOf(const QStringList& c) {
     return c[21].isEmpty() ? QFileInfo(c[20]).fileName() : QFileInfo(c[21]).fileName();
 }
 
-TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
-    QTemporaryDir home;
-    const QString folder = home.filePath("replays");
+// A folder of replays of every row kind, with one favourite.
+void writeEveryKind(const QString& folder) {
     QDir().mkpath(folder + "/[Избранное]");
     auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile f(folder + "/" + name);
@@ -90,6 +91,25 @@ TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
     write("g_error.wotreplay", "no replay");
     write("temp.wotreplay", CatalogueBattle().file().bytes());
     write("[Избранное]/fav.wotreplay", CatalogueBattle().file().bytes());
+}
+
+// The shared replays copied flat into folder (the catalogue lists one folder); their names.
+QStringList copySharedReplays(const QString& shared, const QString& folder) {
+    QDir().mkpath(folder);
+    QStringList copied;
+    QDirIterator it(shared, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        EXPECT_TRUE(QFile::copy(it.filePath(), folder + "/" + it.fileName())) << it.fileName().toStdString();
+        copied.append(it.fileName());
+    }
+    return copied;
+}
+
+TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    writeEveryKind(folder);
 
     const CatalogueDump dump = runCatalogue(home.path(), folder);
     EXPECT_EQ(dump.exitCode, 0);
@@ -116,14 +136,7 @@ TEST(CatalogueProbe, SharedRealReplaysGetTheirKinds) {
     // The catalogue lists one folder: the replays are copied flat into a temporary one.
     QTemporaryDir home;
     const QString folder = home.filePath("replays");
-    QDir().mkpath(folder);
-    QStringList copied;
-    QDirIterator it(shared, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ASSERT_TRUE(QFile::copy(it.filePath(), folder + "/" + it.fileName())) << it.fileName().toStdString();
-        copied.append(it.fileName());
-    }
+    QStringList copied = copySharedReplays(shared, folder);
     ASSERT_FALSE(copied.isEmpty());
 
     const std::map<QString, QString> notComplete = {
@@ -174,6 +187,69 @@ TEST(CatalogueProbe, SharedRealReplaysGetTheirKinds) {
     listed.sort();
     copied.sort();
     EXPECT_EQ(listed, copied);
+}
+
+// The rows of a full dump that hold the text in a shown column (0 to 20), letter case ignored.
+std::vector<QStringList> rowsHolding(const std::vector<QStringList>& rows, const QString& text) {
+    std::vector<QStringList> holding;
+    for (const QStringList& row : rows)
+        for (int c = 0; c < 21 && c < row.size(); ++c)
+            if (row[c].contains(text, Qt::CaseInsensitive)) {
+                holding.push_back(row);
+                break;
+            }
+    return holding;
+}
+
+void expectFilterDumpsHoldTheMatchingRows(const QString& programDir, const QString& folder,
+                                          const QStringList& texts) {
+    const CatalogueDump full = runCatalogue(programDir, folder);
+    ASSERT_EQ(full.exitCode, 0);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const CatalogueDump filtered = runCatalogue(programDir, folder, {"--filter", text});
+        EXPECT_EQ(filtered.exitCode, 0);
+        EXPECT_EQ(filtered.allRows, rowsHolding(full.allRows, text));
+        EXPECT_EQ(filtered.favouriteRows, rowsHolding(full.favouriteRows, text));
+        EXPECT_EQ(filtered.others, full.others);
+    }
+}
+
+TEST(CatalogueProbe, AFilterDumpHoldsTheRowsOfTheFullDumpThatContainTheText) {
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    writeEveryKind(folder);
+    BattleBuilder himmelsdorf = CatalogueBattle();
+    himmelsdorf.start().set("mapDisplayName", "Himmelsdorf");
+    ASSERT_TRUE(himmelsdorf.file().writeTo(folder + "/h_map.wotreplay"));
+    // A map, other letter case, Cyrillic in other case (the error word), a file
+    // name (column 20 of error and old-version rows), a folder name that only
+    // the hidden path column holds for complete rows, a text no row holds, and
+    // the empty text, which shows every row.
+    expectFilterDumpsHoldTheMatchingRows(
+        home.path(), folder,
+        {"Himmelsdorf", "HIMMELS", "ошибка", "c_old", QFileInfo(home.path()).fileName(), "no such text", ""});
+    // The hidden path column is not searched: the complete rows hold the folder only there.
+    const CatalogueDump byFolder =
+        runCatalogue(home.path(), folder, {"--filter", QFileInfo(home.path()).fileName()});
+    for (const QStringList& row : byFolder.allRows)
+        EXPECT_NE(kindOf(row), "complete") << row.join(' ').toStdString();
+}
+
+TEST(CatalogueProbe, AFilterOverTheSharedRealReplays) {
+    const QString shared = QStringLiteral(VANTREL_SHARED_DIR "/replays");
+    if (!QFileInfo(shared).isDir()) GTEST_SKIP() << "skipped: no shared replays at " << shared.toStdString();
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    ASSERT_FALSE(copySharedReplays(shared, folder).isEmpty());
+    expectFilterDumpsHoldTheMatchingRows(home.path(), folder, {"xvm", "2023", "ОШИБКА", "Malinovka", "1.2"});
+}
+
+TEST(CatalogueProbe, TheFilterIsAnOptionOfTheCatalogueOnly) {
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_PROBE), {"--filter", "x", "single", "none.wotreplay"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
     writeIni(true);
     model.handlers().run(on::FormCreate);
     EXPECT_TRUE(model.handlers().rowsSelected(on::ReplaysListSelectionChange, all(), 2, 1));
-    EXPECT_EQ(model.catalogue().selectedRows(all()), (RowRange{1, 2}));
+    EXPECT_EQ(model.catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ private:
 };
 
 TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
+    // Three scanned replays; the painting goes by the texts written over them.
+    for (const char* name : {"a.wotreplay", "b.wotreplay", "c.wotreplay"}) writeReplay(name);
+    page.bt_RefreshClick();
     StringGrid& grid = all();
-    grid.setRowCount(4);
+    ASSERT_EQ(grid.rowCount(), 4);
     const QStringList row = {"2020.01.01 10:00:00", "Карта", "", "", "", "", "Победа"};
     for (int c = 0; c < row.size(); ++c) grid.setCell(c, 2, row[c]);
     grid.setCell(6, 3, "Ничья");

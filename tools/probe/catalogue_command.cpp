@@ -1,4 +1,5 @@
-// catalogue FOLDER: the folder in ed_AllReplaysFolder, then bt_RefreshClick.
+// catalogue FOLDER: the folder in ed_AllReplaysFolder, then bt_RefreshClick;
+// with --filter the text typed into the filter box after the scan.
 #include "probe_command.h"
 #include "probe_window.h"
 #include "model/recording_desktop.h"
@@ -12,6 +13,10 @@ void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
     w.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
     w.model.handlers().run(on::bt_RefreshClick);
+    if (probe.options.filter) {
+        w.window.setText(ctl::ed_ReplaysFilter, *probe.options.filter);
+        w.model.handlers().run(on::ed_ReplaysFilterChange);
+    }
 
     probe.out.desktopEvents(probe.desktop);
     for (const Control name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})

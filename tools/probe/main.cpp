@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     if (!options) return usage(error);
     const ProbeCommand* command = findProbeCommand(options->command);
     if (!command) return usage(QStringLiteral("unknown command %1").arg(options->command));
+    if (options->filter && command->name != QStringLiteral("catalogue"))
+        return usage(QStringLiteral("--filter is an option of catalogue only"));
     const auto count = int(options->arguments.size());
     if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))
         return usage(QStringLiteral("wrong number of arguments for %1").arg(command->name));

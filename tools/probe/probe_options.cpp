@@ -32,6 +32,10 @@ std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QSt
                 return std::nullopt;
             }
             options.decimal = v->at(0);
+        } else if (a == QStringLiteral("--filter")) {
+            const auto v = value(a);
+            if (!v) return std::nullopt;
+            options.filter = *v;
         } else if (a == QStringLiteral("--additional")) {
             options.additional = true;
         } else if (a == QStringLiteral("--group")) {

@@ -14,6 +14,7 @@ struct ProbeOptions {
     bool additional = false;      // --additional
     bool group = false;           // --group
     bool toBegin = false;         // --to-begin
+    std::optional<QString> filter; // --filter TEXT (catalogue only)
     QString command;
     QStringList arguments;
 };

@@ -1,0 +1,142 @@
+#include "catalogue/catalogue_rows.h"
+
+#include <algorithm>
+
+#include "catalogue/catalogue_row.h"
+#include "tables/grid_sort.h"
+
+namespace vantrel {
+
+namespace {
+// Never typed into a one-line field, so a match cannot span two cells.
+const QChar kCellSeparator = QChar(0);
+}  // namespace
+
+CatalogueRows::Entry CatalogueRows::makeEntry(const QString& file, const QStringList& cells) {
+    Entry entry{file, cells, QString()};
+    entry.haystack = cells.mid(0, kCatalogueShownColumns).join(kCellSeparator).toCaseFolded();
+    return entry;
+}
+
+bool CatalogueRows::passes(const Entry& entry) const {
+    return needle_.isEmpty() || entry.haystack.contains(needle_);
+}
+
+void CatalogueRows::adopt(const StringGrid& table, const QStringList& files) {
+    entries_.clear();
+    const int rows = std::min(table.rowCount() - table.fixedRows(), int(files.size()));
+    entries_.reserve(std::size_t(std::max(rows, 0)));
+    for (int i = 0; i < rows; ++i)
+        entries_.push_back(makeEntry(files[i], table.rowTexts(table.fixedRows() + i)));
+    const QSet<QString> listed(files.begin(), files.end());
+    selected_.intersect(listed);
+    filled_ = true;
+}
+
+void CatalogueRows::setFilter(const QString& text) { needle_ = text.toCaseFolded(); }
+
+void CatalogueRows::present(StringGrid& table) {
+    if (!filled_) return;
+    shown_.clear();
+    for (int i = 0; i < int(entries_.size()); ++i)
+        if (passes(entries_[std::size_t(i)])) shown_.push_back(i);
+
+    QSet<QString> stillShown;
+    for (int i : shown_)
+        if (selected_.contains(entries_[std::size_t(i)].file))
+            stillShown.insert(entries_[std::size_t(i)].file);
+    selected_ = stillShown;
+    if (firstRowByDefault_ && selected_.isEmpty() && !shown_.empty())
+        selected_.insert(entries_[std::size_t(shown_.front())].file);
+
+    StringGrid::Batch batch(table);
+    const int first = table.fixedRows();
+    table.setRowCount(first + int(shown_.size()));
+    for (int r = 0; r < int(shown_.size()); ++r)
+        table.assignRow(first + r, entries_[std::size_t(shown_[std::size_t(r)])].cells);
+}
+
+QSet<QString> CatalogueRows::files() const {
+    QSet<QString> files;
+    files.reserve(qsizetype(entries_.size()));
+    for (const Entry& entry : entries_) files.insert(entry.file);
+    return files;
+}
+
+QString CatalogueRows::fileOfRow(int row) const {
+    const int index = row - 1;
+    if (index < 0 || index >= int(shown_.size())) return QString();
+    return entries_[std::size_t(shown_[std::size_t(index)])].file;
+}
+
+std::optional<int> CatalogueRows::rowOfFile(const QString& file) const {
+    for (int r = 0; r < int(shown_.size()); ++r)
+        if (entries_[std::size_t(shown_[std::size_t(r)])].file == file) return r + 1;
+    return std::nullopt;
+}
+
+QStringList CatalogueRows::cellsOf(const QString& file) const {
+    for (const Entry& entry : entries_)
+        if (entry.file == file) return entry.cells;
+    return {};
+}
+
+void CatalogueRows::selectRows(int top, int bottom) {
+    firstRowByDefault_ = false;
+    selected_.clear();
+    for (int row = std::min(top, bottom); row <= std::max(top, bottom); ++row) {
+        const QString file = fileOfRow(row);
+        if (!file.isEmpty()) selected_.insert(file);
+    }
+}
+
+bool CatalogueRows::isSelected(int row) const {
+    const QString file = fileOfRow(row);
+    return !file.isEmpty() && selected_.contains(file);
+}
+
+std::vector<int> CatalogueRows::selectedRows() const {
+    std::vector<int> rows;
+    for (int r = 0; r < int(shown_.size()); ++r)
+        if (selected_.contains(entries_[std::size_t(shown_[std::size_t(r)])].file)) rows.push_back(r + 1);
+    return rows;
+}
+
+void CatalogueRows::sort(int column, bool descending) {
+    // The title-click sort itself, on a table of the column's texts and each
+    // row's place: whatever that sort does with its texts, the rows follow.
+    const int n = int(entries_.size());
+    StringGrid keys(QString(), 2, n + 1, 0, 1, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        keys.setCell(0, i + 1, entries_[std::size_t(i)].cells.value(column));
+        keys.setCell(1, i + 1, QString::number(i));
+    }
+    if (descending)
+        SortDescending(keys, 0);
+    else
+        SortAscending(keys, 0);
+    std::vector<Entry> sorted;
+    sorted.reserve(std::size_t(n));
+    for (int r = 1; r <= n; ++r) sorted.push_back(std::move(entries_[std::size_t(keys.cell(1, r).toInt())]));
+    entries_ = std::move(sorted);
+}
+
+void CatalogueRows::remove(const QSet<QString>& files) {
+    std::erase_if(entries_, [&](const Entry& entry) { return files.contains(entry.file); });
+    selected_.subtract(files);
+}
+
+void CatalogueRows::insertTop(const QString& file, const QStringList& cells) {
+    entries_.insert(entries_.begin(), makeEntry(file, cells));
+}
+
+void CatalogueRows::append(const QString& file, const QStringList& cells) {
+    entries_.push_back(makeEntry(file, cells));
+}
+
+void CatalogueRows::replace(const QString& file, const QStringList& cells) {
+    for (Entry& entry : entries_)
+        if (entry.file == file) entry = makeEntry(file, cells);
+}
+
+}  // namespace vantrel

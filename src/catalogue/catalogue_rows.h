@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "tables/string_grid.h"
+
+namespace vantrel {
+
+// Every row of one catalogue table, shown or not, each with the file it was
+// built from (also for rows whose path cell stays empty). The table shows the
+// rows the filter lets through, in this order. Operations reach rows through
+// their file, so a sort, a filter change, a new scan or a deletion never
+// leaves a selection pointing at other replays than the ones picked.
+class CatalogueRows {
+public:
+    // Takes over the rows a scan wrote into the table: row r came from files[r - 1].
+    // The selection keeps the files still listed.
+    void adopt(const StringGrid& table, const QStringList& files);
+    // A scan rewrites the table and lets input through meanwhile: until
+    // adopt() no table row stands for a file, so a click then picks nothing
+    // and the selection waits for the new rows.
+    void rebuilding() { shown_.clear(); }
+
+    // Rows holding the text in a shown column, letter case ignored, are
+    // shown; the empty text shows every row. Takes effect with present().
+    void setFilter(const QString& text);
+    // Writes the shown rows into the table with one notification. Selected
+    // rows that the filter hides leave the selection.
+    void present(StringGrid& table);
+
+    int totalCount() const { return int(entries_.size()); }
+    int shownCount() const { return int(shown_.size()); }
+    QSet<QString> files() const;
+    // The file of a shown table row; empty for a title row or a row outside.
+    QString fileOfRow(int row) const;
+    std::optional<int> rowOfFile(const QString& file) const;
+    // Every cell of a file's row.
+    QStringList cellsOf(const QString& file) const;
+
+    // The rows top to bottom (either order) become the selection.
+    void selectRows(int top, int bottom);
+    bool isSelected(int row) const;
+    // Selected shown rows, top to bottom.
+    std::vector<int> selectedRows() const;
+
+    // Orders every row, shown or not, as the title-click sort orders the
+    // texts of the column, so the order holds when the filter changes.
+    void sort(int column, bool descending);
+    // The rows of these files leave (and the selection).
+    void remove(const QSet<QString>& files);
+    void insertTop(const QString& file, const QStringList& cells);
+    void append(const QString& file, const QStringList& cells);
+    // The row of a file takes new cells where it stands; nothing when it has none.
+    void replace(const QString& file, const QStringList& cells);
+
+private:
+    struct Entry {
+        QString file;
+        QStringList cells;
+        // The shown columns' texts, case-folded and joined: one search per row per keystroke.
+        QString haystack;
+    };
+    static Entry makeEntry(const QString& file, const QStringList& cells);
+    bool passes(const Entry& entry) const;
+
+    std::vector<Entry> entries_;
+    std::vector<int> shown_;  // entry of table row r at r - 1
+    QString needle_;          // case-folded filter text
+    QSet<QString> selected_;
+    // A table starts with its first data row selected, as a desktop grid does.
+    bool firstRowByDefault_ = true;
+    // Until the first scan the table holds no replays, and present() leaves it alone.
+    bool filled_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,175 @@
+// Replays that appear in or leave the scanned folder while the window is open,
+// with the clock given by the test.
+#include <QFileInfo>
+
+#include "catalogue_fixture.h"
+#include "support/catalogue_battle.h"
+#include "model/control_names.h"
+
+namespace vantrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FollowReplayFolderTest : public CatalogueFixture {
+protected:
+    FollowReplayFolderTest() {
+        writeNamed("r1", replayFolder());
+        writeNamed("r2", replayFolder());
+        page.bt_RefreshClick();  // r2, r1
+    }
+    void writeNamed(const QString& name, const QString& folder) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.playerName(0, "Author_" + name);
+        writeReplay(name + ".wotreplay", battle, folder);
+    }
+    bool followAt(std::chrono::milliseconds at) {
+        return page.FollowReplayFolder(FolderFollower::Clock::time_point(at));
+    }
+    static QStringList names(const StringGrid& grid) {
+        QStringList names;
+        for (int r = 1; r < grid.rowCount(); ++r) names.append(grid.cell(2, r));
+        return names;
+    }
+};
+
+TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
+    writeNamed("r3", replayFolder());
+    EXPECT_TRUE(followAt(0ms));  // seen, not yet settled
+    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_r1"}));
+    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");
+    EXPECT_EQ(all().rowTexts(1).size(), kCatalogueColumns);
+    EXPECT_TRUE(window.text(ctl::StatusBar).isEmpty());
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "Реплеев: 3");
+    EXPECT_TRUE(page.isNewReplay(all(), 1));
+    EXPECT_FALSE(page.isNewReplay(all(), 2));
+    // The mark goes with the row through a sort, and ends when the replay is opened.
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // player descending: r3 stays on top
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // ascending: r3 at the bottom
+    EXPECT_TRUE(page.isNewReplay(all(), 3));
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 3});
+    EXPECT_EQ(analysed, QStringList{replayFolder() + "r3.wotreplay"});
+    EXPECT_FALSE(page.isNewReplay(all(), 3));
+}
+
+// Records the painting of one cell.
+class RecordingCanvas : public Canvas {
+public:
+    void fillRect(const CellRect& rect, const Rgb& colour) override { fills.push_back({rect, colour}); }
+    void setTextColour(const Rgb&) override {}
+    Rgb textColour() const override { return {}; }
+    void textOut(int x, int, const QString&) override { textX.push_back(x); }
+    std::vector<std::pair<CellRect, Rgb>> fills;
+    std::vector<int> textX;
+};
+
+TEST_F(FollowReplayFolderTest, ANewRowIsTintedWithABarBeforeItsFirstText) {
+    writeNamed("r3", replayFolder());
+    followAt(0ms);
+    followAt(1000ms);
+    page.setSelectedRows(ctl::sg_AllReplays, 2, 2);
+    const CellRect rect{10, 20, 60, 37};
+    const Rgb tint{214, 232, 255}, bar{0, 120, 215}, white{255, 255, 255};
+    const struct {
+        int column, row;
+        std::vector<std::pair<CellRect, Rgb>> fills;
+        int textX;
+    } cases[] = {
+        {0, 1, {{{9, 20, 61, 37}, tint}, {{9, 20, 13, 37}, bar}}, 15},
+        {4, 1, {{{9, 20, 61, 37}, tint}}, 9},  // the empty column is tinted too
+        {0, 3, {{{9, 20, 61, 37}, white}}, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.column << "," << c.row);
+        RecordingCanvas canvas;
+        page.ReplaysListOnDrawCell(all(), c.column, c.row, rect, canvas);
+        EXPECT_EQ(canvas.fills, c.fills);
+        EXPECT_EQ(canvas.textX, std::vector<int>{c.textX});
+    }
+}
+
+TEST_F(FollowReplayFolderTest, AReplayStillBeingWrittenIsTakenWhenItsSizeStops) {
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_r3");
+    const QByteArray bytes = battle.file().bytes();
+    writeFile(replayFolder() + "r3.wotreplay", bytes.left(bytes.size() / 3));
+    EXPECT_TRUE(followAt(0ms));
+    writeFile(replayFolder() + "r3.wotreplay", bytes);
+    EXPECT_TRUE(followAt(900ms));  // it grew: the wait starts again
+    EXPECT_TRUE(followAt(1800ms));
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_FALSE(followAt(1900ms));
+    ASSERT_EQ(all().rowCount(), 4);
+    EXPECT_EQ(all().cell(2, 1), "Author_r3");
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");  // a complete row
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedToo) {
+    QFile::remove(replayFolder() + "r2.wotreplay");
+    writeNamed("f1", favouritesFolder());
+    EXPECT_TRUE(followAt(0ms));  // r2 leaves at once; f1 settles
+    EXPECT_EQ(names(all()), QStringList{"Author_r1"});
+    EXPECT_EQ(favourites().rowCount(), 1);
+    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_EQ(names(favourites()), QStringList{"Author_f1"});
+    EXPECT_EQ(page.followedFolders(), (QStringList{replayFolder(), favouritesFolder()}));
+    // A replay moved to the favourites by the page is neither lost nor doubled.
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
+    page.bt_AddToFavoritesClick();
+    EXPECT_FALSE(followAt(5000ms));
+    EXPECT_EQ(all().rowCount(), 1);
+    EXPECT_EQ(names(favourites()), (QStringList{"Author_f1", "Author_r1"}));
+}
+
+TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
+    window.setText(ctl::ed_ReplaysFilter, "Author_r1");
+    handlers.run(on::ed_ReplaysFilterChange);
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 2");
+    writeNamed("r3", replayFolder());
+    followAt(0ms);
+    followAt(1000ms);
+    EXPECT_EQ(names(all()), QStringList{"Author_r1"});
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 3");
+    window.setText(ctl::ed_ReplaysFilter, "");
+    handlers.run(on::ed_ReplaysFilterChange);
+    EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
+}
+
+TEST_F(FollowReplayFolderTest, AFolderThatIsGoneForAMomentKeepsItsRows) {
+    const QString away = home.filePath("away");
+    ASSERT_TRUE(QDir().rename(home.filePath("replays"), away));
+    EXPECT_FALSE(followAt(0ms));
+    EXPECT_EQ(all().rowCount(), 3);
+    ASSERT_TRUE(QDir().rename(away, home.filePath("replays")));
+    EXPECT_FALSE(followAt(5000ms));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_r1"}));
+    EXPECT_FALSE(page.isNewReplay(all(), 1));
+}
+
+TEST_F(FollowReplayFolderTest, ManyNewReplaysJoinInPortionsNewestFirst) {
+    const QByteArray bytes = CatalogueBattle().file().bytes();
+    for (int i = 0; i < 250; ++i)
+        writeFile(replayFolder() + QString("n%1.wotreplay").arg(i, 3, 10, QChar('0')), bytes);
+    EXPECT_TRUE(followAt(0ms));
+    EXPECT_TRUE(followAt(1000ms));  // 200 joined, 50 wait for the next look
+    ASSERT_EQ(all().rowCount(), 1 + 2 + 200);
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "n249.wotreplay");
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 200)).fileName(), "n050.wotreplay");
+    EXPECT_TRUE(followAt(1500ms));
+    EXPECT_FALSE(followAt(2500ms));
+    ASSERT_EQ(all().rowCount(), 1 + 2 + 250);
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "n049.wotreplay");
+}
+
+TEST_F(CatalogueFixture, NothingIsFollowedBeforeAScan) {
+    writeReplay("r1.wotreplay");
+    EXPECT_FALSE(page.FollowReplayFolder(FolderFollower::Clock::time_point(5000ms)));
+    EXPECT_TRUE(page.followedFolders().isEmpty());
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
+}
+
+}  // namespace
+}  // namespace vantrel::testing
