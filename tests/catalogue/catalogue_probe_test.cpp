@@ -1,14 +1,16 @@
 // vantrel-probe catalogue on built replays and on the shared real replays.
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <map>
 
+#include "catalogue/catalogue_row.h"
+#include "model/control_names.h"
 #include "support/catalogue_battle.h"
+#include "support/probe_runner.h"
+#include "support/real_replays.h"
 
 namespace vantrel::testing {
 namespace {
@@ -22,36 +24,32 @@ struct CatalogueDump {
 
 CatalogueDump runCatalogue(const QString& programDir, const QString& folder,
                            const QStringList& options = {}) {
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_PROBE),
-                  QStringList{"--program-dir", programDir} + options + QStringList{"catalogue", folder});
-    EXPECT_TRUE(process.waitForFinished(120000));
+    const ProbeRun run = RunProbe(programDir, options + QStringList{"catalogue", folder});
+    EXPECT_NE(run.exitCode, -1) << "the probe finished";
     CatalogueDump dump;
-    dump.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].split(u'\t');
+    dump.exitCode = run.exitCode;
+    for (std::size_t i = 0; i < run.records.size(); ++i) {
+        const QStringList& fields = run.records[i];
         if (fields.size() == 4 && fields[0] == "table") {
-            auto& rows = fields[1] == "sg_AllReplays" ? dump.allRows : dump.favouriteRows;
-            EXPECT_EQ(fields[2], "22");
+            auto& rows = fields[1] == ctl::sg_AllReplays.text() ? dump.allRows : dump.favouriteRows;
+            EXPECT_EQ(fields[2], QString::number(kCatalogueColumns));
             const int count = fields[3].toInt();
-            for (int r = 0; r < count && i + 1 < lines.size(); ++r) {
-                const QStringList cells = lines[++i].split(u'\t');
-                EXPECT_EQ(cells.size(), 22) << lines[i].toStdString();
+            for (int r = 0; r < count && i + 1 < run.records.size(); ++r) {
+                const QStringList& cells = run.records[++i];
+                EXPECT_EQ(cells.size(), kCatalogueColumns) << run.lines[qsizetype(i)].toStdString();
                 if (r > 0) rows.push_back(cells);
             }
             continue;
         }
-        dump.others.append(lines[i]);
+        dump.others.append(run.lines[qsizetype(i)]);
     }
     return dump;
 }
 
 // The kind of a dumped row, told by its cells alone.
 QString kindOf(const QStringList& c) {
-    if (c.size() != 22) return "malformed";
-    if (!c[21].isEmpty()) return "complete";
+    if (c.size() != kCatalogueColumns) return "malformed";
+    if (!c[kCataloguePathColumn].isEmpty()) return "complete";
     if (c[0] == "Ошибка" && c[19] == "Ошибка") return "error";
     if (c[0] == "Старая версия") return "old version";
     if (c[4] == "Ошибка") return "without results";
@@ -62,7 +60,8 @@ QString kindOf(const QStringList& c) {
 
 // The file a row stands for: the file name in the version column, or the path there.
 QString fileOf(const QStringList& c) {
-    return c[21].isEmpty() ? QFileInfo(c[20]).fileName() : QFileInfo(c[21]).fileName();
+    return c[kCataloguePathColumn].isEmpty() ? QFileInfo(c[kCatalogueVersionColumn]).fileName()
+                                           : QFileInfo(c[kCataloguePathColumn]).fileName();
 }
 
 // A folder of replays of every row kind, with one favourite.
@@ -93,15 +92,14 @@ void writeEveryKind(const QString& folder) {
     write("[Избранное]/fav.wotreplay", CatalogueBattle().file().bytes());
 }
 
-// The shared replays copied flat into folder (the catalogue lists one folder); their names.
-QStringList copySharedReplays(const QString& shared, const QString& folder) {
+// The real replays copied flat into folder (the catalogue lists one folder); their names.
+QStringList copyRealReplays(const QString& folder) {
     QDir().mkpath(folder);
     QStringList copied;
-    QDirIterator it(shared, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        EXPECT_TRUE(QFile::copy(it.filePath(), folder + "/" + it.fileName())) << it.fileName().toStdString();
-        copied.append(it.fileName());
+    for (const QString& source : RealReplayFiles()) {
+        const QString name = QFileInfo(source).fileName();
+        EXPECT_TRUE(QFile::copy(source, folder + "/" + name)) << name.toStdString();
+        copied.append(name);
     }
     return copied;
 }
@@ -126,17 +124,16 @@ TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
     };
     EXPECT_EQ(rows, expected);
     ASSERT_EQ(dump.favouriteRows.size(), 1u);
-    EXPECT_EQ(dump.favouriteRows[0][21], folder + "/[Избранное]/fav.wotreplay");
+    EXPECT_EQ(dump.favouriteRows[0][kCataloguePathColumn], folder + "/[Избранное]/fav.wotreplay");
     EXPECT_EQ(dump.others, (QStringList{"beep\t400\t200", "status\t"}));
 }
 
 TEST(CatalogueProbe, SharedRealReplaysGetTheirKinds) {
-    const QString shared = QStringLiteral(VANTREL_SHARED_DIR "/replays");
-    if (!QFileInfo(shared).isDir()) GTEST_SKIP() << "skipped: no shared replays at " << shared.toStdString();
+    SKIP_WITHOUT_REAL_REPLAYS();
     // The catalogue lists one folder: the replays are copied flat into a temporary one.
     QTemporaryDir home;
     const QString folder = home.filePath("replays");
-    QStringList copied = copySharedReplays(shared, folder);
+    QStringList copied = copyRealReplays(folder);
     ASSERT_FALSE(copied.isEmpty());
 
     const std::map<QString, QString> notComplete = {
@@ -237,19 +234,16 @@ TEST(CatalogueProbe, AFilterDumpHoldsTheRowsOfTheFullDumpThatContainTheText) {
 }
 
 TEST(CatalogueProbe, AFilterOverTheSharedRealReplays) {
-    const QString shared = QStringLiteral(VANTREL_SHARED_DIR "/replays");
-    if (!QFileInfo(shared).isDir()) GTEST_SKIP() << "skipped: no shared replays at " << shared.toStdString();
+    SKIP_WITHOUT_REAL_REPLAYS();
     QTemporaryDir home;
     const QString folder = home.filePath("replays");
-    ASSERT_FALSE(copySharedReplays(shared, folder).isEmpty());
+    ASSERT_FALSE(copyRealReplays(folder).isEmpty());
     expectFilterDumpsHoldTheMatchingRows(home.path(), folder, {"xvm", "2023", "ОШИБКА", "Malinovka", "1.2"});
 }
 
 TEST(CatalogueProbe, TheFilterIsAnOptionOfTheCatalogueOnly) {
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_PROBE), {"--filter", "x", "single", "none.wotreplay"});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 2);
+    const ProbeRun run = RunProbe({}, {"--filter", "x", "single", "none.wotreplay"}, 30000);
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Replay files that hold no battle, or a broken one, through the probe's
 // decode: the probe always finishes and reports, and never uses a partial battle.
 #include "hostile_files.h"
-#include "probe_process.h"
+#include "support/probe_runner.h"
 #include "json/json_value.h"
 
 #include <QDir>
@@ -16,6 +16,9 @@ namespace vantrel::hardening {
 namespace {
 
 using testing::BattleBuilder;
+using testing::PeakChildResidentKb;
+using testing::ProbeRun;
+using testing::RunProbe;
 
 class HostileReplays : public ::testing::Test {
 protected:

@@ -3,7 +3,8 @@
 // catalogue and the series finish, through the probe as a user would run
 // them, and each tells the unreadable files in one message.
 #include "hostile_files.h"
-#include "probe_process.h"
+#include "support/probe_runner.h"
+#include "catalogue/catalogue_row.h"
 #include "model/control_names.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@ namespace vantrel::hardening {
 namespace {
 
 using testing::BattleBuilder;
+using testing::ProbeRun;
+using testing::RunProbe;
 
 constexpr int kUnreadable = 30;
 // Long enough for two replays and thirty failing reads, far too short for a
@@ -87,15 +90,17 @@ TEST_F(OddFiles, TheCatalogueListsOnlyReplayFilesAndToldTheUnreadableOnce) {
     ASSERT_EQ(run.messages.size(), 1) << run.messages.join(" | ").toStdString();
     // Named in the order of the scan, which fills the table from the bottom up.
     EXPECT_EQ(run.messages[0],
-              QStringLiteral("Не удалось прочитать файлов: 30\\nunreadable29.wotreplay\\nunreadable28.wotreplay"
-                             "\\nunreadable27.wotreplay\\nunreadable26.wotreplay\\nunreadable25.wotreplay\\n…"))
+              QStringLiteral("Не удалось прочитать файлов: 30\nunreadable29.wotreplay\nunreadable28.wotreplay"
+                             "\nunreadable27.wotreplay\nunreadable26.wotreplay\nunreadable25.wotreplay\n…"))
         << run.messages[0].toStdString();
 
     const std::vector<QStringList>& rows = run.tables.value(ctl::sg_AllReplays);
     ASSERT_EQ(rows.size(), std::size_t(1 + 2 + kUnreadable)) << "no row for the FIFO, the devices, the socket";
     QStringList named;
     for (std::size_t r = 1; r < rows.size(); ++r)
-        named.append(QFileInfo(rows[r][21].isEmpty() ? rows[r][20] : rows[r][21]).fileName());
+        named.append(QFileInfo(rows[r][kCataloguePathColumn].isEmpty() ? rows[r][kCatalogueVersionColumn]
+                                                                      : rows[r][kCataloguePathColumn])
+                         .fileName());
     for (const QString& name : named) EXPECT_FALSE(isOdd(path(name))) << name.toStdString();
     EXPECT_TRUE(named.contains("a-good.wotreplay"));
     EXPECT_TRUE(named.contains("b-good.wotreplay"));
@@ -107,7 +112,7 @@ TEST_F(OddFiles, TheSeriesFailsTheirColumnsWithoutWaitingAndToldTheUnreadableOnc
     const ProbeRun run = RunProbe(programDir.path(), QStringList{QStringLiteral("series")} + entries, kTimeoutMs);
     ASSERT_EQ(run.exitCode, 0) << "the run finished: " << run.errors.toStdString();
     ASSERT_EQ(run.messages.size(), 1) << run.messages.join(" | ").toStdString();
-    EXPECT_TRUE(run.messages[0].startsWith(QStringLiteral("Не удалось прочитать файлов: 34\\n")))
+    EXPECT_TRUE(run.messages[0].startsWith(QStringLiteral("Не удалось прочитать файлов: 34\n")))
         << run.messages[0].toStdString();
 
     // The list sorts itself: the two good replays come first, then the rest.

@@ -1,8 +1,8 @@
 // vantrel-probe's blocks and decode on files of every kind.
+#include "support/probe_runner.h"
 #include "support/replay_builder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,22 +12,7 @@ namespace {
 
 using testing::BattleBuilder;
 
-struct ProbeRun {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-ProbeRun runProbe(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_PROBE), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    ProbeRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    run.lines = out.split(u'\n');
-    if (!run.lines.isEmpty() && run.lines.back().isEmpty()) run.lines.removeLast();
-    return run;
-}
+using testing::ProbeRun;
 
 class ProbeTest : public ::testing::Test {
 protected:
@@ -39,7 +24,7 @@ protected:
         return path;
     }
     ProbeRun probe(const QString& command, const QString& path) {
-        return runProbe({QStringLiteral("--program-dir"), dir.path(), command, path});
+        return testing::RunProbe(dir.path(), {command, path}, 60000);
     }
     QTemporaryDir dir;
 };

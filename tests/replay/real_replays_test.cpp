@@ -6,8 +6,8 @@
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "base/notices.h"
+#include "support/real_replays.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -16,23 +16,15 @@
 namespace vantrel {
 namespace {
 
-QStringList realReplays() {
-    QStringList files;
-    QDirIterator it(QStringLiteral(VANTREL_SHARED_DIR "/replays"), {QStringLiteral("*.wotreplay")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) files.append(it.next());
-    files.sort();
-    return files;
-}
-
 bool carriesResults(const ReplayBlocks& blocks) {
     const auto results = json::parseObject(blocks[BattleResultsSlot]);
     return results && results->find("arenaUniqueID") && results->find("players") && results->find("vehicles");
 }
 
 TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
-    const QStringList files = realReplays();
-    if (files.isEmpty()) GTEST_SKIP() << "skipped: no replays in " VANTREL_SHARED_DIR "/replays";
+    SKIP_WITHOUT_REAL_REPLAYS();
+    const QStringList files = testing::RealReplayFiles();
+    ASSERT_FALSE(files.isEmpty());
     QTemporaryDir dir;
     const IniStore store(dir.filePath("tanks.ini"));  // no file: tank names are the nation:tag texts
     int withResults = 0;

@@ -1,29 +1,30 @@
+#include "model/control_names.h"
+#include "support/probe_runner.h"
+#include "support/real_replays.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDirIterator>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
 namespace {
 
-QStringList runProbe(const QStringList& arguments, int* exitCode) {
-    QProcess probe;
-    probe.start(QStringLiteral(VANTREL_PROBE), arguments);
-    if (!probe.waitForFinished(60000)) {
-        probe.kill();
-        *exitCode = -1;
-        return {};
-    }
-    *exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+namespace ctl = vantrel::ctl;
+using vantrel::testing::NoRealReplaysMessage;
+using vantrel::testing::ProbeRun;
+using vantrel::testing::RealReplayFiles;
+using vantrel::testing::RealReplaysFolder;
+
+ProbeRun runProbe(const QString& programDir, const QString& command, const QString& replay) {
+    return vantrel::testing::RunProbe(programDir, {command, replay}, 60000);
 }
 
 struct SingleDump {
+    int exitCode = -1;
     QStringList messages;
     int alliesNamed = 0, enemiesNamed = 0;
     int dead = 0;          // named rows whose alive cell is "-"
@@ -33,23 +34,25 @@ struct SingleDump {
     QString error;  // a dump that breaks the format
 };
 
-SingleDump parse(const QStringList& lines) {
+SingleDump parse(const ProbeRun& run) {
     SingleDump dump;
+    dump.exitCode = run.exitCode;
+    const QStringList& lines = run.lines;
     QStringList tables;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split('\t');
+    for (std::size_t i = 0; i < run.records.size(); ++i) {
+        const QStringList& f = run.records[i];
         if (f[0] == "message" || f[0] == "beep") {
-            dump.messages << lines[i];
+            dump.messages << lines[qsizetype(i)];
         } else if (f[0] == "table" && f.size() == 4) {
             tables << f[1];
             const int columns = f[2].toInt(), rows = f[3].toInt();
             for (int r = 0; r < rows; ++r) {
-                if (++i >= lines.size()) return dump.error = "table cut short", dump;
-                const QStringList cells = lines[i].split('\t');
+                if (++i >= run.records.size()) return dump.error = "table cut short", dump;
+                const QStringList& cells = run.records[i];
                 if (cells.size() != columns)
                     return dump.error = "row of " + QString::number(cells.size()), dump;
                 if (r > 0 && !cells[1].isEmpty()) {
-                    ++(f[1] == "AlliesGrid" ? dump.alliesNamed : dump.enemiesNamed);
+                    ++(f[1] == ctl::AlliesGrid.text() ? dump.alliesNamed : dump.enemiesNamed);
                     dump.dead += cells[4] == "-";
                     dump.tanks << cells[3];
                 }
@@ -59,19 +62,19 @@ SingleDump parse(const QStringList& lines) {
         } else if (f[0] == "status" && f.size() == 2) {
             dump.status = f[1];
         } else {
-            return dump.error = "unexpected line " + lines[i], dump;
+            return dump.error = "unexpected line " + lines[qsizetype(i)], dump;
         }
     }
-    if (tables != QStringList{"AlliesGrid", "EnemiesGrid"}) dump.error = "tables " + tables.join(',');
+    if (tables != QStringList{ctl::AlliesGrid, ctl::EnemiesGrid}) dump.error = "tables " + tables.join(',');
     return dump;
 }
 
 // What the decoder makes of a replay: nothing when it fails or the single
 // battle refuses its version, else the teams its vehicle rows name.
 std::optional<QSet<QString>> decodedTeams(const QString& replay, const QString& programDir) {
-    int exitCode = 0;
-    const QStringList lines = runProbe({"--program-dir", programDir, "decode", replay}, &exitCode);
-    if (exitCode != 0 || lines.contains(QStringLiteral("failed\tdecode"))) return std::nullopt;
+    const ProbeRun run = runProbe(programDir, "decode", replay);
+    const QStringList& lines = run.lines;
+    if (run.exitCode != 0 || lines.contains(QStringLiteral("failed\tdecode"))) return std::nullopt;
     QSet<QString> teams;
     bool supported = false;
     for (const QString& line : lines) {
@@ -84,19 +87,15 @@ std::optional<QSet<QString>> decodedTeams(const QString& replay, const QString& 
 }
 
 TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams) {
-    const QString replays = QStringLiteral(VANTREL_SHARED_DIR "/replays");
-    if (!QDir(replays).exists()) GTEST_SKIP() << "skipped: no real replays at " << replays.toStdString();
+    SKIP_WITHOUT_REAL_REPLAYS();
     QTemporaryDir programDir;  // no tanks.ini: Russian texts, tank tags as they are
     int analysed = 0, total = 0;
-    QDirIterator it(replays, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString replay = it.next();
+    for (const QString& replay : RealReplayFiles()) {
         ++total;
-        int exitCode = 0;
         const SingleDump dump =
-            parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
+            parse(runProbe(programDir.path(), "single", replay));
         const std::string name = QFileInfo(replay).fileName().toStdString();
-        ASSERT_EQ(exitCode, 0) << name;
+        ASSERT_EQ(dump.exitCode, 0) << name;
         EXPECT_TRUE(dump.error.isEmpty()) << name << ": " << dump.error.toStdString();
         EXPECT_EQ(dump.labels.size(), 34) << name;
         EXPECT_TRUE(dump.status.has_value()) << name;
@@ -116,7 +115,7 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
         else
             EXPECT_EQ(dump.enemiesNamed, 0) << name;
         EXPECT_FALSE(dump.status.value_or(QString()).isEmpty()) << name;
-        EXPECT_NE(dump.labels.value("Label_battleType"), "") << name;
+        EXPECT_NE(dump.labels.value(ctl::Label_battleType), "") << name;
     }
     EXPECT_GT(total, 0);
     EXPECT_GT(analysed, 0);
@@ -124,17 +123,15 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
 
 TEST(ProbeSingle, ARandomBattleOnHimmelsdorfReadsRandom) {
     const QString replay =
-        QStringLiteral(VANTREL_SHARED_DIR
-                       "/replays/dacite__wot-replay-test-dataset/1-1_5_0_0-04_himmelsdorf-EU-full.wotreplay");
+        RealReplaysFolder() + "/dacite__wot-replay-test-dataset/1-1_5_0_0-04_himmelsdorf-EU-full.wotreplay";
     if (!QFileInfo::exists(replay)) GTEST_SKIP() << "skipped: no real replay at " << replay.toStdString();
     QTemporaryDir programDir;
-    int exitCode = 0;
     const SingleDump dump =
-        parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
-    ASSERT_EQ(exitCode, 0);
+        parse(runProbe(programDir.path(), "single", replay));
+    ASSERT_EQ(dump.exitCode, 0);
     // Its arenaTypeID is 3, the map's number; its bonusType 1.
-    EXPECT_EQ(dump.labels.value("Label_battleType"), "случайный");
-    EXPECT_EQ(dump.labels.value("Label_map"), "Himmelsdorf, обычный");
+    EXPECT_EQ(dump.labels.value(ctl::Label_battleType), "случайный");
+    EXPECT_EQ(dump.labels.value(ctl::Label_map), "Himmelsdorf, обычный");
     EXPECT_EQ(dump.alliesNamed, 15);
     EXPECT_EQ(dump.enemiesNamed, 15);
 }
@@ -162,43 +159,38 @@ TEST(ProbeSingle, RealBattlesReadRight) {
     };
     int found = 0;
     for (const auto& c : cases) {
-        const QString replay = QStringLiteral(VANTREL_SHARED_DIR "/replays/") + c.replay;
+        const QString replay = RealReplaysFolder() + "/" + c.replay;
         if (!QFileInfo::exists(replay)) continue;
         ++found;
         SCOPED_TRACE(c.replay);
         QTemporaryDir programDir;
-        int exitCode = 0;
-        const SingleDump dump = parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
-        ASSERT_EQ(exitCode, 0);
+        const SingleDump dump = parse(runProbe(programDir.path(), "single", replay));
+        ASSERT_EQ(dump.exitCode, 0);
         EXPECT_TRUE(dump.messages.isEmpty()) << dump.messages.join('|').toStdString();
         EXPECT_EQ(dump.alliesNamed, c.allies);
         EXPECT_EQ(dump.enemiesNamed, c.enemies);
         EXPECT_EQ(dump.dead, c.dead);
-        EXPECT_EQ(dump.labels.value("Label_battleType"), c.battleType);
-        EXPECT_EQ(dump.labels.value("Label_damageReceived"), c.damageReceived);
-        EXPECT_EQ(dump.labels.value("Label_killerID"), c.killer);
-        const QStringList decoded = runProbe({"--program-dir", programDir.path(), "decode", replay}, &exitCode);
+        EXPECT_EQ(dump.labels.value(ctl::Label_battleType), c.battleType);
+        EXPECT_EQ(dump.labels.value(ctl::Label_damageReceived), c.damageReceived);
+        EXPECT_EQ(dump.labels.value(ctl::Label_killerID), c.killer);
+        const QStringList decoded = runProbe(programDir.path(), "decode", replay).lines;
         EXPECT_TRUE(decoded.contains(QString("table\tVehicleRows\t22\t%1").arg(c.allies + c.enemies)));
     }
-    if (found == 0) GTEST_SKIP() << "skipped: no real replays in " VANTREL_SHARED_DIR "/replays";
+    if (found == 0) GTEST_SKIP() << NoRealReplaysMessage();
 }
 
 // Out of the box (the shipped tanks.ini and name lists beside the program), no
 // tank cell of a real replay shows a nation:tag, and most show a bundled name.
 TEST(ProbeSingle, RealReplaysShowTankNamesOutOfTheBox) {
-    const QString replays = QStringLiteral(VANTREL_SHARED_DIR "/replays");
-    if (!QDir(replays).exists()) GTEST_SKIP() << "skipped: no real replays at " << replays.toStdString();
+    SKIP_WITHOUT_REAL_REPLAYS();
     QTemporaryDir programDir;
     for (const char* file : {"tanks.ini", "tanknames_ru.ini", "tanknames_en.ini"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/") + file, programDir.filePath(file)));
     QTemporaryDir bare;  // no lists: every tank shows its tag
     int cells = 0, bundled = 0;
-    QDirIterator it(replays, {"*.wotreplay"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString replay = it.next();
-        int exitCode = 0;
-        const SingleDump named = parse(runProbe({"--program-dir", programDir.path(), "single", replay}, &exitCode));
-        const SingleDump tags = parse(runProbe({"--program-dir", bare.path(), "single", replay}, &exitCode));
+    for (const QString& replay : RealReplayFiles()) {
+        const SingleDump named = parse(runProbe(programDir.path(), "single", replay));
+        const SingleDump tags = parse(runProbe(bare.path(), "single", replay));
         ASSERT_EQ(named.tanks.size(), tags.tanks.size()) << replay.toStdString();
         for (qsizetype i = 0; i < named.tanks.size(); ++i) {
             ++cells;

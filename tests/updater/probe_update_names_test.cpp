@@ -2,12 +2,12 @@
 // are written, settings and interface texts are not, and an endless answer
 // ends within the time-outs in bounded memory.
 #include "refdata/ini_store.h"
+#include "support/probe_runner.h"
 #include "updater/updater_fixture.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 namespace vantrel::testing {
 namespace {
@@ -57,11 +57,9 @@ protected:
     }
     // Runs the probe; its output lines.
     QStringList runProbe() {
-        QProcess probe;
-        probe.start(QStringLiteral(VANTREL_PROBE), {QStringLiteral("--program-dir"), home.path(), QStringLiteral("update-names")});
-        EXPECT_TRUE(probe.waitForFinished(120000));
-        EXPECT_EQ(probe.exitCode(), 0);
-        return QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const ProbeRun run = RunProbe(home.path(), {QStringLiteral("update-names")});
+        EXPECT_EQ(run.exitCode, 0);
+        return run.lines.filter(QRegularExpression(QStringLiteral(".")));
     }
 };
 
@@ -104,9 +102,7 @@ TEST_F(ProbeUpdateNamesTest, StopsAnEndlessAnswerWithinTheTimeOutInBoundedMemory
                                               QStringLiteral("memo\tНе удалось выполнить запрос. Ответ сервера слишком велик.")));
     EXPECT_EQ(iniBytes(), before);
     // The largest child waited for so far: the probe (the servers are smaller).
-    struct rusage usage {};
-    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LT(usage.ru_maxrss, 200L * 1024) << "kilobytes";
+    EXPECT_LT(PeakChildResidentKb(), 200L * 1024) << "kilobytes";
 }
 
 }  // namespace
