@@ -71,6 +71,8 @@ TEST_F(ProbeTest, BlocksEscapesFieldsAndBytes) {
     const ProbeRun run = probe("blocks", path);
     ASSERT_EQ(run.lines.size(), 4);
     EXPECT_EQ(run.lines[0], QStringLiteral("slot\t0\t{\"clientVersionFromExe\": \"a\\\\\\\\b\\tc\\x01\\xffЯ\"}"));
+    // Read back by the dump's rules, the field is the text again; \xHH stays as written.
+    EXPECT_EQ(run.records[0].at(2), QStringLiteral("{\"clientVersionFromExe\": \"a\\\\b\tc\\x01\\xffЯ\"}"));
 }
 
 TEST_F(ProbeTest, DecodePrintsTheBattle) {
@@ -91,6 +93,7 @@ TEST_F(ProbeTest, DecodePrintsTheBattle) {
     EXPECT_EQ(run.lines[6].split(u'\t').at(3), "Infinity691");
     // Bare texts keep JSON escapes (a TAB stays backslash-t), and the probe escapes that backslash.
     EXPECT_EQ(run.lines[9].split(u'\t').mid(0, 4), (QStringList{"20000004", "T-34", "true", "Bot\\\\tOne"}));
+    EXPECT_EQ(run.records[9].at(3), "Bot\\tOne");
     for (int i = 5; i < 10; ++i) EXPECT_EQ(run.lines[i].split(u'\t').size(), 22) << i;
 }
 
@@ -103,7 +106,7 @@ TEST_F(ProbeTest, DecodeOfAReplayWithoutResultsShowsMessagesThenFails) {
 TEST(ProbeCall, CallsThatAreOffExitWithTwo) {
     const QStringList calls[] = {{}, {"bogus", "x"}, {"blocks"}, {"--nonsense", "blocks", "x"},
                                  {"--program-dir"}, {"blocks", "a", "b"}, {"--decimal", ",,", "decode", "x"}};
-    for (const QStringList& call : calls) EXPECT_EQ(runProbe(call).exitCode, 2) << call.join(' ').toStdString();
+    for (const QStringList& call : calls) EXPECT_EQ(testing::RunProbe({}, call, 60000).exitCode, 2) << call.join(' ').toStdString();
 }
 
 }  // namespace
