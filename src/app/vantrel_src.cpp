@@ -40,6 +40,7 @@
 #include "base/native_files.h"
 #include "export/export_destination.h"
 #include "model/drop_files.h"
+#include "model/file_failure_texts.h"
 #include "series/chart_texts.h"
 
 namespace vantrel {
@@ -552,7 +553,8 @@ void TVantrelForm::bt_SaveChartClick() {
     const std::optional<QString> path = ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
                                                          QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
     if (!path) return;
-    if (const auto failure = chart_->savePng(*path)) context_.desktop.showMessage(*failure);
+    if (const auto failure = chart_->savePng(*path))
+        context_.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(context_.window)));
 }
 
 void TVantrelForm::buildCatalogue(QWidget* p) {

@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/file_failure_texts.h"
 #include "model/long_operation.h"
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
@@ -194,7 +195,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
     allRows_.remove(moved);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
-    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
+    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures, FileFailureTextsOf(context_.window)));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {

@@ -1,5 +1,7 @@
 #include "refdata/text_catalogue.h"
 
+#include "model/file_failure_texts.h"
+
 namespace vantrel {
 
 namespace {
@@ -299,6 +301,8 @@ std::span<const TextEntry> mainWindowTexts() {
         {"single_not_number", "В реплее не число:", text("Label_common_single_not_number")},
         {"unreadable_files", "Не удалось прочитать файлов:", text("Label_common_unreadable_files")},
         {"moved_replays", "Реплеев перемещено в", text("Label_common_moved_replays")},
+        {"file_failure", "Не удалось записать файл \"%1\". %2", text(file_failure_holders::kOneFile)},
+        {"file_failures_count", "(всего файлов: %1)", text(file_failure_holders::kFileCount)},
     };
     return kEntries;
 }

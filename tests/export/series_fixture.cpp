@@ -1,5 +1,7 @@
 #include "series_fixture.h"
 
+#include "refdata/language_load.h"
+
 namespace vantrel::testing {
 
 std::vector<QStringList> ExperienceRows() {
@@ -15,6 +17,8 @@ std::vector<QStringList> ExperienceRows() {
 SeriesFixture::SeriesFixture() {
     CreateWindowControls(window);
     context.programDir = folder.path();
+    // The Russian defaults (no tanks.ini in the folder), then the texts the tables need.
+    LanguagesLoad(context, QStringLiteral("ru"));
     window.setText("SeriesReplays", "Серия боёв");
     window.setText("MultiExp", "Опыт");
     window.setText("MultiFrags", "Фраги");

@@ -20,9 +20,10 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // types of current clients, the word of a battle counted twice, the words of the
     // unreadable-files message and of the series' moved replays, the nine words of the charts
     // page and the enemies' name in the exports (their table's titles reuse keys), and the
-    // catalogue's filter caption, its two counts and the two words of its file messages.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 229);
-    EXPECT_EQ(mainWindowTexts().size(), 283u);
+    // catalogue's filter caption, its two counts and the two words of its file messages, and
+    // the two texts of the message for files that could not be written.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 231);
+    EXPECT_EQ(mainWindowTexts().size(), 285u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 10);
     EXPECT_EQ(aboutBoxTexts().size(), 10u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
