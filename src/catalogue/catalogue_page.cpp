@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/make_folder.h"
 #include "base/safe_move.h"
 #include "catalogue/catalogue_messages.h"
 #include "catalogue/catalogue_row.h"
@@ -176,8 +177,8 @@ void CataloguePage::bt_AddToFavoritesClick() {
         const QString folder =
             ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
-        if (!QDir().mkpath(folder)) {
-            failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
+        if (std::optional<FileFailure> failure = MakeFolder(folder)) {
+            failures.push_back(std::move(*failure));
             continue;
         }
         if (std::optional<FileFailure> failure = MoveFileWithoutOverwrite(path, target)) {

@@ -193,7 +193,8 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
     EXPECT_EQ(favourites().rowCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
-    EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                                                .arg(favouritesFolder(), SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKeepsFilesAndRows) {
