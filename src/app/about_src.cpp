@@ -1,6 +1,7 @@
 #include "app/about_src.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "app/about_links.h"
 #include "app/link_label.h"
 #include "app/state_binder.h"
+#include "refdata/window_caption.h"
 
 namespace vantrel {
 
@@ -46,34 +48,45 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
       handlers_(handlers),
       binder_(new StateBinder(context.window, this)) {
     setObjectName(QStringLiteral("TAboutBox"));
-    setFixedSize(420, 414);
+    setFixedSize(420, 450);
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(8, 8, 404, 362);
+    panel->setGeometry(8, 8, 404, 398);
     const int w = 380;
     bold(make<QLabel>(panel, "Label_product_desc", QRect(12, 10, w, 18)));
-    make<QLabel>(panel, "Label_author", QRect(12, 36, 70, 16));
-    make<LinkLabel>(panel, "Author", QRect(84, 36, 300, 16));
-    make<LinkLabel>(panel, "ClanName", QRect(84, 54, 300, 16));
-    wrapped(make<QLabel>(panel, "Label_comment1", QRect(12, 78, w, 32)));
-    bold(make<QLabel>(panel, "Label_comment2", QRect(12, 114, w, 16)));
-    wrapped(make<QLabel>(panel, "Label_comment3", QRect(12, 138, w, 32)));
-    make<LinkLabel>(panel, "Label_LinkToClanThread", QRect(24, 174, 360, 16));
-    make<LinkLabel>(panel, "Label_LinkToForumThread", QRect(24, 194, 360, 16));
-    make<QLabel>(panel, "Label_fund", QRect(12, 220, w, 16));
-    int y = 238;
+    // The date right after its caption, whatever the caption's length.
+    auto* version = new QWidget(panel);
+    version->setGeometry(12, 30, w, 16);
+    auto* versionRow = new QHBoxLayout(version);
+    versionRow->setContentsMargins(0, 0, 0, 0);
+    versionRow->addWidget(make<QLabel>(version, "Label_version", QRect()));
+    versionRow->addWidget(make<QLabel>(version, "Label_build_date", QRect()));
+    versionRow->addStretch(1);
+    wrapped(make<QLabel>(panel, "Label_licence", QRect(12, 48, w, 16)));
+    int y = 72;
+    make<QLabel>(panel, "Label_author", QRect(12, y, 70, 16));
+    make<LinkLabel>(panel, "Author", QRect(84, y, 300, 16));
+    make<LinkLabel>(panel, "ClanName", QRect(84, y + 18, 300, 16));
+    wrapped(make<QLabel>(panel, "Label_comment1", QRect(12, y + 42, w, 32)));
+    bold(make<QLabel>(panel, "Label_comment2", QRect(12, y + 78, w, 16)));
+    wrapped(make<QLabel>(panel, "Label_comment3", QRect(12, y + 102, w, 32)));
+    make<LinkLabel>(panel, "Label_LinkToClanThread", QRect(24, y + 138, 360, 16));
+    make<LinkLabel>(panel, "Label_LinkToForumThread", QRect(24, y + 158, 360, 16));
+    make<QLabel>(panel, "Label_fund", QRect(12, y + 184, w, 16));
+    y += 202;
     for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
         make<QLineEdit>(panel, name, QRect(24, y, 356, 20))->setReadOnly(true);
         y += 22;
     }
-    make<QLabel>(panel, "Label_thanks_to", QRect(12, 316, 110, 16));
-    make<LinkLabel>(panel, "lb_th1", QRect(124, 316, 270, 16));
-    make<LinkLabel>(panel, "lb_th2", QRect(124, 336, 270, 16));
+    y += 12;
+    make<QLabel>(panel, "Label_thanks_to", QRect(12, y, 110, 16));
+    make<LinkLabel>(panel, "lb_th1", QRect(124, y, 270, 16));
+    make<LinkLabel>(panel, "lb_th2", QRect(124, y + 20, 270, 16));
     make<QLabel>(panel, "Label_current_language", QRect(0, 0, 0, 0));
     make<QLabel>(panel, "Label_forum_thread", QRect(0, 0, 0, 0));
 
-    auto* ok = make<QPushButton>(this, "OKButton", QRect(166, 378, 88, 28));
+    auto* ok = make<QPushButton>(this, "OKButton", QRect(166, 414, 88, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     for (LinkLabel* link : findChildren<LinkLabel*>()) {
@@ -87,6 +100,8 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
     // A new box starts without a forum address and with the opener's language.
     context_.window.setText(kForumThread, QString());
     context_.window.setText(kLanguage, context_.currentLanguage);
+    // The version is the day of the build.
+    context_.window.setText(QStringLiteral("Label_build_date"), BuildDate().toString(QStringLiteral("dd.MM.yyyy")));
     if (parent) move(parent->geometry().center() - rect().center());
 }
 

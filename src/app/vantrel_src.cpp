@@ -41,6 +41,7 @@
 #include "export/export_destination.h"
 #include "model/drop_files.h"
 #include "model/file_failure_texts.h"
+#include "refdata/language_load.h"
 #include "series/chart_texts.h"
 
 namespace vantrel {
@@ -249,6 +250,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     // The chart is painted by Qt, so its saving lives with the widget.
     handlers_.set(chart_controls::kSaveButton + QStringLiteral("Click"), [this] { bt_SaveChartClick(); });
     invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
+    qtTranslations_.apply(context_.currentLanguage);
     RestorePlacement(*this, context_.placement);
     FormResize();
 }
@@ -644,8 +646,14 @@ void TVantrelForm::connectButtons() {
         const QString handler = button->objectName() + QStringLiteral("Click");
         connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
     }
-    connect(binder_, &StateBinder::listItemPicked, this,
-            [this](const QString& control) { runHandler(control + QStringLiteral("Change")); });
+    connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
+        // Qt's own dialogs change language first: the change itself opens one.
+        const bool language = control == QLatin1String(kLanguageSelector);
+        if (language) qtTranslations_.apply(context_.window.text(control));
+        runHandler(control + QStringLiteral("Change"));
+        // A change that was refused leaves the language it found.
+        if (language) qtTranslations_.apply(context_.currentLanguage);
+    });
 
     // The filter acts as you type, also when Esc or the clear button empties it.
     auto* filter = findChild<QLineEdit*>(QStringLiteral("ed_ReplaysFilter"));

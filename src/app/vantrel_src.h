@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "app/qt_translations.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
 
@@ -77,6 +78,7 @@ private:
     SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
+    QtTranslations qtTranslations_;
     bool closeWhenIdle_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "series/additional_finalize.h"
 
 #include "base/user_locale.h"
+#include "model/unit_words.h"
 #include "model/window_state.h"
 #include "tables/number_format.h"
 #include "tables/utilites.h"
@@ -110,8 +111,11 @@ void AdditionalFinalize(WindowState& window) {
 }
 
 void RegroupPairLabel(WindowState& window, const QString& label, int kind) {
+    const auto word = [&](const char* holder) { return window.text(QString::fromLatin1(holder)); };
+    const QString large = word(kind == kRegroupMinutes ? kMinutesHolder : kKilometresHolder);
+    const QString small = word(kind == kRegroupMinutes ? kSeriesSecondsHolder : kMetresHolder);
     const QString text = window.text(label);
-    const QString regrouped = RegroupPairText(text, kind);
+    const QString regrouped = RegroupPairText(text, kind, large, small);
     if (regrouped != text) window.setText(label, regrouped);
 }
 

@@ -1,7 +1,7 @@
 #include <chrono>
 
-#include "base/user_locale.h"
 #include "model/desktop.h"
+#include "model/elapsed_text.h"
 #include "model/file_failure_texts.h"
 #include "model/long_operation.h"
 #include "model/window_state.h"
@@ -46,16 +46,9 @@ private:
     WindowState& window_;
 };
 
-// "0.0000": at least one integer digit, four decimals, the user's separator.
-QString elapsedText(double seconds) {
-    QString text = QString::number(seconds, 'f', 4);
-    text.replace(u'.', decimalSeparator());
-    return text;
-}
-
 // The time the run took, then where the replays it set aside went.
 QString runStatusText(const WindowState& window, double seconds, const MovedReplays& moved) {
-    QString text = QStringLiteral("Время выполнения: ") + elapsedText(seconds) + QStringLiteral(" сек.");
+    QString text = ElapsedTimeText(window, seconds);
     if (!moved.empty()) text += u' ' + moved.statusText(window.text(series_holders::kMovedReplays));
     return text;
 }
@@ -145,7 +138,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         }
         unreadable = run.unreadable;
         moved = run.moved;
-        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves, FileFailureTextsOf(window)));
+        if (!run.failedMoves.empty())
+            context_.desktop.showMessage(FileFailuresMessage(run.failedMoves, FileFailureTextsOf(window)));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));

@@ -1,5 +1,6 @@
 #include "single/detail_labels.h"
 
+#include "model/unit_words.h"
 #include "model/window_state.h"
 #include "replay/battle_text_rules.h"
 #include "single/detail_texts.h"
@@ -43,12 +44,14 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
                                                RequiredBareText(author, potential));
     bare(window, "Label_damageAssistedRadio", author, "damageAssistedRadio");
     bare(window, "Label_damageAssistedTrack", author, "damageAssistedTrack");
-    window.setText("Label_mileage", MileageText(RequiredInteger(author, "mileage")));
+    const auto word = [&](const char* holder) { return window.text(QString::fromLatin1(holder)); };
+    window.setText("Label_mileage", MileageText(RequiredInteger(author, "mileage"), word(kKilometresHolder)));
     const std::int64_t battle = BattleSeconds(RequiredBareText(header, "duration"));
     const std::int64_t life = RequiredInteger(author, "lifeTime");
-    window.setText("Label_lifetime_duration", LifetimeText(life, battle));
+    window.setText("Label_lifetime_duration",
+                   LifetimeText(life, battle, word(kMinutesHolder), word(kSecondsHolder)));
     const bool premium = RequiredJsonText(author, "isPremium") == QLatin1String("true");
-    window.setText("Label_premium", premium ? QStringLiteral("Да") : QStringLiteral("Нет"));
+    window.setText("Label_premium", word(premium ? kYesHolder : kNoHolder));
     const std::int64_t factor = ExperienceFactor(RequiredInteger(author, "dailyXPFactor10"));
     if (factor > 1)
         window.setText("Label_xp", window.text("Label_xp") + QStringLiteral(" (x") + QString::number(factor) +

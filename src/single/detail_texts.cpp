@@ -7,19 +7,19 @@
 
 namespace vantrel {
 
-QString MileageText(std::int64_t metres) {
-    return FormatGeneral(double(metres) / 1000.0) + QStringLiteral(" км");
+QString MileageText(std::int64_t metres, const QString& kilometres) {
+    return FormatGeneral(double(metres) / 1000.0) + u' ' + kilometres;
 }
 
 std::int64_t BattleSeconds(const QString& durationText) {
     return IntegerOf(BattleLengthText(durationText), QStringLiteral("duration"));
 }
 
-QString LifetimeText(std::int64_t lifeSeconds, std::int64_t battleSeconds) {
-    // Minutes carry the Cyrillic м and a blank, seconds the Latin c.
-    const auto part = [](std::int64_t seconds) {
-        return QString::number(seconds / 60) + QStringLiteral("м ") + QString::number(seconds % 60) +
-               QLatin1Char('c');
+QString LifetimeText(std::int64_t lifeSeconds, std::int64_t battleSeconds, const QString& minutes,
+                     const QString& seconds) {
+    // A blank after the minutes' unit, none after the seconds'.
+    const auto part = [&](std::int64_t value) {
+        return QString::number(value / 60) + minutes + u' ' + QString::number(value % 60) + seconds;
     };
     return part(lifeSeconds) + QStringLiteral(" / ") + part(battleSeconds);
 }

@@ -12,6 +12,8 @@ class WindowState;
 inline constexpr char kUndecodableHolder[] = "Label_common_single_undecodable";
 inline constexpr char kMissingMemberHolder[] = "Label_common_single_missing";
 inline constexpr char kNotANumberHolder[] = "Label_common_single_not_number";
+// The refusal of a replay of a client older than the analysis reads.
+inline constexpr char kOldVersionHolder[] = "Label_common_single_old_version";
 
 // The message for error in the current language: what was wrong on the first
 // line, the replay's path on the second.

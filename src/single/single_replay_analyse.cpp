@@ -5,6 +5,7 @@
 #include "model/app_context.h"
 #include "base/conversion_error.h"
 #include "base/native_files.h"
+#include "model/elapsed_text.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
@@ -20,7 +21,6 @@
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
-#include "tables/number_format.h"
 
 namespace vantrel {
 
@@ -82,10 +82,7 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNam
     ReplayStart start = startDecoding(window, *blocks);
     window.setText("Label_replayVersionXml", versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
-        desktop.showMessage(
-            QStringLiteral("Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. "
-                           "Скачайте соответствующую версию с форума WoT."),
-            Desktop::Buttons::Ok);
+        desktop.showMessage(window.text(QString::fromLatin1(kOldVersionHolder)), Desktop::Buttons::Ok);
         return false;
     }
     DecodedBattle battle = FinishDecoding(std::move(start), *blocks, names, desktop);
@@ -139,7 +136,7 @@ void SingleReplayAnalyseClick(AppContext& context) {
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText("StatusBar", FormatGeneral(elapsed.count()));
+    window.setText("StatusBar", ElapsedTimeText(window, elapsed.count()));
 }
 
 }  // namespace vantrel

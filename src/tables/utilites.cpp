@@ -41,8 +41,9 @@ struct RegroupKind {
 RegroupKind KindOf(int kind) {
     switch (kind) {
     case kRegroupThousands: return {1000.0f, QStringLiteral(" "), QString(), true};
-    case kRegroupMinutes: return {60.0f, QStringLiteral(" м "), QStringLiteral(" с"), false};
-    case kRegroupKilometres: return {1000.0f, QStringLiteral(" км "), QStringLiteral(" м"), false};
+    // The units of minutes and kilometres are the caller's.
+    case kRegroupMinutes: return {60.0f, QString(), QString(), false};
+    case kRegroupKilometres: return {1000.0f, QString(), QString(), false};
     }
     throw std::invalid_argument("RegroupPairText: unknown kind " + std::to_string(kind));
 }
@@ -64,7 +65,17 @@ QString RegroupHalf(const QString& half, const RegroupKind& kind) {
 }  // namespace
 
 QString RegroupPairText(const QString& text, int kind) {
-    const RegroupKind regroup = KindOf(kind);
+    if (kind == kRegroupMinutes) return RegroupPairText(text, kind, QStringLiteral("м"), QStringLiteral("с"));
+    if (kind == kRegroupKilometres) return RegroupPairText(text, kind, QStringLiteral("км"), QStringLiteral("м"));
+    return RegroupPairText(text, kind, QString(), QString());
+}
+
+QString RegroupPairText(const QString& text, int kind, const QString& largeUnit, const QString& smallUnit) {
+    RegroupKind regroup = KindOf(kind);
+    if (!regroup.padded) {
+        regroup.separator = u' ' + largeUnit + u' ';
+        regroup.suffix = u' ' + smallUnit;
+    }
     if (!text.contains(QLatin1Char('/'))) return text;
     const auto halves = SplitPair(text);
     if (!halves) throw ConversionError(text);

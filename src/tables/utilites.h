@@ -28,6 +28,9 @@ inline constexpr int kRegroupKilometres = 2;
 // "/" is returned unchanged. Halves that are no decimal numbers (user's
 // separator) are a ConversionError; an unknown kind is a std::invalid_argument.
 QString RegroupPairText(const QString& text, int kind);
+// The same with the units of kinds 1 and 2 in another language: the larger
+// unit (м, км) and the smaller (с, м); kind 0 has none and ignores them.
+QString RegroupPairText(const QString& text, int kind, const QString& largeUnit, const QString& smallUnit);
 
 // The larger of two integers, the first when they are equal.
 inline int MaxOf(int a, int b) { return a >= b ? a : b; }

@@ -35,6 +35,8 @@ void VantrelModel::registerHandlers() {
     handlers_.set("bt_UpdateTankNamesClick", [this] {
         if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
     });
+    // The About box asks for its texts when it is shown.
+    handlers_.set("AboutLanguageLoad", [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); });
     handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
     handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
     RegisterSingleHandlers(context_, handlers_);

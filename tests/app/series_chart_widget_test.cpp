@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "app/vantrel_src.h"
-#include "base/file_failure.h"
 #include "refdata/language_load.h"
 #include "window_fixture.h"
 
@@ -38,7 +37,7 @@ struct ChartWindowTest : ::testing::Test, testing::WindowFixture {
         window.setText("Label_chart_dmg", "Урон");
         window.setText("Label_chart_frags", "Фраги");
         fill(window.grid("SeriesGridExp"),
-             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;15:10", "Сумммарно", "В среднем"},
+             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;15:10", "Суммарно", "В среднем"},
               {"Карта", "", "Химмельсдорф", "Линия Зигфрида", "", ""},
               {"", "Техника", "Победа", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
               {"Anna", "T-34", "1200;+1;true", "900;0;false", "2100", "1050"},
@@ -81,9 +80,9 @@ TEST_F(ChartWindowTest, APictureThatCannotBeWrittenIsReported) {
     const QString path = QDir(programDir.path()).filePath("missing/folder/chart.png");
     desktop.saveFiles.push_back(path);
     handlers.run("bt_SaveChartClick");
-    // The reason is the system's, as the file gave it.
+    // The reason is the system's as Qt tells it, in Qt's words of the interface language.
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
-                                                .arg(QDir::toNativeSeparators(path), SystemErrorText(ENOENT))});
+                                                .arg(QDir::toNativeSeparators(path), qt_error_string(ENOENT))});
 }
 
 TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {

@@ -138,6 +138,19 @@ TEST_F(TeamPageLayoutTest, LargeWindowsGrowTheTablesInBothDirections) {
     EXPECT_GE(allies->viewRect(9, 0).right, allies->viewport()->width() - 12);
 }
 
+TEST_F(TeamPageLayoutTest, TheDetailsPageSpreadsItsTwoColumnsOverTheWidth) {
+    window.setCurrentTab("SingleReplayResults", "Details");
+    form().show();
+    for (int width : {869, 1600, 2560}) {
+        resizeOuter(width, 800);
+        QWidget* details = find<QWidget>("Details");
+        const int right = find<QLabel>("Label_is_premium")->x();
+        EXPECT_GT(right, details->width() * 2 / 5) << width;
+        EXPECT_LT(right, details->width() * 3 / 5) << width;
+        EXPECT_GT(find<QLabel>("Label_premium")->x(), right) << width;
+    }
+}
+
 TEST_F(TeamPageLayoutTest, ClicksFindTheColumnWhereItIsDrawn) {
     form().show();
     resizeOuter(2560, 1421);

@@ -67,7 +67,7 @@ body {background-color:#D2D2D2;}
 <th class="grayed"></th>
 <th class="grayed">21.11.2019<br>14:35</th>
 <th class="grayed">22.11.2019<br>09:05</th>
-<th class="grayed">Сумммарно</th>
+<th class="grayed">Суммарно</th>
 <th class="grayed">В среднем</th>
 </tr>
 <tr>

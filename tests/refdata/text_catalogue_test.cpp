@@ -19,13 +19,15 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the three words of the single-battle analysis' own failure messages, the six battle
     // types of current clients, the word of a battle counted twice, the words of the
     // unreadable-files message and of the series' moved replays, the nine words of the charts
-    // page and the enemies' name in the exports (their table's titles reuse keys), and the
-    // catalogue's filter caption, its two counts and the two words of its file messages, and
-    // the two texts of the message for files that could not be written.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 231);
-    EXPECT_EQ(mainWindowTexts().size(), 285u);
-    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 10);
-    EXPECT_EQ(aboutBoxTexts().size(), 10u);
+    // page and the enemies' name in the exports (their table's titles reuse keys), the
+    // catalogue's filter caption, its two counts and the two words of its file messages,
+    // the language caption, the old-version refusal, yes and no, five units, the time
+    // taken and its unit, the two texts of the message for files that could not be written;
+    // the About box's 10 keys plus its version, licence and content.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 242);
+    EXPECT_EQ(mainWindowTexts().size(), 296u);
+    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
+    EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
     EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), QSet<QString>{"about"});
     EXPECT_TRUE((keysOf(mainWindowTexts()) & keysOf(techsDialogTexts())).isEmpty());

@@ -31,11 +31,11 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
         return builder;
     };
     const Case cases[] = {
-        {1, false, {"01.01.2020;10:00", "Сумммарно", "В среднем"}},
-        {1, true, {"Сумммарно", "В среднем", "01.01.2020;10:00"}},
+        {1, false, {"01.01.2020;10:00", "Суммарно", "В среднем"}},
+        {1, true, {"Суммарно", "В среднем", "01.01.2020;10:00"}},
         {5,
          true,
-         {"Сумммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00",
+         {"Суммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00",
           "01.01.2020;10:00", "02.01.2020;10:00"}},
     };
     for (const Case& c : cases) {
@@ -198,7 +198,7 @@ TEST_F(SeriesRunTest, AStoppedRunIsFinishedOverTheBattlesItRead) {
     run(writeReplays(battles));
     // Two battle columns, then the total and the average of those two.
     EXPECT_EQ(grid("SeriesGridExp").columnCount(), 6);
-    EXPECT_EQ(cell("SeriesGridExp", 4, 0), "Сумммарно");
+    EXPECT_EQ(cell("SeriesGridExp", 4, 0), "Суммарно");
     EXPECT_EQ(cell("SeriesGridExp", 4, 2), "Боёв: 2, побед: 2");
     const int author = *grid("SeriesGridExp").findInColumn(0, battles[0].author().name);
     EXPECT_EQ(cell("SeriesGridExp", 4, author), "300");

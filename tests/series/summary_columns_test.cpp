@@ -51,7 +51,7 @@ TEST_F(SummaryColumns, OutcomeCountsAndWinRate) {
         StringGrid& g = table("SeriesGridExp", outcomes, cells);
         AddSummaryColumns(window, g);
         const int total = int(outcomes.size()) + 2;
-        EXPECT_EQ(g.cell(total, 0), "Сумммарно");
+        EXPECT_EQ(g.cell(total, 0), "Суммарно");
         EXPECT_EQ(g.cell(total + 1, 0), "В среднем");
         EXPECT_EQ(g.cell(total, 2), c.count);
         EXPECT_EQ(g.cell(total + 1, 2), c.result);

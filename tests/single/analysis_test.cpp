@@ -51,8 +51,12 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
               (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142",
                            "74", "0", "500000003"}));
-    EXPECT_FALSE(label("StatusBar").isEmpty());
-    EXPECT_TRUE(TryReadDecimal(label("StatusBar")).has_value()) << label("StatusBar").toStdString();
+    // The time taken, with its caption and unit.
+    const QStringList status = label("StatusBar").split(' ');
+    ASSERT_EQ(status.size(), 4) << label("StatusBar").toStdString();
+    EXPECT_EQ(status[0] + ' ' + status[1], "Время выполнения:");
+    EXPECT_TRUE(TryReadDecimal(status[2]).has_value()) << label("StatusBar").toStdString();
+    EXPECT_EQ(status[3], "сек.");
 }
 
 TEST_F(Analysis, ColumnWidthsFitColumnsZeroToFiveAndHideTheIds) {

@@ -1,0 +1,15 @@
+#include "model/elapsed_text.h"
+
+#include "base/user_locale.h"
+#include "model/window_state.h"
+
+namespace vantrel {
+
+QString ElapsedTimeText(const WindowState& window, double seconds) {
+    QString figure = QString::number(seconds, 'f', 4);
+    figure.replace(u'.', decimalSeparator());
+    return window.text(QString::fromLatin1(kElapsedHolder)) + u' ' + figure + u' ' +
+           window.text(QString::fromLatin1(kElapsedUnitHolder));
+}
+
+}  // namespace vantrel
