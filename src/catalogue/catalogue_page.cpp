@@ -196,7 +196,8 @@ void CataloguePage::bt_AddToFavoritesClick() {
     allRows_.remove(moved);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
-    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures, FileFailureTextsOf(context_.window)));
+    if (!failures.empty())
+        context_.desktop.showMessage(FileFailuresMessage(failures, FileFailureTextsOf(context_.window)));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {
