@@ -18,6 +18,7 @@
 #include "replay/replay_blocks.h"
 #include "catalogue_folder.h"
 #include "support/fake_desktop.h"
+#include "model/control_names.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct CatalogueWindow {
     CatalogueWindow() {
         CreateWindowControls(window);
         LanguagesLoad(context, QStringLiteral("ru"));
-        window.setText(QStringLiteral("ed_AllReplaysFolder"), replays().folder);
+        window.setText(ctl::ed_AllReplaysFolder, replays().folder);
     }
 };
 
@@ -48,9 +49,9 @@ void BM_CatalogueScan5000(benchmark::State& state) {
     w.page.ProcessReplays();  // warms the cache
     for (auto _ : state) {
         w.page.ProcessReplays();
-        benchmark::DoNotOptimize(w.window.grid(QStringLiteral("sg_AllReplays")).rowCount());
+        benchmark::DoNotOptimize(w.window.grid(ctl::sg_AllReplays).rowCount());
     }
-    state.counters["rows"] = double(w.window.grid(QStringLiteral("sg_AllReplays")).rowCount() - 1);
+    state.counters["rows"] = double(w.window.grid(ctl::sg_AllReplays).rowCount() - 1);
 }
 BENCHMARK(BM_CatalogueScan5000)->Arg(0)->Arg(1)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_rows.h"
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const char* const kOutcomes[] = {"Победа", "Поражение", "Ничь
 
 // A catalogue table of complete rows with the texts a scan writes.
 struct CatalogueTable {
-    StringGrid grid{"sg_AllReplays", kCatalogueColumns, kRows + 1, 0, 1, 50, 17};
+    StringGrid grid{ctl::sg_AllReplays, kCatalogueColumns, kRows + 1, 0, 1, 50, 17};
     QStringList files;
 
     CatalogueTable() {

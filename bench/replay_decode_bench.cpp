@@ -3,7 +3,7 @@
 // drift on shared machines).
 #include "refdata/ini_store.h"
 #include "replay/replay_decoding.h"
-#include "support/fake_desktop.h"
+#include "base/notices.h"
 #include "support/replay_builder.h"
 
 #include <QFile>
@@ -48,9 +48,9 @@ const BenchReplay& benchReplay() {
 
 void BM_DecodeReplay(benchmark::State& state) {
     const BenchReplay& replay = benchReplay();
-    testing::FakeDesktop desktop;
+    Notices notices;
     for (auto _ : state) {
-        DecodedBattle battle = DecodeReplay(replay.blocks, *replay.store, desktop);
+        DecodedBattle battle = DecodeReplay(replay.blocks, *replay.store, notices);
         benchmark::DoNotOptimize(battle.rows.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * replay.bytes());

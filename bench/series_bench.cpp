@@ -17,8 +17,10 @@
 #include "replay/replay_blocks.h"
 #include "replay/replay_decoding.h"
 #include "series/series_page.h"
+#include "base/notices.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
+#include "model/control_names.h"
 
 namespace {
 
@@ -72,17 +74,17 @@ void BM_SeriesRun300(benchmark::State& state) {
     AppContext context{window, desktop, files.dir.path()};
     CreateWindowControls(window);
     LanguagesLoad(context, QStringLiteral("ru"));
-    window.setChecked(QStringLiteral("MultiAdditional"), true);
+    window.setChecked(ctl::MultiAdditional, true);
     Handlers handlers;
     SeriesPage page(context);
     page.registerHandlers(handlers);
-    ListControl& list = window.list(QStringLiteral("Label_replaysList"));
+    ListControl& list = window.list(ctl::Label_replaysList);
     for (const QString& path : files.paths) list.add(path);
     for (auto _ : state) {
         page.SeriesAnalysisButtonClick();
-        benchmark::DoNotOptimize(window.grid(QStringLiteral("SeriesGridExp")).rowCount());
+        benchmark::DoNotOptimize(window.grid(ctl::SeriesGridExp).rowCount());
     }
-    if (!desktop.messages.isEmpty() || window.grid(QStringLiteral("SeriesGridExp")).rowCount() != 18)
+    if (!desktop.messages.isEmpty() || window.grid(ctl::SeriesGridExp).rowCount() != 18)
         state.SkipWithError("the run did not analyse every replay");
     state.SetItemsProcessed(int64_t(state.iterations()) * kReplays);
 }
@@ -91,12 +93,12 @@ BENCHMARK(BM_SeriesRun300)->Unit(benchmark::kMillisecond);
 // The reference: each file read and decoded, the store opened once.
 void BM_SeriesReadAndDecode300(benchmark::State& state) {
     const SeriesFiles& files = seriesFiles();
-    testing::FakeDesktop desktop;
+    Notices notices;
     for (auto _ : state) {
         const IniStore store(QDir(files.dir.path()).filePath("tanks.ini"));
         for (const QString& path : files.paths) {
-            const auto blocks = ReadReplayBlocks(path, desktop);
-            DecodedBattle battle = DecodeReplay(*blocks, store, desktop);
+            const auto blocks = ReadReplayBlocks(path, notices);
+            DecodedBattle battle = DecodeReplay(*blocks, store, notices);
             benchmark::DoNotOptimize(battle.rows.data());
         }
     }

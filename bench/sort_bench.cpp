@@ -2,6 +2,7 @@
 // same keys already read: the sort may cost at most twice the bare sort.
 #include "tables/grid_sort.h"
 #include "tables/text_sort_keys.h"
+#include "model/control_names.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ constexpr int kNumberColumn = 11;  // damage, "Ошибка" in the rows that fa
 const StringGrid& Catalogue() {
     static const StringGrid grid = [] {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        StringGrid g("sg_AllReplays", 22, kRows + 1, 0, 1, 50, 17);
+        StringGrid g(vantrel::ctl::sg_AllReplays, 22, kRows + 1, 0, 1, 50, 17);
         g.setColumnWidth(21, 0);
         std::mt19937 random(2019);
         const QStringList maps{"Малиновка", "Прохоровка", "Химмельсдорф", "Энск", "Рудники", "Утёс",

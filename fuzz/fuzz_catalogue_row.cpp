@@ -3,6 +3,7 @@
 #include "catalogue/build_catalogue_row.h"
 #include "model/window_controls.h"
 #include "support/fake_desktop.h"
+#include "model/control_names.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             std::abort();
     }
-    StringGrid& table = window.grid(QStringLiteral("sg_AllReplays"));
+    StringGrid& table = window.grid(ctl::sg_AllReplays);
     table.setRowCount(2);
     for (int c = 0; c < table.columnCount(); ++c) table.setCell(c, 1, QString());
     BuildCatalogueRow(context, path, 1, table);

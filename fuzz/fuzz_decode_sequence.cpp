@@ -4,7 +4,7 @@
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
-#include "support/fake_desktop.h"
+#include "base/notices.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (nul < 0) break;
         from = nul + 1;
     }
-    testing::FakeDesktop desktop;
+    Notices notices;
     try {
-        DecodeReplay(blocks, store, desktop);
+        DecodeReplay(blocks, store, notices);
     } catch (const ReplayDecodeFailure&) {
     } catch (const ConversionError&) {
     }

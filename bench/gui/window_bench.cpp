@@ -8,6 +8,7 @@
 #include "app/qt_desktop.h"
 #include "app/vantrel_src.h"
 #include "catalogue_folder.h"
+#include "model/control_names.h"
 #include "window/vantrel_model.h"
 
 namespace {
@@ -32,16 +33,16 @@ void BM_CatalogueRefreshShown5000(benchmark::State& state) {
     TVantrelForm form(model.context(), model.handlers());
     desktop.setWindow(&form);
     form.show();
-    window.setText(QStringLiteral("ed_AllReplaysFolder"), replays.folder);
-    window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("ts_ReplaysList"));
+    window.setText(ctl::ed_AllReplaysFolder, replays.folder);
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
     QApplication::processEvents();
-    model.handlers().run(QStringLiteral("bt_RefreshClick"));  // warms the cache
+    model.handlers().run(on::bt_RefreshClick);  // warms the cache
     for (auto _ : state) {
-        model.handlers().run(QStringLiteral("bt_RefreshClick"));
+        model.handlers().run(on::bt_RefreshClick);
         QApplication::processEvents();  // the last rows reach the screen
-        benchmark::DoNotOptimize(window.grid(QStringLiteral("sg_AllReplays")).rowCount());
+        benchmark::DoNotOptimize(window.grid(ctl::sg_AllReplays).rowCount());
     }
-    state.counters["rows"] = double(window.grid(QStringLiteral("sg_AllReplays")).rowCount() - 1);
+    state.counters["rows"] = double(window.grid(ctl::sg_AllReplays).rowCount() - 1);
 }
 BENCHMARK(BM_CatalogueRefreshShown5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -11,18 +11,19 @@
 #include "app/link_label.h"
 #include "app/state_binder.h"
 #include "refdata/window_caption.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
 
-const QString kLanguage = QStringLiteral("Label_current_language");
-const QString kForumThread = QStringLiteral("Label_forum_thread");
+constexpr Control kLanguage = ctl::Label_current_language;
+constexpr Control kForumThread = ctl::Label_forum_thread;
 
 template <typename W>
-W* make(QWidget* parent, const char* name, QRect geometry) {
+W* make(QWidget* parent, Control name, QRect geometry) {
     auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
 }
@@ -47,46 +48,46 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
       context_(context),
       handlers_(handlers),
       binder_(new StateBinder(context.window, this)) {
-    setObjectName(QStringLiteral("TAboutBox"));
+    setObjectName(ctl::TAboutBox);
     setFixedSize(420, 450);
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(8, 8, 404, 398);
     const int w = 380;
-    bold(make<QLabel>(panel, "Label_product_desc", QRect(12, 10, w, 18)));
+    bold(make<QLabel>(panel, ctl::Label_product_desc, QRect(12, 10, w, 18)));
     // The date right after its caption, whatever the caption's length.
     auto* version = new QWidget(panel);
     version->setGeometry(12, 30, w, 16);
     auto* versionRow = new QHBoxLayout(version);
     versionRow->setContentsMargins(0, 0, 0, 0);
-    versionRow->addWidget(make<QLabel>(version, "Label_version", QRect()));
-    versionRow->addWidget(make<QLabel>(version, "Label_build_date", QRect()));
+    versionRow->addWidget(make<QLabel>(version, ctl::Label_version, QRect()));
+    versionRow->addWidget(make<QLabel>(version, ctl::Label_build_date, QRect()));
     versionRow->addStretch(1);
-    wrapped(make<QLabel>(panel, "Label_licence", QRect(12, 48, w, 16)));
+    wrapped(make<QLabel>(panel, ctl::Label_licence, QRect(12, 48, w, 16)));
     int y = 72;
-    make<QLabel>(panel, "Label_author", QRect(12, y, 70, 16));
-    make<LinkLabel>(panel, "Author", QRect(84, y, 300, 16));
-    make<LinkLabel>(panel, "ClanName", QRect(84, y + 18, 300, 16));
-    wrapped(make<QLabel>(panel, "Label_comment1", QRect(12, y + 42, w, 32)));
-    bold(make<QLabel>(panel, "Label_comment2", QRect(12, y + 78, w, 16)));
-    wrapped(make<QLabel>(panel, "Label_comment3", QRect(12, y + 102, w, 32)));
-    make<LinkLabel>(panel, "Label_LinkToClanThread", QRect(24, y + 138, 360, 16));
-    make<LinkLabel>(panel, "Label_LinkToForumThread", QRect(24, y + 158, 360, 16));
-    make<QLabel>(panel, "Label_fund", QRect(12, y + 184, w, 16));
+    make<QLabel>(panel, ctl::Label_author, QRect(12, y, 70, 16));
+    make<LinkLabel>(panel, ctl::Author, QRect(84, y, 300, 16));
+    make<LinkLabel>(panel, ctl::ClanName, QRect(84, y + 18, 300, 16));
+    wrapped(make<QLabel>(panel, ctl::Label_comment1, QRect(12, y + 42, w, 32)));
+    bold(make<QLabel>(panel, ctl::Label_comment2, QRect(12, y + 78, w, 16)));
+    wrapped(make<QLabel>(panel, ctl::Label_comment3, QRect(12, y + 102, w, 32)));
+    make<LinkLabel>(panel, ctl::Label_LinkToClanThread, QRect(24, y + 138, 360, 16));
+    make<LinkLabel>(panel, ctl::Label_LinkToForumThread, QRect(24, y + 158, 360, 16));
+    make<QLabel>(panel, ctl::Label_fund, QRect(12, y + 184, w, 16));
     y += 202;
-    for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
+    for (const Control name : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
         make<QLineEdit>(panel, name, QRect(24, y, 356, 20))->setReadOnly(true);
         y += 22;
     }
     y += 12;
-    make<QLabel>(panel, "Label_thanks_to", QRect(12, y, 110, 16));
-    make<LinkLabel>(panel, "lb_th1", QRect(124, y, 270, 16));
-    make<LinkLabel>(panel, "lb_th2", QRect(124, y + 20, 270, 16));
-    make<QLabel>(panel, "Label_current_language", QRect(0, 0, 0, 0));
-    make<QLabel>(panel, "Label_forum_thread", QRect(0, 0, 0, 0));
+    make<QLabel>(panel, ctl::Label_thanks_to, QRect(12, y, 110, 16));
+    make<LinkLabel>(panel, ctl::lb_th1, QRect(124, y, 270, 16));
+    make<LinkLabel>(panel, ctl::lb_th2, QRect(124, y + 20, 270, 16));
+    make<QLabel>(panel, ctl::Label_current_language, QRect(0, 0, 0, 0));
+    make<QLabel>(panel, ctl::Label_forum_thread, QRect(0, 0, 0, 0));
 
-    auto* ok = make<QPushButton>(this, "OKButton", QRect(166, 414, 88, 28));
+    auto* ok = make<QPushButton>(this, ctl::OKButton, QRect(166, 414, 88, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     for (LinkLabel* link : findChildren<LinkLabel*>()) {
@@ -101,13 +102,13 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
     context_.window.setText(kForumThread, QString());
     context_.window.setText(kLanguage, context_.currentLanguage);
     // The version is the day of the build.
-    context_.window.setText(QStringLiteral("Label_build_date"), BuildDate().toString(QStringLiteral("dd.MM.yyyy")));
+    context_.window.setText(ctl::Label_build_date, BuildDate().toString(QStringLiteral("dd.MM.yyyy")));
     if (parent) move(parent->geometry().center() - rect().center());
 }
 
 QString TAboutBox::linkTarget(const QString& linkLabel) const {
     const QString language = context_.window.text(kLanguage);
-    if (linkLabel == QLatin1String("Label_LinkToForumThread")) return context_.window.text(kForumThread);
+    if (linkLabel == ctl::Label_LinkToForumThread) return context_.window.text(kForumThread);
     return AboutPortalPage(language);
 }
 
@@ -122,8 +123,8 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 void TAboutBox::FormShow() {
-    handlers_.run(QStringLiteral("AboutLanguageLoad"));
-    if (auto* ok = findChild<QPushButton*>(QStringLiteral("OKButton"))) ok->setFocus();
+    handlers_.run(on::AboutLanguageLoad);
+    if (auto* ok = findChild<QPushButton*>(ctl::OKButton)) ok->setFocus();
 }
 
 }  // namespace vantrel

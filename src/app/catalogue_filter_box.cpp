@@ -1,4 +1,5 @@
 #include "app/catalogue_filter_box.h"
+#include "model/control_names.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,14 +35,14 @@ QWidget* BuildCatalogueFilterBox(QWidget* parent) {
     layout->setContentsMargins(4, 1, 4, 1);
     layout->setSpacing(6);
     auto* caption = new QLabel(box);
-    caption->setObjectName(QStringLiteral("Label_ReplaysFilter"));
+    caption->setObjectName(ctl::Label_ReplaysFilter);
     auto* field = new QLineEdit(box);
-    field->setObjectName(QStringLiteral("ed_ReplaysFilter"));
+    field->setObjectName(ctl::ed_ReplaysFilter);
     field->setClearButtonEnabled(true);
     field->setMinimumWidth(220);
     field->installEventFilter(new EscapeClears(field));
     auto* count = new QLabel(box);
-    count->setObjectName(QStringLiteral("Label_ReplaysCount"));
+    count->setObjectName(ctl::Label_ReplaysCount);
     count->setMinimumWidth(110);
     layout->addWidget(caption);
     layout->addWidget(field);

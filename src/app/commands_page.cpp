@@ -6,14 +6,15 @@
 #include <QLabel>
 
 #include "app/grid_widget.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* label(QWidget* parent, Control name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* widget = new QLabel(parent);
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(name);
     widget->setAlignment(alignment);
     return widget;
 }
@@ -25,30 +26,30 @@ constexpr int kBlockGap = 4;
 
 CommandsPage::CommandsPage(QWidget* page, GridWidget* allies, GridWidget* enemies)
     : QObject(page), page_(page), allies_(allies), enemies_(enemies) {
-    alliesCaption_ = label(page, "Label_exp_allies_pure");
-    enemiesCaption_ = label(page, "Label_exp_enemies_pure");
+    alliesCaption_ = label(page, ctl::Label_exp_allies_pure);
+    enemiesCaption_ = label(page, ctl::Label_exp_enemies_pure);
 
     battleBlock_ = new QWidget(page);
     auto* grid = new QGridLayout(battleBlock_);
     grid->setContentsMargins(kBlockGap, 0, kBlockGap, kBlockGap);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(1);
-    grid->addWidget(label(battleBlock_, "Label_map_name"), 0, 0);
-    grid->addWidget(label(battleBlock_, "Label_map"), 0, 1);
-    grid->addWidget(label(battleBlock_, "Label_battle_time"), 1, 0);
-    grid->addWidget(label(battleBlock_, "Label_time"), 1, 1);
-    grid->addWidget(label(battleBlock_, "Label_battle_result"), 2, 0);
+    grid->addWidget(label(battleBlock_, ctl::Label_map_name), 0, 0);
+    grid->addWidget(label(battleBlock_, ctl::Label_map), 0, 1);
+    grid->addWidget(label(battleBlock_, ctl::Label_battle_time), 1, 0);
+    grid->addWidget(label(battleBlock_, ctl::Label_time), 1, 1);
+    grid->addWidget(label(battleBlock_, ctl::Label_battle_result), 2, 0);
     auto* result = new QHBoxLayout;
     result->setSpacing(6);
-    result->addWidget(label(battleBlock_, "Label_isWinner"));
+    result->addWidget(label(battleBlock_, ctl::Label_isWinner));
     result->addSpacing(12);
-    result->addWidget(label(battleBlock_, "Label_battle_type"));
-    result->addWidget(label(battleBlock_, "Label_battleType"));
+    result->addWidget(label(battleBlock_, ctl::Label_battle_type));
+    result->addWidget(label(battleBlock_, ctl::Label_battleType));
     result->addStretch(1);
     grid->addLayout(result, 2, 1);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    grid->addWidget(label(battleBlock_, "Label_double_click_help", right), 0, 3);
-    grid->addWidget(label(battleBlock_, "Label_replayVersionXml", right), 1, 3);
+    grid->addWidget(label(battleBlock_, ctl::Label_double_click_help, right), 0, 3);
+    grid->addWidget(label(battleBlock_, ctl::Label_replayVersionXml, right), 1, 3);
     grid->setColumnStretch(2, 1);
 
     page_->installEventFilter(this);

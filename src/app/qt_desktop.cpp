@@ -1,4 +1,5 @@
 #include "app/qt_desktop.h"
+#include "model/control_names.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -51,7 +52,7 @@ QString QtDesktop::replayDialogFolder() const {
     for (const QFileInfo& drive : QDir::drives())
         if (drive.absoluteFilePath().startsWith(QStringLiteral("D:"), Qt::CaseInsensitive))
             return QString::fromLatin1(kGameReplayFolder);
-    const QString folder = window_.text(QStringLiteral("ed_AllReplaysFolder"));
+    const QString folder = window_.text(ctl::ed_AllReplaysFolder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
     return QDir::homePath();
 }
@@ -64,7 +65,7 @@ std::optional<QString> QtDesktop::chooseReplayFile() {
 }
 
 std::optional<QString> QtDesktop::chooseFolder(const QString& prompt) {
-    const QString start = window_.text(QStringLiteral("ed_AllReplaysFolder"));
+    const QString start = window_.text(ctl::ed_AllReplaysFolder);
     const QString folder = QFileDialog::getExistingDirectory(
         owner_, prompt, QFileInfo(start).isDir() ? start : QDir::homePath());
     if (folder.isEmpty()) return std::nullopt;

@@ -1,4 +1,5 @@
 #include "app/state_binder.h"
+#include "model/control_names.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,7 +15,7 @@
 namespace vantrel {
 
 namespace {
-const QString kProgress = QStringLiteral("SeriesProgress");
+constexpr Control kProgress = ctl::SeriesProgress;
 
 // The tab control that shows page as one of its tabs, if any.
 QTabWidget* tabOwner(QWidget* page) {
@@ -37,8 +38,10 @@ void StateBinder::bindTree(QWidget* root) {
 }
 
 void StateBinder::bind(QWidget* widget) {
-    const QString name = widget->objectName();
-    if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) return;
+    // A widget whose name is no control's has no state to show.
+    const std::optional<Control> control = Control::find(widget->objectName());
+    if (!control) return;
+    const Control name = *control;
     auto& list = widgets_[name];
     if (list.contains(widget)) return;
     list.append(widget);
@@ -64,7 +67,7 @@ void StateBinder::bind(QWidget* widget) {
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         connect(tabs, &QTabWidget::currentChanged, this, [this, name, tabs](int index) {
             if (applying_ || index < 0) return;
-            window_.setCurrentTab(name, tabs->widget(index)->objectName());
+            if (const auto page = Control::find(tabs->widget(index)->objectName())) window_.setCurrentTab(name, *page);
         });
     }
     apply(widget);
@@ -78,7 +81,7 @@ void StateBinder::changed(const QString& control) {
 }
 
 void StateBinder::apply(QWidget* widget) {
-    const QString name = widget->objectName();
+    const Control name = *Control::find(widget->objectName());
     const QString text = window_.text(name);
     applying_ = true;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -126,7 +129,7 @@ void StateBinder::apply(QWidget* widget) {
 
 void StateBinder::applyTabs(QWidget* widget) {
     auto* tabs = static_cast<QTabWidget*>(widget);
-    const QString page = window_.currentTab(tabs->objectName());
+    const QString page = window_.currentTab(*Control::find(tabs->objectName()));
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->widget(i)->objectName() == page) tabs->setCurrentIndex(i);
 }

@@ -10,18 +10,19 @@
 #include <thread>
 
 #include "app/state_binder.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
 
-const QString kLanguage = QStringLiteral("Label_techs_language");
+constexpr Control kLanguage = ctl::Label_techs_language;
 const QSize kClientArea(234, 145);
 
 // Hidden holders of the dialog's texts; they lie behind the memo.
-const char* const kHolders[] = {"Label_techs_language", "Label_techs_msg1", "Label_techs_msg2",
-                                "Label_techs_msg3",     "Label_techs_msg4", "Label_techs_msg5",
-                                "Label_techs_msg6",     "Label_techs_msg7", "Label_techs_processing"};
+const Control kHolders[] = {ctl::Label_techs_language, ctl::Label_techs_msg1, ctl::Label_techs_msg2,
+                                ctl::Label_techs_msg3,     ctl::Label_techs_msg4, ctl::Label_techs_msg5,
+                                ctl::Label_techs_msg6,     ctl::Label_techs_msg7, ctl::Label_techs_processing};
 
 }  // namespace
 
@@ -40,24 +41,24 @@ Tfm_techscollect::Tfm_techscollect(TechsCollectModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       model_(model),
       binder_(new StateBinder(model.window(), this)) {
-    setObjectName(QStringLiteral("Tfm_techscollect"));
+    setObjectName(ctl::Tfm_techscollect);
     setFixedSize(kClientArea);
 
-    for (const char* name : kHolders) {
+    for (const Control name : kHolders) {
         auto* holder = new QLabel(this);
-        holder->setObjectName(QString::fromLatin1(name));
+        holder->setObjectName(name);
         holder->setGeometry(8, 8, 100, 14);
         binder_->keepHidden(holder->objectName());
     }
     memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(QStringLiteral("Memo"));
+    memo_->setObjectName(ctl::Memo);
     memo_->setReadOnly(true);
     memo_->setGeometry(8, 0, 217, 111);
     auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setObjectName(ctl::Button1);
     ok->setGeometry(79, 115, 75, 25);
     ok->setDefault(true);
-    model_.setText(ok->objectName(), QStringLiteral("Ok"));
+    model_.setText(ctl::Button1, QStringLiteral("Ok"));
     connect(ok, &QPushButton::clicked, this, [this] { model_.Button1Click(); });
 
     model_.setMemoChanged([this] { showMemo(); });

@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/about_src.h"
 #include "app/commands_page.h"
@@ -43,6 +44,7 @@
 #include "model/file_failure_texts.h"
 #include "refdata/language_load.h"
 #include "series/chart_texts.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -60,12 +62,12 @@ const QSize kMinimumOuter(869, 510);
 
 // Events of a table and the handlers they go to (empty: none).
 struct GridSpec {
-    const char* name;
+    Control name;
     GridWidget::Options options;
     int fontPixels;  // 0: the window's font
-    const char* drawCell;
-    const char* titleClick;
-    const char* doubleClick;
+    std::optional<HandlerName> drawCell;
+    std::optional<HandlerName> titleClick;
+    std::optional<HandlerName> doubleClick;
     bool wheel;
 };
 
@@ -75,106 +77,106 @@ constexpr GridWidget::Options kCatalogue{
     .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
 
 const GridSpec kGrids[] = {
-    {"AlliesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "AlliesGridDblClick",
+    {ctl::AlliesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::AlliesGridDblClick,
      false},
-    {"EnemiesGrid", kSingle, 11, "SingleGridsDrawCell", "SingleGridsFixedCellClick", "EnemiesGridDblClick",
+    {ctl::EnemiesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::EnemiesGridDblClick,
      false},
-    {"SeriesGridExp", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridFrags", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridDamage", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridSupport", kSeries, 12, "SeriesGridExpDrawCell", "SeriesGridFixedCellClick",
-     "SeriesGridExpDblClick", true},
-    {"SeriesGridShots", kSeries, 12, "SeriesGridShotsDrawCell", "", "SeriesGridExpDblClick", true},
-    {"SeriesGridSummary", kSeries, 12, "", "SeriesGridSummaryFixedCellClick", "", true},
-    {"sg_AllReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick",
-     "ReplaysListDblClick", true},
-    {"sg_FavoriteReplays", kCatalogue, 0, "ReplaysListOnDrawCell", "ReplaysListFixedCellClick",
-     "ReplaysListDblClick", false},
+    {ctl::SeriesGridExp, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridFrags, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridDamage, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridSupport, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
+     on::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridShots, kSeries, 12, on::SeriesGridShotsDrawCell, std::nullopt, on::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridSummary, kSeries, 12, std::nullopt, on::SeriesGridSummaryFixedCellClick, std::nullopt, true},
+    {ctl::sg_AllReplays, kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
+     on::ReplaysListDblClick, true},
+    {ctl::sg_FavoriteReplays, kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
+     on::ReplaysListDblClick, false},
 };
 
 // Controls that exist for the handlers but are never shown.
-const char* const kNeverVisible[] = {
-    "SingleReplayAnalyse",   "gp_options_remote_export", "Label_AllReplaysList", "Label_favoriteReplaysList",
-    "Label_arenaCreateTime", "Label_arenaCreateTime_lb", "Label_heroVehicleIDs", "Label_heroVehicleIDs_lb",
-    "Label_arenaTypeID",     "Label_arenaTypeID_lb",     "Label_achieveIndices", "Label_achieveIndices_lb",
-    "Label_m_wins",          "Label_m_duration",
+const Control kNeverVisible[] = {
+    ctl::SingleReplayAnalyse,   ctl::gp_options_remote_export, ctl::Label_AllReplaysList, ctl::Label_favoriteReplaysList,
+    ctl::Label_arenaCreateTime, ctl::Label_arenaCreateTime_lb, ctl::Label_heroVehicleIDs, ctl::Label_heroVehicleIDs_lb,
+    ctl::Label_arenaTypeID,     ctl::Label_arenaTypeID_lb,     ctl::Label_achieveIndices, ctl::Label_achieveIndices_lb,
+    ctl::Label_m_wins,          ctl::Label_m_duration,
 };
 
 // The hidden holders of localized words, kept on the options page.
-const char* const kHolders[] = {
-    "Label_common_browse",
-    "Label_common_favs",
-    "Label_common_delete_selected",
-    "Label_common_trash_failed",
-    "Label_common_more_files",
-    "Label_common_count_filtered",
-    "Label_common_count_all",
-    "Label_common_error",
-    "Label_current_replay",
-    "Label_common_name",
-    "Label_common_total_exp",
-    "Label_common_total_dmg",
-    "Label_common_total_frags",
-    "Label_common_total_supp",
-    "Label_common_avg_exp",
-    "Label_common_avg_frags",
-    "Label_common_avg_dmg",
-    "Label_common_avg_supp",
-    "Label_common_dragndrop",
-    "Label_common_old_ver",
-    "Label_common_duplicate",
-    "Label_common_win",
-    "Label_common_draw",
-    "Label_common_defeat",
-    "Label_common_leaved",
-    "Label_common_battle_count",
-    "Label_common_domination",
-    "Label_common_assault",
-    "Label_common_ctf",
-    "Label_common_nations",
-    "Label_common_assault2",
-    "Label_common_ctf30",
-    "Label_common_epic",
-    "Label_common_random",
-    "Label_common_training",
-    "Label_common_clan",
-    "Label_common_2",
-    "Label_common_3",
-    "Label_common_4",
-    "Label_common_company",
-    "Label_common_hist",
-    "Label_common_5",
-    "Label_common_1",
-    "Label_common_unknown",
-    "Label_common_bonus_ranked",
-    "Label_common_bonus_grand",
-    "Label_common_bonus_frontline",
-    "Label_common_bonus_steel_hunter",
-    "Label_common_bonus_onslaught",
-    "Label_common_bonus_event",
-    "Label_common_domination_short",
-    "Label_common_assault_short",
-    "Label_common_ctf_short",
-    "Label_common_nations_short",
-    "Label_common_ctf30x30_short",
-    "Label_common_epic_short",
-    "Label_common_total",
-    "Label_common_avg",
-    "Label_common_pressToSort",
-    "Label_common_battles",
-    "Label_PathPlayer",
-    "Label_PathPlayerSearch",
-    "Label_PathClan",
-    "Label_export_enemies",
+const Control kHolders[] = {
+    ctl::Label_common_browse,
+    ctl::Label_common_favs,
+    ctl::Label_common_delete_selected,
+    ctl::Label_common_trash_failed,
+    ctl::Label_common_more_files,
+    ctl::Label_common_count_filtered,
+    ctl::Label_common_count_all,
+    ctl::Label_common_error,
+    ctl::Label_current_replay,
+    ctl::Label_common_name,
+    ctl::Label_common_total_exp,
+    ctl::Label_common_total_dmg,
+    ctl::Label_common_total_frags,
+    ctl::Label_common_total_supp,
+    ctl::Label_common_avg_exp,
+    ctl::Label_common_avg_frags,
+    ctl::Label_common_avg_dmg,
+    ctl::Label_common_avg_supp,
+    ctl::Label_common_dragndrop,
+    ctl::Label_common_old_ver,
+    ctl::Label_common_duplicate,
+    ctl::Label_common_win,
+    ctl::Label_common_draw,
+    ctl::Label_common_defeat,
+    ctl::Label_common_leaved,
+    ctl::Label_common_battle_count,
+    ctl::Label_common_domination,
+    ctl::Label_common_assault,
+    ctl::Label_common_ctf,
+    ctl::Label_common_nations,
+    ctl::Label_common_assault2,
+    ctl::Label_common_ctf30,
+    ctl::Label_common_epic,
+    ctl::Label_common_random,
+    ctl::Label_common_training,
+    ctl::Label_common_clan,
+    ctl::Label_common_2,
+    ctl::Label_common_3,
+    ctl::Label_common_4,
+    ctl::Label_common_company,
+    ctl::Label_common_hist,
+    ctl::Label_common_5,
+    ctl::Label_common_1,
+    ctl::Label_common_unknown,
+    ctl::Label_common_bonus_ranked,
+    ctl::Label_common_bonus_grand,
+    ctl::Label_common_bonus_frontline,
+    ctl::Label_common_bonus_steel_hunter,
+    ctl::Label_common_bonus_onslaught,
+    ctl::Label_common_bonus_event,
+    ctl::Label_common_domination_short,
+    ctl::Label_common_assault_short,
+    ctl::Label_common_ctf_short,
+    ctl::Label_common_nations_short,
+    ctl::Label_common_ctf30x30_short,
+    ctl::Label_common_epic_short,
+    ctl::Label_common_total,
+    ctl::Label_common_avg,
+    ctl::Label_common_pressToSort,
+    ctl::Label_common_battles,
+    ctl::Label_PathPlayer,
+    ctl::Label_PathPlayerSearch,
+    ctl::Label_PathClan,
+    ctl::Label_export_enemies,
 };
 
 template <typename W>
-W* make(QWidget* parent, const char* name) {
+W* make(QWidget* parent, Control name) {
     auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(name);
     return widget;
 }
 
@@ -185,7 +187,7 @@ QLabel* boldLabel(QLabel* label) {
     return label;
 }
 
-QWidget* page(QTabWidget* tabs, const char* name) {
+QWidget* page(QTabWidget* tabs, Control name) {
     auto* widget = make<QWidget>(tabs, name);
     tabs->addTab(widget, QString());
     return widget;
@@ -200,7 +202,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
       context_(context),
       handlers_(handlers),
       binder_(new StateBinder(context.window, this)) {
-    setObjectName(QStringLiteral("TVantrelForm"));
+    setObjectName(ctl::TVantrelForm);
     setWindowTitle(QStringLiteral("Vantrel"));
     QFont face(QString::fromLatin1(kFontFamily));
     face.setPointSize(8);
@@ -214,29 +216,29 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     setCentralWidget(central);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
-    analyseType_ = make<QTabWidget>(central, "AnalyseType");
+    analyseType_ = make<QTabWidget>(central, ctl::AnalyseType);
     analyseType_->setDocumentMode(true);
     centralLayout->addWidget(analyseType_);
 
-    singleReplayPage_ = page(analyseType_, "SingleReplay");
+    singleReplayPage_ = page(analyseType_, ctl::SingleReplay);
     buildSingleReplay(singleReplayPage_);
-    buildSeries(page(analyseType_, "SeriesReplays"));
-    buildCatalogue(page(analyseType_, "ts_ReplaysList"));
-    buildOptions(page(analyseType_, "Options"));
+    buildSeries(page(analyseType_, ctl::SeriesReplays));
+    buildCatalogue(page(analyseType_, ctl::ts_ReplaysList));
+    buildOptions(page(analyseType_, ctl::Options));
 
-    auto* about = make<QPushButton>(central, "About");
+    auto* about = make<QPushButton>(central, ctl::About);
     about->setGeometry(width() - 124, 1, 120, 22);
     aboutButton_ = about;
-    auto* progress = make<QProgressBar>(central, "SeriesProgress");
+    auto* progress = make<QProgressBar>(central, ctl::SeriesProgress);
     progress->setGeometry(40, 220, width() - 80, 22);
     progress_ = progress;
 
     auto* status = statusBar();
-    status->setObjectName(QStringLiteral("StatusBar"));
+    status->setObjectName(ctl::StatusBar);
     status->setSizeGripEnabled(false);
 
-    for (const char* name : kNeverVisible) binder_->keepHidden(QString::fromLatin1(name));
-    for (const char* name : kHolders) binder_->keepHidden(QString::fromLatin1(name));
+    for (const Control name : kNeverVisible) binder_->keepHidden(name);
+    for (const Control name : kHolders) binder_->keepHidden(name);
     binder_->bindTree(this);
     // Files dropped on a field go to the window, not into the field's text.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
@@ -245,11 +247,10 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     connectButtons();
     installKeys();
 
-    if (!handlers_.has(QStringLiteral("AboutClick")))
-        handlers_.set(QStringLiteral("AboutClick"), [this] { AboutClick(); });
+    if (!handlers_.has(on::AboutClick)) handlers_.set(on::AboutClick, [this] { AboutClick(); });
     // The chart is painted by Qt, so its saving lives with the widget.
-    handlers_.set(chart_controls::kSaveButton + QStringLiteral("Click"), [this] { bt_SaveChartClick(); });
-    invoke([this] { handlers_.run(QStringLiteral("FormCreate")); });
+    handlers_.set(on::bt_SaveChartClick, [this] { bt_SaveChartClick(); });
+    invoke([this] { handlers_.run(on::FormCreate); });
     qtTranslations_.apply(context_.currentLanguage);
     RestorePlacement(*this, context_.placement);
     FormResize();
@@ -257,9 +258,9 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
 
 TVantrelForm::~TVantrelForm() = default;
 
-GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
+GridWidget* TVantrelForm::addGrid(QWidget* parent, Control name) {
     for (const GridSpec& layout : kGrids) {
-        if (name != QLatin1String(layout.name)) continue;
+        if (name != layout.name) continue;
         StringGrid& grid = context_.window.grid(name);
         auto* widget = new GridWidget(grid, layout.options, parent);
         if (layout.fontPixels > 0) {
@@ -269,38 +270,46 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
             widget->setFont(f);
             grid.setMeasurer(std::make_shared<FontMeasurer>(f));
         }
-        const QString draw = QString::fromLatin1(layout.drawCell), title = QString::fromLatin1(layout.titleClick),
-                      dbl = QString::fromLatin1(layout.doubleClick);
         // Looked up at event time, so handlers registered after the window still count.
-        if (!draw.isEmpty())
-            widget->onDrawCell = [this, draw](StringGrid& g, int c, int r, const CellRect& rect,
-                                              Canvas& canvas) {
+        if (const auto draw = layout.drawCell) {
+            bound_.push_back(*draw);
+            widget->onDrawCell = [this, draw = *draw](StringGrid& g, int c, int r, const CellRect& rect,
+                                                      Canvas& canvas) {
                 invoke([&] { handlers_.drawCell(draw, g, c, r, rect, canvas); });
             };
-        if (!title.isEmpty())
-            widget->onTitleClick = [this, title](StringGrid& g, int c, int r) {
+        }
+        if (const auto title = layout.titleClick) {
+            bound_.push_back(*title);
+            widget->onTitleClick = [this, title = *title](StringGrid& g, int c, int r) {
                 command([&] { handlers_.cellClick(title, g, c, r); });
             };
-        if (!dbl.isEmpty())
-            widget->onDoubleClick = [this, dbl](StringGrid& g, std::optional<GridCell> cell) {
+        }
+        if (const auto dbl = layout.doubleClick) {
+            bound_.push_back(*dbl);
+            widget->onDoubleClick = [this, dbl = *dbl](StringGrid& g, std::optional<GridCell> cell) {
                 command([&] { handlers_.doubleClick(dbl, g, cell); });
             };
-        if (layout.wheel)
+        }
+        if (layout.wheel) {
+            bound_.push_back(on::SeriesGridsMouseWheelDown);
+            bound_.push_back(on::SeriesGridsMouseWheelUp);
             widget->onWheel = [this](StringGrid& g, bool down, KeyModifiers modifiers) {
                 bool handled = false;
-                const QString handler = down ? QStringLiteral("SeriesGridsMouseWheelDown")
-                                             : QStringLiteral("SeriesGridsMouseWheelUp");
+                const HandlerName handler = down ? on::SeriesGridsMouseWheelDown : on::SeriesGridsMouseWheelUp;
                 invoke([&] { handled = handlers_.wheel(handler, g, modifiers); });
                 return handled;
             };
-        if (layout.options.rowSelection)
+        }
+        if (layout.options.rowSelection) {
+            bound_.push_back(on::ReplaysListSelectionChange);
             connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
                 if (const auto rows = widget->selectedRows())
                     invoke([&] {
-                        handlers_.rowsSelected(QStringLiteral("ReplaysListSelectionChange"), widget->grid(),
+                        handlers_.rowsSelected(on::ReplaysListSelectionChange, widget->grid(),
                                                rows->first, rows->second);
                     });
             });
+        }
         grids_.insert(name, widget);
         return widget;
     }
@@ -309,64 +318,64 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, const QString& name) {
 
 void TVantrelForm::buildSingleReplay(QWidget* p) {
     auto* anchors = new Anchors(p, kMainPage);
-    anchors->place(make<QLineEdit>(p, "ReplayPath"), QRect(4, 5, kMainPage.width() - 104, 22),
+    anchors->place(make<QLineEdit>(p, ctl::ReplayPath), QRect(4, 5, kMainPage.width() - 104, 22),
                    Anchors::Left | Anchors::Top | Anchors::Right);
-    anchors->place(make<QPushButton>(p, "OpenReplay"), QRect(kMainPage.width() - 94, 4, 90, 24),
+    anchors->place(make<QPushButton>(p, ctl::OpenReplay), QRect(kMainPage.width() - 94, 4, 90, 24),
                    Anchors::Top | Anchors::Right);
-    make<QPushButton>(p, "SingleReplayAnalyse")->setGeometry(0, 0, 75, 25);
+    make<QPushButton>(p, ctl::SingleReplayAnalyse)->setGeometry(0, 0, 75, 25);
 
-    auto* results = make<QTabWidget>(p, "SingleReplayResults");
+    auto* results = make<QTabWidget>(p, ctl::SingleReplayResults);
     anchors->place(results, QRect(0, 30, kMainPage.width(), kMainPage.height() - 30),
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
-    buildCommands(page(results, "Commands"));
-    buildDetails(page(results, "Details"));
-    anchors->place(make<QPushButton>(p, "ViewReplay"), QRect(kMainPage.width() - 184, 31, 180, 22),
+    buildCommands(page(results, ctl::Commands));
+    buildDetails(page(results, ctl::Details));
+    anchors->place(make<QPushButton>(p, ctl::ViewReplay), QRect(kMainPage.width() - 184, 31, 180, 22),
                    Anchors::Top | Anchors::Right);
 }
 
 void TVantrelForm::buildCommands(QWidget* p) {
-    GridWidget* allies = addGrid(p, QStringLiteral("AlliesGrid"));
-    GridWidget* enemies = addGrid(p, QStringLiteral("EnemiesGrid"));
+    GridWidget* allies = addGrid(p, ctl::AlliesGrid);
+    GridWidget* enemies = addGrid(p, ctl::EnemiesGrid);
     commands_ = new CommandsPage(p, allies, enemies);
 }
 
 void TVantrelForm::buildDetails(QWidget* p) {
     struct Pair {
-        const char *caption, *value;
+        std::optional<Control> caption, value;
         bool indented = false, bold = false;
     };
     const Pair left[] = {
-        {"Label_shots_count", "Label_shots"},
-        {"Label_direct_hits", "Label_hits", true},
-        {"Label_he_hits_count", "Label_he_hits", true},
-        {"Label_piercing_count", "Label_pierced", true},
-        {"Label_damage_dealt", "Label_damageDealt"},
-        {"Label_hits_got", "Label_shotsReceived"},
-        {"Label_damage_got_potential", "Label_damageReceived"},
-        {"Label_enemies_spotted", "Label_spotted"},
-        {"Label_assisted_radio", "Label_damageAssistedRadio"},
-        {"Label_assisted_track", "Label_damageAssistedTrack"},
-        {"Label_tanks_damaged", "Label_damaged"},
-        {"Label_tanks_destroyed", "Label_kills"},
-        {"Label_capture_points", "Label_capturePoints"},
-        {"Label_dropped_points", "Label_droppedCapturePoints"},
-        {"Label_life_battle_time", "Label_lifetime_duration"},
-        {"Label_mileage_lb", "Label_mileage"},
-        {"Label_killed_by", "Label_killerID"},
+        {ctl::Label_shots_count, ctl::Label_shots},
+        {ctl::Label_direct_hits, ctl::Label_hits, true},
+        {ctl::Label_he_hits_count, ctl::Label_he_hits, true},
+        {ctl::Label_piercing_count, ctl::Label_pierced, true},
+        {ctl::Label_damage_dealt, ctl::Label_damageDealt},
+        {ctl::Label_hits_got, ctl::Label_shotsReceived},
+        {ctl::Label_damage_got_potential, ctl::Label_damageReceived},
+        {ctl::Label_enemies_spotted, ctl::Label_spotted},
+        {ctl::Label_assisted_radio, ctl::Label_damageAssistedRadio},
+        {ctl::Label_assisted_track, ctl::Label_damageAssistedTrack},
+        {ctl::Label_tanks_damaged, ctl::Label_damaged},
+        {ctl::Label_tanks_destroyed, ctl::Label_kills},
+        {ctl::Label_capture_points, ctl::Label_capturePoints},
+        {ctl::Label_dropped_points, ctl::Label_droppedCapturePoints},
+        {ctl::Label_life_battle_time, ctl::Label_lifetime_duration},
+        {ctl::Label_mileage_lb, ctl::Label_mileage},
+        {ctl::Label_killed_by, ctl::Label_killerID},
     };
     const Pair right[] = {
-        {"Label_is_premium", "Label_premium"},
-        {"Label_exp", "Label_xp", false, true},
-        {"Label_exp_penalty_lb", "Label_xpPenalty"},
-        {"Label_free_exp", "Label_freeXp"},
-        {nullptr, nullptr},
-        {"Label_income", "Label_credits"},
-        {"Label_income_penalty", "Label_creditsPenalty"},
-        {"Label_income_contribution", "Label_creditsContributionIn"},
-        {"Label_repair_cost", "Label_autoRepairCost"},
-        {"Label_load_cost", "Label_autoLoadCost"},
-        {"Label_equip_cost", "Label_autoEquipCost"},
-        {"Label_income_total", "Label_silverSumm"},
+        {ctl::Label_is_premium, ctl::Label_premium},
+        {ctl::Label_exp, ctl::Label_xp, false, true},
+        {ctl::Label_exp_penalty_lb, ctl::Label_xpPenalty},
+        {ctl::Label_free_exp, ctl::Label_freeXp},
+        {std::nullopt, std::nullopt},
+        {ctl::Label_income, ctl::Label_credits},
+        {ctl::Label_income_penalty, ctl::Label_creditsPenalty},
+        {ctl::Label_income_contribution, ctl::Label_creditsContributionIn},
+        {ctl::Label_repair_cost, ctl::Label_autoRepairCost},
+        {ctl::Label_load_cost, ctl::Label_autoLoadCost},
+        {ctl::Label_equip_cost, ctl::Label_autoEquipCost},
+        {ctl::Label_income_total, ctl::Label_silverSumm},
     };
     // Two caption/value columns over the page's width; the values take the spare room.
     auto* grid = new QGridLayout(p);
@@ -377,9 +386,9 @@ void TVantrelForm::buildDetails(QWidget* p) {
         int row = 0;
         for (const Pair& pair : pairs) {
             if (pair.caption) {
-                QLabel* caption = make<QLabel>(p, pair.caption);
+                QLabel* caption = make<QLabel>(p, *pair.caption);
                 if (pair.indented) caption->setIndent(14);
-                QLabel* value = make<QLabel>(p, pair.value);
+                QLabel* value = make<QLabel>(p, *pair.value);
                 if (pair.bold) boldLabel(value);
                 grid->addWidget(caption, row, firstColumn);
                 grid->addWidget(value, row, firstColumn + 1);
@@ -393,10 +402,10 @@ void TVantrelForm::buildDetails(QWidget* p) {
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(1, 120);
     grid->setRowStretch(int(std::size(left)), 1);
-    const char* const hidden[][2] = {{"Label_arenaCreateTime_lb", "Label_arenaCreateTime"},
-                                     {"Label_heroVehicleIDs_lb", "Label_heroVehicleIDs"},
-                                     {"Label_arenaTypeID_lb", "Label_arenaTypeID"},
-                                     {"Label_achieveIndices_lb", "Label_achieveIndices"}};
+    const Control hidden[][2] = {{ctl::Label_arenaCreateTime_lb, ctl::Label_arenaCreateTime},
+                                     {ctl::Label_heroVehicleIDs_lb, ctl::Label_heroVehicleIDs},
+                                     {ctl::Label_arenaTypeID_lb, ctl::Label_arenaTypeID},
+                                     {ctl::Label_achieveIndices_lb, ctl::Label_achieveIndices}};
     for (const auto& pair : hidden) {
         make<QLabel>(p, pair[0]);
         make<QLabel>(p, pair[1]);
@@ -406,84 +415,85 @@ void TVantrelForm::buildDetails(QWidget* p) {
 void TVantrelForm::buildSeries(QWidget* p) {
     auto* anchors = new Anchors(p, kMainPage);
     int x = 4;
-    for (const char* name : {"SeriesAnalysisButton", "HTMLExport", "XlsExport"}) {
+    for (const Control name : {ctl::SeriesAnalysisButton, ctl::HTMLExport, ctl::XlsExport}) {
         anchors->place(make<QPushButton>(p, name), QRect(x, 4, 110, 25));
         x += 116;
     }
-    auto* drop = make<QLabel>(p, "Label_m_drop_files_here");
+    auto* drop = make<QLabel>(p, ctl::Label_m_drop_files_here);
     drop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     anchors->place(drop, QRect(kMainPage.width() - 424, 8, 420, 16), Anchors::Top | Anchors::Right);
 
-    auto* multi = make<QTabWidget>(p, "Multi");
+    auto* multi = make<QTabWidget>(p, ctl::Multi);
     const QRect area(0, 34, kMainPage.width(), kMainPage.height() - 34);
     const int all = Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom;
     anchors->place(multi, area, all);
-    for (const char* name :
-         {"MultiExp", "MultiFrags", "MultiDamage", "MultiSupport", "MultiShots", "MultiTotal"}) {
+    for (const Control name :
+         {ctl::MultiExp, ctl::MultiFrags, ctl::MultiDamage, ctl::MultiSupport, ctl::MultiShots, ctl::MultiTotal}) {
         QWidget* tab = page(multi, name);
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        static const QHash<QString, QString> gridOf = {
-            {"MultiExp", "SeriesGridExp"},       {"MultiFrags", "SeriesGridFrags"},
-            {"MultiDamage", "SeriesGridDamage"}, {"MultiSupport", "SeriesGridSupport"},
-            {"MultiShots", "SeriesGridShots"},   {"MultiTotal", "SeriesGridSummary"}};
-        layout->addWidget(addGrid(tab, gridOf.value(QString::fromLatin1(name))));
+        static const QHash<QString, Control> gridOf = {
+            {ctl::MultiExp, ctl::SeriesGridExp},       {ctl::MultiFrags, ctl::SeriesGridFrags},
+            {ctl::MultiDamage, ctl::SeriesGridDamage}, {ctl::MultiSupport, ctl::SeriesGridSupport},
+            {ctl::MultiShots, ctl::SeriesGridShots},   {ctl::MultiTotal, ctl::SeriesGridSummary}};
+        layout->addWidget(addGrid(tab, gridOf.value(name, ctl::SeriesGridExp)));
     }
-    buildSummaryPage(page(multi, "MultiSummary"));
-    buildChartsPage(page(multi, "MultiCharts"));
-    anchors->place(make<QListWidget>(p, "Label_replaysList"), area, all);
+    buildSummaryPage(page(multi, ctl::MultiSummary));
+    buildChartsPage(page(multi, ctl::MultiCharts));
+    anchors->place(make<QListWidget>(p, ctl::Label_replaysList), area, all);
 }
 
 void TVantrelForm::buildSummaryPage(QWidget* p) {
-    boldLabel(make<QLabel>(p, "Label_m_authors_statistics"))->setGeometry(8, 4, 400, 18);
+    boldLabel(make<QLabel>(p, ctl::Label_m_authors_statistics))->setGeometry(8, 4, 400, 18);
     struct Row {
-        const char *caption, *value;
+        Control caption;
+        std::optional<Control> value;
         bool bold = false;
     };
     const Row left[] = {
-        {"Label_m_wins_batlles_count", "Label_m_battles"},
-        {"Label_m_shots_count", "Label_m_shots"},
-        {"Label_m_he_hits", "Label_m_hehits"},
-        {"Label_m_hits_count", "Label_m_hits"},
-        {"Label_m_accuracy_lb", "Label_m_accuracy"},
-        {"Label_m_piercing_count", "Label_m_pierced"},
-        {"Label_m_damage_dealt", "Label_m_dmg"},
-        {"Label_m_avg_dmg_per_shot", "Label_m_dmgpershot"},
-        {"Label_m_damage_received", "Label_m_dmgrecieved"},
-        {"Label_m_shots_received", "Label_m_shotsReceived"},
-        {"Label_m_avg_dmg_got", "Label_m_dmgpergot"},
-        {"Label_m_potential_damage_got", "Label_m_potentialgot"},
-        {"Label_m_avg_dmg_pot_got", "Label_m_potencpershot"},
-        {"Label_m_dmg_rec_to_pot1", nullptr},
-        {"Label_m_dmg_rec_to_pot2", "Label_m_pottorecieved"},
-        {"Label_m_spotted_lb", "Label_m_spotted"},
+        {ctl::Label_m_wins_batlles_count, ctl::Label_m_battles},
+        {ctl::Label_m_shots_count, ctl::Label_m_shots},
+        {ctl::Label_m_he_hits, ctl::Label_m_hehits},
+        {ctl::Label_m_hits_count, ctl::Label_m_hits},
+        {ctl::Label_m_accuracy_lb, ctl::Label_m_accuracy},
+        {ctl::Label_m_piercing_count, ctl::Label_m_pierced},
+        {ctl::Label_m_damage_dealt, ctl::Label_m_dmg},
+        {ctl::Label_m_avg_dmg_per_shot, ctl::Label_m_dmgpershot},
+        {ctl::Label_m_damage_received, ctl::Label_m_dmgrecieved},
+        {ctl::Label_m_shots_received, ctl::Label_m_shotsReceived},
+        {ctl::Label_m_avg_dmg_got, ctl::Label_m_dmgpergot},
+        {ctl::Label_m_potential_damage_got, ctl::Label_m_potentialgot},
+        {ctl::Label_m_avg_dmg_pot_got, ctl::Label_m_potencpershot},
+        {ctl::Label_m_dmg_rec_to_pot1, std::nullopt},
+        {ctl::Label_m_dmg_rec_to_pot2, ctl::Label_m_pottorecieved},
+        {ctl::Label_m_spotted_lb, ctl::Label_m_spotted},
     };
     const Row right[] = {
-        {"Label_m_radio", "Label_m_support"},
-        {"Label_m_track", "Label_m_tracks"},
-        {"Label_m_damaged_lb", "Label_m_damaged"},
-        {"Label_m_destroyed_lb", "Label_m_killed"},
-        {"Label_m_capture_points", "Label_m_capture"},
-        {"Label_m_dropped_points", "Label_m_defend"},
-        {"Label_m_lifetime_lb", "Label_m_lifetime"},
-        {"Label_m_lifetime_perc", "Label_m_lifetimeproc"},
-        {"Label_m_survived", "Label_m_survive"},
-        {"Label_m_mileage_lb", "Label_m_mileage"},
-        {"Label_m_exp_lb", "Label_m_exp", true},
-        {"Label_m_income", "Label_m_silver"},
-        {"Label_m_refill", "Label_m_ammo"},
-        {"Label_m_repair_lb", "Label_m_repair"},
-        {"Label_m_equip_lb", "Label_m_equip"},
-        {"Label_m_income_total", "Label_m_profit", true},
+        {ctl::Label_m_radio, ctl::Label_m_support},
+        {ctl::Label_m_track, ctl::Label_m_tracks},
+        {ctl::Label_m_damaged_lb, ctl::Label_m_damaged},
+        {ctl::Label_m_destroyed_lb, ctl::Label_m_killed},
+        {ctl::Label_m_capture_points, ctl::Label_m_capture},
+        {ctl::Label_m_dropped_points, ctl::Label_m_defend},
+        {ctl::Label_m_lifetime_lb, ctl::Label_m_lifetime},
+        {ctl::Label_m_lifetime_perc, ctl::Label_m_lifetimeproc},
+        {ctl::Label_m_survived, ctl::Label_m_survive},
+        {ctl::Label_m_mileage_lb, ctl::Label_m_mileage},
+        {ctl::Label_m_exp_lb, ctl::Label_m_exp, true},
+        {ctl::Label_m_income, ctl::Label_m_silver},
+        {ctl::Label_m_refill, ctl::Label_m_ammo},
+        {ctl::Label_m_repair_lb, ctl::Label_m_repair},
+        {ctl::Label_m_equip_lb, ctl::Label_m_equip},
+        {ctl::Label_m_income_total, ctl::Label_m_profit, true},
     };
-    auto block = [&](const auto& rows, const char* header, int captionX, int valueX) {
+    auto block = [&](const auto& rows, Control header, int captionX, int valueX) {
         make<QLabel>(p, header)->setGeometry(valueX, 24, 200, 16);
         int y = 44;
         for (const Row& row : rows) {
             QLabel* caption = make<QLabel>(p, row.caption);
             caption->setGeometry(captionX, y, valueX - captionX - 6, 16);
             if (row.value) {
-                QLabel* value = make<QLabel>(p, row.value);
+                QLabel* value = make<QLabel>(p, *row.value);
                 value->setGeometry(valueX, y, 190, 16);
                 if (row.bold) {
                     boldLabel(caption);
@@ -493,10 +503,10 @@ void TVantrelForm::buildSummaryPage(QWidget* p) {
             y += 19;
         }
     };
-    block(left, "Label_m_total_avg1", 8, 232);
-    block(right, "Label_m_total_avg2", 430, 640);
-    make<QLabel>(p, "Label_m_wins");
-    make<QLabel>(p, "Label_m_duration");
+    block(left, ctl::Label_m_total_avg1, 8, 232);
+    block(right, ctl::Label_m_total_avg2, 430, 640);
+    make<QLabel>(p, ctl::Label_m_wins);
+    make<QLabel>(p, ctl::Label_m_duration);
 }
 
 void TVantrelForm::buildChartsPage(QWidget* p) {
@@ -519,7 +529,7 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     chart_ = new SeriesChartWidget(context_.window, scroll);
     scroll->setWidget(chart_);
     layout->addWidget(scroll, 1);
-    for (const QString& holder : chart_controls::kHolders) {
+    for (const Control holder : chart_controls::kHolders) {
         auto* label = new QLabel(p);
         label->setObjectName(holder);
         binder_->keepHidden(holder);
@@ -563,13 +573,13 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     auto* anchors = new Anchors(p, kMainPage);
     const int w = kMainPage.width();
     const struct {
-        const char* name;
+        Control name;
         int width;
-    } buttons[] = {{"bt_DeleteSelected", 90},
-                   {"bt_ProcessInVT", 150},
-                   {"bt_AddToFavorites", 110},
-                   {"bt_Refresh", 90},
-                   {"bt_SelectFolder", 26}};
+    } buttons[] = {{ctl::bt_DeleteSelected, 90},
+                   {ctl::bt_ProcessInVT, 150},
+                   {ctl::bt_AddToFavorites, 110},
+                   {ctl::bt_Refresh, 90},
+                   {ctl::bt_SelectFolder, 26}};
     int right = w - 4;
     for (const auto& b : buttons) {
         right -= b.width;
@@ -578,64 +588,64 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
         anchors->place(button, QRect(right, 4, b.width, 25), Anchors::Top | Anchors::Right);
         right -= 4;
     }
-    auto* folder = make<QLineEdit>(p, "ed_AllReplaysFolder");
+    auto* folder = make<QLineEdit>(p, ctl::ed_AllReplaysFolder);
     folder->installEventFilter(this);
     anchors->place(folder, QRect(4, 5, right - 4, 23), Anchors::Left | Anchors::Top | Anchors::Right);
 
-    auto* tabs = make<QTabWidget>(p, "pc_ReplaysList");
+    auto* tabs = make<QTabWidget>(p, ctl::pc_ReplaysList);
     anchors->place(tabs, QRect(0, 34, w, kMainPage.height() - 34),
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
     // Beside the tab buttons: one filter for both tables.
     tabs->setCornerWidget(BuildCatalogueFilterBox(tabs), Qt::TopRightCorner);
-    const char* const pages[][3] = {
-        {"ts_AllReplays", "sg_AllReplays", "Label_AllReplaysList"},
-        {"ts_FavoriteReplays", "sg_FavoriteReplays", "Label_favoriteReplaysList"}};
+    const Control pages[][3] = {
+        {ctl::ts_AllReplays, ctl::sg_AllReplays, ctl::Label_AllReplaysList},
+        {ctl::ts_FavoriteReplays, ctl::sg_FavoriteReplays, ctl::Label_favoriteReplaysList}};
     for (const auto& entry : pages) {
         QWidget* tab = page(tabs, entry[0]);
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(addGrid(tab, QString::fromLatin1(entry[1])));
+        layout->addWidget(addGrid(tab, entry[1]));
         make<QListWidget>(tab, entry[2]);
     }
 }
 
 void TVantrelForm::buildOptions(QWidget* p) {
-    make<QLabel>(p, "Label_language")->setGeometry(8, 9, 120, 18);
-    make<QComboBox>(p, "cb_language_selector")->setGeometry(130, 6, 70, 23);
-    make<QPushButton>(p, "bt_UpdateTankNames")->setGeometry(210, 5, 240, 25);
+    make<QLabel>(p, ctl::Label_language)->setGeometry(8, 9, 120, 18);
+    make<QComboBox>(p, ctl::cb_language_selector)->setGeometry(130, 6, 70, 23);
+    make<QPushButton>(p, ctl::bt_UpdateTankNames)->setGeometry(210, 5, 240, 25);
 
-    auto group = [&](const char* name, int x, int width) {
+    auto group = [&](Control name, int x, int width) {
         auto* box = make<QGroupBox>(p, name);
         box->setGeometry(x, 40, width, 300);
         return box;
     };
-    auto option = [](QGroupBox* box, const char* check, const char* explanation, int y) {
+    auto option = [](QGroupBox* box, Control check, Control explanation, int y) {
         make<QCheckBox>(box, check)->setGeometry(10, y, box->width() - 20, 20);
         QLabel* label = make<QLabel>(box, explanation);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(28, y + 20, box->width() - 38, 58);
     };
-    QGroupBox* multi = group("gp_options_multi", 8, 276);
-    option(multi, "MultiAdditional", "Label_opt_collect_user_data", 22);
-    option(multi, "MultiGroupPlayers", "Label_opt_group_by_battle", 102);
-    option(multi, "MultiToBegin", "Label_opt_summary_to_begin", 182);
-    QGroupBox* manager = group("gp_options_rep_mng", 292, 276);
-    option(manager, "cb_AutoProcessReplays", "Label_opt_auto_proceed", 22);
-    QGroupBox* exportGroup = group("gp_options_export", 576, 277);
-    option(exportGroup, "cb_export_enemies", "Label_opt_export_enemies", 22);
+    QGroupBox* multi = group(ctl::gp_options_multi, 8, 276);
+    option(multi, ctl::MultiAdditional, ctl::Label_opt_collect_user_data, 22);
+    option(multi, ctl::MultiGroupPlayers, ctl::Label_opt_group_by_battle, 102);
+    option(multi, ctl::MultiToBegin, ctl::Label_opt_summary_to_begin, 182);
+    QGroupBox* manager = group(ctl::gp_options_rep_mng, 292, 276);
+    option(manager, ctl::cb_AutoProcessReplays, ctl::Label_opt_auto_proceed, 22);
+    QGroupBox* exportGroup = group(ctl::gp_options_export, 576, 277);
+    option(exportGroup, ctl::cb_export_enemies, ctl::Label_opt_export_enemies, 22);
 
-    auto* remote = make<QGroupBox>(exportGroup, "gp_options_remote_export");
+    auto* remote = make<QGroupBox>(exportGroup, ctl::gp_options_remote_export);
     remote->setGeometry(8, 110, 261, 150);
-    make<QCheckBox>(remote, "cb_remote_export_enable")->setGeometry(8, 20, 240, 20);
-    make<QLabel>(remote, "Label_remote_server")->setGeometry(8, 46, 80, 16);
-    make<QLineEdit>(remote, "ed_remote_server_address")->setGeometry(90, 44, 110, 21);
-    make<QLabel>(remote, "Label_remote_port")->setGeometry(202, 46, 6, 16);
-    make<QLineEdit>(remote, "ed_remote_server_port")->setGeometry(210, 44, 44, 21);
-    make<QLabel>(remote, "Label_remote_author")->setGeometry(8, 74, 110, 16);
-    make<QLineEdit>(remote, "ed_remote_export_author")->setGeometry(120, 72, 134, 21);
+    make<QCheckBox>(remote, ctl::cb_remote_export_enable)->setGeometry(8, 20, 240, 20);
+    make<QLabel>(remote, ctl::Label_remote_server)->setGeometry(8, 46, 80, 16);
+    make<QLineEdit>(remote, ctl::ed_remote_server_address)->setGeometry(90, 44, 110, 21);
+    make<QLabel>(remote, ctl::Label_remote_port)->setGeometry(202, 46, 6, 16);
+    make<QLineEdit>(remote, ctl::ed_remote_server_port)->setGeometry(210, 44, 44, 21);
+    make<QLabel>(remote, ctl::Label_remote_author)->setGeometry(8, 74, 110, 16);
+    make<QLineEdit>(remote, ctl::ed_remote_export_author)->setGeometry(120, 72, 134, 21);
 
-    for (const char* name : kHolders) make<QLabel>(manager, name);
+    for (const Control name : kHolders) make<QLabel>(manager, name);
 }
 
 void TVantrelForm::connectButtons() {
@@ -643,29 +653,51 @@ void TVantrelForm::connectButtons() {
         if (qobject_cast<QCheckBox*>(button) || button->objectName().isEmpty() ||
             button->objectName().startsWith(QStringLiteral("qt_")))
             continue;
-        const QString handler = button->objectName() + QStringLiteral("Click");
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
+        // A button named X goes to the handler XClick; a button without one has no event.
+        const auto handler = HandlerName::find(QString(button->objectName() + QStringLiteral("Click")));
+        if (!handler) continue;
+        bound_.push_back(*handler);
+        connect(button, &QAbstractButton::clicked, this, [this, handler = *handler] { runHandler(handler); });
     }
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        if (const auto handler = HandlerName::find(QString(combo->objectName() + QStringLiteral("Change"))))
+            bound_.push_back(*handler);
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
         // Qt's own dialogs change language first: the change itself opens one.
-        const bool language = control == QLatin1String(kLanguageSelector);
-        if (language) qtTranslations_.apply(context_.window.text(control));
-        runHandler(control + QStringLiteral("Change"));
+        const bool language = control == kLanguageSelector;
+        if (language) qtTranslations_.apply(context_.window.text(kLanguageSelector));
+        if (const auto handler = HandlerName::find(QString(control + QStringLiteral("Change")))) runHandler(*handler);
         // A change that was refused leaves the language it found.
         if (language) qtTranslations_.apply(context_.currentLanguage);
     });
 
     // The filter acts as you type, also when Esc or the clear button empties it.
-    auto* filter = findChild<QLineEdit*>(QStringLiteral("ed_ReplaysFilter"));
+    auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
     connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString field = QStringLiteral("ed_ReplaysFilter");
+        constexpr Control field = ctl::ed_ReplaysFilter;
         if (context_.window.text(field) != text) context_.window.setText(field, text);
-        runHandler(field + QStringLiteral("Change"));
+        runHandler(on::ed_ReplaysFilterChange);
     });
     // Connected after the binder, which has stored the tab shown.
-    auto* catalogueTabs = findChild<QTabWidget*>(QStringLiteral("pc_ReplaysList"));
+    auto* catalogueTabs = findChild<QTabWidget*>(ctl::pc_ReplaysList);
     connect(catalogueTabs, &QTabWidget::currentChanged, this,
-            [this] { runHandler(QStringLiteral("pc_ReplaysListChange")); });
+            [this] { runHandler(on::pc_ReplaysListChange); });
+    bound_.push_back(on::ed_ReplaysFilterChange);
+    bound_.push_back(on::pc_ReplaysListChange);
+    bound_.push_back(on::ed_AllReplaysFolderDblClick);
+    bound_.push_back(on::FormCreate);
+    bound_.push_back(on::FormClose);
+    // The About box, opened by its button, loads its texts through this one.
+    bound_.push_back(on::AboutLanguageLoad);
+}
+
+void TVantrelForm::requireHandlers() const {
+    QStringList missing;
+    for (const HandlerName& handler : bound_)
+        if (!handlers_.has(handler) && !missing.contains(handler.text())) missing.append(handler.text());
+    if (!missing.isEmpty())
+        throw std::logic_error("the window binds events to handlers that do not exist: " +
+                               missing.join(QStringLiteral(", ")).toStdString());
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {
@@ -688,7 +720,7 @@ void TVantrelForm::command(const std::function<void()>& call) {
     invoke(call);
 }
 
-void TVantrelForm::runHandler(const QString& name) {
+void TVantrelForm::runHandler(HandlerName name) {
     command([&] { handlers_.run(name); });
 }
 
@@ -698,14 +730,14 @@ void TVantrelForm::AboutClick() {
 }
 
 void TVantrelForm::dropPaths(const QStringList& paths) {
-    invoke([&] { WMDropFiles(context_.window, handlers_, paths); });
+    invoke([&] { WMDropFiles(context_.window, context_.pages(), paths); });
 }
 
 void TVantrelForm::FormResize() {
     const QSize outer = frameGeometry().size();
     const int W = outer.width();
-    for (const char* name : {"SeriesGridExp", "AlliesGrid", "EnemiesGrid"})
-        if (GridWidget* grid = grids_.value(QString::fromLatin1(name))) grid->viewport()->update();
+    for (const Control name : {ctl::SeriesGridExp, ctl::AlliesGrid, ctl::EnemiesGrid})
+        if (GridWidget* grid = grids_.value(name)) grid->viewport()->update();
 
     commands_->setTeamWidth(int(RoundHalfEven((W - 52) / 2.0L)));
 
@@ -734,9 +766,9 @@ void TVantrelForm::showEvent(QShowEvent* event) {
 }
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->objectName() == QLatin1String("ed_AllReplaysFolder") &&
+    if (watched->objectName() == ctl::ed_AllReplaysFolder &&
         event->type() == QEvent::MouseButtonDblClick)
-        runHandler(QStringLiteral("ed_AllReplaysFolderDblClick"));
+        runHandler(on::ed_AllReplaysFolderDblClick);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -750,7 +782,7 @@ void TVantrelForm::closeEvent(QCloseEvent* event) {
         return;
     }
     context_.placement = CurrentPlacement(*this);
-    invoke([this] { handlers_.run(QStringLiteral("FormClose")); });
+    invoke([this] { handlers_.run(on::FormClose); });
     event->accept();
 }
 

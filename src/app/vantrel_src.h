@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "app/qt_translations.h"
 #include "model/app_context.h"
@@ -32,6 +33,9 @@ public:
     GridWidget* gridWidget(const QString& name) const { return grids_.value(name); }
     // The About box, modal; returns when it is closed.
     void AboutClick();
+    // Throws std::logic_error naming every handler that an event of the window
+    // is bound to and that the handlers lack; the program calls it at start-up.
+    void requireHandlers() const;
     // Files dropped onto the window, as local paths; also the replays the
     // program is started with.
     void dropPaths(const QStringList& paths);
@@ -56,7 +60,7 @@ private:
     void buildChartsPage(QWidget* page);
     void buildCatalogue(QWidget* page);
     void buildOptions(QWidget* page);
-    GridWidget* addGrid(QWidget* parent, const QString& name);
+    GridWidget* addGrid(QWidget* parent, Control name);
     void connectButtons();
     // Keyboard commands: open, quit, refresh, and the catalogue's delete, open and select all.
     void installKeys();
@@ -64,7 +68,7 @@ private:
     void invoke(const std::function<void()>& call);
     // invoke for a user's command; ignored while a long operation runs.
     void command(const std::function<void()>& call);
-    void runHandler(const QString& name);
+    void runHandler(HandlerName name);
     void FormResize();
     void keepOuterMinimum();
 
@@ -80,6 +84,8 @@ private:
     CommandsPage* commands_ = nullptr;
     QtTranslations qtTranslations_;
     bool closeWhenIdle_ = false;
+    // Every handler an event of the window goes to.
+    std::vector<HandlerName> bound_;
 };
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 
 #include "app/grid_widget.h"
 #include "app/vantrel_src.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -19,35 +20,36 @@ QShortcut* shortcut(QWidget* owner, QKeySequence keys, Qt::ShortcutContext conte
 }  // namespace
 
 void TVantrelForm::installKeys() {
-    const auto run = [this](const char* handler) {
-        return [this, handler] { runHandler(QString::fromLatin1(handler)); };
+    const auto run = [this](HandlerName handler) {
+        bound_.push_back(handler);
+        return [this, handler] { runHandler(handler); };
     };
     connect(shortcut(this, QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut), &QShortcut::activated, this,
-            run("OpenReplayClick"));
+            run(on::OpenReplayClick));
     // A close like any other, so the settings are written.
     connect(shortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::WindowShortcut), &QShortcut::activated, this,
             &QWidget::close);
     connect(shortcut(this, QKeySequence(Qt::Key_F5), Qt::WindowShortcut), &QShortcut::activated, this,
-            run("bt_RefreshClick"));
+            run(on::bt_RefreshClick));
     // Stops a long scan or run between two replays.
     connect(shortcut(this, QKeySequence(Qt::Key_Escape), Qt::WindowShortcut), &QShortcut::activated, this,
             [this] { context_.window.requestCancel(); });
 
-    auto* path = findChild<QLineEdit*>(QStringLiteral("ReplayPath"));
-    connect(path, &QLineEdit::returnPressed, this, run("SingleReplayAnalyseClick"));
+    auto* path = findChild<QLineEdit*>(ctl::ReplayPath);
+    connect(path, &QLineEdit::returnPressed, this, run(on::SingleReplayAnalyseClick));
 
     // The catalogue's keys work in its tables, not in its folder field.
-    auto* catalogue = findChild<QTabWidget*>(QStringLiteral("pc_ReplaysList"));
+    auto* catalogue = findChild<QTabWidget*>(ctl::pc_ReplaysList);
     const Qt::ShortcutContext inTables = Qt::WidgetWithChildrenShortcut;
     connect(shortcut(catalogue, QKeySequence(Qt::Key_Delete), inTables), &QShortcut::activated, this,
-            run("bt_DeleteSelectedClick"));
+            run(on::bt_DeleteSelectedClick));
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
         connect(shortcut(catalogue, QKeySequence(enter), inTables), &QShortcut::activated, this,
-                run("bt_ProcessInVTClick"));
+                run(on::bt_ProcessInVTClick));
     // Ctrl+F goes to the catalogue's filter box from anywhere in the window.
     connect(shortcut(this, QKeySequence::Find, Qt::WindowShortcut), &QShortcut::activated, this, [this] {
-        context_.window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("ts_ReplaysList"));
-        auto* filter = findChild<QLineEdit*>(QStringLiteral("ed_ReplaysFilter"));
+        context_.window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+        auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
         filter->setFocus(Qt::ShortcutFocusReason);
         filter->selectAll();
     });

@@ -2,6 +2,7 @@
 
 #include "refdata/tank_names.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -18,7 +19,7 @@ void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, S
     const CatalogueTexts texts = ReadCatalogueTexts(context.window);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
     if (row.opened) {
-        context.window.setText(QStringLiteral("StatusBar"), texts.currentReplay + QLatin1Char(' ') + path);
+        context.window.setText(ctl::StatusBar, texts.currentReplay + QLatin1Char(' ') + path);
         context.desktop.repaint();
     }
     const IniStore store(context.tanksIniPath());

@@ -18,44 +18,46 @@
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
 #include "tables/grid_operations.h"
+#include "tables/grid_sort.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
-const QString kAllReplays = QStringLiteral("sg_AllReplays");
-const QString kFavouriteReplays = QStringLiteral("sg_FavoriteReplays");
-const QString kFolderField = QStringLiteral("ed_AllReplaysFolder");
-const QString kReplayPath = QStringLiteral("ReplayPath");
-const QString kMainTabs = QStringLiteral("AnalyseType");
-const QString kFilterField = QStringLiteral("ed_ReplaysFilter");
-const QString kCountLabel = QStringLiteral("Label_ReplaysCount");
+constexpr Control kAllReplays = ctl::sg_AllReplays;
+constexpr Control kFavouriteReplays = ctl::sg_FavoriteReplays;
+constexpr Control kFolderField = ctl::ed_AllReplaysFolder;
+constexpr Control kReplayPath = ctl::ReplayPath;
+constexpr Control kMainTabs = ctl::AnalyseType;
+constexpr Control kFilterField = ctl::ed_ReplaysFilter;
+constexpr Control kCountLabel = ctl::Label_ReplaysCount;
 }  // namespace
 
 CataloguePage::CataloguePage(AppContext& context, Handlers& handlers)
     : context_(context), handlers_(handlers) {}
 
 void CataloguePage::registerHandlers() {
-    handlers_.set(QStringLiteral("ProcessReplays"), [this] { ProcessReplays(); });
-    handlers_.set(QStringLiteral("CatalogueStartUp"), [this] { CatalogueStartUp(); });
-    handlers_.set(QStringLiteral("bt_SelectFolderClick"), [this] { bt_SelectFolderClick(); });
-    handlers_.set(QStringLiteral("bt_RefreshClick"), [this] { bt_RefreshClick(); });
-    handlers_.set(QStringLiteral("ed_AllReplaysFolderDblClick"), [this] { ed_AllReplaysFolderDblClick(); });
-    handlers_.set(QStringLiteral("bt_AddToFavoritesClick"), [this] { bt_AddToFavoritesClick(); });
-    handlers_.set(QStringLiteral("bt_DeleteSelectedClick"), [this] { bt_DeleteSelectedClick(); });
-    handlers_.set(QStringLiteral("bt_ProcessInVTClick"), [this] { bt_ProcessInVTClick(); });
+    handlers_.set(on::ProcessReplays, [this] { ProcessReplays(); });
+    handlers_.set(on::CatalogueStartUp, [this] { CatalogueStartUp(); });
+    handlers_.set(on::bt_SelectFolderClick, [this] { bt_SelectFolderClick(); });
+    handlers_.set(on::bt_RefreshClick, [this] { bt_RefreshClick(); });
+    handlers_.set(on::ed_AllReplaysFolderDblClick, [this] { ed_AllReplaysFolderDblClick(); });
+    handlers_.set(on::bt_AddToFavoritesClick, [this] { bt_AddToFavoritesClick(); });
+    handlers_.set(on::bt_DeleteSelectedClick, [this] { bt_DeleteSelectedClick(); });
+    handlers_.set(on::bt_ProcessInVTClick, [this] { bt_ProcessInVTClick(); });
     handlers_.setDoubleClick(
-        QStringLiteral("ReplaysListDblClick"),
+        on::ReplaysListDblClick,
         [this](StringGrid& sender, std::optional<GridCell> cell) { ReplaysListDblClick(sender, cell); });
     handlers_.setCellClick(
-        QStringLiteral("ReplaysListFixedCellClick"),
+        on::ReplaysListFixedCellClick,
         [this](StringGrid& sender, int column, int) { ReplaysListFixedCellClick(sender, column); });
     handlers_.setRowsSelected(
-        QStringLiteral("ReplaysListSelectionChange"),
+        on::ReplaysListSelectionChange,
         [this](StringGrid& sender, int top, int bottom) { setSelectedRows(sender.name(), top, bottom); });
-    handlers_.set(QStringLiteral("ed_ReplaysFilterChange"), [this] { ed_ReplaysFilterChange(); });
-    handlers_.set(QStringLiteral("pc_ReplaysListChange"), [this] { pc_ReplaysListChange(); });
+    handlers_.set(on::ed_ReplaysFilterChange, [this] { ed_ReplaysFilterChange(); });
+    handlers_.set(on::pc_ReplaysListChange, [this] { pc_ReplaysListChange(); });
     handlers_.setDrawCell(
-        QStringLiteral("ReplaysListOnDrawCell"),
+        on::ReplaysListOnDrawCell,
         [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
             ReplaysListOnDrawCell(sender, column, row, rect, canvas);
         });
@@ -116,16 +118,16 @@ StringGrid& CataloguePage::allReplays() { return context_.window.grid(kAllReplay
 StringGrid& CataloguePage::favouriteReplays() { return context_.window.grid(kFavouriteReplays); }
 
 bool CataloguePage::favouritesTabActive() const {
-    return context_.window.currentTab(QStringLiteral("pc_ReplaysList")) ==
-           QLatin1String("ts_FavoriteReplays");
+    return context_.window.currentTab(ctl::pc_ReplaysList) ==
+           ctl::ts_FavoriteReplays;
 }
 
 StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favouriteReplays() : allReplays(); }
 
-void CataloguePage::showTab(const QString& page) { context_.window.setCurrentTab(kMainTabs, page); }
+void CataloguePage::showTab(Control page) { context_.window.setCurrentTab(kMainTabs, page); }
 
 QStringList CataloguePage::everyFavouritesWord() const {
-    QStringList languages = context_.window.list(QString::fromUtf8(kLanguageSelector)).items();
+    QStringList languages = context_.window.list(kLanguageSelector).items();
     if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
     QStringList words =
         TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
@@ -136,10 +138,10 @@ QStringList CataloguePage::everyFavouritesWord() const {
 
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
-    if (!window.checked(QStringLiteral("cb_AutoProcessReplays")) || !FolderExists(window.text(kFolderField)))
+    if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField)))
         return;
     ProcessReplays();
-    showTab(QStringLiteral("ts_ReplaysList"));
+    showTab(ctl::ts_ReplaysList);
 }
 
 void CataloguePage::bt_SelectFolderClick() {
@@ -240,12 +242,11 @@ void CataloguePage::bt_ProcessInVTClick() {
         const QString path = table.cell(kCataloguePathColumn, selected.front());
         if (path.isEmpty()) return;
         unmarkNew({path});
-        context_.window.setText(kReplayPath, path);
-        handlers_.run(QStringLiteral("SingleReplayAnalyseClick"));
-        showTab(QStringLiteral("SingleReplay"));
+        context_.pages().OpenAsSingleBattle(path);
+        showTab(ctl::SingleReplay);
         return;
     }
-    const QString listName = QStringLiteral("Label_replaysList");
+    constexpr Control listName = ctl::Label_replaysList;
     ListControl& list = context_.window.list(listName);
     list.clear();
     for (int row : selected) {
@@ -255,17 +256,16 @@ void CataloguePage::bt_ProcessInVTClick() {
     context_.window.listChanged(listName);
     if (list.count() == 0) return;
     unmarkNew(list.items());
-    showTab(QStringLiteral("SeriesReplays"));
-    handlers_.run(QStringLiteral("SeriesAnalysisButtonClick"));
+    showTab(ctl::SeriesReplays);
+    context_.pages().RunSeries();
 }
 
 void CataloguePage::ReplaysListDblClick(StringGrid& sender, std::optional<GridCell> cell) {
     if (!cell || cell->row < sender.fixedRows() || cell->row >= sender.rowCount()) return;
     const QString path = sender.cell(kCataloguePathColumn, cell->row);
     if (!path.isEmpty()) unmarkNew({path});
-    context_.window.setText(kReplayPath, path);
-    handlers_.run(QStringLiteral("SingleReplayAnalyseClick"));
-    showTab(QStringLiteral("SingleReplay"));
+    context_.pages().OpenAsSingleBattle(path);
+    showTab(ctl::SingleReplay);
 }
 
 void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {

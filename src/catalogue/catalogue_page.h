@@ -14,6 +14,7 @@
 #include "model/handlers.h"
 #include "tables/canvas.h"
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -97,7 +98,7 @@ private:
     // The table of the active tab of pc_ReplaysList.
     StringGrid& activeTable();
     bool favouritesTabActive() const;
-    void showTab(const QString& page);
+    void showTab(Control page);
     CatalogueRows& rowsOf(const StringGrid& table);
     const CatalogueRows& rowsOf(const StringGrid& table) const;
     // The table shows its rows as the filter box leaves them; the count follows.

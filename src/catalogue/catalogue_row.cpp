@@ -189,7 +189,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const Value* personal = results->find("personal");
     if (!personal) return partialRow(path, s, texts);
     const Value* author = personal;
-    if (code >= 980) {
+    if (PersonalResultsByVehicle(code)) {
         if (!personal->isObject()) return unreadablePersonalRow(path, s);
         if (personal->members().empty()) return partialRow(path, s, texts);
         author = &personal->members().front().value;

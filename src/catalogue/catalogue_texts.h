@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -19,12 +20,12 @@ struct CatalogueTexts {
 CatalogueTexts ReadCatalogueTexts(const WindowState& window);
 
 // The holders read by the catalogue operations at the moment of use.
-inline QString favouritesHolder() { return QStringLiteral("Label_common_favs"); }
-inline QString browseHolder() { return QStringLiteral("Label_common_browse"); }
-inline QString deleteSelectedHolder() { return QStringLiteral("Label_common_delete_selected"); }
-inline QString trashFailedHolder() { return QStringLiteral("Label_common_trash_failed"); }
-inline QString moreFilesHolder() { return QStringLiteral("Label_common_more_files"); }
-inline QString countFilteredHolder() { return QStringLiteral("Label_common_count_filtered"); }
-inline QString countAllHolder() { return QStringLiteral("Label_common_count_all"); }
+inline Control favouritesHolder() { return ctl::Label_common_favs; }
+inline Control browseHolder() { return ctl::Label_common_browse; }
+inline Control deleteSelectedHolder() { return ctl::Label_common_delete_selected; }
+inline Control trashFailedHolder() { return ctl::Label_common_trash_failed; }
+inline Control moreFilesHolder() { return ctl::Label_common_more_files; }
+inline Control countFilteredHolder() { return ctl::Label_common_count_filtered; }
+inline Control countAllHolder() { return ctl::Label_common_count_all; }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/replay_files.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -64,7 +65,7 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
     };
     for (const QString& path : added) rows.insertTop(path, readRow(path));
     for (const QString& path : changes.changed) rows.replace(path, readRow(path));
-    context_.window.setText(QStringLiteral("StatusBar"), QString());
+    context_.window.setText(ctl::StatusBar, QString());
 
     present(rows, table);
     for (const QStringList* paths : {&added, &changes.changed})

@@ -8,6 +8,7 @@
 #include "catalogue/replay_files.h"
 #include "model/long_operation.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -38,8 +39,8 @@ void dropRowsNotBuilt(StringGrid& all, StringGrid& favourites, int allCount, int
 
 void CataloguePage::ProcessReplays() {
     WindowState& window = context_.window;
-    const QString allListName = QStringLiteral("Label_AllReplaysList");
-    const QString favouritesListName = QStringLiteral("Label_favoriteReplaysList");
+    constexpr Control allListName = ctl::Label_AllReplaysList;
+    constexpr Control favouritesListName = ctl::Label_favoriteReplaysList;
     ListControl& allList = window.list(allListName);
     ListControl& favouritesList = window.list(favouritesListName);
     StringGrid& all = allReplays();
@@ -52,7 +53,7 @@ void CataloguePage::ProcessReplays() {
     allRows_.rebuilding();
     favouriteRows_.rebuilding();
 
-    const QString folder = WithTrailingSeparator(window.text(QStringLiteral("ed_AllReplaysFolder")));
+    const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
     const QString mask = QStringLiteral("*.wotreplay");
     const QString favouritesFolder =
         ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder()));
@@ -69,7 +70,7 @@ void CataloguePage::ProcessReplays() {
     progress.maximum = allList.count() + favouritesList.count();
     progress.position = 0;
     window.progressChanged();
-    window.setVisible(QStringLiteral("SeriesProgress"), true);
+    window.setVisible(ctl::SeriesProgress, true);
 
     std::vector<ScanItem> items;
     items.reserve(std::size_t(progress.maximum));
@@ -84,7 +85,7 @@ void CataloguePage::ProcessReplays() {
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
     UnreadableFiles unreadable;
-    const QString statusBar = QStringLiteral("StatusBar");
+    constexpr Control statusBar = ctl::StatusBar;
     QString lastOpened;
     // Rows between two showings reach the views as one change.
     std::optional<StringGrid::Batch> allRows, favouriteRows;
@@ -115,8 +116,8 @@ void CataloguePage::ProcessReplays() {
     favouriteRows.reset();
     if (built < int(items.size())) dropRowsNotBuilt(all, favourites, allList.count(), built);
 
-    window.setVisible(QStringLiteral("SeriesProgress"), false);
-    window.setText(QStringLiteral("StatusBar"), QString());
+    window.setVisible(ctl::SeriesProgress, false);
+    window.setText(ctl::StatusBar, QString());
     adoptScan(allList.items(), favouritesList.items(), folder, favouritesFolder);
     context_.desktop.repaint();
     unreadable.report(window, context_.desktop);

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_texts.h"
 #include "tables/marked_cell.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -39,15 +40,15 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
     const WindowState& window = context_.window;
     Rgb fill = row == 0 ? kButtonFace : isNew ? kNewReplayTint : kTableBackground;
     if (row != 0 && column == kOutcomeColumn) {
-        if (text == window.text(QStringLiteral("Label_common_win")))
+        if (text == window.text(ctl::Label_common_win))
             fill = kLightGreen;
-        else if (text == window.text(QStringLiteral("Label_common_draw")))
+        else if (text == window.text(ctl::Label_common_draw))
             fill = kDrawYellow;
-        else if (text == window.text(QStringLiteral("Label_common_defeat")))
+        else if (text == window.text(ctl::Label_common_defeat))
             fill = kLightRed;
     }
-    if (text == window.text(QStringLiteral("Label_common_error")) ||
-        text == window.text(QStringLiteral("Label_common_old_ver")))
+    if (text == window.text(ctl::Label_common_error) ||
+        text == window.text(ctl::Label_common_old_ver))
         fill = kNoFiguresGrey;
     canvas.fillRect(r, fill);
     canvas.textOut(r.left + shift, r.top, text);

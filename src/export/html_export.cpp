@@ -14,6 +14,7 @@
 #include "model/file_failure_texts.h"
 #include "refdata/region_portals.h"
 #include "tables/cell_encoding.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -24,9 +25,9 @@ QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 // outcome (row 2); every other title cell is grey. An empty text never counts
 // as an outcome, so empty holders cannot colour empty title cells.
 QString titleClass(const StringGrid& grid, int column, int row, const WindowState& window) {
-    const QString defeat = window.text(QStringLiteral("Label_common_defeat"));
-    const QString draw = window.text(QStringLiteral("Label_common_draw"));
-    const QString win = window.text(QStringLiteral("Label_common_win"));
+    const QString defeat = window.text(ctl::Label_common_defeat);
+    const QString draw = window.text(ctl::Label_common_draw);
+    const QString win = window.text(ctl::Label_common_win);
     const QString& text = grid.cell(column, row);
     if (text.isEmpty() || (text != defeat && text != draw && text != win)) return QStringLiteral("grayed");
     const QString& outcome = grid.rowCount() > 2 ? grid.cell(column, 2) : text;
@@ -153,7 +154,7 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         return;
     }
     // Asked first, so a cancelled dialog leaves everything as it was.
-    const std::optional<QString> path = ChooseExportFile(context, window.text(QStringLiteral("HTMLExport")),
+    const std::optional<QString> path = ChooseExportFile(context, window.text(ctl::HTMLExport),
                                                          HtmlExportFileName(clock()), kPageFilter);
     if (!path) return;
     // A leftover of older exports; whether it goes away does not matter.
@@ -163,7 +164,7 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
         QStringLiteral("<meta charset=\"utf-8\">"),
-        QStringLiteral("<title>") + escaped(window.text(QStringLiteral("SeriesReplays"))) +
+        QStringLiteral("<title>") + escaped(window.text(ctl::SeriesReplays)) +
             QStringLiteral("</title>"),
         QStringLiteral("<style type=\"text/css\">"),
         QStringLiteral("a:link\t{\ttext-decoration: none;}"),
@@ -193,23 +194,23 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<div class=\"tabsLink\">"),
     };
     const bool enemies = ExportsCarryEnemies(window);
-    auto tabLink = [&](const char* id, const char* tab) {
-        lines << QStringLiteral("<a href=\"#%1\">%2</a>").arg(QLatin1String(id), escaped(window.text(QLatin1String(tab))));
+    auto tabLink = [&](const char* id, Control tab) {
+        lines << QStringLiteral("<a href=\"#%1\">%2</a>").arg(QLatin1String(id), escaped(window.text(tab)));
     };
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i) tabLink(kTabIds[i], kPlayerSeriesTables[i].tab);
     if (enemies) tabLink(kEnemiesTabId, kEnemiesTable.tab);
     lines << QStringLiteral("</div>");
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
         appendTab(lines, kTabIds[i], i == 0, [&] {
-            AppendGridHTML(lines, window.grid(QLatin1String(kPlayerSeriesTables[i].grid)), window);
+            AppendGridHTML(lines, window.grid(kPlayerSeriesTables[i].grid), window);
         });
     if (enemies)
         appendTab(lines, kEnemiesTabId, false,
-                  [&] { AppendEnemiesHTML(lines, window.grid(QLatin1String(kEnemiesTable.grid)), window); });
+                  [&] { AppendEnemiesHTML(lines, window.grid(kEnemiesTable.grid), window); });
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
     // The summary goes beside the page, for spreadsheets on the web.
-    const QStringList csv = SummaryCsvLines(window.grid(QLatin1String(kSummaryTable.grid)), decimalSeparator());
+    const QStringList csv = SummaryCsvLines(window.grid(kSummaryTable.grid), decimalSeparator());
     std::optional<FileFailure> failure = WriteTextLinesFile(*path, lines);
     if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
     if (failure) {

@@ -5,28 +5,29 @@
 #include <vector>
 
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 // A series table that is exported, with the tab whose caption names it.
 struct ExportedTable {
-    const char* grid;
-    const char* tab;
+    Control grid;
+    Control tab;
 };
 
 // The five per-player series tables in tab order, and the summary table that
 // only the workbook carries.
 inline constexpr std::array<ExportedTable, 5> kPlayerSeriesTables = {{
-    {"SeriesGridExp", "MultiExp"},
-    {"SeriesGridFrags", "MultiFrags"},
-    {"SeriesGridDamage", "MultiDamage"},
-    {"SeriesGridSupport", "MultiSupport"},
-    {"SeriesGridShots", "MultiShots"},
+    {ctl::SeriesGridExp, ctl::MultiExp},
+    {ctl::SeriesGridFrags, ctl::MultiFrags},
+    {ctl::SeriesGridDamage, ctl::MultiDamage},
+    {ctl::SeriesGridSupport, ctl::MultiSupport},
+    {ctl::SeriesGridShots, ctl::MultiShots},
 }};
-inline constexpr ExportedTable kSummaryTable = {"SeriesGridSummary", "MultiTotal"};
+inline constexpr ExportedTable kSummaryTable = {ctl::SeriesGridSummary, ctl::MultiTotal};
 // The enemies' results per battle, carried when cb_export_enemies is checked;
 // the hidden holder's text names them.
-inline constexpr ExportedTable kEnemiesTable = {"SeriesGridEnemies", "Label_export_enemies"};
+inline constexpr ExportedTable kEnemiesTable = {ctl::SeriesGridEnemies, ctl::Label_export_enemies};
 
 // One of the five per-player tables (three title rows), whose battle columns
 // hold marked figures.

@@ -6,6 +6,7 @@
 #include "tables/cell_encoding.h"
 #include "tables/marked_cell.h"
 #include "tables/outcome_colours.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -15,13 +16,13 @@ constexpr int kFirstBattleColumn = 2;
 
 std::optional<Rgb> outcomeColour(const WindowState& window, const QString& text) {
     const struct {
-        const char* holder;
+        Control holder;
         Rgb colour;
-    } outcomes[] = {{"Label_common_win", kWinColour},
-                    {"Label_common_draw", kDrawColour},
-                    {"Label_common_defeat", kDefeatColour}};
+    } outcomes[] = {{ctl::Label_common_win, kWinColour},
+                    {ctl::Label_common_draw, kDrawColour},
+                    {ctl::Label_common_defeat, kDefeatColour}};
     for (const auto& outcome : outcomes) {
-        const QString word = window.text(QLatin1String(outcome.holder));
+        const QString word = window.text(outcome.holder);
         if (!word.isEmpty() && text == word) return outcome.colour;
     }
     return std::nullopt;

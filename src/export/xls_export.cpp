@@ -4,6 +4,7 @@
 #include "export/series_export_tables.h"
 #include "export/sheet_looks.h"
 #include "tables/cell_encoding.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -49,13 +50,13 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
         return;
     }
     // Asked first, so a cancelled dialog leaves everything as it was.
-    const std::optional<QString> path = ChooseExportFile(context, window.text(QStringLiteral("XlsExport")),
+    const std::optional<QString> path = ChooseExportFile(context, window.text(ctl::XlsExport),
                                                          QStringLiteral("table.xlsx"), kWorkbookFilter);
     if (!path) return;
     // All five tables share the experience table's column count.
-    const int hint = SortHintColumn(window, window.grid(QStringLiteral("SeriesGridExp")).columnCount());
+    const int hint = SortHintColumn(window, window.grid(ctl::SeriesGridExp).columnCount());
     for (const ExportedTable& table : kPlayerSeriesTables)
-        EmptySortHint(window.grid(QLatin1String(table.grid)), hint);
+        EmptySortHint(window.grid(table.grid), hint);
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);
@@ -65,13 +66,13 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
 
         int sheetNumber = 1;
         for (const ExportedTable& table : kPlayerSeriesTables) {
-            FillSheetFromGrid(*application, window.grid(QLatin1String(table.grid)), sheetNumber++,
-                              window.text(QLatin1String(table.tab)), window);
+            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++,
+                              window.text(table.tab), window);
         }
         for (const ExportedTable& table : enemies ? std::vector{kSummaryTable, kEnemiesTable}
                                                   : std::vector{kSummaryTable})
-            FillSheetFromGrid(*application, window.grid(QLatin1String(table.grid)), sheetNumber++,
-                              window.text(QLatin1String(table.tab)), window);
+            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++,
+                              window.text(table.tab), window);
 
         application->Workbooks()(1).WorkSheets(1).Activate();
         application->ActiveWorkbook().SaveCopyAs(*path);

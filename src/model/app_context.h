@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/desktop.h"
+#include "model/page_calls.h"
 #include "model/window_placement.h"
 #include "model/window_state.h"
 
@@ -22,7 +23,12 @@ struct AppContext {
     // until one is chosen, and the exports then propose the program's folder.
     QString exportFolder = QString();
 
+    // The other pages, for a page that hands work on (set by the window's model).
+    PageCalls* pageCalls = nullptr;
+
     QString tanksIniPath() const;
+    // The other pages; throws std::logic_error when none are connected.
+    PageCalls& pages() const;
 };
 
 }  // namespace vantrel

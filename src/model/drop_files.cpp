@@ -1,13 +1,14 @@
 #include "model/drop_files.h"
 
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
 
-const char* const kSeriesTables[] = {"SeriesGridExp",     "SeriesGridFrags", "SeriesGridDamage",
-                                     "SeriesGridSupport", "SeriesGridShots", "SeriesGridSummary"};
+const Control kSeriesTables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                                     ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
 
 }  // namespace
 
@@ -16,16 +17,16 @@ bool IsDroppedReplay(const QString& path) {
            !path.contains(QStringLiteral("temp"), Qt::CaseSensitive);
 }
 
-void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringList& paths) {
+void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths) {
     // A drop while a series run lets events through would resize the tables under it.
     if (window.busy()) return;
-    const QString listName = QStringLiteral("Label_replaysList");
+    constexpr Control listName = ctl::Label_replaysList;
     ListControl& list = window.list(listName);
 
-    StringGrid& exp = window.grid(QStringLiteral("SeriesGridExp"));
+    StringGrid& exp = window.grid(ctl::SeriesGridExp);
     exp.setColumnCount(list.count() + 2);
     exp.setRowCount(18);
-    for (const char* name : kSeriesTables) ClearGridData(window.grid(QString::fromLatin1(name)));
+    for (const Control name : kSeriesTables) ClearGridData(window.grid(name));
 
     list.clear();
     for (const QString& path : paths)
@@ -33,13 +34,12 @@ void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringLis
     window.listChanged(listName);
 
     if (list.count() == 1) {
-        window.setText(QStringLiteral("ReplayPath"), list.items().front());
-        handlers.run(QStringLiteral("SingleReplayAnalyseClick"));
-        window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("SingleReplay"));
+        pages.OpenAsSingleBattle(list.items().front());
+        window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
         return;
     }
     window.setVisible(listName, true);
-    window.setCurrentTab(QStringLiteral("AnalyseType"), QStringLiteral("SeriesReplays"));
+    window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
 }
 
 }  // namespace vantrel

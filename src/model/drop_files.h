@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "model/handlers.h"
+#include "model/page_calls.h"
 #include "model/window_state.h"
 
 namespace vantrel {
@@ -15,6 +15,6 @@ bool IsDroppedReplay(const QString& path);
 // Files dropped onto the main window, in the order the desktop delivered them:
 // one replay is analysed on the single-battle tab, anything else is listed
 // on the series tab for a run the user starts.
-void WMDropFiles(WindowState& window, const Handlers& handlers, const QStringList& paths);
+void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths);
 
 }  // namespace vantrel

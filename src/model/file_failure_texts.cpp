@@ -5,8 +5,7 @@
 namespace vantrel {
 
 FileFailureTexts FileFailureTextsOf(const WindowState& window) {
-    return {window.text(QLatin1String(file_failure_holders::kOneFile)),
-            window.text(QLatin1String(file_failure_holders::kFileCount))};
+    return {window.text(ctl::Label_common_file_failure), window.text(ctl::Label_common_file_failures_count)};
 }
 
 }  // namespace vantrel

@@ -2,49 +2,50 @@
 
 namespace vantrel {
 
-bool Handlers::has(const QString& name) const {
+bool Handlers::has(HandlerName handler) const {
+    const QString name = handler.text();
     return actions_.contains(name) || cellClicks_.contains(name) || doubleClicks_.contains(name) ||
            drawCells_.contains(name) || wheels_.contains(name) || rowsSelected_.contains(name);
 }
 
-bool Handlers::run(const QString& name) const {
-    auto it = actions_.constFind(name);
+bool Handlers::run(HandlerName name) const {
+    auto it = actions_.constFind(name.text());
     if (it == actions_.constEnd() || !*it) return false;
     (*it)();
     return true;
 }
 
-bool Handlers::cellClick(const QString& name, StringGrid& sender, int column, int row) const {
-    auto it = cellClicks_.constFind(name);
+bool Handlers::cellClick(HandlerName name, StringGrid& sender, int column, int row) const {
+    auto it = cellClicks_.constFind(name.text());
     if (it == cellClicks_.constEnd() || !*it) return false;
     (*it)(sender, column, row);
     return true;
 }
 
-bool Handlers::doubleClick(const QString& name, StringGrid& sender, std::optional<GridCell> cell) const {
-    auto it = doubleClicks_.constFind(name);
+bool Handlers::doubleClick(HandlerName name, StringGrid& sender, std::optional<GridCell> cell) const {
+    auto it = doubleClicks_.constFind(name.text());
     if (it == doubleClicks_.constEnd() || !*it) return false;
     (*it)(sender, cell);
     return true;
 }
 
-bool Handlers::drawCell(const QString& name, StringGrid& sender, int column, int row, const CellRect& rect,
+bool Handlers::drawCell(HandlerName name, StringGrid& sender, int column, int row, const CellRect& rect,
                         Canvas& canvas) const {
-    auto it = drawCells_.constFind(name);
+    auto it = drawCells_.constFind(name.text());
     if (it == drawCells_.constEnd() || !*it) return false;
     (*it)(sender, column, row, rect, canvas);
     return true;
 }
 
-bool Handlers::rowsSelected(const QString& name, StringGrid& sender, int top, int bottom) const {
-    auto it = rowsSelected_.constFind(name);
+bool Handlers::rowsSelected(HandlerName name, StringGrid& sender, int top, int bottom) const {
+    auto it = rowsSelected_.constFind(name.text());
     if (it == rowsSelected_.constEnd() || !*it) return false;
     (*it)(sender, top, bottom);
     return true;
 }
 
-bool Handlers::wheel(const QString& name, StringGrid& sender, KeyModifiers modifiers) const {
-    auto it = wheels_.constFind(name);
+bool Handlers::wheel(HandlerName name, StringGrid& sender, KeyModifiers modifiers) const {
+    auto it = wheels_.constFind(name.text());
     if (it == wheels_.constEnd() || !*it) return false;
     return (*it)(sender, modifiers);
 }

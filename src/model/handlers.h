@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/handler_names.h"
 #include "tables/canvas.h"
 #include "tables/string_grid.h"
 
@@ -15,9 +16,10 @@ struct KeyModifiers {
     friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
 };
 
-// The window's event handlers by name (SingleReplayAnalyseClick,
-// SingleGridsDrawCell, ...). Pages register theirs; the window and the
-// model's own commands invoke them by name, so no page needs the window's code.
+// The window's event handlers by name (on::SingleReplayAnalyseClick,
+// on::SingleGridsDrawCell, ...). Pages register theirs; the Qt layer binds
+// widgets' events to them once at start-up and calls them on each event.
+// Code inside the model calls a page's member function directly instead.
 class Handlers {
 public:
     using Action = std::function<void()>;
@@ -33,28 +35,28 @@ public:
     // True when the handler took the wheel step (the table then does not scroll itself).
     using Wheel = std::function<bool(StringGrid& sender, KeyModifiers modifiers)>;
 
-    void set(const QString& name, Action action) { actions_.insert(name, std::move(action)); }
-    void setCellClick(const QString& name, CellAction action) { cellClicks_.insert(name, std::move(action)); }
-    void setDoubleClick(const QString& name, DoubleClick action) {
-        doubleClicks_.insert(name, std::move(action));
+    void set(HandlerName name, Action action) { actions_.insert(name.text(), std::move(action)); }
+    void setCellClick(HandlerName name, CellAction action) { cellClicks_.insert(name.text(), std::move(action)); }
+    void setDoubleClick(HandlerName name, DoubleClick action) {
+        doubleClicks_.insert(name.text(), std::move(action));
     }
-    void setDrawCell(const QString& name, DrawCell action) { drawCells_.insert(name, std::move(action)); }
-    void setWheel(const QString& name, Wheel action) { wheels_.insert(name, std::move(action)); }
-    void setRowsSelected(const QString& name, RowsSelected action) {
-        rowsSelected_.insert(name, std::move(action));
+    void setDrawCell(HandlerName name, DrawCell action) { drawCells_.insert(name.text(), std::move(action)); }
+    void setWheel(HandlerName name, Wheel action) { wheels_.insert(name.text(), std::move(action)); }
+    void setRowsSelected(HandlerName name, RowsSelected action) {
+        rowsSelected_.insert(name.text(), std::move(action));
     }
 
-    bool has(const QString& name) const;
+    bool has(HandlerName name) const;
 
     // Each returns false when no handler of that name is registered.
-    bool run(const QString& name) const;
-    bool cellClick(const QString& name, StringGrid& sender, int column, int row) const;
-    bool doubleClick(const QString& name, StringGrid& sender, std::optional<GridCell> cell) const;
-    bool drawCell(const QString& name, StringGrid& sender, int column, int row, const CellRect& rect,
+    bool run(HandlerName name) const;
+    bool cellClick(HandlerName name, StringGrid& sender, int column, int row) const;
+    bool doubleClick(HandlerName name, StringGrid& sender, std::optional<GridCell> cell) const;
+    bool drawCell(HandlerName name, StringGrid& sender, int column, int row, const CellRect& rect,
                   Canvas& canvas) const;
-    bool rowsSelected(const QString& name, StringGrid& sender, int top, int bottom) const;
+    bool rowsSelected(HandlerName name, StringGrid& sender, int top, int bottom) const;
     // False also when the handler left the step to the table.
-    bool wheel(const QString& name, StringGrid& sender, KeyModifiers modifiers) const;
+    bool wheel(HandlerName name, StringGrid& sender, KeyModifiers modifiers) const;
 
 private:
     QHash<QString, Action> actions_;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "model/control_names.h"
+
 namespace vantrel {
 
 // Holders of the units that figures carry, in the current language.
-inline constexpr char kKilometresHolder[] = "Label_common_unit_km";
-inline constexpr char kMetresHolder[] = "Label_common_unit_m";
-inline constexpr char kMinutesHolder[] = "Label_common_unit_minutes";
+inline constexpr Control kKilometresHolder = ctl::Label_common_unit_km;
+inline constexpr Control kMetresHolder = ctl::Label_common_unit_m;
+inline constexpr Control kMinutesHolder = ctl::Label_common_unit_minutes;
 // Seconds on the details page (the Latin c in Russian) and in the series
 // statistics (the Cyrillic с).
-inline constexpr char kSecondsHolder[] = "Label_common_unit_seconds";
-inline constexpr char kSeriesSecondsHolder[] = "Label_common_unit_sec";
+inline constexpr Control kSecondsHolder = ctl::Label_common_unit_seconds;
+inline constexpr Control kSeriesSecondsHolder = ctl::Label_common_unit_sec;
 
 }  // namespace vantrel

@@ -4,11 +4,12 @@
 
 #include "model/desktop.h"
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 namespace {
-const QString kHolder = QStringLiteral("Label_common_unreadable_files");
+constexpr Control kHolder = ctl::Label_common_unreadable_files;
 }
 
 void UnreadableFiles::add(const QString& path) {

@@ -1,4 +1,5 @@
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -55,44 +56,44 @@ void ListControl::setItems(const QStringList& items) {
 
 WindowState::WindowState() : measurer_(std::make_shared<FixedTextMeasurer>()) {}
 
-void WindowState::setText(const QString& control, const QString& text) {
+void WindowState::setText(Control control, const QString& text) {
     texts_[control] = text;
     notify(control);
 }
 
-void WindowState::setChecked(const QString& control, bool checked) {
+void WindowState::setChecked(Control control, bool checked) {
     checks_[control] = checked;
     notify(control);
 }
 
-void WindowState::setVisible(const QString& control, bool visible) {
+void WindowState::setVisible(Control control, bool visible) {
     visible_[control] = visible;
     notify(control);
 }
 
-void WindowState::setEnabled(const QString& control, bool enabled) {
+void WindowState::setEnabled(Control control, bool enabled) {
     enabled_[control] = enabled;
     notify(control);
 }
 
-void WindowState::setCurrentTab(const QString& tabControl, const QString& page) {
+void WindowState::setCurrentTab(Control tabControl, Control page) {
     tabs_[tabControl] = page;
     notify(tabControl);
 }
 
-ListControl& WindowState::addList(const QString& control, bool sorted) {
+ListControl& WindowState::addList(Control control, bool sorted) {
     return lists_.insert_or_assign(control, ListControl(sorted)).first->second;
 }
 
-ListControl& WindowState::list(const QString& control) { return lists_[control]; }
+ListControl& WindowState::list(Control control) { return lists_[control]; }
 
-const ListControl& WindowState::list(const QString& control) const {
+const ListControl& WindowState::list(Control control) const {
     static const ListControl empty;
     auto it = lists_.find(control);
     return it == lists_.end() ? empty : it->second;
 }
 
-StringGrid& WindowState::addGrid(const QString& name, int columns, int rows, int fixedColumns,
+StringGrid& WindowState::addGrid(Control name, int columns, int rows, int fixedColumns,
                                  int fixedRows, int defaultColumnWidth, int defaultRowHeight) {
     auto grid = std::make_unique<StringGrid>(name, columns, rows, fixedColumns, fixedRows,
                                              defaultColumnWidth, defaultRowHeight);
@@ -102,15 +103,15 @@ StringGrid& WindowState::addGrid(const QString& name, int columns, int rows, int
     return ref;
 }
 
-StringGrid& WindowState::grid(const QString& name) {
+StringGrid& WindowState::grid(Control name) {
     auto it = grids_.find(name);
-    if (it == grids_.end()) throw std::out_of_range("no table " + name.toStdString());
+    if (it == grids_.end()) throw std::out_of_range(std::string("no table ") + name.name());
     return *it->second;
 }
 
-const StringGrid& WindowState::grid(const QString& name) const {
+const StringGrid& WindowState::grid(Control name) const {
     auto it = grids_.find(name);
-    if (it == grids_.end()) throw std::out_of_range("no table " + name.toStdString());
+    if (it == grids_.end()) throw std::out_of_range(std::string("no table ") + name.name());
     return *it->second;
 }
 

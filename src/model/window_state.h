@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/control_names.h"
 #include "tables/string_grid.h"
 
 #include <QHash>
@@ -36,7 +37,7 @@ struct ProgressState {
 };
 
 // The headless state of the main window and its dialogs: every caption, text,
-// check box, list, table and tab selection, addressed by the control's name.
+// check box, list, table and tab selection, addressed by the control (ctl::...).
 // Pages (single battle, series, catalogue, options, texts) own their handlers
 // and reach their controls here; the Qt layer binds widgets to the same names
 // and repaints on the change notification.
@@ -45,17 +46,17 @@ public:
     WindowState();
 
     // Caption or text of a label, button, edit field, group, tab or the status bar.
-    QString text(const QString& control) const { return texts_.value(control); }
-    void setText(const QString& control, const QString& text);
+    QString text(Control control) const { return texts_.value(control); }
+    void setText(Control control, const QString& text);
 
-    bool checked(const QString& control) const { return checks_.value(control, false); }
-    void setChecked(const QString& control, bool checked);
+    bool checked(Control control) const { return checks_.value(control, false); }
+    void setChecked(Control control, bool checked);
 
-    bool visible(const QString& control) const { return visible_.value(control, true); }
-    void setVisible(const QString& control, bool visible);
+    bool visible(Control control) const { return visible_.value(control, true); }
+    void setVisible(Control control, bool visible);
 
-    bool enabled(const QString& control) const { return enabled_.value(control, true); }
-    void setEnabled(const QString& control, bool enabled);
+    bool enabled(Control control) const { return enabled_.value(control, true); }
+    void setEnabled(Control control, bool enabled);
 
     // A long operation (the series run) is in progress and lets interface
     // events through; commands that would rewrite its tables wait for its end.
@@ -68,24 +69,24 @@ public:
     void clearCancelRequest() { cancelRequested_ = false; }
 
     // The page shown by a tab control, by the page's name.
-    QString currentTab(const QString& tabControl) const { return tabs_.value(tabControl); }
-    void setCurrentTab(const QString& tabControl, const QString& page);
+    QString currentTab(Control tabControl) const { return tabs_.value(tabControl); }
+    void setCurrentTab(Control tabControl, Control page);
 
     // A list box is created once; list() of an unknown name creates an unsorted one.
-    ListControl& addList(const QString& control, bool sorted);
-    ListControl& list(const QString& control);
-    const ListControl& list(const QString& control) const;
-    void listChanged(const QString& control) { notify(control); }
+    ListControl& addList(Control control, bool sorted);
+    ListControl& list(Control control);
+    const ListControl& list(Control control) const;
+    void listChanged(Control control) { notify(control); }
 
     ProgressState& progress() { return progress_; }
-    void progressChanged() { notify(QStringLiteral("SeriesProgress")); }
+    void progressChanged() { notify(ctl::SeriesProgress); }
 
     // Tables are created once, by name, and live as long as the window.
-    StringGrid& addGrid(const QString& name, int columns, int rows, int fixedColumns,
+    StringGrid& addGrid(Control name, int columns, int rows, int fixedColumns,
                         int fixedRows, int defaultColumnWidth, int defaultRowHeight);
-    StringGrid& grid(const QString& name);
-    const StringGrid& grid(const QString& name) const;
-    bool hasGrid(const QString& name) const { return grids_.count(name) != 0; }
+    StringGrid& grid(Control name);
+    const StringGrid& grid(Control name) const;
+    bool hasGrid(Control name) const { return grids_.count(name) != 0; }
     // Every table uses this measurer for its text widths.
     void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
 

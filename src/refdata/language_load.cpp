@@ -2,6 +2,7 @@
 
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -20,7 +21,7 @@ void ApplyTexts(WindowState& window, const IniStore& store, const QString& lang,
     for (const TextEntry& entry : entries) {
         const TextTarget& target = entry.target;
         if (target.kind == TextTarget::Kind::ValueLabel) continue;
-        const QString control = QString::fromUtf8(target.control);
+        const Control control = target.control;
         // A chosen folder is never replaced; only the exact Russian placeholder is.
         if (target.kind == TextTarget::Kind::Placeholder &&
             window.text(control) != QString::fromUtf8(kReplaysFolderPlaceholder))

@@ -4,6 +4,7 @@
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
 #include "refdata/text_catalogue.h"
+#include "model/control_names.h"
 
 #include <QString>
 #include <span>
@@ -11,16 +12,16 @@
 namespace vantrel {
 
 // Hidden holders of the main window that are not catalogue targets.
-inline constexpr char kPathPlayerHolder[] = "Label_PathPlayer";
-inline constexpr char kPathPlayerSearchHolder[] = "Label_PathPlayerSearch";
-inline constexpr char kPathClanHolder[] = "Label_PathClan";
-inline constexpr char kMainWindowCaption[] = "TVantrelForm";
+inline constexpr Control kPathPlayerHolder = ctl::Label_PathPlayer;
+inline constexpr Control kPathPlayerSearchHolder = ctl::Label_PathPlayerSearch;
+inline constexpr Control kPathClanHolder = ctl::Label_PathClan;
+inline constexpr Control kMainWindowCaption = ctl::TVantrelForm;
 // The language selector: its items are the list control of this name, the
 // selected item is the control's text (empty when none is selected).
-inline constexpr char kLanguageSelector[] = "cb_language_selector";
+inline constexpr Control kLanguageSelector = ctl::cb_language_selector;
 // The About box's hidden holders.
-inline constexpr char kAboutLanguageHolder[] = "Label_current_language";
-inline constexpr char kForumThreadHolder[] = "Label_forum_thread";
+inline constexpr Control kAboutLanguageHolder = ctl::Label_current_language;
+inline constexpr Control kForumThreadHolder = ctl::Label_forum_thread;
 
 // Reads every entry's text from section lang (its Russian default when
 // missing) into its target. Value labels are left alone.

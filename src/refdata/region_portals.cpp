@@ -34,9 +34,9 @@ QString BattleRegion(const QString& regionCode, const QString& accountId) {
 PortalBases PortalBasesOf(const QString& region, const IniStore& store, const WindowState& window) {
     const RegionPortal* portal = portalOf(region);
     if (!portal)
-        return {window.text(QString::fromLatin1(kPathPlayerHolder)),
-                window.text(QString::fromLatin1(kPathPlayerSearchHolder)),
-                window.text(QString::fromLatin1(kPathClanHolder))};
+        return {window.text(kPathPlayerHolder),
+                window.text(kPathPlayerSearchHolder),
+                window.text(kPathClanHolder)};
     const QString section = QStringLiteral("options");
     const QString player =
         store.readString(section, QStringLiteral("PathPlayer") + region, QString::fromUtf8(portal->player));
@@ -46,8 +46,8 @@ PortalBases PortalBasesOf(const QString& region, const IniStore& store, const Wi
 }
 
 QString SeriesPlayerSearch(const WindowState& window) {
-    const QString ofBattles = window.text(QString::fromLatin1(kSeriesPlayerSearchHolder));
-    return ofBattles.isEmpty() ? window.text(QString::fromLatin1(kPathPlayerSearchHolder)) : ofBattles;
+    const QString ofBattles = window.text(kSeriesPlayerSearchHolder);
+    return ofBattles.isEmpty() ? window.text(kPathPlayerSearchHolder) : ofBattles;
 }
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -39,7 +40,7 @@ PortalBases PortalBasesOf(const QString& region, const IniStore& store, const Wi
 // The hidden holder of the player-search address of the last series run's
 // battles: that of the region of its first counted battle that names one,
 // empty when none did.
-inline constexpr char kSeriesPlayerSearchHolder[] = "Label_seriesPlayerSearch";
+inline constexpr Control kSeriesPlayerSearchHolder = ctl::Label_seriesPlayerSearch;
 // The player-search address for the series tables and their export: the
 // battles' region's, else the interface language's.
 QString SeriesPlayerSearch(const WindowState& window);

@@ -6,6 +6,7 @@
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
 #include "refdata/text_catalogue.h"
+#include "model/control_names.h"
 
 #include <optional>
 
@@ -15,15 +16,15 @@ namespace {
 
 namespace keys = settings_keys;
 
-constexpr const char* kSettingCheckBoxes[] = {"MultiAdditional", "MultiToBegin", "MultiGroupPlayers",
-                                              "cb_AutoProcessReplays", "cb_remote_export_enable"};
-constexpr char kRemoteExportBox[] = "cb_remote_export_enable";
+constexpr const Control kSettingCheckBoxes[] = {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
+                                              ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable};
+constexpr Control kRemoteExportBox = ctl::cb_remote_export_enable;
 
 QString key(const char* name) { return QString::fromUtf8(name); }
 
-constexpr char kMainTabs[] = "AnalyseType";
+constexpr Control kMainTabs = ctl::AnalyseType;
 // The pages of the main tab control a stored last tab may name.
-constexpr const char* kMainPages[] = {"SingleReplay", "SeriesReplays", "ts_ReplaysList", "Options"};
+constexpr const Control kMainPages[] = {ctl::SingleReplay, ctl::SeriesReplays, ctl::ts_ReplaysList, ctl::Options};
 
 std::optional<int> integer(const IniStore& store, const char* name) {
     bool ok = false;
@@ -35,11 +36,11 @@ std::optional<int> integer(const IniStore& store, const char* name) {
 
 void Settings::setDesignTimeState() {
     WindowState& window = context_.window;
-    for (const char* box : kSettingCheckBoxes) window.setChecked(box, false);
-    window.setText("ed_AllReplaysFolder", QString::fromUtf8(kDesignTimeReplaysFolder));
+    for (const Control box : kSettingCheckBoxes) window.setChecked(box, false);
+    window.setText(ctl::ed_AllReplaysFolder, QString::fromUtf8(kDesignTimeReplaysFolder));
     window.list(kLanguageSelector).setItems({QStringLiteral("ru"), QStringLiteral("en")});
     window.listChanged(kLanguageSelector);
-    window.setEnabled("ed_remote_server_port", false);
+    window.setEnabled(ctl::ed_remote_server_port, false);
     exportAllHtml_ = false;
     remoteExport_ = false;
 }
@@ -47,12 +48,12 @@ void Settings::setDesignTimeState() {
 void Settings::FormCreate() {
     WindowState& window = context_.window;
     setDesignTimeState();
-    window.setVisible("gp_options_remote_export", false);
-    for (const char* control : {kRemoteExportBox, "ed_remote_server_address", "ed_remote_export_author"})
+    window.setVisible(ctl::gp_options_remote_export, false);
+    for (const Control control : {kRemoteExportBox, ctl::ed_remote_server_address, ctl::ed_remote_export_author})
         window.setEnabled(control, false);
     if (clearControls) clearControls();
-    window.setText("ReplayPath", QString());
-    for (const char* list : {"Label_replaysList", "Label_AllReplaysList", "Label_favoriteReplaysList"}) {
+    window.setText(ctl::ReplayPath, QString());
+    for (const Control list : {ctl::Label_replaysList, ctl::Label_AllReplaysList, ctl::Label_favoriteReplaysList}) {
         window.list(list).clear();
         window.listChanged(list);
     }
@@ -71,12 +72,12 @@ void Settings::readSettings() {
     if (!store.fileExists()) return;
     WindowState& window = context_.window;
     const QString section = key(keys::kSection);
-    window.setChecked("MultiAdditional", store.readBool(section, key(keys::kAdditional), false));
-    window.setChecked("MultiToBegin", store.readBool(section, key(keys::kToBegin), false));
-    window.setChecked("MultiGroupPlayers", store.readBool(section, key(keys::kGroup), false));
-    window.setText("ed_AllReplaysFolder", store.readString(section, key(keys::kAllReplaysFolder),
+    window.setChecked(ctl::MultiAdditional, store.readBool(section, key(keys::kAdditional), false));
+    window.setChecked(ctl::MultiToBegin, store.readBool(section, key(keys::kToBegin), false));
+    window.setChecked(ctl::MultiGroupPlayers, store.readBool(section, key(keys::kGroup), false));
+    window.setText(ctl::ed_AllReplaysFolder, store.readString(section, key(keys::kAllReplaysFolder),
                                                            QString::fromUtf8(kReplaysFolderPlaceholder)));
-    window.setChecked("cb_AutoProcessReplays", store.readBool(section, key(keys::kAutoProcessReplays), false));
+    window.setChecked(ctl::cb_AutoProcessReplays, store.readBool(section, key(keys::kAutoProcessReplays), false));
     exportAllHtml_ = store.readBool(section, key(keys::kExportAllHtml), false);
     remoteExport_ = store.readBool(section, key(keys::kRemoteExport), false);
     window.setChecked(kRemoteExportBox, remoteExport_);
@@ -95,8 +96,8 @@ void Settings::readWindowSettings(const IniStore& store) {
         context_.placement.geometry = QRect(*left, *top, *width, *height);
     context_.placement.maximized = store.readBool(section, key(keys::kWindowMaximized), false);
     const QString tab = store.readString(section, key(keys::kLastTab), QString());
-    for (const char* page : kMainPages)
-        if (tab == QLatin1String(page)) context_.window.setCurrentTab(kMainTabs, tab);
+    for (const Control page : kMainPages)
+        if (tab == page.text()) context_.window.setCurrentTab(kMainTabs, page);
 }
 
 bool Settings::writeWindowSettings(IniStore& store) const {
@@ -122,11 +123,11 @@ bool Settings::FormClose() {
     const WindowState& window = context_.window;
     const QString section = key(keys::kSection);
     IniStore::Batch batch(store);
-    bool ok = store.writeBool(section, key(keys::kAdditional), window.checked("MultiAdditional"));
-    ok &= store.writeBool(section, key(keys::kToBegin), window.checked("MultiToBegin"));
-    ok &= store.writeBool(section, key(keys::kGroup), window.checked("MultiGroupPlayers"));
-    ok &= store.writeString(section, key(keys::kAllReplaysFolder), window.text("ed_AllReplaysFolder"));
-    ok &= store.writeBool(section, key(keys::kAutoProcessReplays), window.checked("cb_AutoProcessReplays"));
+    bool ok = store.writeBool(section, key(keys::kAdditional), window.checked(ctl::MultiAdditional));
+    ok &= store.writeBool(section, key(keys::kToBegin), window.checked(ctl::MultiToBegin));
+    ok &= store.writeBool(section, key(keys::kGroup), window.checked(ctl::MultiGroupPlayers));
+    ok &= store.writeString(section, key(keys::kAllReplaysFolder), window.text(ctl::ed_AllReplaysFolder));
+    ok &= store.writeBool(section, key(keys::kAutoProcessReplays), window.checked(ctl::cb_AutoProcessReplays));
     ok &= store.writeBool(section, key(keys::kExportAllHtml), exportAllHtml_);
     ok &= store.writeBool(section, key(keys::kRemoteExport), remoteExport_);
     ok &= store.writeString(section, key(keys::kRemoteServerAddress), QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/window_state.h"
+#include "model/control_names.h"
 
 #include <QString>
 
@@ -8,16 +9,16 @@ namespace vantrel {
 
 // The holders of why a request gave no answer, shown after techs_msg2.
 namespace techs_failure_holders {
-inline constexpr char kUnknownHost[] = "Label_techs_fail_host";
-inline constexpr char kNoConnection[] = "Label_techs_fail_connect";
-inline constexpr char kTimedOut[] = "Label_techs_fail_timeout";
-inline constexpr char kTls[] = "Label_techs_fail_tls";
-inline constexpr char kTooLarge[] = "Label_techs_fail_too_large";
-inline constexpr char kStatus[] = "Label_techs_fail_status";
-inline constexpr char kOther[] = "Label_techs_fail_other";
+inline constexpr Control kUnknownHost = ctl::Label_techs_fail_host;
+inline constexpr Control kNoConnection = ctl::Label_techs_fail_connect;
+inline constexpr Control kTimedOut = ctl::Label_techs_fail_timeout;
+inline constexpr Control kTls = ctl::Label_techs_fail_tls;
+inline constexpr Control kTooLarge = ctl::Label_techs_fail_too_large;
+inline constexpr Control kStatus = ctl::Label_techs_fail_status;
+inline constexpr Control kOther = ctl::Label_techs_fail_other;
 }  // namespace techs_failure_holders
 
-// The update dialog's caption (text of "Tfm_techscollect") and hidden
+// The update dialog's caption (text of ctl::Tfm_techscollect) and hidden
 // holders in language lang, each its Russian default when the file, the
 // section or the key is missing: the catalogue's nine texts of the dialog
 // (TechsLanguageLoad) and the updater's own: techs_no_app_id,

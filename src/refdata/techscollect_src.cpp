@@ -4,6 +4,7 @@
 #include "refdata/ini_store.h"
 #include "refdata/nation_sections.h"
 #include "refdata/techs_texts.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -44,7 +45,7 @@ void TechsCollectModel::FormShow() {
     if (memoChanged_)
         memoChanged_();
     updatedThisShowing_ = false;
-    TechsLanguageLoad(text(QStringLiteral("Label_techs_language")));
+    TechsLanguageLoad(text(ctl::Label_techs_language));
 }
 
 void TechsCollectModel::FormActivate() {
@@ -52,7 +53,7 @@ void TechsCollectModel::FormActivate() {
         return;
     updatedThisShowing_ = true;
     repaint();
-    UpdateTankNames(text(QStringLiteral("Label_techs_language")));
+    UpdateTankNames(text(ctl::Label_techs_language));
 }
 
 void TechsCollectModel::Button1Click() {
@@ -67,13 +68,13 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const bool languageChanged = lang != store.readString(kOptions, kLangTanks, QStringLiteral("ru"));
     const QString applicationId = store.readString(kOptions, QString::fromLatin1(kApplicationIdKey), {}).trimmed();
     if (applicationId.isEmpty()) {
-        setLine(0, text(QStringLiteral("Label_techs_no_app_id")));
+        setLine(0, text(ctl::Label_techs_no_app_id));
         return;
     }
     const QString endpoint =
         store.readString(kOptions, QString::fromLatin1(kEncyclopediaUrlKey), QString::fromLatin1(kDefaultEncyclopediaUrl));
 
-    const QString msg1 = text(QStringLiteral("Label_techs_msg1"));
+    const QString msg1 = text(ctl::Label_techs_msg1);
     setLine(0, msg1);
     const std::optional<HttpResponse> response =
         request(endpoint + QStringLiteral("?application_id=") + applicationId +
@@ -86,7 +87,7 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     setLine(0, msg1 + QStringLiteral("OK"));
     repaint();
 
-    const QString msg2 = text(QStringLiteral("Label_techs_msg2"));
+    const QString msg2 = text(ctl::Label_techs_msg2);
     if (response->status != 200) {
         setLine(1, msg2);
         return;
@@ -94,19 +95,19 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const EncyclopediaAnswer answer = ParseEncyclopediaAnswer(response->body);
     switch (answer.kind) {
     case EncyclopediaAnswer::Kind::NotAnObject:
-        setLine(1, text(QStringLiteral("Label_techs_msg3")));
+        setLine(1, text(ctl::Label_techs_msg3));
         return;
     case EncyclopediaAnswer::Kind::ApiError:
         appendLine(answer.errorMessage ? msg2 + QLatin1Char(' ') + *answer.errorMessage : msg2);
         return;
     case EncyclopediaAnswer::Kind::DataNotObject:
-        setLine(1, text(QStringLiteral("Label_techs_msg4")));
+        setLine(1, text(ctl::Label_techs_msg4));
         return;
     case EncyclopediaAnswer::Kind::Data:
         break;
     }
 
-    const QString processing = text(QStringLiteral("Label_techs_processing"));
+    const QString processing = text(ctl::Label_techs_processing);
     const qsizetype total = qsizetype(answer.entries.size());
     int written = 0;
     bool saved = false;
@@ -131,13 +132,13 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
         saved = batch.commit();
     }
     if (!saved)
-        appendLine(text(QStringLiteral("Label_techs_save_failed")) + QLatin1Char(' ') +
+        appendLine(text(ctl::Label_techs_save_failed) + QLatin1Char(' ') +
                    (store.writeFailure() ? store.writeFailure()->reason : QString()));
     else if (written > 0)
-        appendLine(text(QStringLiteral("Label_techs_msg5")) + QLatin1Char(' ') + QString::number(written) +
-                   QLatin1Char(' ') + text(QStringLiteral("Label_techs_msg6")));
+        appendLine(text(ctl::Label_techs_msg5) + QLatin1Char(' ') + QString::number(written) +
+                   QLatin1Char(' ') + text(ctl::Label_techs_msg6));
     else
-        appendLine(text(QStringLiteral("Label_techs_msg7")));
+        appendLine(text(ctl::Label_techs_msg7));
 }
 
 std::optional<HttpResponse> TechsCollectModel::request(const QString& url) {
@@ -152,7 +153,7 @@ std::optional<HttpResponse> TechsCollectModel::request(const QString& url) {
 
 QString TechsCollectModel::failureLine() const {
     namespace holders = techs_failure_holders;
-    const char* holder = holders::kOther;
+    Control holder = holders::kOther;
     switch (http_.lastFailure()) {
     case HttpFailure::UnknownHost: holder = holders::kUnknownHost; break;
     case HttpFailure::NoConnection: holder = holders::kNoConnection; break;
@@ -163,9 +164,9 @@ QString TechsCollectModel::failureLine() const {
     case HttpFailure::None:
     case HttpFailure::Other: break;
     }
-    QString why = text(QString::fromLatin1(holder));
+    QString why = text(holder);
     if (http_.lastFailure() == HttpFailure::Status) why += QLatin1Char(' ') + QString::number(http_.lastStatus());
-    return text(QStringLiteral("Label_techs_msg2")) + QLatin1Char(' ') + why;
+    return text(ctl::Label_techs_msg2) + QLatin1Char(' ') + why;
 }
 
 void TechsCollectModel::setLine(int index, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "model/window_state.h"
 #include "refdata/http_get.h"
+#include "model/control_names.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,14 +41,14 @@ public:
     using RunAside = std::function<void(const std::function<void()>& work)>;
     void setRunAside(RunAside runAside) { runAside_ = std::move(runAside); }
 
-    // The dialog's texts by control name: the caption ("Tfm_techscollect")
+    // The dialog's texts by control: the caption (ctl::Tfm_techscollect)
     // and the hidden holders (Label_techs_language, Label_techs_msg1 ... msg7,
     // Label_techs_processing, Label_techs_no_app_id, Label_techs_save_failed,
     // Label_techs_fail_*).
     WindowState& window() { return window_; }
-    QString text(const QString& holder) const { return window_.text(holder); }
-    void setText(const QString& holder, const QString& text) { window_.setText(holder, text); }
-    QString caption() const { return window_.text(QStringLiteral("Tfm_techscollect")); }
+    QString text(Control holder) const { return window_.text(holder); }
+    void setText(Control holder, const QString& text) { window_.setText(holder, text); }
+    QString caption() const { return window_.text(ctl::Tfm_techscollect); }
 
     void FormShow();
     // Runs the update on the first activation of a showing only.

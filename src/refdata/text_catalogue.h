@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/control_names.h"
+
 #include <span>
 
 namespace vantrel {
@@ -19,7 +21,7 @@ struct TextTarget {
         ValueLabel,
     };
     Kind kind;
-    const char* control;
+    Control control;
     int column = -1;
     int row = -1;
 };
@@ -35,9 +37,9 @@ struct TextEntry {
 // The main window's look-ups in the order of lookup; a key that feeds several
 // targets has one entry per target.
 std::span<const TextEntry> mainWindowTexts();
-// The About box (its caption is the text of "TAboutBox").
+// The About box (its caption is the text of ctl::TAboutBox).
 std::span<const TextEntry> aboutBoxTexts();
-// The tank-name update dialog (its caption is the text of "Tfm_techscollect").
+// The tank-name update dialog (its caption is the text of ctl::Tfm_techscollect).
 std::span<const TextEntry> techsDialogTexts();
 
 // The placeholder that ed_AllReplaysFolder shows while no folder is chosen.

@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-class Desktop;
+class Notices;
 
 // A JSON text handed from one decoding step to the next, parsed once: a value,
 // or nothing for a text that is not valid JSON ("error", empty, a fragment).
@@ -20,19 +20,6 @@ using JsonText = std::optional<json::Value>;
 using BattleHeader = json::Value;
 using AuthorResults = json::Value;
 using PlayersByName = json::Value;
-
-// The merged record of each start-record vehicle, by vehicle id (each value a
-// one-element array). withoutPlayer marks, in the same order, the vehicles
-// whose player is not among the results' players (bots).
-struct VehicleDetails {
-    json::Value records = json::Value::object();
-    std::vector<bool> withoutPlayer;
-};
-// After KeyVehiclesByName: the merged records themselves, by player name.
-struct VehicleRecordsByName {
-    json::Value records = json::Value::object();
-    std::vector<bool> withoutPlayer;
-};
 
 // One vehicle of the battle, 22 text fields.
 struct VehicleRow {
@@ -68,25 +55,21 @@ inline QString common() { return QStringLiteral("Cant parse common"); }
 }  // namespace decoder_messages
 
 // The routines of the decoding sequence. Those returning an optional show
-// their message through the desktop and return nothing; every routine throws
+// add their message to the notices and return nothing; every routine throws
 // ReplayDecodeFailure when the replay cannot be decoded.
 
 // Appends arenaUniqueID and the common members to header.
-BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop);
+BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Notices& notices);
 // The battle-results text read with the members DecodeBattleResults takes
 // (the whole text checked); nothing when it is no JSON. A caller that tests
 // the text itself hands the reading on instead of parsing twice.
 std::optional<json::Value> ParseBattleResults(const QByteArray& resultsText);
-BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Desktop& desktop);
-std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop);
-std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop);
+BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Notices& notices);
+std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Notices& notices);
+std::optional<PlayersByName> DecodePlayers(const JsonText& players, Notices& notices);
 // The same, moving the members out of texts the caller no longer needs.
-std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Desktop& desktop);
-std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop);
-// Takes its value inputs by value: the decoding moves them in rather than copying.
-std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const TankNames& names, Desktop& desktop);
+std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Notices& notices);
+std::optional<PlayersByName> DecodePlayers(JsonText&& players, Notices& notices);
 // An array of objects merged into one object of string members (sums of
 // integers in 64 bits; ConversionError beyond).
 json::Value MergeResultEntries(json::Value entries);
@@ -94,9 +77,6 @@ json::Value MergeResultEntries(json::Value entries);
 // rvalue lend their texts and names to the result instead of copying them.
 void MergeResultEntriesInto(json::Value&& entries, json::Value& target);
 void MergeResultEntriesInto(const json::Value& entries, json::Value& target);
-VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
-std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
-AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
 // The author's team text and whether it is the winning team.
 AuthorTeam AuthorTeamOf(const QString& team, const QString& winningTeam);
 

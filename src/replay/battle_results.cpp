@@ -1,5 +1,6 @@
-#include "model/desktop.h"
+#include "base/notices.h"
 #include "replay/battle_decoder.h"
+#include "replay/client_version.h"
 #include "replay/replay_decode_failure.h"
 
 namespace vantrel {
@@ -34,15 +35,15 @@ std::optional<json::Value> ParseBattleResults(const QByteArray& resultsText) {
     return json::parseSelected(resultsText, selection);
 }
 
-BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Desktop& desktop) {
-    return DecodeBattleResults(ParseBattleResults(resultsText), header, desktop);
+BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHeader& header, Notices& notices) {
+    return DecodeBattleResults(ParseBattleResults(resultsText), header, notices);
 }
 
-BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Desktop& desktop) {
+BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Notices& notices) {
     BattleResultsTexts texts;
     JsonText common;
     if (results && !results->isObject()) {
-        desktop.showMessage(decoder_messages::json2(), Desktop::Buttons::Ok);
+        notices.add(decoder_messages::json2());
     } else if (results) {
         appendIfValue(header, *results, "arenaUniqueID");
         texts.personal = objectOrError(*results, "personal");
@@ -63,18 +64,18 @@ json::Value pass(json::Value& value) { return std::move(value); }
 json::Value pass(const json::Value& value) { return value; }
 
 template <typename Text>
-std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode, Desktop& desktop) {
+std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode, Notices& notices) {
     auto* author = personal ? &*personal : nullptr;
-    if (versionCode >= 980) {
+    if (PersonalResultsByVehicle(versionCode)) {
         if (!author || !author->isObject()) {
-            desktop.showMessage(decoder_messages::author1(), Desktop::Buttons::Ok);
+            notices.add(decoder_messages::author1());
             return std::nullopt;
         }
         if (author->members().empty()) throw ReplayDecodeFailure(QStringLiteral("personal results without members"));
         author = &author->members().front().value;
     }
     if (!author || !author->isObject()) {
-        desktop.showMessage(decoder_messages::author2(), Desktop::Buttons::Ok);
+        notices.add(decoder_messages::author2());
         return std::nullopt;
     }
     AuthorResults results = pass(*author);
@@ -95,17 +96,17 @@ std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode
 }
 
 template <typename Text>
-std::optional<PlayersByName> decodePlayers(Text& players, Desktop& desktop) {
+std::optional<PlayersByName> decodePlayers(Text& players, Notices& notices) {
     if (!players) throw ReplayDecodeFailure(QStringLiteral("players text is no JSON"));
     if (!players->isObject()) {
-        desktop.showMessage(decoder_messages::players(), Desktop::Buttons::Ok);
+        notices.add(decoder_messages::players());
         return std::nullopt;
     }
     PlayersByName byName = json::Value::object();
     byName.reserve(players->members().size());
     for (auto& player : players->members()) {
         if (!player.value.isObject()) {
-            desktop.showMessage(decoder_messages::currentPlayer(), Desktop::Buttons::Ok);
+            notices.add(decoder_messages::currentPlayer());
             return std::nullopt;
         }
         // The player's object itself (moved when the caller gave it up), its id in front.
@@ -124,17 +125,17 @@ std::optional<PlayersByName> decodePlayers(Text& players, Desktop& desktop) {
 
 }  // namespace
 
-std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Desktop& desktop) {
-    return decodeAuthorResults(personal, versionCode, desktop);
+std::optional<AuthorResults> DecodeAuthorResults(const JsonText& personal, int versionCode, Notices& notices) {
+    return decodeAuthorResults(personal, versionCode, notices);
 }
-std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Desktop& desktop) {
-    return decodeAuthorResults(personal, versionCode, desktop);
+std::optional<AuthorResults> DecodeAuthorResults(JsonText&& personal, int versionCode, Notices& notices) {
+    return decodeAuthorResults(personal, versionCode, notices);
 }
-std::optional<PlayersByName> DecodePlayers(const JsonText& players, Desktop& desktop) {
-    return decodePlayers(players, desktop);
+std::optional<PlayersByName> DecodePlayers(const JsonText& players, Notices& notices) {
+    return decodePlayers(players, notices);
 }
-std::optional<PlayersByName> DecodePlayers(JsonText&& players, Desktop& desktop) {
-    return decodePlayers(players, desktop);
+std::optional<PlayersByName> DecodePlayers(JsonText&& players, Notices& notices) {
+    return decodePlayers(players, notices);
 }
 
 }  // namespace vantrel

@@ -17,4 +17,9 @@ QString ClientVersionText(const json::Value& startRecord);
 // Throws ConversionError when that is no integer.
 int ClientVersionCode(const json::Value& startRecord);
 
+// From this version code on, the battle results' personal member holds the
+// author's results one level down, under their vehicle's key.
+inline constexpr int kPersonalByVehicleVersion = 980;
+inline bool PersonalResultsByVehicle(int versionCode) { return versionCode >= kPersonalByVehicleVersion; }
+
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "replay/replay_blocks.h"
 
-#include "model/desktop.h"
+#include "base/notices.h"
 #include "base/native_files.h"
 #include "json/json_text.h"
 #include "json/json_value.h"
@@ -154,9 +154,9 @@ std::optional<ReplayBlocks> ReadReplayFile(const QString& path) {
     return ReadReplayBlocks(file);
 }
 
-std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop) {
+std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices) {
     std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
-    if (!blocks) desktop.showMessage(replayClosedMessage(), Desktop::Buttons::Ok);
+    if (!blocks) notices.add(replayClosedMessage());
     return blocks;
 }
 

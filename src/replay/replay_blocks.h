@@ -10,7 +10,7 @@ class QIODevice;
 
 namespace vantrel {
 
-class Desktop;
+class Notices;
 
 // The four JSON texts of a replay file, bytes as they are in the file; each
 // may be empty or a fragment.
@@ -25,8 +25,8 @@ inline QString replayClosedMessage() { return QStringLiteral("Файл закр�
 // fails. The file is closed on return.
 std::optional<ReplayBlocks> ReadReplayFile(const QString& path);
 
-// The same, showing replayClosedMessage() when it returns nothing.
-std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Desktop& desktop);
+// The same, adding replayClosedMessage() to notices when it returns nothing.
+std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices);
 
 // Opens the regular file at path read-only for the block reader
 // (OpenRegularFile). The reader needs the file's head only, so the system is

@@ -13,7 +13,8 @@ namespace vantrel {
 
 namespace {
 
-// MergeVehicleDetails, KeyVehiclesByName and BuildVehicleRows in one pass,
+// Merging, keying by name and building the rows in one pass (the tests take
+// the three steps one at a time and compare),
 // with the same results and failures: the rows read first-of-name members
 // straight from each vehicle's sources, so no merged record is built.
 struct KeyedRows {
@@ -91,25 +92,25 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks) {
     return start;
 }
 
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop) {
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Notices& notices) {
     std::optional<json::Value> results = ParseBattleResults(ReplaceInfinityLiterals(blocks[BattleResultsSlot]));
-    return FinishDecoding(std::move(start), std::move(results), blocks, names, desktop);
+    return FinishDecoding(std::move(start), std::move(results), blocks, names, notices);
 }
 
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
-                             const TankNames& names, Desktop& desktop) {
+                             const TankNames& names, Notices& notices) {
     DecodedBattle battle;
     battle.header = std::move(start.header);
     battle.authorName = start.authorName;
     battle.versionCode = start.versionCode;
 
-    BattleResultsTexts texts = DecodeBattleResults(std::move(results), battle.header, desktop);
+    BattleResultsTexts texts = DecodeBattleResults(std::move(results), battle.header, notices);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
-    battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, desktop);
-    const auto players = DecodePlayers(std::move(texts.players), desktop);
+    battle.author = DecodeAuthorResults(std::move(texts.personal), start.versionCode, notices);
+    const auto players = DecodePlayers(std::move(texts.players), notices);
     if (!players) throw ReplayDecodeFailure(QStringLiteral("the players could not be decoded"));
     JsonText frags = parseFrags(blocks[FragsSlot]);
-    if (!VehicleSourcesUsable(texts.vehicles, frags, desktop))
+    if (!VehicleSourcesUsable(texts.vehicles, frags, notices))
         throw ReplayDecodeFailure(QStringLiteral("the vehicle details could not be decoded"));
     const std::size_t startCount = start.startVehicles.members().size();
     AppendOtherTeamVehicles(start.startVehicles, blocks[AfterResultsSlot], *texts.vehicles);
@@ -119,8 +120,8 @@ DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> resul
     return battle;
 }
 
-DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop) {
-    return FinishDecoding(StartDecoding(blocks), blocks, names, desktop);
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Notices& notices) {
+    return FinishDecoding(StartDecoding(blocks), blocks, names, notices);
 }
 
 }  // namespace vantrel

@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-class Desktop;
+class Notices;
 
 // Steps 1 to 4 of the decoding: what the callers check before going on.
 struct ReplayStart {
@@ -35,17 +35,17 @@ struct DecodedBattle {
 // and ConversionError (the version is no integer).
 ReplayStart StartDecoding(const ReplayBlocks& blocks);
 
-// Steps 5–11 with the tank names of names. Shows the decoder's messages;
+// Steps 5–11 with the tank names of names. Adds the decoder's messages to notices;
 // throws ReplayDecodeFailure when the replay cannot be decoded (a missing
 // players or details result included) and ConversionError for a sum beyond
 // 64 bits.
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop);
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Notices& notices);
 // The same with the battle results already read by ParseBattleResults from
 // the cleaned results text.
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
-                             const TankNames& names, Desktop& desktop);
+                             const TankNames& names, Notices& notices);
 
 // Both stages at once, for callers without a version check.
-DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Desktop& desktop);
+DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Notices& notices);
 
 }  // namespace vantrel

@@ -1,10 +1,8 @@
-#include "model/desktop.h"
+#include "base/notices.h"
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_sources.h"
-
-#include <type_traits>
 
 namespace vantrel {
 
@@ -22,10 +20,10 @@ std::optional<std::string> playerKey(const json::Value& start) {
 
 }  // namespace
 
-bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Desktop& desktop) {
+bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Notices& notices) {
     if (!resultVehicles || !frags) throw ReplayDecodeFailure(QStringLiteral("vehicles or frags text is no JSON"));
     if (!resultVehicles->isObject() || !frags->isObject()) {
-        desktop.showMessage(decoder_messages::details(), Desktop::Buttons::Ok);
+        notices.add(decoder_messages::details());
         return false;
     }
     return true;
@@ -63,33 +61,6 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     if (!s.frags && !otherTeamList)
         throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
     return s;
-}
-
-std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const TankNames& names, Desktop& desktop) {
-    if (!VehicleSourcesUsable(resultVehicles, frags, desktop)) return std::nullopt;
-    VehicleDetails details;
-    details.records.reserve(startVehicles.members().size());
-    details.withoutPlayer.reserve(startVehicles.members().size());
-    for (json::Member& vehicle : startVehicles.members()) {
-        const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, names);
-        json::Value record = json::Value::object();
-        VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
-            if constexpr (std::is_same_v<decltype(value), std::string_view>)
-                record.append(name, std::string(value));
-            else if constexpr (std::is_same_v<decltype(value), MergedValue>)
-                record.append(name, std::string(MergedValueText(name, *value.value).text));
-            else
-                record.append(std::string(name), json::Value(*value));
-            return true;
-        });
-        json::Value entry = json::Value::array();
-        entry.push(std::move(record));
-        details.records.append(vehicle.name, std::move(entry));
-        details.withoutPlayer.push_back(!sources.hasPlayer);
-    }
-    return details;
 }
 
 }  // namespace vantrel

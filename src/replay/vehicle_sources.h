@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-class Desktop;
+class Notices;
 class TankNames;
 
 // What one vehicle's merged record is made of, in lookup order: its id
@@ -32,10 +32,10 @@ struct VehicleSources {
     json::Value* frags = nullptr;
 };
 
-// The checks MergeVehicleDetails makes before its first vehicle: throws
-// ReplayDecodeFailure for a text that is no JSON, and shows its message and
+// The checks the decoding makes before its first vehicle: throws
+// ReplayDecodeFailure for a text that is no JSON, and adds its message and
 // returns false when either is JSON but no object.
-bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Desktop& desktop);
+bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Notices& notices);
 
 // Collects the sources of one start-record vehicle; a results array is merged
 // (and consumed) here. Throws ConversionError from the merges and

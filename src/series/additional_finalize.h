@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "model/control_names.h"
 
 namespace vantrel {
 
 class WindowState;
 
 // Rewrites the text of the label `label` in the window by RegroupPairText.
-void RegroupPairLabel(WindowState& window, const QString& label, int kind);
+void RegroupPairLabel(WindowState& window, Control label, int kind);
 
 // Turns the replay author's raw counters on the page "Дополнительно" into the
 // texts shown: wins/battles with the win rate, accuracy, the per-hit averages,

@@ -9,7 +9,7 @@ QString MapTitle(const WindowState& window, const QString& mapDisplayName, const
     using namespace series_holders;
     struct Mode {
         const char* id;
-        const QString& holder;
+        Control holder;
         bool separated;
     };
     // assault2 shows the nations word; ctf's word stands alone (empty by default).

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -10,17 +11,17 @@ class WindowState;
 // Controls of the charts page: its tab, the sort choice's caption, the save
 // button, and the hidden holders of the chart's own words.
 namespace chart_controls {
-inline const QString kPage = QStringLiteral("MultiCharts");
-inline const QString kSortCaption = QStringLiteral("Label_chart_sort_by");
-inline const QString kSaveButton = QStringLiteral("bt_SaveChart");
-inline const QString kPlayers = QStringLiteral("Label_chart_players");
-inline const QString kBattles = QStringLiteral("Label_chart_battles");
-inline const QString kExperience = QStringLiteral("Label_chart_exp");
-inline const QString kDamage = QStringLiteral("Label_chart_dmg");
-inline const QString kKills = QStringLiteral("Label_chart_frags");
-inline const QString kEmpty = QStringLiteral("Label_chart_empty");
+inline constexpr Control kPage = ctl::MultiCharts;
+inline constexpr Control kSortCaption = ctl::Label_chart_sort_by;
+inline constexpr Control kSaveButton = ctl::bt_SaveChart;
+inline constexpr Control kPlayers = ctl::Label_chart_players;
+inline constexpr Control kBattles = ctl::Label_chart_battles;
+inline constexpr Control kExperience = ctl::Label_chart_exp;
+inline constexpr Control kDamage = ctl::Label_chart_dmg;
+inline constexpr Control kKills = ctl::Label_chart_frags;
+inline constexpr Control kEmpty = ctl::Label_chart_empty;
 // The holders, for the window to keep them hidden.
-inline const std::array<QString, 6> kHolders = {kPlayers, kBattles, kExperience, kDamage, kKills, kEmpty};
+inline const std::array<Control, 6> kHolders = {kPlayers, kBattles, kExperience, kDamage, kKills, kEmpty};
 }  // namespace chart_controls
 
 // The chart's words in the current language.

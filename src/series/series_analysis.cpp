@@ -2,7 +2,7 @@
 
 #include "base/conversion_error.h"
 #include "base/native_files.h"
-#include "model/desktop.h"
+#include "model/show_notices.h"
 #include "model/window_state.h"
 #include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
@@ -22,17 +22,17 @@ namespace {
 
 // Why a replay cannot be used: the holder of the word shown and of its subfolder.
 struct Unusable {
-    const QString& holder;
+    Control holder;
 };
 
 // A battle that adds nothing: row 2 of its column in all five tables shows the holder's word.
-QString showBattleWord(SeriesRun& run, int battleIndex, const QString& holder) {
+QString showBattleWord(SeriesRun& run, int battleIndex, Control holder) {
     const QString word = run.window.text(holder);
     for (StringGrid* grid : run.grids) grid->setCell(battleIndex + 2, 2, word);
     return word;
 }
 
-void failBattle(SeriesRun& run, const QString& path, int battleIndex, const QString& holder) {
+void failBattle(SeriesRun& run, const QString& path, int battleIndex, Control holder) {
     const QString subfolder = QStringLiteral("_") + showBattleWord(run, battleIndex, holder);
     // Nothing to set aside: the file is gone, or it is no replay file (a FIFO, a device).
     if (!IsRegularFile(path)) return;
@@ -64,7 +64,10 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         if (!results || !results->isObject()) throw Unusable{kError};
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
-        DecodedBattle battle = FinishDecoding(std::move(start), std::move(results), *blocks, run.names, run.desktop);
+        Notices notices;
+        DecodedBattle battle = ShowingNotices(run.desktop, notices, [&](Notices& n) {
+            return FinishDecoding(std::move(start), std::move(results), *blocks, run.names, n);
+        });
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
         return battle;
     } catch (const ReplayDecodeFailure&) {
@@ -105,11 +108,11 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
         }
         run.countedBattles.insert(battleId);
     }
-    if (window.text(QString::fromLatin1(kSeriesPlayerSearchHolder)).isEmpty()) {
+    if (window.text(kSeriesPlayerSearchHolder).isEmpty()) {
         // The author's own account tells the region when the battle names none.
         const QString region = BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
         if (!region.isEmpty())
-            window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder),
+            window.setText(kSeriesPlayerSearchHolder,
                            PortalBasesOf(region, run.names.store(), window).playerSearch);
     }
 

@@ -7,6 +7,7 @@
 #include "series/series_texts.h"
 #include "tables/cell_encoding.h"
 #include "tables/number_format.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -19,7 +20,7 @@ ChartValue chartValue(const QString& text) { return {TryReadDecimal(text).value_
 
 std::optional<BattleOutcome> outcomeOf(const WindowState& window, const QString& title) {
     using namespace series_holders;
-    const std::pair<const QString&, BattleOutcome> outcomes[] = {
+    const std::pair<Control, BattleOutcome> outcomes[] = {
         {kWin, BattleOutcome::Win}, {kDraw, BattleOutcome::Draw}, {kDefeat, BattleOutcome::Defeat}};
     for (const auto& [holder, outcome] : outcomes) {
         const QString word = window.text(holder);
@@ -45,7 +46,7 @@ std::vector<PlayerBars> players(const WindowState& window, ChartFigure sortBy) {
 }
 
 std::vector<BattleBar> battles(const WindowState& window) {
-    const StringGrid& exp = window.grid(QStringLiteral("SeriesGridExp"));
+    const StringGrid& exp = window.grid(ctl::SeriesGridExp);
     if (exp.rowCount() < 3) return {};
     // Every battle's experience in one pass over the filled cells: a long
     // series fills few cells of its players x battles table.

@@ -3,6 +3,7 @@
 #include "series/series_texts.h"
 #include "series/sort_by_name.h"
 #include "tables/grid_sort.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -13,7 +14,7 @@ void SeriesPage::SeriesGridFixedCellClick(StringGrid& sender, int column, int ro
     const bool summaryColumn = !title.isEmpty() && (title == window.text(series_holders::kTotal) ||
                                                     title == window.text(series_holders::kAverage));
     if (!summaryColumn && !window.checked(series_controls::kGroupPlayers)) return;
-    if (sender.name() == QLatin1String("SeriesGridSupport"))
+    if (sender.name() == ctl::SeriesGridSupport)
         SortByPairSum(sender, column);
     else
         SortByNumber(sender, column);

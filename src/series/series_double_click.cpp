@@ -51,8 +51,7 @@ void SeriesPage::SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCel
         battleOfColumn(sender, column, window.checked(series_controls::kToBegin));
     const QStringList& replays = window.list(series_controls::kReplayList).items();
     if (!battle || *battle >= replays.size()) return;
-    window.setText(series_controls::kReplayPath, replays[*battle]);
-    if (handlers_) handlers_->run(QStringLiteral("SingleReplayAnalyseClick"));
+    context_.pages().OpenAsSingleBattle(replays[*battle]);
     window.setCurrentTab(series_controls::kPageControl, series_controls::kSinglePage);
 }
 

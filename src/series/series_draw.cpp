@@ -14,7 +14,7 @@ namespace {
 // word matches nothing.
 std::optional<Rgb> outcomeBackground(const WindowState& window, const QString& text) {
     using namespace series_holders;
-    auto has = [&](const QString& holder) {
+    auto has = [&](Control holder) {
         const QString word = window.text(holder);
         return !word.isEmpty() && text.contains(word);
     };

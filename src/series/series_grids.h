@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -12,9 +13,9 @@ class WindowState;
 // The five per-player series tables, which share their rows during a run.
 enum SeriesTable { ExpTable, FragsTable, DamageTable, SupportTable, ShotsTable, SeriesTableCount };
 
-inline const std::array<QString, SeriesTableCount> kSeriesGridNames = {
-    QStringLiteral("SeriesGridExp"), QStringLiteral("SeriesGridFrags"), QStringLiteral("SeriesGridDamage"),
-    QStringLiteral("SeriesGridSupport"), QStringLiteral("SeriesGridShots")};
+inline const std::array<Control, SeriesTableCount> kSeriesGridNames = {
+    ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+    ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 // The five tables of a window, in SeriesTable order.
 struct SeriesGrids {

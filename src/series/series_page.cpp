@@ -3,33 +3,32 @@
 namespace vantrel {
 
 void SeriesPage::registerHandlers(Handlers& handlers) {
-    handlers_ = &handlers;
-    handlers.set(QStringLiteral("SeriesAnalysisButtonClick"), [this] { SeriesAnalysisButtonClick(); });
+    handlers.set(on::SeriesAnalysisButtonClick, [this] { SeriesAnalysisButtonClick(); });
     handlers.setCellClick(
-        QStringLiteral("SeriesGridFixedCellClick"),
+        on::SeriesGridFixedCellClick,
         [this](StringGrid& grid, int column, int row) { SeriesGridFixedCellClick(grid, column, row); });
-    handlers.setCellClick(QStringLiteral("SeriesGridSummaryFixedCellClick"),
+    handlers.setCellClick(on::SeriesGridSummaryFixedCellClick,
                           [this](StringGrid& grid, int column, int row) {
                               SeriesGridSummaryFixedCellClick(grid, column, row);
                           });
-    handlers.setDrawCell(QStringLiteral("SeriesGridExpDrawCell"),
+    handlers.setDrawCell(on::SeriesGridExpDrawCell,
                          [this](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
                              SeriesGridExpDrawCell(grid, column, row, rect, canvas);
                          });
-    handlers.setDrawCell(QStringLiteral("SeriesGridShotsDrawCell"),
+    handlers.setDrawCell(on::SeriesGridShotsDrawCell,
                          [this](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
                              SeriesGridShotsDrawCell(grid, column, row, rect, canvas);
                          });
-    handlers.setWheel(QStringLiteral("SeriesGridsMouseWheelDown"),
+    handlers.setWheel(on::SeriesGridsMouseWheelDown,
                       [this](StringGrid& grid, KeyModifiers modifiers) {
                           return SeriesGridsMouseWheelDown(grid, modifiers);
                       });
-    handlers.setWheel(QStringLiteral("SeriesGridsMouseWheelUp"),
+    handlers.setWheel(on::SeriesGridsMouseWheelUp,
                       [this](StringGrid& grid, KeyModifiers modifiers) {
                           return SeriesGridsMouseWheelUp(grid, modifiers);
                       });
     handlers.setDoubleClick(
-        QStringLiteral("SeriesGridExpDblClick"),
+        on::SeriesGridExpDblClick,
         [this](StringGrid& grid, std::optional<GridCell> cell) { SeriesGridExpDblClick(grid, cell); });
 }
 

@@ -41,7 +41,6 @@ private:
                   bool shots) const;
 
     AppContext& context_;
-    const Handlers* handlers_ = nullptr;
     bool running_ = false;
 };
 

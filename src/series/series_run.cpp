@@ -16,6 +16,7 @@
 #include "series/summary_grid.h"
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -23,7 +24,7 @@ namespace {
 
 using namespace series_controls;
 
-const QString kProgress = QStringLiteral("SeriesProgress");
+constexpr Control kProgress = ctl::SeriesProgress;
 
 // Holds the run's lock and gives the window back its button and hides the
 // progress, however the run ends.
@@ -108,7 +109,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const int count = int(replays.size());
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
-    window.setText(QString::fromLatin1(kSeriesPlayerSearchHolder), QString());
+    window.setText(kSeriesPlayerSearchHolder, QString());
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;

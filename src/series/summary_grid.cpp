@@ -15,7 +15,7 @@ void FillSummaryGrid(WindowState& window) {
     summary.setRowCount(std::max(exp.rowCount() - 2, 1));
     summary.setColumnCount(9);
 
-    const QString* titles[] = {&kName,       &kTotalExp,     &kTotalFrags,    &kTotalDamage,   &kTotalSupport,
+    const Control* titles[] = {&kName,       &kTotalExp,     &kTotalFrags,    &kTotalDamage,   &kTotalSupport,
                                &kAverageExp, &kAverageFrags, &kAverageDamage, &kAverageSupport};
     for (int column = 0; column < 9; ++column) summary.setCell(column, 0, window.text(*titles[column]));
 

@@ -3,22 +3,25 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/control_names.h"
 #include "replay/battle_decoder.h"
+
+#include <optional>
 
 namespace vantrel {
 
-// The holder of the mode word of a gameplayID; empty for a mode without one.
-QString ModeHolder(const QString& gameplayId);
+// The holder of the mode word of a gameplayID; nothing for a mode without one.
+std::optional<Control> ModeHolder(const QString& gameplayId);
 
 // The holder of the battle-type word: chosen by the header's bonusType when
 // it has one (the kind of battle in real results), else by its arenaTypeID.
-QString BattleTypeHolder(const BattleHeader& header);
+Control BattleTypeHolder(const BattleHeader& header);
 // The holder of the word of a bonusType, and of an arenaTypeID.
-QString BonusTypeHolder(std::int64_t bonusType);
-QString ArenaTypeHolder(std::int64_t arenaTypeId);
+Control BonusTypeHolder(std::int64_t bonusType);
+Control ArenaTypeHolder(std::int64_t arenaTypeId);
 
 // The holder of the result word: the win rule overrides the draw rule, which
 // overrides the defeat rule; empty when none applies.
-QString ResultHolder(const QString& authorWon, const QString& winningTeam);
+std::optional<Control> ResultHolder(const QString& authorWon, const QString& winningTeam);
 
 }  // namespace vantrel

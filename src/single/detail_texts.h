@@ -2,14 +2,15 @@
 
 #include <QString>
 #include <cstdint>
+#include "model/control_names.h"
 
 namespace vantrel {
 
 // The forms of the author's figures on the page "Подробно".
 
 // Holders of the words those forms carry in the current language (units: model/unit_words.h).
-inline constexpr char kYesHolder[] = "Label_common_yes";
-inline constexpr char kNoHolder[] = "Label_common_no";
+inline constexpr Control kYesHolder = ctl::Label_common_yes;
+inline constexpr Control kNoHolder = ctl::Label_common_no;
 
 // Metres as kilometres in the general format with the user's separator, a
 // blank and the unit: 2,345 км.

@@ -3,17 +3,18 @@
 #include <QString>
 
 #include "single/single_analysis_error.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
 class WindowState;
 
 // Holders of the words of the analysis' own failure messages.
-inline constexpr char kUndecodableHolder[] = "Label_common_single_undecodable";
-inline constexpr char kMissingMemberHolder[] = "Label_common_single_missing";
-inline constexpr char kNotANumberHolder[] = "Label_common_single_not_number";
+inline constexpr Control kUndecodableHolder = ctl::Label_common_single_undecodable;
+inline constexpr Control kMissingMemberHolder = ctl::Label_common_single_missing;
+inline constexpr Control kNotANumberHolder = ctl::Label_common_single_not_number;
 // The refusal of a replay of a client older than the analysis reads.
-inline constexpr char kOldVersionHolder[] = "Label_common_single_old_version";
+inline constexpr Control kOldVersionHolder = ctl::Label_common_single_old_version;
 
 // The message for error in the current language: what was wrong on the first
 // line, the replay's path on the second.

@@ -11,15 +11,15 @@
 namespace vantrel {
 
 void RegisterSingleHandlers(AppContext& context, Handlers& handlers) {
-    handlers.set(QStringLiteral("SingleReplayAnalyseClick"),
+    handlers.set(on::SingleReplayAnalyseClick,
                  [&context] { SingleReplayAnalyseClick(context); });
-    handlers.set(QStringLiteral("OpenReplayClick"), [&context] { OpenReplayClick(context); });
-    handlers.set(QStringLiteral("ViewReplayClick"), [&context] { ViewReplayClick(context); });
-    handlers.setDrawCell(QStringLiteral("SingleGridsDrawCell"),
+    handlers.set(on::OpenReplayClick, [&context] { OpenReplayClick(context); });
+    handlers.set(on::ViewReplayClick, [&context] { ViewReplayClick(context); });
+    handlers.setDrawCell(on::SingleGridsDrawCell,
                          [](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
                              SingleGridsDrawCell(grid, column, row, rect, canvas);
                          });
-    handlers.setCellClick(QStringLiteral("SingleGridsFixedCellClick"),
+    handlers.setCellClick(on::SingleGridsFixedCellClick,
                           [&context](StringGrid&, int column, int) {
                               try {
                                   SingleGridsFixedCellClick(context.window, column);
@@ -28,10 +28,10 @@ void RegisterSingleHandlers(AppContext& context, Handlers& handlers) {
                               }
                           });
     handlers.setDoubleClick(
-        QStringLiteral("AlliesGridDblClick"),
+        on::AlliesGridDblClick,
         [&context](StringGrid&, std::optional<GridCell> cell) { AlliesGridDblClick(context, cell); });
     handlers.setDoubleClick(
-        QStringLiteral("EnemiesGridDblClick"),
+        on::EnemiesGridDblClick,
         [&context](StringGrid&, std::optional<GridCell> cell) { EnemiesGridDblClick(context, cell); });
 }
 

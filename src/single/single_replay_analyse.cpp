@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "model/app_context.h"
+#include "model/show_notices.h"
 #include "base/conversion_error.h"
 #include "base/native_files.h"
 #include "model/elapsed_text.h"
@@ -13,7 +14,6 @@
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
 #include "single/killer_name.h"
-#include "single/message_counting_desktop.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
 #include "single/team_grid_links.h"
@@ -21,6 +21,8 @@
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
+#include "tables/number_format.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -40,14 +42,14 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
         return StartDecoding(blocks);
     } catch (const ConversionError& error) {
         const auto record = startRecord();
-        if (record) window.setText("Label_replayVersionXml", versionXmlOf(*record));
+        if (record) window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
         const QString member = QStringLiteral("clientVersionFromExe");
         // Replays older than 0.8.6 carry no version at all.
         if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::missing(member);
         throw SingleAnalysisError::notANumber(member, error.text());
     } catch (const ReplayDecodeFailure&) {
         if (const auto record = startRecord())
-            window.setText("Label_replayVersionXml", versionXmlOf(*record));
+            window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
         throw;
     }
 }
@@ -57,44 +59,45 @@ bool versionSupported(int code) { return code >= 900 || code == 811; }
 void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     const BattleHeader& header = battle.header;
     const QString map = RequiredBareText(header, "mapDisplayName");
-    const QString modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
-    if (!modeHolder.isEmpty())
-        window.setText("Label_map", map + QStringLiteral(", ") + window.text(modeHolder));
-    window.setText("Label_time", RequiredBareText(header, "dateTime"));
+    const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
+    if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
+    window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
     window.setText(kBattleRegionHolder, json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
-    window.setText("Label_battleType", window.text(BattleTypeHolder(header)));
+    window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
-    const QString result = ResultHolder(battle.team.won, winningTeam);
-    if (!result.isEmpty()) window.setText("Label_isWinner", window.text(result));
+    const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
+    if (result) window.setText(ctl::Label_isWinner, window.text(*result));
 }
 
 // Steps 5 to 18 on an existing replay file; false when a step ended the
-// analysis after its message, and throws what stops it without one.
-bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNames& names,
+// analysis after its message, and throws what stops it without one. The
+// reader's and decoder's notices are shown as they come and kept in notices.
+bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const TankNames& names,
              const QString& path) {
-    ClearGridData(window.grid(QStringLiteral("AlliesGrid")));
-    ClearGridData(window.grid(QStringLiteral("EnemiesGrid")));
+    ClearGridData(window.grid(ctl::AlliesGrid));
+    ClearGridData(window.grid(ctl::EnemiesGrid));
     ZeroLables(window);
     window.setText(kBattleRegionHolder, QString());
 
-    const auto blocks = ReadReplayBlocks(path, desktop);
+    const auto blocks = ShowingNotices(desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
     ReplayStart start = startDecoding(window, *blocks);
-    window.setText("Label_replayVersionXml", versionXmlOf(start.header));
+    window.setText(ctl::Label_replayVersionXml, versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
-        desktop.showMessage(window.text(QString::fromLatin1(kOldVersionHolder)), Desktop::Buttons::Ok);
+        desktop.showMessage(window.text(kOldVersionHolder), Desktop::Buttons::Ok);
         return false;
     }
-    DecodedBattle battle = FinishDecoding(std::move(start), *blocks, names, desktop);
+    DecodedBattle battle = ShowingNotices(
+        desktop, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
 
     fillBattleLabels(window, battle);
     FillTeamTables(window, battle.rows, battle.team.team);
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!battle.author) return false;
     FillDetailLabels(window, battle.header, *battle.author);
-    window.setText("Label_killerID", KillerName(*battle.author, battle.rows));
-    SortByNumber(window.grid(QStringLiteral("EnemiesGrid")), kExperienceColumn);
-    SortByNumber(window.grid(QStringLiteral("AlliesGrid")), kExperienceColumn);
+    window.setText(ctl::Label_killerID, KillerName(*battle.author, battle.rows));
+    SortByNumber(window.grid(ctl::EnemiesGrid), kExperienceColumn);
+    SortByNumber(window.grid(ctl::AlliesGrid), kExperienceColumn);
     return true;
 }
 
@@ -103,23 +106,23 @@ bool analyse(WindowState& window, MessageCountingDesktop& desktop, const TankNam
 void SingleReplayAnalyseClick(AppContext& context) {
     const auto started = std::chrono::steady_clock::now();
     WindowState& window = context.window;
-    window.setCurrentTab("AnalyseType", "SingleReplay");
+    window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
     // Read once here and released on every way out of this function.
     const IniStore store(context.tanksIniPath());
 
-    if (!IsRegularFile(window.text("ReplayPath"))) {
+    if (!IsRegularFile(window.text(ctl::ReplayPath))) {
         const auto picked = context.desktop.chooseReplayFile();
         if (!picked) {
             context.desktop.tone(400, 200);
             return;
         }
-        window.setText("ReplayPath", *picked);
+        window.setText(ctl::ReplayPath, *picked);
     }
-    const QString path = window.text("ReplayPath");
+    const QString path = window.text(ctl::ReplayPath);
 
-    MessageCountingDesktop desktop(context.desktop);
+    Notices notices;
     try {
-        if (!analyse(window, desktop, TankNamesFor(context, store), path)) return;
+        if (!analyse(window, context.desktop, notices, TankNamesFor(context, store), path)) return;
     } catch (const SingleAnalysisError& error) {
         context.desktop.showMessage(SingleFailureMessage(window, path, error), Desktop::Buttons::Ok);
         return;
@@ -130,13 +133,18 @@ void SingleReplayAnalyseClick(AppContext& context) {
         return;
     } catch (const ReplayDecodeFailure&) {
         // The decoder's own message, when it showed one, already says why.
-        if (desktop.messageCount() == 0)
+        if (notices.empty())
             context.desktop.showMessage(
                 SingleFailureMessage(window, path, SingleAnalysisError::undecodable()), Desktop::Buttons::Ok);
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText("StatusBar", ElapsedTimeText(window, elapsed.count()));
+    window.setText(ctl::StatusBar, ElapsedTimeText(window, elapsed.count()));
+}
+
+void OpenAsSingleBattle(AppContext& context, const QString& path) {
+    context.window.setText(ctl::ReplayPath, path);
+    SingleReplayAnalyseClick(context);
 }
 
 }  // namespace vantrel

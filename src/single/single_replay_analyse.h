@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vantrel {
 
 struct AppContext;
@@ -10,5 +12,9 @@ struct AppContext;
 // message (the reader's, the decoder's or one of its own) and leaves what the
 // steps before it wrote; a cancelled dialog only beeps.
 void SingleReplayAnalyseClick(AppContext& context);
+
+// The replay at path into ReplayPath, then SingleReplayAnalyseClick: how the
+// other pages and dropped files open a battle.
+void OpenAsSingleBattle(AppContext& context, const QString& path);
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "refdata/ini_store.h"
 #include "refdata/region_portals.h"
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -23,7 +24,7 @@ void openWithId(AppContext& context, const QString& base, const QString& id) {
 
 PortalBases portalsOfRow(const AppContext& context, const StringGrid& grid, int row) {
     const QString region =
-        BattleRegion(context.window.text(QString::fromLatin1(kBattleRegionHolder)), grid.cell(kAccountIdColumn, row));
+        BattleRegion(context.window.text(kBattleRegionHolder), grid.cell(kAccountIdColumn, row));
     return PortalBasesOf(region, IniStore(context.tanksIniPath()), context.window);
 }
 
@@ -38,11 +39,11 @@ void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional
 }
 
 void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell) {
-    TeamGridDblClick(context, context.window.grid(QStringLiteral("AlliesGrid")), cell);
+    TeamGridDblClick(context, context.window.grid(ctl::AlliesGrid), cell);
 }
 
 void EnemiesGridDblClick(AppContext& context, std::optional<GridCell> cell) {
-    TeamGridDblClick(context, context.window.grid(QStringLiteral("EnemiesGrid")), cell);
+    TeamGridDblClick(context, context.window.grid(ctl::EnemiesGrid), cell);
 }
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -15,7 +16,7 @@ class StringGrid;
 // pages are those of the battle's region (its regionCode, else the row's
 // account id), else of the interface language.
 // The hidden holder of the shown battle's regionCode.
-inline constexpr char kBattleRegionHolder[] = "Label_regionCode";
+inline constexpr Control kBattleRegionHolder = ctl::Label_regionCode;
 
 void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell);
 void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell);

@@ -3,6 +3,7 @@
 #include "model/window_state.h"
 #include "tables/grid_operations.h"
 #include "tables/utilites.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 
@@ -48,8 +49,8 @@ void FillTeamTables(WindowState& window, std::vector<VehicleRow>& rows, const QS
         else if (!team.isEmpty())
             ++enemies;
     }
-    StringGrid& alliesGrid = window.grid(QStringLiteral("AlliesGrid"));
-    StringGrid& enemiesGrid = window.grid(QStringLiteral("EnemiesGrid"));
+    StringGrid& alliesGrid = window.grid(ctl::AlliesGrid);
+    StringGrid& enemiesGrid = window.grid(ctl::EnemiesGrid);
     StringGrid::Batch alliesBatch(alliesGrid);
     StringGrid::Batch enemiesBatch(enemiesGrid);
     const int dataRows = MaxOf(allies, enemies);

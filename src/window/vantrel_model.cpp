@@ -7,6 +7,8 @@
 #include "refdata/language_load.h"
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
+#include "single/single_replay_analyse.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,7 @@ namespace vantrel {
 
 VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString programDir)
     : context_{window, desktop, std::move(programDir)}, settings_(context_), catalogue_(context_, handlers_) {
+    context_.pageCalls = this;
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
     settings_.clearControls = [this] { ClearControls(context_.window); };
@@ -22,23 +25,20 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
 }
 
 void VantrelModel::registerHandlers() {
-    handlers_.set("FormCreate", [this] { settings_.FormCreate(); });
-    handlers_.set("FormClose", [this] {
+    handlers_.set(on::FormCreate, [this] { settings_.FormCreate(); });
+    handlers_.set(on::FormClose, [this] {
         if (settings_.FormClose()) return;
         const std::optional<FileFailure>& failure = settings_.closeFailure();
         context_.desktop.showMessage(QStringLiteral("The settings could not be written to %1. %2")
                                          .arg(context_.tanksIniPath(), failure ? failure->reason : QString())
                                          .trimmed());
     });
-    handlers_.set("cb_language_selectorChange",
-                  [this] { ChangeLanguage(context_.window.text(QStringLiteral("cb_language_selector"))); });
-    handlers_.set("bt_UpdateTankNamesClick", [this] {
-        if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
-    });
-    // The About box asks for its texts when it is shown.
-    handlers_.set("AboutLanguageLoad", [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); });
-    handlers_.set("HTMLExportClick", [this] { HTMLExportClick(context_); });
-    handlers_.set("XlsExportClick", [this] { XlsExportClick(context_); });
+    handlers_.set(on::cb_language_selectorChange,
+                  [this] { ChangeLanguage(context_.window.text(ctl::cb_language_selector)); });
+    handlers_.set(on::bt_UpdateTankNamesClick, [this] { bt_UpdateTankNamesClick(); });
+    handlers_.set(on::AboutLanguageLoad, [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); });
+    handlers_.set(on::HTMLExportClick, [this] { HTMLExportClick(context_); });
+    handlers_.set(on::XlsExportClick, [this] { XlsExportClick(context_); });
     RegisterSingleHandlers(context_, handlers_);
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers();
@@ -50,10 +50,18 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
     if (!fullChange) return;
-    handlers_.run(QStringLiteral("bt_UpdateTankNamesClick"));
-    const QString folder = context_.window.text(QStringLiteral("ed_AllReplaysFolder"));
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) handlers_.run(QStringLiteral("ProcessReplays"));
+    bt_UpdateTankNamesClick();
+    const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) catalogue_.ProcessReplays();
     context_.desktop.processEvents();
 }
+
+void VantrelModel::bt_UpdateTankNamesClick() {
+    if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
+}
+
+void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }
+
+void VantrelModel::RunSeries() { series_.SeriesAnalysisButtonClick(); }
 
 }  // namespace vantrel

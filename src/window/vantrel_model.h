@@ -12,7 +12,7 @@ namespace vantrel {
 
 // The main window without widgets: its state, the pages' handlers registered
 // by name, start-up and close. The Qt window and the probe both drive it.
-class VantrelModel {
+class VantrelModel : public PageCalls {
 public:
     VantrelModel(WindowState& window, Desktop& desktop, QString programDir);
 
@@ -31,6 +31,11 @@ public:
     // entry supplies it; without one the update button does nothing.
     using UpdateDialogOpener = std::function<void(const QString& language)>;
     void setUpdateDialogOpener(UpdateDialogOpener opener) { openUpdateDialog_ = std::move(opener); }
+
+    void OpenAsSingleBattle(const QString& path) override;
+    void RunSeries() override;
+    // Opens the tank-name update dialog for the current language.
+    void bt_UpdateTankNamesClick();
 
 private:
     void registerHandlers();

@@ -9,6 +9,7 @@
 
 #include "app/about_src.h"
 #include "window_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -19,15 +20,15 @@ class AboutBoxTest : public ::testing::Test, public WindowFixture {
 protected:
     AboutBoxTest() {
         // Stands in for the texts' loader: the forum address of the two known languages.
-        handlers.set("AboutLanguageLoad", [this] {
-            const QString language = window.text("Label_current_language");
+        handlers.set(on::AboutLanguageLoad, [this] {
+            const QString language = window.text(ctl::Label_current_language);
             loadedFor.append(language);
-            window.setText("TAboutBox", language == "en" ? "About" : "О программе");
-            if (language == "ru") window.setText("Label_forum_thread", "http://forum.example.ru/");
-            if (language == "en") window.setText("Label_forum_thread", "https://forum.example.eu/");
+            window.setText(ctl::TAboutBox, language == "en" ? "About" : "О программе");
+            if (language == "ru") window.setText(ctl::Label_forum_thread, "http://forum.example.ru/");
+            if (language == "en") window.setText(ctl::Label_forum_thread, "https://forum.example.eu/");
         });
     }
-    void clickLink(TAboutBox& box, const char* name) {
+    void clickLink(TAboutBox& box, Control name) {
         QWidget* link = box.findChild<QWidget*>(name);
         ASSERT_NE(link, nullptr) << name;
         const QPoint at(2, 2);
@@ -43,17 +44,17 @@ protected:
 
 TEST_F(AboutBoxTest, ShowsTheStateTextsOfItsControlNames) {
     TAboutBox box(context, handlers);
-    window.setText("Label_product_desc", "Vantrel World of Tanks");
+    window.setText(ctl::Label_product_desc, "Vantrel World of Tanks");
     box.show();
-    EXPECT_EQ(box.findChild<QLabel*>("Label_product_desc")->text(), "Vantrel World of Tanks");
-    EXPECT_EQ(box.findChild<QLabel*>("Author")->text(), "the Vantrel developers");
+    EXPECT_EQ(box.findChild<QLabel*>(ctl::Label_product_desc)->text(), "Vantrel World of Tanks");
+    EXPECT_EQ(box.findChild<QLabel*>(ctl::Author)->text(), "the Vantrel developers");
     EXPECT_EQ(box.windowTitle(), "О программе");
-    for (const char* edit : {"Edit1", "Edit2", "Edit3"}) {
+    for (const Control edit : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
         auto* field = box.findChild<QLineEdit*>(edit);
         EXPECT_TRUE(field->isReadOnly()) << edit;
         EXPECT_FALSE(field->text().isEmpty()) << edit;
     }
-    EXPECT_FALSE(box.findChild<QLabel*>("Label_forum_thread")->isVisibleTo(&box));
+    EXPECT_FALSE(box.findChild<QLabel*>(ctl::Label_forum_thread)->isVisibleTo(&box));
 }
 
 TEST_F(AboutBoxTest, TheForumLinkFollowsTheOpenersLanguage) {
@@ -71,7 +72,7 @@ TEST_F(AboutBoxTest, TheForumLinkFollowsTheOpenersLanguage) {
         TAboutBox box(context, handlers);
         box.show();
         EXPECT_EQ(loadedFor.back(), c.language);
-        clickLink(box, "Label_LinkToForumThread");
+        clickLink(box, ctl::Label_LinkToForumThread);
         EXPECT_EQ(desktop.opened, c.opened) << c.language;
     }
 }
@@ -80,7 +81,7 @@ TEST_F(AboutBoxTest, EveryOtherLinkOpensAPortalPage) {
     context.currentLanguage = "en";
     TAboutBox box(context, handlers);
     box.show();
-    for (const char* link : {"Author", "ClanName", "Label_LinkToClanThread", "lb_th1", "lb_th2"})
+    for (const Control link : {ctl::Author, ctl::ClanName, ctl::Label_LinkToClanThread, ctl::lb_th1, ctl::lb_th2})
         clickLink(box, link);
     ASSERT_EQ(desktop.opened.size(), 5);
     for (const QString& address : desktop.opened)
@@ -94,11 +95,11 @@ TEST_F(AboutBoxTest, TheAboutButtonOpensTheBoxModally) {
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget())) {
             shownTitle = box->windowTitle();
-            box->findChild<QPushButton*>("OKButton")->click();
+            box->findChild<QPushButton*>(ctl::OKButton)->click();
         }
     });
-    find<QPushButton>("About")->click();
-    EXPECT_EQ(shownTitle, "About");
+    find<QPushButton>(ctl::About)->click();
+    EXPECT_EQ(shownTitle, ctl::About);
     EXPECT_EQ(loadedFor, QStringList{"en"});
 }
 

@@ -15,6 +15,7 @@
 #include "app/replay_folder_watch.h"
 #include "shell_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -28,8 +29,8 @@ protected:
         writeReplay("b.wotreplay", "Malinovka");
         writeReplay("c.wotreplay", "Himmelsdorf");
         form();  // start-up reads the folder of tanks.ini
-        window.setText("ed_AllReplaysFolder", folder);
-        model().handlers().run("bt_RefreshClick");
+        window.setText(ctl::ed_AllReplaysFolder, folder);
+        model().handlers().run(on::bt_RefreshClick);
     }
     void writeReplay(const QString& name, const QString& map) {
         BattleBuilder battle = CatalogueBattle();
@@ -37,9 +38,9 @@ protected:
         battle.playerName(0, "Author_" + name.left(1));
         ASSERT_TRUE(battle.file().writeTo(folder + name));
     }
-    StringGrid& all() { return window.grid("sg_AllReplays"); }
-    QLineEdit* filterField() { return form().findChild<QLineEdit*>("ed_ReplaysFilter"); }
-    QString countText() { return form().findChild<QLabel*>("Label_ReplaysCount")->text(); }
+    StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
+    QLineEdit* filterField() { return form().findChild<QLineEdit*>(ctl::ed_ReplaysFilter); }
+    QString countText() { return form().findChild<QLabel*>(ctl::Label_ReplaysCount)->text(); }
 
     // Lets the event loop run until done() holds or the time is up.
     static bool waitUntil(const std::function<bool()>& done, int milliseconds) {
@@ -63,34 +64,34 @@ protected:
 TEST_F(CatalogueFindFollowTest, TypingFiltersBothTabsAndEscShowsEveryRowAgain) {
     QLineEdit* field = filterField();
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(form().findChild<QLabel*>("Label_ReplaysFilter")->text(), "Найти:");
+    EXPECT_EQ(form().findChild<QLabel*>(ctl::Label_ReplaysFilter)->text(), "Найти:");
     EXPECT_EQ(countText(), "Реплеев: 3");
     for (const QChar letter : QString("HIMM")) press(field, Qt::Key(letter.unicode()), letter);
-    EXPECT_EQ(window.text("ed_ReplaysFilter"), "HIMM");
+    EXPECT_EQ(window.text(ctl::ed_ReplaysFilter), "HIMM");
     EXPECT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(1, 1), "Himmelsdorf");
     EXPECT_EQ(all().cell(1, 2), "Himmelsdorf");
     EXPECT_EQ(countText(), "2 из 3");
     // The other tab shows its own count under the same filter.
-    form().findChild<QTabWidget*>("pc_ReplaysList")->setCurrentIndex(1);
+    form().findChild<QTabWidget*>(ctl::pc_ReplaysList)->setCurrentIndex(1);
     EXPECT_EQ(countText(), "0 из 0");
-    form().findChild<QTabWidget*>("pc_ReplaysList")->setCurrentIndex(0);
+    form().findChild<QTabWidget*>(ctl::pc_ReplaysList)->setCurrentIndex(0);
 
     press(field, Qt::Key_Escape);
     EXPECT_TRUE(field->text().isEmpty());
-    EXPECT_TRUE(window.text("ed_ReplaysFilter").isEmpty());
+    EXPECT_TRUE(window.text(ctl::ed_ReplaysFilter).isEmpty());
     EXPECT_EQ(all().rowCount(), 4);
     EXPECT_EQ(countText(), "Реплеев: 3");
 }
 
 TEST_F(CatalogueFindFollowTest, RowsPickedInTheWidgetStayPickedThroughASort) {
-    GridWidget* grid = form().gridWidget("sg_AllReplays");
+    GridWidget* grid = form().gridWidget(ctl::sg_AllReplays);
     grid->selectRows(1, 2);  // c, b
     EXPECT_EQ(model().catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
     // Sorted by player ascending, the picked replays move and stay picked.
     model().catalogue().ResetSortState();
-    model().handlers().cellClick("ReplaysListFixedCellClick", all(), 2, 0);
-    model().handlers().cellClick("ReplaysListFixedCellClick", all(), 2, 0);
+    model().handlers().cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
+    model().handlers().cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
     EXPECT_EQ(all().cell(2, 1), "Author_a");
     EXPECT_EQ(model().catalogue().selectedRows(all()), (std::vector<int>{2, 3}));
 }

@@ -1,4 +1,5 @@
 #include "app/grid_widget.h"
+#include "model/control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ void click(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 class GridWidgetTest : public ::testing::Test {
 protected:
-    GridWidgetTest() : grid("SeriesGridExp", 6, 30, 1, 3, 60, 18) {}
+    GridWidgetTest() : grid(ctl::SeriesGridExp, 6, 30, 1, 3, 60, 18) {}
     GridWidget& widget(GridWidget::Options options) {
         view = std::make_unique<GridWidget>(grid, options);
         view->resize(400, 300);
@@ -181,7 +182,7 @@ TEST_F(GridWidgetTest, ScrollBarsFollowTheGridAndMoveIt) {
 
 TEST(GridWidgetPaint, AWideThinTableDrawsOnlyTheCellsInView) {
     // A series of 2,000 battles with new players in each: 30,000 rows, 2,004 columns.
-    StringGrid wide("SeriesGridExp", 2004, 30003, 1, 3, 60, 18);
+    StringGrid wide(ctl::SeriesGridExp, 2004, 30003, 1, 3, 60, 18);
     for (int r = 3; r < wide.rowCount(); ++r) wide.setCell(2 + (r - 3) / 15, r, QStringLiteral("1234;0;true"));
     wide.setTopRow(15000);
     wide.setLeftColumn(1000);

@@ -15,6 +15,7 @@
 #include "app/about_src.h"
 #include "app/grid_widget.h"
 #include "shell_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -71,37 +72,38 @@ TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASerie
     ini.writeString("options", "AutoProcessReplays", "-1");
     TVantrelForm& f = form();
     f.show();
-    ASSERT_EQ(window.grid("sg_AllReplays").rowCount(), 2);
+    ASSERT_EQ(window.grid(ctl::sg_AllReplays).rowCount(), 2);
     f.dropPaths({replay});
     ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
     EXPECT_TRUE(f.statusBar()->currentMessage().startsWith("Time taken: "));
     EXPECT_TRUE(f.statusBar()->currentMessage().endsWith(" s"));
-    EXPECT_TRUE(window.text("Label_premium") == "Yes" || window.text("Label_premium") == "No");
-    EXPECT_TRUE(window.text("Label_mileage").endsWith(" km")) << window.text("Label_mileage").toStdString();
+    EXPECT_TRUE(window.text(ctl::Label_premium) == "Yes" || window.text(ctl::Label_premium) == "No");
+    EXPECT_TRUE(window.text(ctl::Label_mileage).endsWith(" km")) << window.text(ctl::Label_mileage).toStdString();
     const struct {
-        const char *page, *subTabs, *subPage;
+        Control page;
+        std::optional<Control> subTabs, subPage;
     } views[] = {
-        {"SingleReplay", "SingleReplayResults", "Commands"},
-        {"SingleReplay", "SingleReplayResults", "Details"},
-        {"SeriesReplays", "Multi", "MultiExp"},
-        {"SeriesReplays", "Multi", "MultiTotal"},
-        {"SeriesReplays", "Multi", "MultiSummary"},
-        {"ts_ReplaysList", "pc_ReplaysList", "ts_AllReplays"},
-        {"Options", nullptr, nullptr},
+        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Commands},
+        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Details},
+        {ctl::SeriesReplays, ctl::Multi, ctl::MultiExp},
+        {ctl::SeriesReplays, ctl::Multi, ctl::MultiTotal},
+        {ctl::SeriesReplays, ctl::Multi, ctl::MultiSummary},
+        {ctl::ts_ReplaysList, ctl::pc_ReplaysList, ctl::ts_AllReplays},
+        {ctl::Options, std::nullopt, std::nullopt},
     };
     for (const auto& v : views) {
-        window.setCurrentTab("AnalyseType", v.page);
-        if (v.subTabs) window.setCurrentTab(v.subTabs, v.subPage);
+        window.setCurrentTab(ctl::AnalyseType, v.page);
+        if (v.subTabs) window.setCurrentTab(*v.subTabs, *v.subPage);
         QApplication::processEvents();
         const QStringList found = cyrillicTexts(&f);
-        const std::string view = v.subPage ? v.subPage : v.page;
+        const Control view = v.subPage ? *v.subPage : v.page;
         EXPECT_TRUE(found.isEmpty()) << view << ":\n" << found.join("\n").toStdString();
-        if (view == "Commands") {
+        if (view == ctl::Commands) {
             // The series of the same replay, run once the battle was checked.
             f.dropPaths({replay, replay});
-            model().handlers().run("SeriesAnalysisButtonClick");
+            model().handlers().run(on::SeriesAnalysisButtonClick);
             ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
-            EXPECT_TRUE(window.text("Label_m_mileage").contains(" km ")) << window.text("Label_m_mileage").toStdString();
+            EXPECT_TRUE(window.text(ctl::Label_m_mileage).contains(" km ")) << window.text(ctl::Label_m_mileage).toStdString();
         }
     }
 
@@ -110,10 +112,10 @@ TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASerie
     QApplication::processEvents();
     const QStringList found = cyrillicTexts(&about);
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
-    EXPECT_EQ(about.windowTitle(), "About");
-    EXPECT_EQ(about.findChild<QLabel*>("Label_version")->text(), "Version of");
-    EXPECT_EQ(about.findChild<QLabel*>("Label_licence")->text(), "Free software under the MIT licence.");
-    EXPECT_EQ(about.findChild<QLabel*>("Label_build_date")->text(), QString(VANTREL_BUILD_DATE));
+    EXPECT_EQ(about.windowTitle(), ctl::About);
+    EXPECT_EQ(about.findChild<QLabel*>(ctl::Label_version)->text(), "Version of");
+    EXPECT_EQ(about.findChild<QLabel*>(ctl::Label_licence)->text(), "Free software under the MIT licence.");
+    EXPECT_EQ(about.findChild<QLabel*>(ctl::Label_build_date)->text(), QString(VANTREL_BUILD_DATE));
 }
 
 TEST_F(InterfaceLanguageTest, QtsOwnDialogsSpeakTheInterfaceLanguageAlsoAfterASwitch) {
@@ -128,7 +130,7 @@ TEST_F(InterfaceLanguageTest, QtsOwnDialogsSpeakTheInterfaceLanguageAlsoAfterASw
     ASSERT_TRUE(whileModal(
         [&] {
             QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(f.findChild<QComboBox*>("cb_language_selector"), &down);
+            QApplication::sendEvent(f.findChild<QComboBox*>(ctl::cb_language_selector), &down);
         },
         // Already in the new language while the change runs.
         [&](Tfm_techscollect&) { EXPECT_EQ(cancelText(), "Cancel"); }));

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "shell_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -17,13 +18,13 @@ class LanguageAndSettingsTest : public ::testing::Test, public testing::ShellFix
 TEST_F(LanguageAndSettingsTest, PickingEnglishInTheSelectorChangesCaptionsAndUpdatesTankNamesInEnglish) {
     TVantrelForm& f = form();
     f.show();
-    auto* tabs = f.findChild<QTabWidget*>("AnalyseType");
-    auto* update = f.findChild<QPushButton*>("bt_UpdateTankNames");
-    const int options = tabs->indexOf(f.findChild<QWidget*>("Options"));
+    auto* tabs = f.findChild<QTabWidget*>(ctl::AnalyseType);
+    auto* update = f.findChild<QPushButton*>(ctl::bt_UpdateTankNames);
+    const int options = tabs->indexOf(f.findChild<QWidget*>(ctl::Options));
     EXPECT_EQ(tabs->tabText(options), "Настройки");
     EXPECT_EQ(update->text(), "Обновить названия танков");
 
-    auto* selector = f.findChild<QComboBox*>("cb_language_selector");
+    auto* selector = f.findChild<QComboBox*>(ctl::cb_language_selector);
     ASSERT_EQ(selector->currentText(), "ru");
     QStringList memo;
     const bool opened = whileModal(
@@ -36,7 +37,7 @@ TEST_F(LanguageAndSettingsTest, PickingEnglishInTheSelectorChangesCaptionsAndUpd
     ASSERT_TRUE(opened) << "the language change opens the update dialog";
     EXPECT_EQ(selector->currentText(), "en");
     EXPECT_EQ(model().context().currentLanguage, "en");
-    EXPECT_EQ(tabs->tabText(options), "Options");
+    EXPECT_EQ(tabs->tabText(options), ctl::Options);
     EXPECT_EQ(update->text(), "Update tank names");
     EXPECT_EQ(memo.value(0), "Contacting server...OK");
     ASSERT_EQ(http.urls.size(), 1);
@@ -47,16 +48,16 @@ TEST_F(LanguageAndSettingsTest, PickingEnglishInTheSelectorChangesCaptionsAndUpd
 TEST_F(LanguageAndSettingsTest, TheControlsStateIsWrittenBackWhenTheWindowCloses) {
     TVantrelForm& f = form();
     f.show();
-    f.findChild<QCheckBox*>("MultiAdditional")->click();
-    f.findChild<QCheckBox*>("cb_AutoProcessReplays")->click();
-    auto* folder = f.findChild<QLineEdit*>("ed_AllReplaysFolder");
+    f.findChild<QCheckBox*>(ctl::MultiAdditional)->click();
+    f.findChild<QCheckBox*>(ctl::cb_AutoProcessReplays)->click();
+    auto* folder = f.findChild<QLineEdit*>(ctl::ed_AllReplaysFolder);
     folder->selectAll();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QApplication::sendEvent(folder, &key);
     ASSERT_TRUE(whileModal(
         [&] {
             QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(f.findChild<QComboBox*>("cb_language_selector"), &down);
+            QApplication::sendEvent(f.findChild<QComboBox*>(ctl::cb_language_selector), &down);
         },
         [](Tfm_techscollect&) {}));
     // Nothing of it is written before the close.

@@ -14,6 +14,7 @@
 #include "catalogue/catalogue_row.h"
 #include "shell_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -31,7 +32,7 @@ protected:
         desktop.onProcessEvents = [] { QApplication::processEvents(); };
         form().show();
         QApplication::setActiveWindow(&form());
-        window.setText(QStringLiteral("ed_AllReplaysFolder"), folder);
+        window.setText(ctl::ed_AllReplaysFolder, folder);
     }
     // Clicks bt_Refresh; during the scan, after `rows` rows, during runs once.
     void refreshWith(int rows, const std::function<void()>& during) {
@@ -41,9 +42,9 @@ protected:
             done = true;
             during();
         };
-        form().findChild<QPushButton*>(QStringLiteral("bt_Refresh"))->click();
+        form().findChild<QPushButton*>(ctl::bt_Refresh)->click();
     }
-    StringGrid& all() { return window.grid(QStringLiteral("sg_AllReplays")); }
+    StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
 };
 
 TEST_F(LongScanWindowTest, EscStopsTheScanAndKeepsItsRows) {
@@ -51,17 +52,17 @@ TEST_F(LongScanWindowTest, EscStopsTheScanAndKeepsItsRows) {
     refreshWith(3, [&] {
         EXPECT_TRUE(window.busy());
         // A tab click is answered at once, a command waits for the scan's end.
-        auto* tabs = form().findChild<QTabWidget*>(QStringLiteral("AnalyseType"));
+        auto* tabs = form().findChild<QTabWidget*>(ctl::AnalyseType);
         tabs->setCurrentIndex(1);
-        tabSwitched = window.currentTab(QStringLiteral("AnalyseType")) == tabs->widget(1)->objectName();
+        tabSwitched = window.currentTab(ctl::AnalyseType) == tabs->widget(1)->objectName();
         const int position = window.progress().position;
-        form().findChild<QPushButton*>(QStringLiteral("bt_Refresh"))->click();
+        form().findChild<QPushButton*>(ctl::bt_Refresh)->click();
         // Picking another language is a command too: refused, the selector stays.
-        auto* selector = form().findChild<QComboBox*>(QStringLiteral("cb_language_selector"));
+        auto* selector = form().findChild<QComboBox*>(ctl::cb_language_selector);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(selector, &down);
         languageKept = selector->currentText() == QStringLiteral("ru") &&
-                       window.text(QStringLiteral("cb_language_selector")) == QStringLiteral("ru");
+                       window.text(ctl::cb_language_selector) == QStringLiteral("ru");
         secondScanRefused = window.progress().position == position;
         QTest::keyClick(&form(), Qt::Key_Escape);
     });

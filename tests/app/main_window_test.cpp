@@ -17,6 +17,7 @@
 #include "app/grid_widget.h"
 #include "base/conversion_error.h"
 #include "window_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -38,87 +39,87 @@ TEST_F(MainWindowTest, ResizeSplitsTheTeamTables) {
         f.resize(c.width - frame.width(), 600);
         QApplication::processEvents();
         ASSERT_EQ(f.frameGeometry().width(), c.width);
-        const GridWidget* allies = f.gridWidget("AlliesGrid");
-        const GridWidget* enemies = f.gridWidget("EnemiesGrid");
+        const GridWidget* allies = f.gridWidget(ctl::AlliesGrid);
+        const GridWidget* enemies = f.gridWidget(ctl::EnemiesGrid);
         EXPECT_EQ(allies->width(), c.teamWidth) << c.width;
         EXPECT_EQ(enemies->width(), c.teamWidth) << c.width;
         EXPECT_EQ(enemies->x(), c.teamWidth + 7) << c.width;
-        EXPECT_EQ(find<QLabel>("Label_exp_enemies_pure")->x(), c.teamWidth + 7) << c.width;
+        EXPECT_EQ(find<QLabel>(ctl::Label_exp_enemies_pure)->x(), c.teamWidth + 7) << c.width;
     }
 }
 
 TEST_F(MainWindowTest, ControlsShowAndWriteBackTheirState) {
     TVantrelForm& f = form();
-    window.setText("Label_map", "Прохоровка");
-    EXPECT_EQ(find<QLabel>("Label_map")->text(), "Прохоровка");
-    window.setText("MultiExp", "Опыт");
-    auto* multi = find<QTabWidget>("Multi");
-    EXPECT_EQ(multi->tabText(multi->indexOf(find<QWidget>("MultiExp"))), "Опыт");
-    window.setText("StatusBar", "Текущий реплей: 1");
+    window.setText(ctl::Label_map, "Прохоровка");
+    EXPECT_EQ(find<QLabel>(ctl::Label_map)->text(), "Прохоровка");
+    window.setText(ctl::MultiExp, "Опыт");
+    auto* multi = find<QTabWidget>(ctl::Multi);
+    EXPECT_EQ(multi->tabText(multi->indexOf(find<QWidget>(ctl::MultiExp))), "Опыт");
+    window.setText(ctl::StatusBar, "Текущий реплей: 1");
     EXPECT_EQ(f.statusBar()->currentMessage(), "Текущий реплей: 1");
 
-    auto* check = find<QCheckBox>("MultiGroupPlayers");
+    auto* check = find<QCheckBox>(ctl::MultiGroupPlayers);
     check->click();
-    EXPECT_TRUE(window.checked("MultiGroupPlayers"));
-    window.setChecked("MultiGroupPlayers", false);
+    EXPECT_TRUE(window.checked(ctl::MultiGroupPlayers));
+    window.setChecked(ctl::MultiGroupPlayers, false);
     EXPECT_FALSE(check->isChecked());
 
-    auto* path = find<QLineEdit>("ReplayPath");
+    auto* path = find<QLineEdit>(ctl::ReplayPath);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(path, &key);
-    EXPECT_EQ(window.text("ReplayPath"), "a");
+    EXPECT_EQ(window.text(ctl::ReplayPath), "a");
 
-    auto* tabs = find<QTabWidget>("AnalyseType");
-    window.setCurrentTab("AnalyseType", "Options");
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "Options");
-    tabs->setCurrentIndex(tabs->indexOf(find<QWidget>("SeriesReplays")));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    auto* tabs = find<QTabWidget>(ctl::AnalyseType);
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ctl::Options);
+    tabs->setCurrentIndex(tabs->indexOf(find<QWidget>(ctl::SeriesReplays)));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(MainWindowTest, VisibilityAndEnabledStateFollowTheModelExceptForHiddenControls) {
     TVantrelForm& f = form();
     f.show();
-    auto* list = find<QListWidget>("Label_replaysList");
+    auto* list = find<QListWidget>(ctl::Label_replaysList);
     EXPECT_FALSE(list->isVisibleTo(&f));
-    window.list("Label_replaysList").add("/r/a.wotreplay");
-    window.listChanged("Label_replaysList");
-    window.setVisible("Label_replaysList", true);
-    window.setCurrentTab("AnalyseType", "SeriesReplays");
+    window.list(ctl::Label_replaysList).add("/r/a.wotreplay");
+    window.listChanged(ctl::Label_replaysList);
+    window.setVisible(ctl::Label_replaysList, true);
+    window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
     EXPECT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "/r/a.wotreplay");
 
-    window.setVisible("SingleReplayAnalyse", true);
-    EXPECT_FALSE(find<QPushButton>("SingleReplayAnalyse")->isVisibleTo(&f));
-    EXPECT_FALSE(find<QWidget>("gp_options_remote_export")->isVisibleTo(&f));
-    EXPECT_FALSE(find<QLabel>("Label_common_win")->isVisibleTo(&f));
-    window.setEnabled("bt_Refresh", false);
-    EXPECT_FALSE(find<QPushButton>("bt_Refresh")->isEnabled());
+    window.setVisible(ctl::SingleReplayAnalyse, true);
+    EXPECT_FALSE(find<QPushButton>(ctl::SingleReplayAnalyse)->isVisibleTo(&f));
+    EXPECT_FALSE(find<QWidget>(ctl::gp_options_remote_export)->isVisibleTo(&f));
+    EXPECT_FALSE(find<QLabel>(ctl::Label_common_win)->isVisibleTo(&f));
+    window.setEnabled(ctl::bt_Refresh, false);
+    EXPECT_FALSE(find<QPushButton>(ctl::bt_Refresh)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
     QStringList calls;
-    for (const char* name : {"OpenReplayClick", "SeriesAnalysisButtonClick", "bt_DeleteSelectedClick",
-                             "bt_UpdateTankNamesClick", "ViewReplayClick"})
-        handlers.set(name, [&calls, name] { calls.append(name); });
-    handlers.set("cb_language_selectorChange",
-                 [&] { calls.append("change:" + window.text("cb_language_selector")); });
-    handlers.setCellClick("SingleGridsFixedCellClick", [&](StringGrid& sender, int column, int row) {
+    for (const HandlerName name : {on::OpenReplayClick, on::SeriesAnalysisButtonClick, on::bt_DeleteSelectedClick,
+                                   on::bt_UpdateTankNamesClick, on::ViewReplayClick})
+        handlers.set(name, [&calls, name] { calls.append(name.text()); });
+    handlers.set(on::cb_language_selectorChange,
+                 [&] { calls.append("change:" + window.text(ctl::cb_language_selector)); });
+    handlers.setCellClick(on::SingleGridsFixedCellClick, [&](StringGrid& sender, int column, int row) {
         calls.append(QStringLiteral("title:%1:%2:%3").arg(sender.name()).arg(column).arg(row));
     });
-    window.list("cb_language_selector").setItems({"ru", "en"});
+    window.list(ctl::cb_language_selector).setItems({"ru", "en"});
     TVantrelForm& f = form();
     f.show();
-    for (const char* button :
-         {"OpenReplay", "SeriesAnalysisButton", "bt_DeleteSelected", "bt_UpdateTankNames"})
+    for (const Control button :
+         {ctl::OpenReplay, ctl::SeriesAnalysisButton, ctl::bt_DeleteSelected, ctl::bt_UpdateTankNames})
         find<QPushButton>(button)->click();
 
-    auto* selector = find<QComboBox>("cb_language_selector");
+    auto* selector = find<QComboBox>(ctl::cb_language_selector);
     ASSERT_EQ(selector->count(), 2);
     selector->setCurrentIndex(1);
     emit selector->activated(1);
 
-    GridWidget* enemies = f.gridWidget("EnemiesGrid");
+    GridWidget* enemies = f.gridWidget(ctl::EnemiesGrid);
     const CellRect title = enemies->grid().cellRect(6, 0);
     const QPoint at((title.left + title.right) / 2, 5);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -132,23 +133,21 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
 
 TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
     QStringList selections;
-    handlers.setRowsSelected("ReplaysListSelectionChange", [&](StringGrid& sender, int top, int bottom) {
+    handlers.setRowsSelected(on::ReplaysListSelectionChange, [&](StringGrid& sender, int top, int bottom) {
         selections.append(QStringLiteral("%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
     });
-    form().gridWidget("sg_FavoriteReplays")->selectRows(2, 5);
+    form().gridWidget(ctl::sg_FavoriteReplays)->selectRows(2, 5);
     EXPECT_EQ(selections, QStringList{"sg_FavoriteReplays:2-5"});
 }
 
 TEST_F(MainWindowTest, AConversionErrorInAHandlerBecomesAMessage) {
-    handlers.set("bt_RefreshClick", [] { throw ConversionError("12a"); });
+    handlers.set(on::bt_RefreshClick, [] { throw ConversionError("12a"); });
     form();
-    find<QPushButton>("bt_Refresh")->click();
+    find<QPushButton>(ctl::bt_Refresh)->click();
     EXPECT_EQ(desktop.messages, QStringList{"'12a' is not a valid number"});
 }
 
 TEST_F(MainWindowTest, DroppedFilesGoToTheDropCommand) {
-    QStringList analysed;
-    handlers.set("SingleReplayAnalyseClick", [&] { analysed.append(window.text("ReplayPath")); });
     TVantrelForm& f = form();
     f.show();
     auto drop = [&](const QStringList& paths) {
@@ -163,22 +162,22 @@ TEST_F(MainWindowTest, DroppedFilesGoToTheDropCommand) {
         QApplication::sendEvent(&f, &event);
     };
     drop({"/r/b.wotreplay", "/r/a.wotreplay"});
-    auto* list = find<QListWidget>("Label_replaysList");
+    auto* list = find<QListWidget>(ctl::Label_replaysList);
     EXPECT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "/r/a.wotreplay");
-    EXPECT_EQ(find<QTabWidget>("AnalyseType")->currentWidget()->objectName(), "SeriesReplays");
+    EXPECT_EQ(find<QTabWidget>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::SeriesReplays);
 
     drop({"/r/c.wotreplay"});
-    EXPECT_EQ(analysed, QStringList{"/r/c.wotreplay"});
-    EXPECT_EQ(find<QLineEdit>("ReplayPath")->text(), "/r/c.wotreplay");
-    EXPECT_EQ(find<QTabWidget>("AnalyseType")->currentWidget()->objectName(), "SingleReplay");
+    EXPECT_EQ(pages.opened, QStringList{"/r/c.wotreplay"});
+    EXPECT_EQ(find<QLineEdit>(ctl::ReplayPath)->text(), "/r/c.wotreplay");
+    EXPECT_EQ(find<QTabWidget>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::SingleReplay);
 }
 
 TEST_F(MainWindowTest, StartAndCloseRunTheirHandlers) {
     QStringList calls;
-    handlers.set("FormCreate", [&] { calls.append("create"); });
-    handlers.set("FormClose", [&] { calls.append("close"); });
+    handlers.set(on::FormCreate, [&] { calls.append("create"); });
+    handlers.set(on::FormClose, [&] { calls.append("close"); });
     form().show();
     EXPECT_EQ(calls, QStringList{"create"});
     form().close();

@@ -10,6 +10,7 @@
 #include "app/vantrel_src.h"
 #include "refdata/language_load.h"
 #include "window_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -30,19 +31,19 @@ bool holdsColour(const QImage& image, QRgb colour) {
 // The main window over a finished series of a won and a lost battle.
 struct ChartWindowTest : ::testing::Test, testing::WindowFixture {
     ChartWindowTest() {
-        window.setText("Label_common_win", "Победа");
-        window.setText("Label_common_draw", "Ничья");
-        window.setText("Label_common_defeat", "Поражение");
-        window.setText("Label_chart_exp", "Опыт");
-        window.setText("Label_chart_dmg", "Урон");
-        window.setText("Label_chart_frags", "Фраги");
-        fill(window.grid("SeriesGridExp"),
+        window.setText(ctl::Label_common_win, "Победа");
+        window.setText(ctl::Label_common_draw, "Ничья");
+        window.setText(ctl::Label_common_defeat, "Поражение");
+        window.setText(ctl::Label_chart_exp, "Опыт");
+        window.setText(ctl::Label_chart_dmg, "Урон");
+        window.setText(ctl::Label_chart_frags, "Фраги");
+        fill(window.grid(ctl::SeriesGridExp),
              {{"Дата", "", "21.11.2019;14:35", "21.11.2019;15:10", "Суммарно", "В среднем"},
               {"Карта", "", "Химмельсдорф", "Линия Зигфрида", "", ""},
               {"", "Техника", "Победа", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
               {"Anna", "T-34", "1200;+1;true", "900;0;false", "2100", "1050"},
               {"Boris", "ИС-3", "800;-1;false", "300;-1;false", "1100", "550"}});
-        fill(window.grid("SeriesGridSummary"),
+        fill(window.grid(ctl::SeriesGridSummary),
              {{"Ник", "", "", "", "", "Опыт", "Фраги", "Урон", "Помощь"},
               {"Anna", "2100", "3", "2500", "0 / 0", "1050", "1,5", "1250", "0 / 0"},
               {"Boris", "1100", "4", "3100", "0 / 0", "550", "2", "1550", "0 / 0"}});
@@ -58,7 +59,7 @@ TEST_F(ChartWindowTest, SaveWritesThePictureWhereTheDialogSays) {
     const QString path = QDir(programDir.path()).filePath("evening/chart.png");
     ASSERT_TRUE(QDir().mkpath(QDir(programDir.path()).filePath("evening")));
     desktop.saveFiles.push_back(path);
-    handlers.run("bt_SaveChartClick");
+    handlers.run(on::bt_SaveChartClick);
 
     ASSERT_EQ(desktop.saveDialogs.size(), 1u);
     EXPECT_EQ(desktop.saveDialogs[0][1], QDir(programDir.path()).filePath("SeriesChart.png"));
@@ -79,15 +80,15 @@ TEST_F(ChartWindowTest, APictureThatCannotBeWrittenIsReported) {
     LanguagesLoad(context, "ru");
     const QString path = QDir(programDir.path()).filePath("missing/folder/chart.png");
     desktop.saveFiles.push_back(path);
-    handlers.run("bt_SaveChartClick");
+    handlers.run(on::bt_SaveChartClick);
     // The reason is the system's as Qt tells it, in Qt's words of the interface language.
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                                                 .arg(QDir::toNativeSeparators(path), qt_error_string(ENOENT))});
 }
 
 TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {
-    fill(window.grid("SeriesGridSummary"), {{"Ник", "", "", "", "", "", "", "", ""}});
-    fill(window.grid("SeriesGridExp"), {{"Дата", ""}, {"Карта", ""}, {"", "Техника"}});
+    fill(window.grid(ctl::SeriesGridSummary), {{"Ник", "", "", "", "", "", "", "", ""}});
+    fill(window.grid(ctl::SeriesGridExp), {{"Дата", ""}, {"Карта", ""}, {"", "Техника"}});
     const QImage picture = form().chartWidget()->image(QSize(600, 400));
     EXPECT_FALSE(holdsColour(picture, qRgb(0, 255, 0)));
     EXPECT_FALSE(holdsColour(picture, qRgb(70, 130, 180)));
@@ -96,13 +97,13 @@ TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {
 TEST_F(ChartWindowTest, TheSortChoiceFollowsTheLanguageAndKeepsItsPlace) {
     form();
     QComboBox* choice = nullptr;
-    for (QComboBox* box : find<QWidget>("MultiCharts")->findChildren<QComboBox*>()) choice = box;
+    for (QComboBox* box : find<QWidget>(ctl::MultiCharts)->findChildren<QComboBox*>()) choice = box;
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 3);
     EXPECT_EQ(choice->itemText(1), "Урон");
     choice->setCurrentIndex(2);
     EXPECT_EQ(form().chartWidget()->sortFigure(), ChartFigure::Kills);
-    window.setText("Label_chart_dmg", "Damage");
+    window.setText(ctl::Label_chart_dmg, "Damage");
     EXPECT_EQ(choice->itemText(1), "Damage");
     EXPECT_EQ(choice->currentIndex(), 2);
     EXPECT_EQ(form().chartWidget()->sortFigure(), ChartFigure::Kills);

@@ -15,6 +15,7 @@
 #include "refdata/ini_store.h"
 #include "support/fake_desktop.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 
@@ -78,7 +79,7 @@ public:
             poll.stop();
             seen = true;
             inspect(*dialog);
-            if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Button1"))) ok->click();
+            if (auto* ok = dialog->findChild<QPushButton*>(ctl::Button1)) ok->click();
             if (dialog->isVisible()) dialog->reject();
         });
         poll.start();

@@ -10,6 +10,7 @@
 
 #include "shell_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -30,9 +31,9 @@ TEST_F(StartUpScanTest, AFifoInTheFolderDoesNotHoldTheWindowBack) {
     TVantrelForm& f = form();
     f.show();
     ::alarm(0);
-    auto* tabs = f.findChild<QTabWidget*>("AnalyseType");
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "ts_ReplaysList");
-    const StringGrid& all = model().context().window.grid("sg_AllReplays");
+    auto* tabs = f.findChild<QTabWidget*>(ctl::AnalyseType);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ctl::ts_ReplaysList);
+    const StringGrid& all = model().context().window.grid(ctl::sg_AllReplays);
     ASSERT_EQ(all.rowCount(), 2) << "one row: the replay, not the FIFO";
     EXPECT_EQ(all.cell(21, 1), folder + "a.wotreplay");
     EXPECT_TRUE(desktop.messages.isEmpty());

@@ -6,39 +6,41 @@
 #include <QTabWidget>
 
 #include "app/grid_widget.h"
+#include "support/control_text.h"
 #include "window_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
 
 using testing::WindowFixture;
 
-const char* const kBattleBlock[] = {"Label_map_name",      "Label_map",      "Label_battle_time",
-                                    "Label_time",          "Label_battle_result", "Label_isWinner",
-                                    "Label_battle_type",   "Label_battleType",    "Label_double_click_help",
-                                    "Label_replayVersionXml"};
+const Control kBattleBlock[] = {ctl::Label_map_name,      ctl::Label_map,      ctl::Label_battle_time,
+                                    ctl::Label_time,          ctl::Label_battle_result, ctl::Label_isWinner,
+                                    ctl::Label_battle_type,   ctl::Label_battleType,    ctl::Label_double_click_help,
+                                    ctl::Label_replayVersionXml};
 
 // A 15-against-15 battle with long names, as wide as a real one gets.
 class TeamPageLayoutTest : public ::testing::Test, public WindowFixture {
 protected:
     TeamPageLayoutTest() {
-        const char* const texts[][2] = {
-            {"Label_map_name", "Карта:"},
-            {"Label_map", "Химмельсдорф, генеральное сражение"},
-            {"Label_battle_time", "Время:"},
-            {"Label_time", "21.11.2019 14:35:10"},
-            {"Label_battle_result", "Результат:"},
-            {"Label_isWinner", "Поражение"},
-            {"Label_battle_type", "Тип боя:"},
-            {"Label_battleType", "генеральное сражение"},
-            {"Label_double_click_help",
+        const testing::ControlText texts[] = {
+            {ctl::Label_map_name, "Карта:"},
+            {ctl::Label_map, "Химмельсдорф, генеральное сражение"},
+            {ctl::Label_battle_time, "Время:"},
+            {ctl::Label_time, "21.11.2019 14:35:10"},
+            {ctl::Label_battle_result, "Результат:"},
+            {ctl::Label_isWinner, "Поражение"},
+            {ctl::Label_battle_type, "Тип боя:"},
+            {ctl::Label_battleType, "генеральное сражение"},
+            {ctl::Label_double_click_help,
              "Двойной клик на имя игрока или клан для открытия профиля на оф. сайте"},
-            {"Label_replayVersionXml", "World of Tanks v.1.5.0.4 #1234"},
-            {"Label_exp_allies_pure", "Союзники (чистый опыт): 12345"},
-            {"Label_exp_enemies_pure", "Противники (чистый опыт): 12345"},
+            {ctl::Label_replayVersionXml, "World of Tanks v.1.5.0.4 #1234"},
+            {ctl::Label_exp_allies_pure, "Союзники (чистый опыт): 12345"},
+            {ctl::Label_exp_enemies_pure, "Противники (чистый опыт): 12345"},
         };
-        for (const auto& t : texts) window.setText(t[0], QString::fromUtf8(t[1]));
-        for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
+        for (const auto& t : texts) window.setText(t.control, QString::fromUtf8(t.text));
+        for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
             StringGrid& g = window.grid(name);
             g.setRowCount(16);
             for (int r = 1; r < 16; ++r) {
@@ -54,7 +56,7 @@ protected:
         }
     }
 
-    QWidget* commands() { return find<QWidget>("Commands"); }
+    QWidget* commands() { return find<QWidget>(ctl::Commands); }
 
     // What is wrong with the team page at the window's current size.
     QStringList faults() {
@@ -62,7 +64,7 @@ protected:
         QApplication::processEvents();
         QWidget* page = commands();
         int tablesBottom = 0;
-        for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
+        for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
             GridWidget* grid = form().gridWidget(name);
             if (!page->rect().contains(grid->geometry())) found.append(QString(name) + " outside the page");
             tablesBottom = std::max(tablesBottom, grid->geometry().bottom());
@@ -80,7 +82,7 @@ protected:
             if (first.left != 0) found.append(QString(name) + " does not start at its first column");
             bar->setValue(saved);
         }
-        for (const char* name : kBattleBlock) {
+        for (const Control name : kBattleBlock) {
             auto* label = find<QLabel>(name);
             const QRect onPage(label->mapTo(page, QPoint(0, 0)), label->size());
             if (!label->isVisible()) found.append(QString(name) + " hidden");
@@ -112,11 +114,11 @@ TEST_F(TeamPageLayoutTest, TablesReachEveryColumnAndTheBlockIsWholeAtEverySize) 
 }
 
 TEST_F(TeamPageLayoutTest, TheBlockIsWholeWhenTheWindowStartsOnAnotherTab) {
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
     form().show();
     resizeOuter(1100, 700);
     resizeOuter(900, 560);
-    window.setCurrentTab("AnalyseType", "SingleReplay");
+    window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
     const QStringList found = faults();
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
@@ -124,7 +126,7 @@ TEST_F(TeamPageLayoutTest, TheBlockIsWholeWhenTheWindowStartsOnAnotherTab) {
 TEST_F(TeamPageLayoutTest, LargeWindowsGrowTheTablesInBothDirections) {
     form().show();
     resizeOuter(869, 510);
-    GridWidget* allies = form().gridWidget("AlliesGrid");
+    GridWidget* allies = form().gridWidget(ctl::AlliesGrid);
     const QSize small = allies->size();
     const CellRect nameAtSmall = allies->viewRect(1, 0);
     resizeOuter(2560, 1421);
@@ -139,22 +141,22 @@ TEST_F(TeamPageLayoutTest, LargeWindowsGrowTheTablesInBothDirections) {
 }
 
 TEST_F(TeamPageLayoutTest, TheDetailsPageSpreadsItsTwoColumnsOverTheWidth) {
-    window.setCurrentTab("SingleReplayResults", "Details");
+    window.setCurrentTab(ctl::SingleReplayResults, ctl::Details);
     form().show();
     for (int width : {869, 1600, 2560}) {
         resizeOuter(width, 800);
-        QWidget* details = find<QWidget>("Details");
-        const int right = find<QLabel>("Label_is_premium")->x();
+        QWidget* details = find<QWidget>(ctl::Details);
+        const int right = find<QLabel>(ctl::Label_is_premium)->x();
         EXPECT_GT(right, details->width() * 2 / 5) << width;
         EXPECT_LT(right, details->width() * 3 / 5) << width;
-        EXPECT_GT(find<QLabel>("Label_premium")->x(), right) << width;
+        EXPECT_GT(find<QLabel>(ctl::Label_premium)->x(), right) << width;
     }
 }
 
 TEST_F(TeamPageLayoutTest, ClicksFindTheColumnWhereItIsDrawn) {
     form().show();
     resizeOuter(2560, 1421);
-    GridWidget* enemies = form().gridWidget("EnemiesGrid");
+    GridWidget* enemies = form().gridWidget(ctl::EnemiesGrid);
     for (int column = 0; column < 10; ++column) {
         const CellRect r = enemies->viewRect(column, 3);
         const auto hit = enemies->cellAtViewport(QPoint(r.right - 2, (r.top + r.bottom) / 2));

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "shell_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -23,17 +24,17 @@ TEST_F(UpdateDialogTest, TheButtonOpensTheDialogThatUpdatesOnceAndShowsTheOutcom
     bool readOnly = false, closeButton = true, centred = false;
     QString caption, okCaption;
     const bool opened = whileModal(
-        [&] { f.findChild<QPushButton*>("bt_UpdateTankNames")->click(); },
+        [&] { f.findChild<QPushButton*>(ctl::bt_UpdateTankNames)->click(); },
         [&](Tfm_techscollect& dialog) {
             memo = dialog.memoText().split('\n');
             client = dialog.size();
-            auto* area = dialog.findChild<QPlainTextEdit*>("Memo");
+            auto* area = dialog.findChild<QPlainTextEdit*>(ctl::Memo);
             readOnly = area && area->isReadOnly();
             closeButton = dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint);
             centred = (dialog.frameGeometry().center() - f.frameGeometry().center()).manhattanLength() <=
                       8;  // frames differ by platform
             caption = dialog.windowTitle();
-            okCaption = dialog.findChild<QPushButton*>("Button1")->text();
+            okCaption = dialog.findChild<QPushButton*>(ctl::Button1)->text();
             const QString shots = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
             if (!shots.isEmpty()) dialog.grab().save(QDir(shots).filePath("Tfm_techscollect.png"));
             // A second activation of the same showing does not update again.
@@ -86,7 +87,7 @@ TEST_F(UpdateDialogTest, TheWindowKeepsPaintingWhileTheRequestWaits) {
     };
     QStringList memo;
     ask.start();
-    ASSERT_TRUE(whileModal([&] { f.findChild<QPushButton*>("bt_UpdateTankNames")->click(); },
+    ASSERT_TRUE(whileModal([&] { f.findChild<QPushButton*>(ctl::bt_UpdateTankNames)->click(); },
                            [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); }));
     ask.stop();
     f.removeEventFilter(&counter);
@@ -98,7 +99,7 @@ TEST_F(UpdateDialogTest, TheWindowKeepsPaintingWhileTheRequestWaits) {
 TEST_F(UpdateDialogTest, TheSameLanguageAgainWritesNothingNew) {
     TVantrelForm& f = form();
     f.show();
-    auto* button = f.findChild<QPushButton*>("bt_UpdateTankNames");
+    auto* button = f.findChild<QPushButton*>(ctl::bt_UpdateTankNames);
     QStringList memo;
     ASSERT_TRUE(whileModal([&] { button->click(); }, [](Tfm_techscollect&) {}));
     ASSERT_TRUE(whileModal([&] { button->click(); },

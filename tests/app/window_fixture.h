@@ -9,12 +9,14 @@
 #include "model/handlers.h"
 #include "model/window_controls.h"
 #include "support/fake_desktop.h"
+#include "support/recording_pages.h"
 
 namespace vantrel::testing {
 
 // A model and a main window over it, with a fake desktop.
 struct WindowFixture {
     WindowFixture() {
+        context.pageCalls = &pages;
         CreateWindowControls(window);
         ApplyDesignTimeState(window);
     }
@@ -23,8 +25,8 @@ struct WindowFixture {
         return *form_;
     }
     template <typename W>
-    W* find(const char* name) {
-        return form().findChild<W*>(QString::fromLatin1(name));
+    W* find(Control name) {
+        return form().findChild<W*>(name);
     }
 
     QTemporaryDir programDir;
@@ -32,6 +34,7 @@ struct WindowFixture {
     FakeDesktop desktop;
     AppContext context{window, desktop, programDir.path()};
     Handlers handlers;
+    RecordingPages pages{window};
 
 private:
     std::unique_ptr<TVantrelForm> form_;

@@ -12,6 +12,7 @@
 #include "base/native_files.h"
 #include "shell_fixture.h"
 #include "window_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -28,14 +29,14 @@ void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 class WindowKeysTest : public ::testing::Test, public WindowFixture {
 protected:
     WindowKeysTest() {
-        for (const char* name : {"OpenReplayClick", "bt_RefreshClick", "bt_DeleteSelectedClick",
-                                 "bt_ProcessInVTClick", "FormClose"})
-            handlers.set(name, [this, name] { calls.append(name); });
-        handlers.set("SingleReplayAnalyseClick", [this] { calls.append("analyse:" + window.text("ReplayPath")); });
-        handlers.setRowsSelected("ReplaysListSelectionChange", [this](StringGrid& sender, int top, int bottom) {
+        for (const HandlerName name : {on::OpenReplayClick, on::bt_RefreshClick, on::bt_DeleteSelectedClick,
+                                 on::bt_ProcessInVTClick, on::FormClose})
+            handlers.set(name, [this, name] { calls.append(name.text()); });
+        handlers.set(on::SingleReplayAnalyseClick, [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); });
+        handlers.setRowsSelected(on::ReplaysListSelectionChange, [this](StringGrid& sender, int top, int bottom) {
             calls.append(QStringLiteral("select:%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
         });
-        window.grid("sg_AllReplays").setRowCount(6);
+        window.grid(ctl::sg_AllReplays).setRowCount(6);
         form().show();
         QApplication::setActiveWindow(&form());
     }
@@ -43,8 +44,8 @@ protected:
 };
 
 TEST_F(WindowKeysTest, WindowKeysRunTheirCommandsFromAnyTab) {
-    window.setCurrentTab("AnalyseType", "Options");
-    QWidget* focus = find<QWidget>("cb_language_selector");
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
+    QWidget* focus = find<QWidget>(ctl::cb_language_selector);
     focus->setFocus();
     press(focus, Qt::Key_O, Qt::ControlModifier);
     press(focus, Qt::Key_F5);
@@ -55,7 +56,7 @@ TEST_F(WindowKeysTest, WindowKeysRunTheirCommandsFromAnyTab) {
 }
 
 TEST_F(WindowKeysTest, EnterInThePathFieldAnalysesTheTypedPath) {
-    auto* path = find<QLineEdit>("ReplayPath");
+    auto* path = find<QLineEdit>(ctl::ReplayPath);
     path->setFocus();
     for (QChar c : QStringLiteral("/r/a.wotreplay")) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -66,8 +67,8 @@ TEST_F(WindowKeysTest, EnterInThePathFieldAnalysesTheTypedPath) {
 }
 
 TEST_F(WindowKeysTest, CatalogueKeysWorkInItsTablesOnly) {
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
-    GridWidget* table = form().gridWidget("sg_AllReplays");
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+    GridWidget* table = form().gridWidget(ctl::sg_AllReplays);
     table->setFocus();
     press(table, Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(calls, QStringList{"select:sg_AllReplays:1-5"});
@@ -79,7 +80,7 @@ TEST_F(WindowKeysTest, CatalogueKeysWorkInItsTablesOnly) {
 
     // In the folder field Delete and Enter keep their usual meaning.
     calls.clear();
-    auto* folder = find<QLineEdit>("ed_AllReplaysFolder");
+    auto* folder = find<QLineEdit>(ctl::ed_AllReplaysFolder);
     folder->setFocus();
     press(folder, Qt::Key_Delete);
     press(folder, Qt::Key_Return);
@@ -88,12 +89,12 @@ TEST_F(WindowKeysTest, CatalogueKeysWorkInItsTablesOnly) {
 }
 
 TEST_F(WindowKeysTest, CtrlFGoesToTheFilterBoxWhereDeleteAndCtrlAEditTheText) {
-    window.setCurrentTab("AnalyseType", "Options");
-    QWidget* focus = find<QWidget>("cb_language_selector");
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
+    QWidget* focus = find<QWidget>(ctl::cb_language_selector);
     focus->setFocus();
     press(focus, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
-    auto* filter = find<QLineEdit>("ed_ReplaysFilter");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
+    auto* filter = find<QLineEdit>(ctl::ed_ReplaysFilter);
     EXPECT_TRUE(filter->hasFocus());
     filter->setText("mines");
     press(filter, Qt::Key_A, Qt::ControlModifier);
@@ -103,8 +104,8 @@ TEST_F(WindowKeysTest, CtrlFGoesToTheFilterBoxWhereDeleteAndCtrlAEditTheText) {
 }
 
 TEST_F(WindowKeysTest, EscEmptiesTheFilterBoxBeforeItStopsALongOperation) {
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
-    auto* filter = find<QLineEdit>("ed_ReplaysFilter");
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+    auto* filter = find<QLineEdit>(ctl::ed_ReplaysFilter);
     filter->setFocus();
     filter->setText("mines");
     window.setBusy(true);
@@ -141,17 +142,17 @@ TEST_F(CommandLineShell, OneReplayOpensAsABattleSeveralFillTheSeriesList) {
     if (!QFileInfo::exists(replay)) GTEST_SKIP() << "no real replay at " << replay.toStdString();
     TVantrelForm& f = form();
     f.show();
-    window.setCurrentTab("AnalyseType", "Options");
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
     f.dropPaths(ReplayArguments({"vantrel", replay}, "/"));
-    EXPECT_EQ(f.findChild<QTabWidget*>("AnalyseType")->currentWidget()->objectName(), "SingleReplay");
-    const StringGrid& allies = window.grid("AlliesGrid");
+    EXPECT_EQ(f.findChild<QTabWidget*>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::SingleReplay);
+    const StringGrid& allies = window.grid(ctl::AlliesGrid);
     ASSERT_EQ(allies.rowCount(), 16);
     for (int r = 1; r < 16; ++r) EXPECT_FALSE(allies.cell(1, r).isEmpty()) << r;
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
 
     f.dropPaths(ReplayArguments({"vantrel", "/r/b.wotreplay", "/r/a.wotreplay"}, "/"));
-    EXPECT_EQ(f.findChild<QTabWidget*>("AnalyseType")->currentWidget()->objectName(), "SeriesReplays");
-    auto* list = f.findChild<QListWidget*>("Label_replaysList");
+    EXPECT_EQ(f.findChild<QTabWidget*>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::SeriesReplays);
+    auto* list = f.findChild<QListWidget*>(ctl::Label_replaysList);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "/r/a.wotreplay");
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "shell_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -40,21 +41,22 @@ TEST_P(WindowPagesTest, EveryPageShowsItsCaptions) {
     f.show();
     f.resize(f.minimumSize());
     const struct {
-        const char *page, *subTabs, *subPage;
+        Control page;
+        std::optional<Control> subTabs, subPage;
     } views[] = {
-        {"SingleReplay", "SingleReplayResults", "Commands"},
-        {"SingleReplay", "SingleReplayResults", "Details"},
-        {"SeriesReplays", "Multi", "MultiExp"},
-        {"SeriesReplays", "Multi", "MultiSummary"},
-        {"ts_ReplaysList", "pc_ReplaysList", "ts_AllReplays"},
-        {"Options", nullptr, nullptr},
+        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Commands},
+        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Details},
+        {ctl::SeriesReplays, ctl::Multi, ctl::MultiExp},
+        {ctl::SeriesReplays, ctl::Multi, ctl::MultiSummary},
+        {ctl::ts_ReplaysList, ctl::pc_ReplaysList, ctl::ts_AllReplays},
+        {ctl::Options, std::nullopt, std::nullopt},
     };
     const QString shots = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
     for (const auto& v : views) {
-        window.setCurrentTab("AnalyseType", v.page);
-        if (v.subTabs) window.setCurrentTab(v.subTabs, v.subPage);
+        window.setCurrentTab(ctl::AnalyseType, v.page);
+        if (v.subTabs) window.setCurrentTab(*v.subTabs, *v.subPage);
         QApplication::processEvents();
-        const QString view = QString::fromLatin1(v.subPage ? v.subPage : v.page);
+        const QString view = (v.subPage ? *v.subPage : v.page).text();
         if (!shots.isEmpty()) f.grab().save(QDir(shots).filePath(language + "_" + view + ".png"));
         const QStringList empty = emptyCaptions(&f);
         EXPECT_TRUE(empty.isEmpty()) << view.toStdString() << ": " << empty.join(", ").toStdString();

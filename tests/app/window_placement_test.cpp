@@ -9,6 +9,7 @@
 #include "refdata/ini_store.h"
 #include "support/fake_desktop.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(WindowPlacementTest, SizePositionAndTabComeBackAfterAClose) {
         AppRun first(dir.path());
         first.form.show();
         first.form.setGeometry(20, 30, 1000, 540);
-        first.window.setCurrentTab("AnalyseType", "Options");
+        first.window.setCurrentTab(ctl::AnalyseType, ctl::Options);
         QApplication::processEvents();
         first.form.close();
     }
@@ -52,14 +53,14 @@ TEST_F(WindowPlacementTest, SizePositionAndTabComeBackAfterAClose) {
     EXPECT_EQ(option("WindowWidth"), "1000");
     EXPECT_EQ(option("WindowHeight"), "540");
     EXPECT_EQ(option("WindowMaximized"), "0");
-    EXPECT_EQ(option("LastTab"), "Options");
+    EXPECT_EQ(option("LastTab"), ctl::Options);
 
     AppRun second(dir.path());
     EXPECT_EQ(second.form.geometry(), QRect(20, 30, 1000, 540));
     second.form.show();
     QApplication::processEvents();
     EXPECT_EQ(second.form.size(), QSize(1000, 540));
-    EXPECT_EQ(second.form.findChild<QTabWidget*>(QStringLiteral("AnalyseType"))->currentWidget()->objectName(), "Options");
+    EXPECT_EQ(second.form.findChild<QTabWidget*>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::Options);
 }
 
 TEST_F(WindowPlacementTest, StoredValuesThatCannotStandAreNotTaken) {
@@ -68,14 +69,14 @@ TEST_F(WindowPlacementTest, StoredValuesThatCannotStandAreNotTaken) {
         const char *left, *top, *width, *height, *tab;
         bool positionTaken;
         QSize size;
-        const char* expectedTab;
+        Control expectedTab;
     } cases[] = {
         // On no screen of today: the size stands, the position does not.
-        {"-30000", "-30000", "1000", "600", "SeriesReplays", false, QSize(1000, 600), "SeriesReplays"},
+        {"-30000", "-30000", "1000", "600", "SeriesReplays", false, QSize(1000, 600), ctl::SeriesReplays},
         // Smaller than the minimum: the minimum; a page that does not exist: the design tab.
-        {"10", "10", "100", "100", "nothing", true, minimum, "SingleReplay"},
+        {"10", "10", "100", "100", "nothing", true, minimum, ctl::SingleReplay},
         // Not numbers: the design size.
-        {"x", "10", "1000", "y", "Options", false, minimum, "Options"},
+        {"x", "10", "1000", "y", "Options", false, minimum, ctl::Options},
     };
     for (const auto& c : cases) {
         write("WindowLeft", c.left);
@@ -88,7 +89,7 @@ TEST_F(WindowPlacementTest, StoredValuesThatCannotStandAreNotTaken) {
         const QPoint stored(QString(c.left).toInt(), QString(c.top).toInt());
         EXPECT_EQ(geometry.topLeft() == stored, c.positionTaken) << c.left;
         EXPECT_EQ(geometry.size(), c.size) << c.left;
-        EXPECT_EQ(run.window.currentTab("AnalyseType"), c.expectedTab) << c.left;
+        EXPECT_EQ(run.window.currentTab(ctl::AnalyseType), c.expectedTab) << c.left;
     }
 }
 

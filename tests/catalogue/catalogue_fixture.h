@@ -15,7 +15,9 @@
 #include "refdata/language_load.h"
 #include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
+#include "support/recording_pages.h"
 #include "support/replay_builder.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 
@@ -33,13 +35,12 @@ protected:
                   "[ussr]\r\nR95_Object_907=Об. 907\r\n");
         LanguagesLoad(context, QStringLiteral("ru"));
         desktop.trashFolder = home.filePath(QStringLiteral("trash"));
-        window.setText(QStringLiteral("ed_AllReplaysFolder"), replayFolder());
+        window.setText(ctl::ed_AllReplaysFolder, replayFolder());
         page.registerHandlers();
-        handlers.set(QStringLiteral("SingleReplayAnalyseClick"),
-                     [this] { analysed.append(window.text(QStringLiteral("ReplayPath"))); });
-        handlers.set(QStringLiteral("SeriesAnalysisButtonClick"), [this] {
-            seriesRuns.push_back(window.list(QStringLiteral("Label_replaysList")).items());
-        });
+        context.pageCalls = &pages;
+        pages.onRunSeries = [this] {
+            seriesRuns.push_back(window.list(ctl::Label_replaysList).items());
+        };
     }
     ~CatalogueFixture() override { RemoveFolderTree(QFile::encodeName(home.path())); }
 
@@ -61,8 +62,8 @@ protected:
         return path;
     }
 
-    StringGrid& all() { return window.grid(QStringLiteral("sg_AllReplays")); }
-    StringGrid& favourites() { return window.grid(QStringLiteral("sg_FavoriteReplays")); }
+    StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
+    StringGrid& favourites() { return window.grid(ctl::sg_FavoriteReplays); }
     // Column c of every data row, top to bottom.
     static QStringList column(const StringGrid& grid, int c) {
         QStringList texts;
@@ -71,10 +72,10 @@ protected:
     }
     static QStringList paths(const StringGrid& grid) { return column(grid, kCataloguePathColumn); }
     void selectFavouritesTab() {
-        window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_FavoriteReplays"));
+        window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_FavoriteReplays);
     }
     void selectAllTab() {
-        window.setCurrentTab(QStringLiteral("pc_ReplaysList"), QStringLiteral("ts_AllReplays"));
+        window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_AllReplays);
     }
 
     QTemporaryDir home;
@@ -83,7 +84,8 @@ protected:
     AppContext context{window, desktop, home.filePath(QStringLiteral("program"))};
     Handlers handlers;
     CataloguePage page{context, handlers};
-    QStringList analysed;
+    RecordingPages pages{window};
+    const QStringList& analysed = pages.opened;
     std::vector<QStringList> seriesRuns;
 };
 

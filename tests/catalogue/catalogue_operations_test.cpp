@@ -11,6 +11,7 @@
 #include "single/single_replay_analyse.h"
 #include "support/catalogue_battle.h"
 #include "support/small_filesystem.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
     scan(4);  // rows 1..4: r4, r3, r2, r1
-    page.setSelectedRows("sg_AllReplays", 1, 3);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 3);
     int changesSeen = 0;
     favourites().setChangeListener([&] {
         ++changesSeen;
@@ -59,7 +60,7 @@ TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
         for (int r = 1; r < favourites().rowCount(); ++r)
             EXPECT_EQ(rowOf(all(), QFileInfo(favourites().cell(21, r)).baseName()), -1);
     });
-    handlers.run("bt_AddToFavoritesClick");
+    handlers.run(on::bt_AddToFavoritesClick);
     favourites().setChangeListener(nullptr);
     EXPECT_GT(changesSeen, 0);
 
@@ -90,7 +91,7 @@ TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
     LanguagesLoad(context, "en");
     page.bt_RefreshClick();
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(paths(favourites()), (QStringList{favouritesFolder() + "f1.wotreplay", favouritesFolder() + "r2.wotreplay"}));
     EXPECT_FALSE(QFileInfo::exists(english)) << "no second favourites folder";
@@ -100,7 +101,7 @@ TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
     // Without any, the current language names the new one, and every language then finds it.
     ASSERT_TRUE(QDir(favouritesFolder()).removeRecursively());
     LanguagesLoad(context, "de");
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(paths(favourites()).last(), german + "r1.wotreplay");
     for (const char* lang : {"ru", "en", "de"}) {
@@ -124,13 +125,13 @@ TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDe
     EXPECT_TRUE(desktop.messages.isEmpty());
 
     // The single battle reads it, without asking for a file.
-    window.setText("ReplayPath", odd);
+    window.setText(ctl::ReplayPath, odd);
     SingleReplayAnalyseClick(context);
     EXPECT_TRUE(desktop.tones.empty());
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
-    EXPECT_FALSE(window.text("Label_map").isEmpty());
+    EXPECT_FALSE(window.text(ctl::Label_map).isEmpty());
 
-    page.setSelectedRows("sg_AllReplays", row, row);
+    page.setSelectedRows(ctl::sg_AllReplays, row, row);
     page.bt_AddToFavoritesClick();
     const QByteArray favourite = QFile::encodeName(favouritesFolder()) + NameWithByteFF();
     EXPECT_EQ(paths(favourites()), QStringList{PathFromNative(favourite)});
@@ -138,7 +139,7 @@ TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDe
     EXPECT_FALSE(ByteNamedFileExists(folderBytes + NameWithByteFF()));
 
     selectFavouritesTab();
-    page.setSelectedRows("sg_FavoriteReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_FavoriteReplays, 1, 1);
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(favourites().rowCount(), 1);
@@ -157,7 +158,7 @@ TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     page.bt_RefreshClick();
     const QStringList allBefore = all().rowTexts(1);
     const QStringList favouritesBefore = favourites().rowTexts(1);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
 
     EXPECT_EQ(all().rowCount(), 3);
@@ -177,7 +178,7 @@ TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLangu
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), context.tanksIniPath()));
     scan(2, {"r1", "r2"});  // both are in the favourites already
     LanguagesLoad(context, "en");
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(all().rowCount(), 3);
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
@@ -188,7 +189,7 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     scan(1);
     // A file stands where the favourites folder would be.
     writeFile(replayFolder() + "[Избранное]", "not a folder");
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
     EXPECT_EQ(favourites().rowCount(), 1);
@@ -203,7 +204,7 @@ TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKe
         GTEST_SKIP() << "no second file system at /dev/shm to move across";
     scan(2);
     ASSERT_TRUE(QFile::link(other.path(), replayFolder() + "[Избранное]"));
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     {
         const FileSizeLimit full(1024);
         page.bt_AddToFavoritesClick();
@@ -226,7 +227,7 @@ TEST_F(CatalogueOperationsTest, AReadOnlyFolderKeepsTheFileAndTheRow) {
     if (geteuid() == 0) GTEST_SKIP() << "skipped: running as root, folder permissions do not apply";
     scan(1);
     QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::ExeOwner);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
@@ -239,7 +240,7 @@ TEST_F(CatalogueOperationsTest, RowsWithoutPathAndTheFavouritesTabAreLeftAlone) 
     writeFile(replayFolder() + "r3.wotreplay", "broken");  // an error row on top
     page.bt_RefreshClick();
     ASSERT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
 
     selectFavouritesTab();
     page.bt_AddToFavoritesClick();
@@ -255,10 +256,10 @@ TEST_F(CatalogueOperationsTest, RowsWithoutPathAndTheFavouritesTabAreLeftAlone) 
 TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) {
     scan(2, {"f1", "f2", "f3"});  // favourites: f3, f2, f1
     selectFavouritesTab();
-    page.setSelectedRows("sg_FavoriteReplays", 1, 2);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_FavoriteReplays, 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     desktop.answers.push_back(Desktop::Answer::Ok);
-    handlers.run("bt_DeleteSelectedClick");
+    handlers.run(on::bt_DeleteSelectedClick);
 
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?\nf3.wotreplay\nf2.wotreplay"});
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
@@ -272,7 +273,7 @@ TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) 
 
 TEST_F(CatalogueOperationsTest, ACancelledOrRefusedDeletionKeepsTheRows) {
     scan(2);
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_DeleteSelectedClick();  // the fake answers Cancel
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?\nr2.wotreplay\nr1.wotreplay"});
     EXPECT_EQ(all().rowCount(), 3);
@@ -290,50 +291,50 @@ TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {
     scan(3);  // r3, r2, r1
     writeFile(replayFolder() + "r0.wotreplay", "broken");
     page.bt_RefreshClick();  // r3, r2, r1, r0 (error row)
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
 
-    page.setSelectedRows("sg_AllReplays", 2, 2);
-    handlers.run("bt_ProcessInVTClick");
+    page.setSelectedRows(ctl::sg_AllReplays, 2, 2);
+    handlers.run(on::bt_ProcessInVTClick);
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r2.wotreplay"});
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 
-    page.setSelectedRows("sg_AllReplays", 4, 4);  // the error row opens nothing
+    page.setSelectedRows(ctl::sg_AllReplays, 4, 4);  // the error row opens nothing
     page.bt_ProcessInVTClick();
     EXPECT_EQ(analysed.size(), 1);
 
-    page.setSelectedRows("sg_AllReplays", 4, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 4, 1);
     page.bt_ProcessInVTClick();
     ASSERT_EQ(seriesRuns.size(), 1u);
     const QString f = replayFolder();
     EXPECT_EQ(seriesRuns[0], (QStringList{f + "r1.wotreplay", f + "r2.wotreplay", f + "r3.wotreplay"}));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(CatalogueOperationsTest, ARangeWithoutCompleteRowsStartsNoSeries) {
     writeFile(replayFolder() + "a.wotreplay", "broken");
     writeFile(replayFolder() + "b.wotreplay", "broken");
     page.bt_RefreshClick();
-    window.setCurrentTab("AnalyseType", "ts_ReplaysList");
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_ProcessInVTClick();
     EXPECT_TRUE(seriesRuns.empty());
-    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
 }
 
 TEST_F(CatalogueOperationsTest, DoubleClickOpensTheRowUnderThePointer) {
     scan(1);
     writeFile(replayFolder() + "r0.wotreplay", "broken");
     page.bt_RefreshClick();  // r1, r0
-    window.setText("ReplayPath", "earlier");
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 0});
-    handlers.doubleClick("ReplaysListDblClick", all(), std::nullopt);
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 5});
+    window.setText(ctl::ReplayPath, "earlier");
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 0});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), std::nullopt);
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 5});
     EXPECT_TRUE(analysed.isEmpty());
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{3, 1});
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{0, 2});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 1});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 2});
     // The error row hands over its empty path: the analysis asks for a file.
     EXPECT_EQ(analysed, (QStringList{replayFolder() + "r1.wotreplay", ""}));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 }
 
 TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
@@ -349,39 +350,39 @@ TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
     page.ResetSortState();
     auto dates = [&](const StringGrid& g) { return column(g, 0); };
 
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
     EXPECT_EQ(dates(all()),
               (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 0, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
     EXPECT_EQ(dates(all()),
               (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
     expectPathsStayWithRows(all());
 
     // Another column starts descending; integers compare by value.
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
     QStringList xps = column(all(), 9);
     EXPECT_TRUE(std::is_sorted(xps.begin(), xps.end(),
                                [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); }));
     expectPathsStayWithRows(all());
 
     // The state is shared: column 9 clicked again on the other table flips to ascending.
-    handlers.cellClick("ReplaysListFixedCellClick", favourites(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, favourites(), 9, 0);
     EXPECT_EQ(page.sortState().column, 9);
     EXPECT_FALSE(page.sortState().descending);
 }
 
 TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) {
     scan(6);
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
     expectPathsStayWithRows(all());
-    page.setSelectedRows("sg_AllReplays", 2, 3);
+    page.setSelectedRows(ctl::sg_AllReplays, 2, 3);
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(all().rowCount(), 5);
     expectPathsStayWithRows(all());
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
     expectPathsStayWithRows(all());
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_AddToFavoritesClick();
     expectPathsStayWithRows(all());
     expectPathsStayWithRows(favourites());
@@ -390,7 +391,7 @@ TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) 
 
 TEST_F(CatalogueOperationsTest, ThePathColumnStaysHiddenThroughScansAndMoves) {
     scan(2);
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     for (StringGrid* grid : {&all(), &favourites()}) {
         EXPECT_EQ(grid->columnWidth(kCataloguePathColumn), 0) << grid->name().toStdString();
@@ -402,10 +403,10 @@ TEST_F(CatalogueOperationsTest, ASelectionBeyondTheRowsIsClipped) {
     scan(2, {"f1"});
     // A table starts with its first data row selected.
     EXPECT_EQ(page.selectedRows(favourites()), std::vector<int>{1});
-    page.setSelectedRows("sg_AllReplays", 10, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 10, 1);
     EXPECT_EQ(page.selectedRows(all()), (std::vector<int>{1, 2}));
     // Rows beyond the table select nothing.
-    page.setSelectedRows("sg_AllReplays", 3, 4);
+    page.setSelectedRows(ctl::sg_AllReplays, 3, 4);
     EXPECT_TRUE(page.selectedRows(all()).empty());
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();

@@ -4,6 +4,7 @@
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -264,16 +265,16 @@ TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
     EXPECT_TRUE(desktop.messages.isEmpty()) << "a file that reads is no unreadable one";
 
     // A file that cannot be opened does not reach the status bar; it is told as unreadable.
-    window.setText("StatusBar", "before");
+    window.setText(ctl::StatusBar, "before");
     EXPECT_EQ(build(replayFolder() + "missing.wotreplay"), error("missing.wotreplay"));
-    EXPECT_EQ(window.text("StatusBar"), "before");
+    EXPECT_EQ(window.text(ctl::StatusBar), "before");
     EXPECT_EQ(desktop.messages, QStringList{"Не удалось прочитать файлов: 1\nmissing.wotreplay"});
 }
 
 TEST_F(CatalogueRowTest, TheStatusBarNamesTheReplayAndTheColumnsWiden) {
     const QString p = writeReplay("wide.wotreplay", CatalogueBattle());
     build(p);
-    EXPECT_EQ(window.text("StatusBar"), "Текущий реплей: " + p);
+    EXPECT_EQ(window.text(ctl::StatusBar), "Текущий реплей: " + p);
     EXPECT_GT(desktop.repaintCalls, 0);
     // The fixed measurer gives 7 pixels a character; the shown columns fit their texts.
     EXPECT_EQ(all().columnWidth(0), std::max(50, 7 * 19 + 1 + 10));
@@ -281,8 +282,8 @@ TEST_F(CatalogueRowTest, TheStatusBarNamesTheReplayAndTheColumnsWiden) {
 }
 
 TEST_F(CatalogueRowTest, WordsFollowTheCurrentLanguage) {
-    window.setText("Label_common_win", "Victory");
-    window.setText("Label_common_domination_short", "Enc.");
+    window.setText(ctl::Label_common_win, "Victory");
+    window.setText(ctl::Label_common_domination_short, "Enc.");
     const QStringList row = buildBattle([](BattleBuilder& b) { b.start().set("gameplayID", "domination"); });
     EXPECT_EQ(row[6], "Victory");
     EXPECT_EQ(row[5], "Enc.");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue_row.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -53,7 +54,7 @@ protected:
     }
 
     const QString folder = QStringLiteral("/replays/");
-    StringGrid table{"sg_AllReplays", kCatalogueColumns, 19, 0, 1, 50, 17};
+    StringGrid table{ctl::sg_AllReplays, kCatalogueColumns, 19, 0, 1, 50, 17};
     QStringList files;
     CatalogueRows rows;
 };

@@ -10,6 +10,7 @@
 #include "support/catalogue_battle.h"
 #include "support/fake_desktop.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -28,7 +29,7 @@ protected:
                   "\r\nAllReplaysFolder=" + home.filePath("replays").toUtf8() +
                   "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n");
     }
-    StringGrid& all() { return window.grid("sg_AllReplays"); }
+    StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
 
     QTemporaryDir home;
     WindowState window;
@@ -38,8 +39,8 @@ protected:
 
 TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
     writeIni(true);
-    model.handlers().run("FormCreate");
-    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    model.handlers().run(on::FormCreate);
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     ASSERT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(6, 1), "Победа");
     EXPECT_EQ(model.catalogue().sortState().column, 0);
@@ -48,14 +49,14 @@ TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
 
 TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
     writeIni(false);
-    model.handlers().run("FormCreate");
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    model.handlers().run(on::FormCreate);
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     writeIni(true);
-    model.handlers().run("FormCreate");
+    model.handlers().run(on::FormCreate);
     model.ChangeLanguage("en");
     EXPECT_EQ(all().cell(6, 1), "Victory");
     EXPECT_EQ(all().cell(6, 2), "Victory");
@@ -63,8 +64,8 @@ TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
 
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
     writeIni(true);
-    model.handlers().run("FormCreate");
-    EXPECT_TRUE(model.handlers().rowsSelected("ReplaysListSelectionChange", all(), 2, 1));
+    model.handlers().run(on::FormCreate);
+    EXPECT_TRUE(model.handlers().rowsSelected(on::ReplaysListSelectionChange, all(), 2, 1));
     EXPECT_EQ(model.catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
 }
 

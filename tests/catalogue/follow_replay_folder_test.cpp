@@ -4,6 +4,7 @@
 
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -40,15 +41,15 @@ TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
     EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");
     EXPECT_EQ(all().rowTexts(1).size(), kCatalogueColumns);
-    EXPECT_TRUE(window.text("StatusBar").isEmpty());
-    EXPECT_EQ(window.text("Label_ReplaysCount"), "Реплеев: 3");
+    EXPECT_TRUE(window.text(ctl::StatusBar).isEmpty());
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "Реплеев: 3");
     EXPECT_TRUE(page.isNewReplay(all(), 1));
     EXPECT_FALSE(page.isNewReplay(all(), 2));
     // The mark goes with the row through a sort, and ends when the replay is opened.
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);  // player descending: r3 stays on top
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 2, 0);  // ascending: r3 at the bottom
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // player descending: r3 stays on top
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // ascending: r3 at the bottom
     EXPECT_TRUE(page.isNewReplay(all(), 3));
-    handlers.doubleClick("ReplaysListDblClick", all(), GridCell{0, 3});
+    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 3});
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r3.wotreplay"});
     EXPECT_FALSE(page.isNewReplay(all(), 3));
 }
@@ -68,7 +69,7 @@ TEST_F(FollowReplayFolderTest, ANewRowIsTintedWithABarBeforeItsFirstText) {
     writeNamed("r3", replayFolder());
     followAt(0ms);
     followAt(1000ms);
-    page.setSelectedRows("sg_AllReplays", 2, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 2, 2);
     const CellRect rect{10, 20, 60, 37};
     const Rgb tint{214, 232, 255}, bar{0, 120, 215}, white{255, 255, 255};
     const struct {
@@ -116,7 +117,7 @@ TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedTo
     EXPECT_EQ(names(favourites()), QStringList{"Author_f1"});
     EXPECT_EQ(page.followedFolders(), (QStringList{replayFolder(), favouritesFolder()}));
     // A replay moved to the favourites by the page is neither lost nor doubled.
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
     EXPECT_FALSE(followAt(5000ms));
     EXPECT_EQ(all().rowCount(), 1);
@@ -124,16 +125,16 @@ TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedTo
 }
 
 TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
-    window.setText("ed_ReplaysFilter", "Author_r1");
-    handlers.run("ed_ReplaysFilterChange");
-    EXPECT_EQ(window.text("Label_ReplaysCount"), "1 из 2");
+    window.setText(ctl::ed_ReplaysFilter, "Author_r1");
+    handlers.run(on::ed_ReplaysFilterChange);
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 2");
     writeNamed("r3", replayFolder());
     followAt(0ms);
     followAt(1000ms);
     EXPECT_EQ(names(all()), QStringList{"Author_r1"});
-    EXPECT_EQ(window.text("Label_ReplaysCount"), "1 из 3");
-    window.setText("ed_ReplaysFilter", "");
-    handlers.run("ed_ReplaysFilterChange");
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 3");
+    window.setText(ctl::ed_ReplaysFilter, "");
+    handlers.run(on::ed_ReplaysFilterChange);
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
 }
 

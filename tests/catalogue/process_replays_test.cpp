@@ -2,14 +2,15 @@
 #include "catalogue/replay_files.h"
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
 
 class ProcessReplaysTest : public CatalogueFixture {
 protected:
-    QStringList allListed() const { return window.list("Label_AllReplaysList").items(); }
-    QStringList favouritesListed() const { return window.list("Label_favoriteReplaysList").items(); }
+    QStringList allListed() const { return window.list(ctl::Label_AllReplaysList).items(); }
+    QStringList favouritesListed() const { return window.list(ctl::Label_favoriteReplaysList).items(); }
 };
 
 TEST(CatalogueFolders, TrailingSeparatorIsAppendedOnce) {
@@ -61,7 +62,7 @@ TEST_F(ProcessReplaysTest, NewestReplayStandsOnTop) {
 TEST_F(ProcessReplaysTest, AFolderTypedWithoutSeparatorGivesTheSamePaths) {
     const QString path = writeReplay("a.wotreplay", CatalogueBattle());
     for (const QString& typed : {replayFolder().chopped(1), replayFolder()}) {
-        window.setText("ed_AllReplaysFolder", typed);
+        window.setText(ctl::ed_AllReplaysFolder, typed);
         page.bt_RefreshClick();
         EXPECT_EQ(allListed(), QStringList{path}) << typed.toStdString();
         EXPECT_EQ(paths(all()), QStringList{path});
@@ -70,23 +71,23 @@ TEST_F(ProcessReplaysTest, AFolderTypedWithoutSeparatorGivesTheSamePaths) {
 
 TEST_F(ProcessReplaysTest, TheChosenFolderGetsItsSeparatorAndIsScanned) {
     const QString path = writeReplay("a.wotreplay", CatalogueBattle());
-    window.setText("ed_AllReplaysFolder", "Укажите папку с реплеями -->");
+    window.setText(ctl::ed_AllReplaysFolder, "Укажите папку с реплеями -->");
     desktop.folders.push_back(replayFolder().chopped(1));
     page.bt_SelectFolderClick();
     EXPECT_EQ(desktop.folderPrompts, QStringList{"Укажите папку с реплеями"});
-    EXPECT_EQ(window.text("ed_AllReplaysFolder"), replayFolder());
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), replayFolder());
     EXPECT_EQ(paths(all()), QStringList{path});
 }
 
 TEST_F(ProcessReplaysTest, ACancelledOrMissingFolderChangesNothing) {
-    window.setText("ed_AllReplaysFolder", "kept");
+    window.setText(ctl::ed_AllReplaysFolder, "kept");
     all().setCell(0, 1, "old row");
     desktop.folders.push_back(std::nullopt);
     desktop.folders.push_back(home.filePath("no such folder"));
     page.bt_SelectFolderClick();
     page.bt_SelectFolderClick();
     page.bt_RefreshClick();
-    EXPECT_EQ(window.text("ed_AllReplaysFolder"), "kept");
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), "kept");
     EXPECT_EQ(all().cell(0, 1), "old row");
     EXPECT_EQ(all().rowCount(), 19);
 }
@@ -99,9 +100,9 @@ TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceAtEveryShowing) {
     QStringList statuses;
     std::vector<int> positions;
     window.addListener([&](const QString& control) {
-        if (control == "StatusBar") statuses.append(window.text("StatusBar"));
+        if (control == ctl::StatusBar) statuses.append(window.text(ctl::StatusBar));
         const int position = window.progress().position;
-        if (control == "SeriesProgress" && (positions.empty() || positions.back() != position))
+        if (control == ctl::SeriesProgress && (positions.empty() || positions.back() != position))
             positions.push_back(position);
     });
     page.bt_RefreshClick();
@@ -113,7 +114,7 @@ TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceAtEveryShowing) {
     EXPECT_EQ(statuses, expected);
     EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(window.progress().maximum, 6);
-    EXPECT_FALSE(window.visible("SeriesProgress"));
+    EXPECT_FALSE(window.visible(ctl::SeriesProgress));
     EXPECT_EQ(desktop.processEventsCalls, 6) << "the fake clock lets every row be shown";
     EXPECT_FALSE(window.busy());
 }
@@ -146,8 +147,8 @@ TEST_F(ProcessReplaysTest, ACancelledScanKeepsTheRowsItBuilt) {
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).endsWith("r5.wotreplay"));
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 2).endsWith("r4.wotreplay"));
     EXPECT_EQ(favourites().rowCount(), 1) << "the favourites were not reached";
-    EXPECT_FALSE(window.visible("SeriesProgress"));
-    EXPECT_EQ(window.text("StatusBar"), "");
+    EXPECT_FALSE(window.visible(ctl::SeriesProgress));
+    EXPECT_EQ(window.text(ctl::StatusBar), "");
     EXPECT_FALSE(window.cancelRequested()) << "the next scan starts afresh";
 
     desktop.onProcessEvents = {};
@@ -187,7 +188,7 @@ TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {
     const auto scanTones = desktop.tones.size();
 
     StringGrid expected("expected", kCatalogueColumns, 41, 0, 1, 50, 17);
-    const QStringList listed = window.list("Label_AllReplaysList").items();
+    const QStringList listed = window.list(ctl::Label_AllReplaysList).items();
     ASSERT_EQ(listed.size(), 40);
     for (int i = 39; i >= 0; --i) BuildCatalogueRow(context, listed[i], 40 - i, expected);
     for (int r = 1; r <= 40; ++r) EXPECT_EQ(all().rowTexts(r), expected.rowTexts(r)) << r;
@@ -210,24 +211,24 @@ TEST_F(ProcessReplaysTest, ASecondScanRebuildsTheTables) {
 
 TEST_F(ProcessReplaysTest, StartUpScansOnlyWhenAskedAndTheFolderExists) {
     writeReplay("a.wotreplay", CatalogueBattle());
-    window.setCurrentTab("AnalyseType", "SingleReplay");
+    window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
     page.CatalogueStartUp();
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
-    EXPECT_TRUE(window.list("Label_AllReplaysList").items().isEmpty());
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
+    EXPECT_TRUE(window.list(ctl::Label_AllReplaysList).items().isEmpty());
 
-    window.setChecked("cb_AutoProcessReplays", true);
-    window.setText("ed_AllReplaysFolder", home.filePath("missing"));
+    window.setChecked(ctl::cb_AutoProcessReplays, true);
+    window.setText(ctl::ed_AllReplaysFolder, home.filePath("missing"));
     page.CatalogueStartUp();
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 
-    window.setText("ed_AllReplaysFolder", replayFolder());
-    handlers.run("CatalogueStartUp");
-    EXPECT_EQ(window.currentTab("AnalyseType"), "ts_ReplaysList");
+    window.setText(ctl::ed_AllReplaysFolder, replayFolder());
+    handlers.run(on::CatalogueStartUp);
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     EXPECT_EQ(all().rowCount(), 2);
 }
 
 TEST_F(ProcessReplaysTest, TheFolderOpensInTheFileManager) {
-    handlers.run("ed_AllReplaysFolderDblClick");
+    handlers.run(on::ed_AllReplaysFolderDblClick);
     EXPECT_EQ(desktop.opened, QStringList{replayFolder()});
 }
 

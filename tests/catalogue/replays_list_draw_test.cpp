@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
     grid.setCell(1, 3, "Ошибка");
     grid.setCell(2, 3, "Старая версия");
     grid.setCell(7, 3, "Поражение");
-    page.setSelectedRows("sg_AllReplays", 1, 1);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     grid.setCell(3, 1, "selected");
 
     const Rgb white{255, 255, 255}, grey{219, 219, 219};
@@ -68,7 +69,7 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.column << "," << c.row);
         RecordingCanvas canvas;
-        ASSERT_TRUE(handlers.drawCell("ReplaysListOnDrawCell", grid, c.column, c.row, rect, canvas));
+        ASSERT_TRUE(handlers.drawCell(on::ReplaysListOnDrawCell, grid, c.column, c.row, rect, canvas));
         if (!c.fill) {
             EXPECT_TRUE(canvas.fills.empty());
             EXPECT_TRUE(canvas.texts.empty());

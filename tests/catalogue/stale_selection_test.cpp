@@ -5,6 +5,7 @@
 
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -49,15 +50,15 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
          "Удалить выбранные реплеи 2?\nr5.wotreplay\nr4.wotreplay"},
         {"a title-click sort, ascending by experience",
          [this] {
-             handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
-             handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
+             handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+             handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
          },
          {"r4.wotreplay", "r5.wotreplay"},
          "Удалить выбранные реплеи 2?\nr4.wotreplay\nr5.wotreplay"},
         {"a filter that hides r4",
          [this] {
-             window.setText("ed_ReplaysFilter", "himmelsdorf");
-             handlers.run("ed_ReplaysFilterChange");
+             window.setText(ctl::ed_ReplaysFilter, "himmelsdorf");
+             handlers.run(on::ed_ReplaysFilterChange);
          },
          {"r5.wotreplay"},
          "Удалить выбранные реплеи 1?\nr5.wotreplay"},
@@ -76,11 +77,11 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
         QDir(desktop.trashFolder).removeRecursively();
         desktop.trashed.clear();
         desktop.messages.clear();
-        window.setText("ed_ReplaysFilter", "");
-        handlers.run("ed_ReplaysFilterChange");
+        window.setText(ctl::ed_ReplaysFilter, "");
+        handlers.run(on::ed_ReplaysFilterChange);
         scanFive();
         page.ResetSortState();
-        page.setSelectedRows("sg_AllReplays", 1, 2);  // r5 and r4
+        page.setSelectedRows(ctl::sg_AllReplays, 1, 2);  // r5 and r4
         c.change();
         EXPECT_EQ(deleteSelected(), c.trashed);
         EXPECT_EQ(desktop.messages, QStringList{c.question});
@@ -94,12 +95,12 @@ TEST_F(StaleSelectionTest, AClickWhileAScanRewritesTheTablePicksNothing) {
     scanFive();
     // Sorted by experience ascending, row 1 is r1; the rescan writes r5 there.
     page.ResetSortState();
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
-    handlers.cellClick("ReplaysListFixedCellClick", all(), 9, 0);
-    page.setSelectedRows("sg_AllReplays", 4, 5);  // r4, r5
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+    page.setSelectedRows(ctl::sg_AllReplays, 4, 5);  // r4, r5
     int clicks = 0;
     desktop.onProcessEvents = [&] {
-        if (clicks++ == 2) page.setSelectedRows("sg_AllReplays", 1, 1);
+        if (clicks++ == 2) page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     };
     page.bt_RefreshClick();
     desktop.onProcessEvents = nullptr;
@@ -112,7 +113,7 @@ TEST_F(StaleSelectionTest, AClickWhileAScanRewritesTheTablePicksNothing) {
 
 TEST_F(StaleSelectionTest, AfterADeletionNothingIsSelected) {
     scanFive();
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     EXPECT_EQ(deleteSelected(), (QStringList{"r5.wotreplay", "r4.wotreplay"}));
     // Rows 1 and 2 now show r3 and r2: they were not picked.
     EXPECT_TRUE(page.selectedRows(all()).empty());
@@ -130,7 +131,7 @@ TEST_F(StaleSelectionTest, ErrorAndOldVersionRowsAreDeletedToo) {
     page.bt_RefreshClick();  // old, broken
     ASSERT_EQ(all().rowCount(), 3);
     ASSERT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     EXPECT_EQ(deleteSelected(), (QStringList{"old.wotreplay", "broken.wotreplay"}));
     EXPECT_EQ(all().rowCount(), 1);
 }
@@ -138,7 +139,7 @@ TEST_F(StaleSelectionTest, ErrorAndOldVersionRowsAreDeletedToo) {
 TEST_F(StaleSelectionTest, TheQuestionNamesTheFirstFilesAndCountsTheRest) {
     for (int i = 1; i <= 7; ++i) writeNumbered(i);
     page.bt_RefreshClick();
-    page.setSelectedRows("sg_AllReplays", 1, 7);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 7);
     page.bt_DeleteSelectedClick();  // cancelled
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 7?\nr7.wotreplay\nr6.wotreplay\n"
                                             "r5.wotreplay\nr4.wotreplay\nr3.wotreplay\nи ещё 2"});
@@ -147,7 +148,7 @@ TEST_F(StaleSelectionTest, TheQuestionNamesTheFirstFilesAndCountsTheRest) {
 
 TEST_F(StaleSelectionTest, AMoveToTheTrashThatFailsIsReportedAndItsRowStays) {
     scanFive();
-    page.setSelectedRows("sg_AllReplays", 1, 2);
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     // r4 vanished behind the catalogue's back: its move fails, r5's succeeds.
     QFile::remove(replayFolder() + "r4.wotreplay");
     EXPECT_EQ(deleteSelected(), QStringList{"r5.wotreplay"});

@@ -16,6 +16,7 @@
 #include "refdata/ini_store.h"
 #include "replay/replay_blocks.h"
 #include "support/small_filesystem.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(DemoReplaysTest, NamesEveryTankUsedAndPointsANewCatalogueAtTheFolder) {
     EXPECT_EQ(store.readString("options", "AllReplaysFolder", {}), folder("demo"));
     EXPECT_EQ(store.readString("options", "AutoProcessReplays", {}), "-1");
     EXPECT_EQ(store.readString("options", "Languages", {}), "ru,en");
-    EXPECT_EQ(store.readString("en", "analyse_page_4", {}), "Options");
+    EXPECT_EQ(store.readString("en", "analyse_page_4", {}), ctl::Options);
     for (const auto& [name, blocks] : read(folder("demo")))
         for (const QJsonValue& v : object(blocks[StartRecordSlot])["vehicles"].toObject()) {
             const QString type = v.toObject()["vehicleType"].toString();

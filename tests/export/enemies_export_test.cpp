@@ -8,6 +8,7 @@
 #include "export/xls_export.h"
 #include "series_fixture.h"
 #include "xlsx_reader.h"
+#include "model/control_names.h"
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
@@ -16,8 +17,8 @@ namespace {
 
 struct EnemiesExportTest : ::testing::Test {
     EnemiesExportTest() {
-        fx.window.setText("Label_export_enemies", "Противники");
-        fx.fillGrid("SeriesGridEnemies",
+        fx.window.setText(ctl::Label_export_enemies, "Противники");
+        fx.fillGrid(ctl::SeriesGridEnemies,
                     {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"},
                      {"21.11.2019 14:35", "Химмельсдорф", "Löwe <1>", "germany:G51_Lowe", "+", "2", "1120",
                       "3400", "150", "0"},
@@ -47,7 +48,7 @@ TEST_F(EnemiesExportTest, ThePageGetsATabOfTheEnemiesOnlyWhenAsked) {
     EXPECT_FALSE(without.contains("#enm"));
     EXPECT_FALSE(without.contains("G51_Lowe"));
 
-    fx.window.setChecked("cb_export_enemies", true);
+    fx.window.setChecked(ctl::cb_export_enemies, true);
     const QString page = QString::fromUtf8(exportPage());
     EXPECT_TRUE(page.contains("<a href=\"#enm\">Противники</a>\r\n</div>\r\n")) << page.toStdString();
     const QString table = page.mid(page.indexOf("<a class=\"tabs\" id=\"enm\"></a>"));
@@ -66,7 +67,7 @@ TEST_F(EnemiesExportTest, ThePageGetsATabOfTheEnemiesOnlyWhenAsked) {
 TEST_F(EnemiesExportTest, TheWorkbookGetsASheetOfTheEnemiesOnlyWhenAsked) {
     EXPECT_EQ(exportWorkbook().sheets.size(), 6);
 
-    fx.window.setChecked("cb_export_enemies", true);
+    fx.window.setChecked(ctl::cb_export_enemies, true);
     const auto book = exportWorkbook();
     ASSERT_EQ(book.sheets.size(), 7);
     const auto& sheet = book.sheets[6];
@@ -81,9 +82,9 @@ TEST_F(EnemiesExportTest, TheWorkbookGetsASheetOfTheEnemiesOnlyWhenAsked) {
 }
 
 TEST_F(EnemiesExportTest, ASeriesWithoutEnemiesAddsNoTab) {
-    fx.fillGrid("SeriesGridEnemies",
+    fx.fillGrid(ctl::SeriesGridEnemies,
                 {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"}});
-    fx.window.setChecked("cb_export_enemies", true);
+    fx.window.setChecked(ctl::cb_export_enemies, true);
     EXPECT_FALSE(exportPage().contains("#enm"));
     EXPECT_EQ(exportWorkbook().sheets.size(), 6);
 }

@@ -8,6 +8,7 @@
 #include "export/xls_export.h"
 #include "series_fixture.h"
 #include "tables/separator_guard.h"
+#include "model/control_names.h"
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
@@ -19,15 +20,15 @@ const QString kPageName = "ExportAllies_2026.12.24 21.05.09.htm";
 
 // Both exports, as the buttons run them, with the name each proposes.
 struct Export {
-    const char* button;
+    Control button;
     QString proposedName;
     QString filter;
     void (*run)(AppContext&);
 };
 const Export kExports[] = {
-    {"HTMLExport", kPageName, "HTML (*.htm *.html)",
+    {ctl::HTMLExport, kPageName, "HTML (*.htm *.html)",
      [](AppContext& c) { HTMLExportClick(c, [] { return kExportTime; }); }},
-    {"XlsExport", "table.xlsx", "Excel (*.xlsx)", [](AppContext& c) { XlsExportClick(c); }},
+    {ctl::XlsExport, "table.xlsx", "Excel (*.xlsx)", [](AppContext& c) { XlsExportClick(c); }},
 };
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -78,13 +79,13 @@ TEST(ExportDestination, ACancelledDialogWritesAndChangesNothing) {
         EXPECT_TRUE(filesIn(fx.folder.path()).isEmpty()) << filesIn(fx.folder.path()).join("|").toStdString();
         EXPECT_TRUE(fx.desktop.opened.isEmpty());
         EXPECT_TRUE(fx.desktop.messages.isEmpty());
-        EXPECT_EQ(fx.window.grid("SeriesGridExp").cell(4, 1), "Нажмите для сортировки");
+        EXPECT_EQ(fx.window.grid(ctl::SeriesGridExp).cell(4, 1), "Нажмите для сортировки");
     }
 }
 
 TEST(SummaryCsv, WritesTheSummaryBesideThePageWithItsTitleRow) {
     SeriesFixture fx;
-    fx.fillGrid("SeriesGridSummary", {{"Ник", "Суммарно опыта", "Средний опыт", "Суммарно поддержки"},
+    fx.fillGrid(ctl::SeriesGridSummary, {{"Ник", "Суммарно опыта", "Средний опыт", "Суммарно поддержки"},
                                       {"Player_1", "2034", "1017", "400 / 50"},
                                       {"Löwe, \"the\" 氷河", "900", "2,33", "0 / 0"}});
     fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("evening.htm"));

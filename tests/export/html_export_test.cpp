@@ -12,6 +12,7 @@
 #include "series_fixture.h"
 #include "base/file_failure.h"
 #include "support/small_filesystem.h"
+#include "model/control_names.h"
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
@@ -191,18 +192,18 @@ TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     for (const Case& c : {Case{false, 4}, Case{true, 2}}) {
         SCOPED_TRACE(c.toBegin);
         SeriesFixture local;
-        local.window.setChecked("MultiToBegin", c.toBegin);
+        local.window.setChecked(ctl::MultiToBegin, c.toBegin);
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin) {
             // Totals in front: name, tank, total, average, then the battles.
             for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
         }
-        local.fillGrid("SeriesGridExp", rows);
-        const StringGrid& grid = local.window.grid("SeriesGridExp");
+        local.fillGrid(ctl::SeriesGridExp, rows);
+        const StringGrid& grid = local.window.grid(ctl::SeriesGridExp);
         ASSERT_EQ(grid.cell(c.hintColumn, 1), "Нажмите для сортировки");
 
         QStringList lines;
-        AppendGridHTML(lines, local.window.grid("SeriesGridExp"), local.window);
+        AppendGridHTML(lines, local.window.grid(ctl::SeriesGridExp), local.window);
         EXPECT_TRUE(grid.cell(c.hintColumn, 1).isEmpty());
         // Row 1's cells follow the table tag, the eight lines of row 0 and "<tr>".
         const QStringList row1 = lines.mid(10, 6);
@@ -219,7 +220,7 @@ TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
 
 TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
     exportPage();
-    fx.window.grid("SeriesGridExp").setCell(1, 3, "KV-1");
+    fx.window.grid(ctl::SeriesGridExp).setCell(1, 3, "KV-1");
     exportPage();
     EXPECT_TRUE(readFile(exportPath()).contains("<td class=\"odd\">KV-1</td>"));
     EXPECT_EQ(QDir(fx.folder.path()).entryList({"ExportAllies_*.htm"}, QDir::Files).size(), 1);
@@ -253,7 +254,7 @@ TEST_F(HtmlExportTest, RemovesTheOldTableFileBesideTheProgram) {
 // Map, tank and player names of every script keep their characters; links keep them percent-encoded.
 TEST_F(HtmlExportTest, ThePageIsUtf8AndKeepsEveryCharacter) {
     const QString texts[] = {"Aérodrome", "Perlový řeka", "Škoda T 27", "Löwe", "氷河"};
-    StringGrid& exp = fx.window.grid("SeriesGridExp");
+    StringGrid& exp = fx.window.grid(ctl::SeriesGridExp);
     exp.setCell(2, 1, texts[0]);
     exp.setCell(3, 1, texts[1]);
     exp.setCell(1, 3, texts[2]);
@@ -282,7 +283,7 @@ TEST(AppendGridHTML, EscapesTitlesAroundTheirLineBreak) {
     };
     for (const Case& c : cases) {
         WindowState window;
-        StringGrid& grid = window.addGrid("SeriesGridExp", 3, 4, 1, 3, 60, 18);
+        StringGrid& grid = window.addGrid(ctl::SeriesGridExp, 3, 4, 1, 3, 60, 18);
         grid.setCell(2, 1, c.title);
         QStringList lines;
         AppendGridHTML(lines, grid, window);
@@ -307,7 +308,7 @@ TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
         SeriesFixture local;
         auto rows = vantrel::testing::ExperienceRows();
         rows.pop_back();  // a single player row counts as empty
-        local.fillGrid("SeriesGridExp", rows);
+        local.fillGrid(ctl::SeriesGridExp, rows);
         const QString old = QDir(local.folder.path()).filePath("table.htm");
         QFile file(old);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -318,7 +319,7 @@ TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
         EXPECT_TRUE(local.desktop.opened.isEmpty());
         EXPECT_TRUE(QFile::exists(old));
         EXPECT_EQ(QDir(local.folder.path()).entryList(QDir::Files), QStringList{"table.htm"});
-        EXPECT_EQ(local.window.grid("SeriesGridExp").cell(4, 1), "Нажмите для сортировки");
+        EXPECT_EQ(local.window.grid(ctl::SeriesGridExp).cell(4, 1), "Нажмите для сортировки");
     }
 }
 
@@ -338,7 +339,7 @@ TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
 }
 
 TEST_F(HtmlExportTest, AMarkThatIsNoNumberEndsTheExportWithAMessage) {
-    fx.window.grid("SeriesGridShots").setCell(2, 3, "12 - 7/9 (1);x;true");
+    fx.window.grid(ctl::SeriesGridShots).setCell(2, 3, "12 - 7/9 (1);x;true");
     exportPage();
     EXPECT_EQ(fx.desktop.messages, QStringList{ConversionError("x").message()});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
@@ -363,7 +364,7 @@ TEST(AppendGridHTML, WritesEachFormOfBattleCell) {
     };
     for (const Case& c : cases) {
         WindowState window;
-        StringGrid& grid = window.addGrid("SeriesGridExp", 3, 4, 1, 3, 60, 18);
+        StringGrid& grid = window.addGrid(ctl::SeriesGridExp, 3, 4, 1, 3, 60, 18);
         grid.setCell(0, 3, "Player");
         grid.setCell(2, 3, c.cell);
         QStringList lines;

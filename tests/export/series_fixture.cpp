@@ -1,4 +1,5 @@
 #include "series_fixture.h"
+#include "model/control_names.h"
 
 #include "refdata/language_load.h"
 
@@ -19,42 +20,42 @@ SeriesFixture::SeriesFixture() {
     context.programDir = folder.path();
     // The Russian defaults (no tanks.ini in the folder), then the texts the tables need.
     LanguagesLoad(context, QStringLiteral("ru"));
-    window.setText("SeriesReplays", "Серия боёв");
-    window.setText("MultiExp", "Опыт");
-    window.setText("MultiFrags", "Фраги");
-    window.setText("MultiDamage", "Урон");
-    window.setText("MultiSupport", "Помощь");
-    window.setText("MultiShots", "Стрельба");
-    window.setText("MultiTotal", "Итого");
-    window.setText("Label_common_win", "Победа");
-    window.setText("Label_common_draw", "Ничья");
-    window.setText("Label_common_defeat", "Поражение");
-    window.setText("Label_PathPlayerSearch",
+    window.setText(ctl::SeriesReplays, "Серия боёв");
+    window.setText(ctl::MultiExp, "Опыт");
+    window.setText(ctl::MultiFrags, "Фраги");
+    window.setText(ctl::MultiDamage, "Урон");
+    window.setText(ctl::MultiSupport, "Помощь");
+    window.setText(ctl::MultiShots, "Стрельба");
+    window.setText(ctl::MultiTotal, "Итого");
+    window.setText(ctl::Label_common_win, "Победа");
+    window.setText(ctl::Label_common_draw, "Ничья");
+    window.setText(ctl::Label_common_defeat, "Поражение");
+    window.setText(ctl::Label_PathPlayerSearch,
                    "http://worldoftanks.example/community/accounts/#wot&at_search=");
 
-    fillGrid("SeriesGridExp", ExperienceRows());
-    fillGrid("SeriesGridFrags", {{"Дата", "", "21.11.2019;14:35"},
+    fillGrid(ctl::SeriesGridExp, ExperienceRows());
+    fillGrid(ctl::SeriesGridFrags, {{"Дата", "", "21.11.2019;14:35"},
                                  {"Карта", "", "Химмельсдорф"},
                                  {"", "Техника", "Ничья"},
                                  {"Player_1", "T-34", "3;+1;true"}});
-    fillGrid("SeriesGridDamage", {{"Дата", "", "21.11.2019;14:35"},
+    fillGrid(ctl::SeriesGridDamage, {{"Дата", "", "21.11.2019;14:35"},
                                   {"Карта", "", "Химмельсдорф"},
                                   {"", "Техника", "Старая версия"},
                                   {"Player_1", "T-34", "error;0;TRUE"}});
-    fillGrid("SeriesGridSupport", {{"Дата", "", "21.11.2019;14:35"},
+    fillGrid(ctl::SeriesGridSupport, {{"Дата", "", "21.11.2019;14:35"},
                                    {"Карта", "", "Химмельсдорф"},
                                    {"", "Техника", "Победа"},
                                    {"Player_1", "T-34", "350 / 120;0;true"}});
-    fillGrid("SeriesGridShots", {{"Дата", "", "21.11.2019;14:35"},
+    fillGrid(ctl::SeriesGridShots, {{"Дата", "", "21.11.2019;14:35"},
                                  {"Карта", "", "Химмельсдорф"},
                                  {"", "Техника", "Победа"},
                                  {"Player_1", "T-34", "12 - 7/9 (1);0;true"}});
-    fillGrid("SeriesGridSummary", {{"Ник", "Суммарно опыта", "Средний опыт"},
+    fillGrid(ctl::SeriesGridSummary, {{"Ник", "Суммарно опыта", "Средний опыт"},
                                    {"Player_1", "2034", "1017"},
                                    {"Ник <b>&\"", "900", "2,33"}});
 }
 
-void SeriesFixture::fillGrid(const QString& name, const std::vector<QStringList>& rows) {
+void SeriesFixture::fillGrid(Control name, const std::vector<QStringList>& rows) {
     StringGrid& grid = window.grid(name);
     grid.setRowCount(int(rows.size()));
     grid.setColumnCount(int(rows.front().size()));

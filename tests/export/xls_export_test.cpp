@@ -10,6 +10,7 @@
 #include "support/small_filesystem.h"
 #include "tables/separator_guard.h"
 #include "xlsx_reader.h"
+#include "model/control_names.h"
 
 using namespace vantrel;
 using vantrel::testing::ReadWorkbook;
@@ -78,12 +79,12 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toBegin);
         SeriesFixture local;
-        local.window.setChecked("MultiToBegin", c.toBegin);
+        local.window.setChecked(ctl::MultiToBegin, c.toBegin);
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin)
             for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
-        for (const char* grid :
-             {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage", "SeriesGridSupport", "SeriesGridShots"})
+        for (const Control grid :
+             {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage, ctl::SeriesGridSupport, ctl::SeriesGridShots})
             local.fillGrid(grid, rows);
         XlsExportClick(local.context);
         ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
@@ -96,7 +97,7 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
             for (const QString& map : c.mapCells)
                 EXPECT_FALSE(book->sheets[k].texts.value(map).isEmpty()) << k;
         }
-        for (const char* grid : {"SeriesGridExp", "SeriesGridShots"})
+        for (const Control grid : {ctl::SeriesGridExp, ctl::SeriesGridShots})
             EXPECT_TRUE(local.window.grid(grid).cell(c.hintColumn, 1).isEmpty()) << grid;
     }
 }
@@ -104,7 +105,7 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
 TEST_F(XlsExportTest, AnEmptySeriesIsRefusedAndChangesNothing) {
     auto rows = vantrel::testing::ExperienceRows();
     rows.pop_back();
-    fx.fillGrid("SeriesGridExp", rows);
+    fx.fillGrid(ctl::SeriesGridExp, rows);
     bool started = false;
     XlsExportClick(fx.context, [&](Desktop& desktop) {
         started = true;
@@ -112,7 +113,7 @@ TEST_F(XlsExportTest, AnEmptySeriesIsRefusedAndChangesNothing) {
     });
     EXPECT_EQ(fx.desktop.messages, QStringList{"Таблица пуста."});
     EXPECT_FALSE(started);
-    EXPECT_EQ(fx.window.grid("SeriesGridExp").cell(4, 1), "Нажмите для сортировки");
+    EXPECT_EQ(fx.window.grid(ctl::SeriesGridExp).cell(4, 1), "Нажмите для сортировки");
     EXPECT_FALSE(QFile::exists(workbookPath()));
 }
 
@@ -122,7 +123,7 @@ TEST_F(XlsExportTest, ASpreadsheetProgramThatCannotStartIsReported) {
     });
     EXPECT_EQ(fx.desktop.messages, QStringList{"no spreadsheet program"});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
-    EXPECT_TRUE(fx.window.grid("SeriesGridExp").cell(4, 1).isEmpty()) << "the hints go before the start";
+    EXPECT_TRUE(fx.window.grid(ctl::SeriesGridExp).cell(4, 1).isEmpty()) << "the hints go before the start";
     EXPECT_FALSE(QFile::exists(workbookPath()));
 }
 
@@ -172,8 +173,8 @@ TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
 // The sheets look like the window's tables and hold figures as numbers.
 TEST_F(XlsExportTest, SheetsCarryNumbersColoursAndFrozenBoldTitles) {
     const SeparatorGuard comma(u',');
-    fx.window.grid("SeriesGridExp").setCell(0, 4, "Tom;Jerry");
-    fx.window.grid("SeriesGridExp").setCell(5, 3, "1017,5");
+    fx.window.grid(ctl::SeriesGridExp).setCell(0, 4, "Tom;Jerry");
+    fx.window.grid(ctl::SeriesGridExp).setCell(5, 3, "1017,5");
     XlsExportClick(fx.context);
     ASSERT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
     const ReadWorkbook book = readBack();

@@ -6,6 +6,7 @@
 #include "support/fake_desktop.h"
 #include "support/small_filesystem.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,9 +77,9 @@ TEST_P(FullDiskTest, TheWindowsCloseKeepsTanksIniAndSaysWhichFileAndWhy) {
     WindowState window;
     testing::FakeDesktop desktop;
     VantrelModel model(window, desktop, programDir);
-    ASSERT_TRUE(model.handlers().run(QStringLiteral("FormCreate")));
-    window.setChecked(QStringLiteral("MultiGroupPlayers"), !window.checked(QStringLiteral("MultiGroupPlayers")));
-    whileFull([&] { ASSERT_TRUE(model.handlers().run(QStringLiteral("FormClose"))); });
+    ASSERT_TRUE(model.handlers().run(on::FormCreate));
+    window.setChecked(ctl::MultiGroupPlayers, !window.checked(ctl::MultiGroupPlayers));
+    whileFull([&] { ASSERT_TRUE(model.handlers().run(on::FormClose)); });
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("The settings could not be written to %1. %2")
                                                 .arg(iniPath(), SystemErrorText(expectedError()))});
     expectFileKept();
@@ -97,7 +98,7 @@ public:
 TEST_P(FullDiskTest, TheUpdateKeepsTanksIniAndNeverSaysNamesWereAdded) {
     TwoTanks http;
     TechsCollectModel dialog(iniPath(), http);
-    dialog.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
+    dialog.setText(ctl::Label_techs_language, QStringLiteral("ru"));
     dialog.FormShow();
     whileFull([&] { dialog.FormActivate(); });
     ASSERT_FALSE(dialog.memo().isEmpty());

@@ -4,6 +4,7 @@
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,15 +23,15 @@ protected:
     // Starts the window, runs a series of one built battle, unchecks a box and closes.
     void startRunAndClose() {
         VantrelModel model(window, desktop, programDir.path());
-        ASSERT_TRUE(model.handlers().run(QStringLiteral("FormCreate")));
+        ASSERT_TRUE(model.handlers().run(on::FormCreate));
         const QString replay = QDir(replays.path()).filePath("battle.wotreplay");
         ASSERT_TRUE(testing::BattleBuilder(3).file().writeTo(replay));
-        window.list(QStringLiteral("Label_replaysList")).add(replay);
-        ASSERT_TRUE(model.handlers().run(QStringLiteral("SeriesAnalysisButtonClick")));
-        window.setChecked(QStringLiteral("MultiGroupPlayers"), !window.checked(QStringLiteral("MultiGroupPlayers")));
-        ASSERT_TRUE(model.handlers().run(QStringLiteral("FormClose")));
+        window.list(ctl::Label_replaysList).add(replay);
+        ASSERT_TRUE(model.handlers().run(on::SeriesAnalysisButtonClick));
+        window.setChecked(ctl::MultiGroupPlayers, !window.checked(ctl::MultiGroupPlayers));
+        ASSERT_TRUE(model.handlers().run(on::FormClose));
     }
-    QString author(int row) { return window.grid(QStringLiteral("SeriesGridExp")).cell(0, row); }
+    QString author(int row) { return window.grid(ctl::SeriesGridExp).cell(0, row); }
 
     QTemporaryDir programDir, replays;
     WindowState window;
@@ -47,8 +48,8 @@ TEST_F(HostileTanksIni, AReadOnlyFileIsNeverWrittenAndTheCloseSaysSo) {
     ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     startRunAndClose();
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_TRUE(window.text(QStringLiteral("StatusBar")).startsWith("Время выполнения: "))
-        << "the series ran: " << window.text(QStringLiteral("StatusBar")).toStdString();
+    EXPECT_TRUE(window.text(ctl::StatusBar).startsWith("Время выполнения: "))
+        << "the series ran: " << window.text(ctl::StatusBar).toStdString();
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("The settings could not be written to %1. Permission denied").arg(iniPath())});
     EXPECT_EQ(ReadFile(iniPath()), original);
 }
@@ -66,7 +67,7 @@ TEST_F(HostileTanksIni, LinesThatAreNotUtf8SurviveTheWindowsWrite) {
     EXPECT_NE(after, shippedIni() + foreign) << "the close wrote the changed check box";
     const testing::BattleBuilder battle(3);
     bool authorShown = false;
-    for (int r = 0; r < window.grid(QStringLiteral("SeriesGridExp")).rowCount(); ++r)
+    for (int r = 0; r < window.grid(ctl::SeriesGridExp).rowCount(); ++r)
         authorShown |= author(r) == battle.author().name;
     EXPECT_TRUE(authorShown) << "the series ran with the file's texts";
 }

@@ -4,6 +4,7 @@
 // them, and each tells the unreadable files in one message.
 #include "hostile_files.h"
 #include "probe_process.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +91,7 @@ TEST_F(OddFiles, TheCatalogueListsOnlyReplayFilesAndToldTheUnreadableOnce) {
                              "\\nunreadable27.wotreplay\\nunreadable26.wotreplay\\nunreadable25.wotreplay\\n…"))
         << run.messages[0].toStdString();
 
-    const std::vector<QStringList>& rows = run.tables.value("sg_AllReplays");
+    const std::vector<QStringList>& rows = run.tables.value(ctl::sg_AllReplays);
     ASSERT_EQ(rows.size(), std::size_t(1 + 2 + kUnreadable)) << "no row for the FIFO, the devices, the socket";
     QStringList named;
     for (std::size_t r = 1; r < rows.size(); ++r)
@@ -110,10 +111,10 @@ TEST_F(OddFiles, TheSeriesFailsTheirColumnsWithoutWaitingAndToldTheUnreadableOnc
         << run.messages[0].toStdString();
 
     // The list sorts itself: the two good replays come first, then the rest.
-    EXPECT_NE(run.cell("SeriesGridExp", 2, 2), QStringLiteral("Ошибка"));
-    EXPECT_NE(run.cell("SeriesGridExp", 2, 3), QStringLiteral("Ошибка"));
+    EXPECT_NE(run.cell(ctl::SeriesGridExp, 2, 2), QStringLiteral("Ошибка"));
+    EXPECT_NE(run.cell(ctl::SeriesGridExp, 2, 3), QStringLiteral("Ошибка"));
     for (int column = 4; column < 2 + entries.size(); ++column)
-        EXPECT_EQ(run.cell("SeriesGridExp", 2, column), QStringLiteral("Ошибка")) << column;
+        EXPECT_EQ(run.cell(ctl::SeriesGridExp, 2, column), QStringLiteral("Ошибка")) << column;
 
     // What is no regular file stays where it is; the unreadable replays went aside.
     for (const char* name : {"fifo.wotreplay", "null.wotreplay", "zero.wotreplay", "socket.wotreplay"})

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/window_controls.h"
+#include "support/recording_pages.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -11,39 +13,38 @@ class DropFilesTest : public ::testing::Test {
 protected:
     DropFilesTest() {
         CreateWindowControls(window);
-        handlers.set("SingleReplayAnalyseClick", [this] { analysedPaths.append(window.text("ReplayPath")); });
-        window.setCurrentTab("AnalyseType", "Options");
+        window.setCurrentTab(ctl::AnalyseType, ctl::Options);
     }
-    const QStringList& listed() const { return window.list("Label_replaysList").items(); }
+    const QStringList& listed() const { return window.list(ctl::Label_replaysList).items(); }
 
     WindowState window;
-    Handlers handlers;
-    QStringList analysedPaths;
+    testing::RecordingPages pages{window};
+    const QStringList& analysedPaths = pages.opened;
 };
 
 TEST_F(DropFilesTest, OneReplayIsAnalysedOnTheSingleBattleTab) {
-    WMDropFiles(window, handlers, {"/home/u/replays/a.wotreplay"});
+    WMDropFiles(window, pages, {"/home/u/replays/a.wotreplay"});
     EXPECT_EQ(analysedPaths, QStringList{"/home/u/replays/a.wotreplay"});
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
-    EXPECT_FALSE(window.visible("Label_replaysList"));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
+    EXPECT_FALSE(window.visible(ctl::Label_replaysList));
 }
 
 TEST_F(DropFilesTest, SeveralReplaysAreListedSortedWithoutARun) {
-    WMDropFiles(window, handlers, {"/r/c.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay"});
+    WMDropFiles(window, pages, {"/r/c.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_EQ(listed(), (QStringList{"/r/A.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
-    EXPECT_TRUE(window.visible("Label_replaysList"));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    EXPECT_TRUE(window.visible(ctl::Label_replaysList));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(DropFilesTest, ADropDuringASeriesRunChangesNothing) {
-    WMDropFiles(window, handlers, {"/r/a.wotreplay", "/r/b.wotreplay"});
-    window.grid("SeriesGridExp").setCell(0, 3, "player");
+    WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
+    window.grid(ctl::SeriesGridExp).setCell(0, 3, "player");
     window.setBusy(true);
-    WMDropFiles(window, handlers, {"/r/c.wotreplay"});
+    WMDropFiles(window, pages, {"/r/c.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_EQ(listed(), (QStringList{"/r/a.wotreplay", "/r/b.wotreplay"}));
-    EXPECT_EQ(window.grid("SeriesGridExp").cell(0, 3), "player");
+    EXPECT_EQ(window.grid(ctl::SeriesGridExp).cell(0, 3), "player");
 }
 
 TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
@@ -60,33 +61,33 @@ TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
     for (const Case& c : cases) EXPECT_EQ(IsDroppedReplay(c.path), c.accepted) << c.path;
 
     // One good path among rejected ones still counts as the single battle.
-    WMDropFiles(window, handlers, {"/r/BATTLE.WOTREPLAY", "/r/battle.wotreplay", "/r/temp.wotreplay"});
+    WMDropFiles(window, pages, {"/r/BATTLE.WOTREPLAY", "/r/battle.wotreplay", "/r/temp.wotreplay"});
     EXPECT_EQ(analysedPaths, QStringList{"/r/battle.wotreplay"});
 }
 
 TEST_F(DropFilesTest, OnlyRejectedPathsShowAnEmptyListOnTheSeriesTab) {
-    window.list("Label_replaysList").add("/r/old.wotreplay");
-    WMDropFiles(window, handlers, {"/game/temp.wotreplay"});
+    window.list(ctl::Label_replaysList).add("/r/old.wotreplay");
+    WMDropFiles(window, pages, {"/game/temp.wotreplay"});
     EXPECT_TRUE(analysedPaths.isEmpty());
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_TRUE(window.visible("Label_replaysList"));
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SeriesReplays");
+    EXPECT_TRUE(window.visible(ctl::Label_replaysList));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     for (const char* p : {"/r/1.wotreplay", "/r/2.wotreplay", "/r/3.wotreplay"})
-        window.list("Label_replaysList").add(p);
-    StringGrid& exp = window.grid("SeriesGridExp");
+        window.list(ctl::Label_replaysList).add(p);
+    StringGrid& exp = window.grid(ctl::SeriesGridExp);
     exp.setRowCount(30);
     exp.setCell(0, 0, "date");
     exp.setCell(0, 5, "player");
     exp.setCell(3, 17, "1;0;true");
-    StringGrid& summary = window.grid("SeriesGridSummary");
+    StringGrid& summary = window.grid(ctl::SeriesGridSummary);
     summary.setCell(2, 1, "12");
-    StringGrid& allies = window.grid("AlliesGrid");
+    StringGrid& allies = window.grid(ctl::AlliesGrid);
     allies.setCell(1, 1, "kept");
 
-    WMDropFiles(window, handlers, {"/r/a.wotreplay", "/r/b.wotreplay"});
+    WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
 
     EXPECT_EQ(exp.columnCount(), 5);  // three listed before the drop, plus 2
     EXPECT_EQ(exp.rowCount(), 18);
@@ -94,16 +95,10 @@ TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     EXPECT_EQ(exp.cell(0, 5), "");
     EXPECT_EQ(exp.cell(3, 17), "");
     EXPECT_EQ(summary.cell(2, 1), "");
-    EXPECT_EQ(window.grid("SeriesGridShots").columnCount(), 13);
+    EXPECT_EQ(window.grid(ctl::SeriesGridShots).columnCount(), 13);
     EXPECT_EQ(allies.cell(1, 1), "kept");
 }
 
-TEST_F(DropFilesTest, AMissingAnalysisHandlerStillSelectsTheTab) {
-    Handlers none;
-    WMDropFiles(window, none, {"/r/a.wotreplay"});
-    EXPECT_EQ(window.text("ReplayPath"), "/r/a.wotreplay");
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
-}
 
 }  // namespace
 }  // namespace vantrel

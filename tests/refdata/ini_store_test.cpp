@@ -1,5 +1,6 @@
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
+#include "model/control_names.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
 #include "refdata_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -35,21 +36,21 @@ protected:
 };
 
 TEST_F(LanguagesLoadTest, RussianWithoutAFileGivesEveryDefault) {
-    window.setText("Label_time", "12.05.2024 10:00");
-    window.setText("Label_m_killed", "17");
+    window.setText(ctl::Label_time, "12.05.2024 10:00");
+    window.setText(ctl::Label_m_killed, "17");
     LanguagesLoad(context, "ru");
     EXPECT_FALSE(QFile::exists(iniPath()));
     for (const TextEntry& e : mainWindowTexts())
         if (e.target.kind == TextTarget::Kind::Text || e.target.kind == TextTarget::Kind::HeaderCell) {
             EXPECT_EQ(shown(e.target), QString::fromUtf8(e.russianDefault)) << e.key;
         }
-    EXPECT_EQ(window.text("Label_common_ctf_short"), "");
-    EXPECT_EQ(window.grid("sg_FavoriteReplays").cell(1, 0), "Карта:");
-    EXPECT_EQ(window.text("MultiToBegin"), "\"Итого\" в начало");
-    EXPECT_EQ(window.text("Label_m_shots_received"), "Попаданий получил:");
+    EXPECT_EQ(window.text(ctl::Label_common_ctf_short), "");
+    EXPECT_EQ(window.grid(ctl::sg_FavoriteReplays).cell(1, 0), "Карта:");
+    EXPECT_EQ(window.text(ctl::MultiToBegin), "\"Итого\" в начало");
+    EXPECT_EQ(window.text(ctl::Label_m_shots_received), "Попаданий получил:");
     // The value labels keep what the analyses put there.
-    EXPECT_EQ(window.text("Label_time"), "12.05.2024 10:00");
-    EXPECT_EQ(window.text("Label_m_killed"), "17");
+    EXPECT_EQ(window.text(ctl::Label_time), "12.05.2024 10:00");
+    EXPECT_EQ(window.text(ctl::Label_m_killed), "17");
     EXPECT_EQ(addresses(), expected(kRussianPortal, RussianWindowCaption(BuildDate())));
     EXPECT_EQ(desktop.repaintCalls, 1);
 }
@@ -58,31 +59,31 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
     useShippedIni();
     LanguagesLoad(context, "en");
     expectTexts("en");
-    EXPECT_EQ(window.text("Options"), "Options");
-    EXPECT_EQ(window.grid("AlliesGrid").cell(1, 0), "Player");
-    EXPECT_EQ(window.text("Label_common_win"), "Victory");
+    EXPECT_EQ(window.text(ctl::Options), ctl::Options);
+    EXPECT_EQ(window.grid(ctl::AlliesGrid).cell(1, 0), "Player");
+    EXPECT_EQ(window.text(ctl::Label_common_win), "Victory");
     EXPECT_EQ(addresses(), expected(kEnglishPortal, EnglishWindowCaption(BuildDate())));
 
     LanguagesLoad(context, "ru");
     expectTexts("ru");
-    EXPECT_EQ(window.text("Options"), "Настройки");
-    EXPECT_EQ(window.text("Label_common_win"), "Победа");
+    EXPECT_EQ(window.text(ctl::Options), "Настройки");
+    EXPECT_EQ(window.text(ctl::Label_common_win), "Победа");
     EXPECT_EQ(addresses(), expected(kRussianPortal, RussianWindowCaption(BuildDate())));
 }
 
 TEST_F(LanguagesLoadTest, ThirdLanguageWithSomeKeysKeepsAddressesAndCaption) {
     writeIni("[en]\nwin=Victory\nanalyse_page_4=Options\n"
              "[de]\nwin=Sieg\ns_grid_2=Spieler\nbrowse=Ordner wählen\nm_killed=Zerstört:\ntime=Zeit:\n");
-    window.setText("Label_time", "value");
+    window.setText(ctl::Label_time, "value");
     LanguagesLoad(context, "en");
     const Addresses english = addresses();
     LanguagesLoad(context, "de");
     expectTexts("de");
-    EXPECT_EQ(window.text("Label_common_win"), "Sieg");
-    EXPECT_EQ(window.grid("EnemiesGrid").cell(1, 0), "Spieler");
-    EXPECT_EQ(window.text("Label_common_browse"), QStringLiteral("Ordner wählen"));
-    EXPECT_EQ(window.text("Options"), "Настройки") << "a key missing from the section falls back to Russian";
-    EXPECT_EQ(window.text("Label_time"), "value");
+    EXPECT_EQ(window.text(ctl::Label_common_win), "Sieg");
+    EXPECT_EQ(window.grid(ctl::EnemiesGrid).cell(1, 0), "Spieler");
+    EXPECT_EQ(window.text(ctl::Label_common_browse), QStringLiteral("Ordner wählen"));
+    EXPECT_EQ(window.text(ctl::Options), "Настройки") << "a key missing from the section falls back to Russian";
+    EXPECT_EQ(window.text(ctl::Label_time), "value");
     EXPECT_EQ(addresses(), english);
 
     // A third code applied first leaves the holders as they were: empty.
@@ -108,9 +109,9 @@ TEST_F(LanguagesLoadTest, OnlyTheExactRussianPlaceholderIsReplaced) {
         {"Укажите путь к реплеям -->", "en", "Укажите путь к реплеям -->"},
     };
     for (const auto& c : cases) {
-        window.setText("ed_AllReplaysFolder", c.before);
+        window.setText(ctl::ed_AllReplaysFolder, c.before);
         LanguagesLoad(context, c.lang);
-        EXPECT_EQ(window.text("ed_AllReplaysFolder"), c.after) << c.before.toStdString() << " " << c.lang.toStdString();
+        EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), c.after) << c.before.toStdString() << " " << c.lang.toStdString();
     }
 }
 
@@ -168,17 +169,17 @@ TEST_F(DialogTextsTest, AboutBoxFollowsItsLanguageHolder) {
         // Any other code keeps the previous link.
         EXPECT_EQ(window.text(kForumThreadHolder), c.forum) << c.lang;
     }
-    EXPECT_EQ(window.text("TAboutBox"), "О программе");
+    EXPECT_EQ(window.text(ctl::TAboutBox), "О программе");
 }
 
 TEST_F(DialogTextsTest, UpdateDialogTexts) {
     useShippedIni();
     TechsLanguageLoad(window, iniPath(), "en");
-    EXPECT_EQ(window.text("Tfm_techscollect"), "Updating tanks...");
-    EXPECT_EQ(window.text("Label_techs_msg7"), "API: no new tanks");
+    EXPECT_EQ(window.text(ctl::Tfm_techscollect), "Updating tanks...");
+    EXPECT_EQ(window.text(ctl::Label_techs_msg7), "API: no new tanks");
     TechsLanguageLoad(window, iniPath(), "ru");
-    EXPECT_EQ(window.text("Label_techs_msg7"), "API: Новых танков нет");
-    EXPECT_EQ(window.text("Label_techs_processing"), "Обработка");
+    EXPECT_EQ(window.text(ctl::Label_techs_msg7), "API: Новых танков нет");
+    EXPECT_EQ(window.text(ctl::Label_techs_processing), "Обработка");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     }
     // What a target shows now.
     QString shown(const TextTarget& target) const {
-        const QString control = QString::fromUtf8(target.control);
+        const Control control = target.control;
         return target.kind == TextTarget::Kind::HeaderCell ? window.grid(control).cell(target.column, target.row)
                                                            : window.text(control);
     }

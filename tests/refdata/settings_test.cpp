@@ -4,6 +4,7 @@
 #include "refdata/language_load.h"
 #include "refdata/portal_addresses.h"
 #include "refdata_fixture.h"
+#include "model/control_names.h"
 
 #include <QDir>
 
@@ -18,27 +19,27 @@ protected:
 };
 
 TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
-    window.setChecked("MultiAdditional", true);
-    window.setText("ReplayPath", "/old.wotreplay");
-    window.list("Label_replaysList").add("/a.wotreplay");
+    window.setChecked(ctl::MultiAdditional, true);
+    window.setText(ctl::ReplayPath, "/old.wotreplay");
+    window.list(ctl::Label_replaysList).add("/a.wotreplay");
     settings.FormCreate();
-    for (const char* box : {"MultiAdditional", "MultiToBegin", "MultiGroupPlayers", "cb_AutoProcessReplays",
-                            "cb_remote_export_enable"})
+    for (const Control box : {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers, ctl::cb_AutoProcessReplays,
+                            ctl::cb_remote_export_enable})
         EXPECT_FALSE(window.checked(box)) << box;
-    EXPECT_EQ(window.text("ed_AllReplaysFolder"), kDesignTimeReplaysFolder);
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), kDesignTimeReplaysFolder);
     EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
     EXPECT_EQ(window.text(kLanguageSelector), "ru");
     EXPECT_EQ(context.currentLanguage, "ru");
-    EXPECT_EQ(window.text("ReplayPath"), "");
-    EXPECT_EQ(window.list("Label_replaysList").count(), 0);
-    EXPECT_FALSE(window.visible("gp_options_remote_export"));
-    for (const char* field : {"cb_remote_export_enable", "ed_remote_server_address", "ed_remote_server_port",
-                              "ed_remote_export_author"})
+    EXPECT_EQ(window.text(ctl::ReplayPath), "");
+    EXPECT_EQ(window.list(ctl::Label_replaysList).count(), 0);
+    EXPECT_FALSE(window.visible(ctl::gp_options_remote_export));
+    for (const Control field : {ctl::cb_remote_export_enable, ctl::ed_remote_server_address, ctl::ed_remote_server_port,
+                              ctl::ed_remote_export_author})
         EXPECT_FALSE(window.enabled(field)) << field;
-    EXPECT_EQ(window.text("Options"), "Настройки");
+    EXPECT_EQ(window.text(ctl::Options), "Настройки");
     EXPECT_EQ(window.text(kPathPlayerHolder), kRussianPortal.player);
 
-    window.setChecked("MultiGroupPlayers", true);
+    window.setChecked(ctl::MultiGroupPlayers, true);
     EXPECT_TRUE(settings.FormClose());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
@@ -50,20 +51,20 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
              "ExportFolder=/home/player/exports\r\n[en]\r\nanalyse_page_4=Options\r\n");
     settings.FormCreate();
     const struct {
-        const char* box;
+        Control box;
         bool checked;
-    } boxes[] = {{"MultiAdditional", true},         {"MultiToBegin", true},
-                 {"MultiGroupPlayers", false},      {"cb_AutoProcessReplays", false},
-                 {"cb_remote_export_enable", true}};
+    } boxes[] = {{ctl::MultiAdditional, true},         {ctl::MultiToBegin, true},
+                 {ctl::MultiGroupPlayers, false},      {ctl::cb_AutoProcessReplays, false},
+                 {ctl::cb_remote_export_enable, true}};
     for (const auto& b : boxes) EXPECT_EQ(window.checked(b.box), b.checked) << b.box;
     EXPECT_TRUE(settings.exportAllHtml());
     EXPECT_TRUE(settings.remoteExport());
-    EXPECT_EQ(window.text("ed_AllReplaysFolder"), "/home/player/replays");
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), "/home/player/replays");
     EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
     EXPECT_EQ(window.text(kLanguageSelector), "en");
     EXPECT_EQ(context.currentLanguage, "en");
     EXPECT_EQ(context.exportFolder, "/home/player/exports");
-    EXPECT_EQ(window.text("Options"), "Options");
+    EXPECT_EQ(window.text(ctl::Options), ctl::Options);
     EXPECT_EQ(window.text(kPathClanHolder), kEnglishPortal.clan);
 
     context.exportFolder = "/home/player/exports/evening";
@@ -78,7 +79,7 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
 TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
     writeIni("[options]\n");
     settings.FormCreate();
-    EXPECT_EQ(window.text("ed_AllReplaysFolder"), kReplaysFolderPlaceholder);
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), kReplaysFolderPlaceholder);
     window.setText(kLanguageSelector, "en");
     ASSERT_TRUE(settings.FormClose());
     EXPECT_EQ(IniStore(iniPath()).keys("options"),
@@ -93,7 +94,7 @@ TEST_F(SettingsTest, ALastLanguageOutsideTheListSelectsNothingButIsApplied) {
     settings.FormCreate();
     EXPECT_EQ(context.currentLanguage, "de");
     EXPECT_EQ(window.text(kLanguageSelector), "");
-    EXPECT_EQ(window.text("Options"), "Optionen");
+    EXPECT_EQ(window.text(ctl::Options), "Optionen");
     ASSERT_TRUE(settings.FormClose());
     EXPECT_TRUE(IniStore(iniPath()).hasKey("options", "LangLast"));
     EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", "x"), "");
@@ -103,9 +104,9 @@ TEST_F(SettingsTest, HooksRunAtTheirPlaceInTheCreation) {
     useShippedIni();
     IniStore(iniPath()).writeString("options", "LangLast", "en");
     QStringList calls;
-    settings.clearControls = [&] { calls << "clear:" + window.text("Label_common_win"); };
+    settings.clearControls = [&] { calls << "clear:" + window.text(ctl::Label_common_win); };
     settings.initCatalogueSort = [&] { calls << "sort:" + window.list(kLanguageSelector).items().join(','); };
-    settings.catalogueStartup = [&] { calls << "catalogue:" + window.text("Label_common_win"); };
+    settings.catalogueStartup = [&] { calls << "catalogue:" + window.text(ctl::Label_common_win); };
     window.list(kLanguageSelector).setItems({"x"});
     settings.FormCreate();
     // Reset before the settings and texts, the catalogue after the language.
@@ -122,14 +123,14 @@ TEST_F(SettingsTest, StartUpRemovesWhatAnInterruptedSaveLeftBesideTanksIni) {
     }
     settings.FormCreate();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"tanks.ini"});
-    EXPECT_TRUE(window.checked("MultiGroupPlayers"));
+    EXPECT_TRUE(window.checked(ctl::MultiGroupPlayers));
 }
 
 TEST_F(SettingsTest, AReadOnlyFileIsLeftAsItWas) {
     const QByteArray original = "[options]\nGroup=0\n";
     writeIni(original);
     settings.FormCreate();
-    window.setChecked("MultiGroupPlayers", true);
+    window.setChecked(ctl::MultiGroupPlayers, true);
     ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner));
     EXPECT_FALSE(settings.FormClose());
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

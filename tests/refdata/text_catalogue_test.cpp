@@ -1,6 +1,7 @@
 #include "refdata/ini_store.h"
 #include "refdata/text_catalogue.h"
 #include "refdata_fixture.h"
+#include "model/control_names.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -39,14 +40,14 @@ TEST(TextCatalogue, EveryTargetIsAWindowObject) {
     QSet<QString> targets;
     for (const TextEntry& e : mainWindowTexts()) {
         const TextTarget& t = e.target;
-        const QString control = QString::fromUtf8(t.control);
+        const Control control = t.control;
         if (t.kind == TextTarget::Kind::HeaderCell) {
             ASSERT_TRUE(window.hasGrid(control)) << e.key;
             const StringGrid& grid = window.grid(control);
             EXPECT_LT(t.column, grid.columnCount()) << e.key;
             // A header cell lies in the fixed rows or columns of its table.
             EXPECT_TRUE(t.row < grid.fixedRows() || t.column < grid.fixedColumns()) << e.key;
-            targets.insert(control + QString(":%1:%2").arg(t.column).arg(t.row));
+            targets.insert(control.text() + QString(":%1:%2").arg(t.column).arg(t.row));
         } else {
             EXPECT_TRUE(t.column < 0 && t.row < 0) << e.key;
             targets.insert(control);
@@ -59,18 +60,18 @@ TEST(TextCatalogue, EveryTargetIsAWindowObject) {
 TEST(TextCatalogue, TheTwoHeadersWithDifferentDefaultsPerTable) {
     const struct {
         const char* key;
-        const char* table;
+        Control table;
         const char* russian;
     } cases[] = {
-        {"rm_grid_2", "sg_AllReplays", "Карта"},
-        {"rm_grid_2", "sg_FavoriteReplays", "Карта:"},
-        {"rm_grid_3", "sg_AllReplays", "Ник"},
-        {"rm_grid_3", "sg_FavoriteReplays", "Ник:"},
+        {"rm_grid_2", ctl::sg_AllReplays, "Карта"},
+        {"rm_grid_2", ctl::sg_FavoriteReplays, "Карта:"},
+        {"rm_grid_3", ctl::sg_AllReplays, "Ник"},
+        {"rm_grid_3", ctl::sg_FavoriteReplays, "Ник:"},
     };
     for (const auto& c : cases) {
         int found = 0;
         for (const TextEntry& e : mainWindowTexts())
-            if (qstrcmp(e.key, c.key) == 0 && qstrcmp(e.target.control, c.table) == 0) {
+            if (qstrcmp(e.key, c.key) == 0 && e.target.control == c.table) {
                 EXPECT_STREQ(e.russianDefault, c.russian);
                 ++found;
             }

@@ -1,4 +1,5 @@
 #include "decoder_fixture.h"
+#include "step_by_step_decoding.h"
 
 #include "base/conversion_error.h"
 #include "base/user_locale.h"
@@ -42,7 +43,7 @@ TEST(ClientVersionCode, SeparatorsRemovedAndOldCodesShortened) {
 TEST_F(DecoderTest, DefaultBattleDecodesIntoRowsHeaderAndTeam) {
     BattleBuilder battle;
     const DecodedBattle decoded = decode(battle);
-    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
+    EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join('|').toStdString();
     EXPECT_EQ(decoded.versionCode, 11900);
     EXPECT_EQ(decoded.authorName, "Player01");
     ASSERT_EQ(decoded.rows.size(), 30u);
@@ -156,7 +157,7 @@ TEST_F(DecoderTest, AuthorResultsByVersion) {
         const auto author = decode(battle).author;
         ASSERT_TRUE(author);
         EXPECT_EQ(json::readMember(*author, "shots"), "12");
-        EXPECT_TRUE(desktop.messages.isEmpty());
+        EXPECT_TRUE(notices.texts().isEmpty());
     }
 }
 
@@ -199,13 +200,13 @@ TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
         const ReplayBlocks fresh = battle.blockTexts();
         for (int i = 0; i < 4; ++i)
             if (blocks[std::size_t(i)] == BattleBuilder(3).blockTexts()[std::size_t(i)]) blocks[std::size_t(i)] = fresh[std::size_t(i)];
-        desktop.messages.clear();
+        notices = Notices();
         std::optional<DecodedBattle> decoded;
         try {
             decoded = decode(blocks);
         } catch (const ReplayDecodeFailure&) {
         }
-        EXPECT_EQ(desktop.messages, c.messages) << c.name;
+        EXPECT_EQ(notices.texts(), c.messages) << c.name;
         EXPECT_EQ(decoded.has_value(), c.outcome != BrokenCase::Fails) << c.name;
         if (decoded) {
             EXPECT_EQ(decoded->author.has_value(), c.outcome == BrokenCase::Decodes) << c.name;
@@ -215,9 +216,9 @@ TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
 }
 
 TEST_F(DecoderTest, PlayersTextThatIsJsonButNoObject) {
-    EXPECT_FALSE(DecodePlayers(json::parse("[1]"), desktop));
-    EXPECT_EQ(desktop.messages, QStringList{"Cant parse players"});
-    EXPECT_THROW(DecodePlayers(std::nullopt, desktop), ReplayDecodeFailure);
+    EXPECT_FALSE(DecodePlayers(json::parse("[1]"), notices));
+    EXPECT_EQ(notices.texts(), QStringList{"Cant parse players"});
+    EXPECT_THROW(DecodePlayers(std::nullopt, notices), ReplayDecodeFailure);
 }
 
 TEST_F(DecoderTest, InfinityLiteralsBecomeZeroOnlyOutsideStrings) {
@@ -340,11 +341,11 @@ TEST_F(DecoderTest, StepByStepRoutinesGiveTheRowsAndTeamOfTheDecoding) {
 
         ReplayStart start = StartDecoding(blocks);
         BattleHeader header = start.header;
-        BattleResultsTexts texts = DecodeBattleResults(blocks[BattleResultsSlot], header, desktop);
-        const auto players = DecodePlayers(texts.players, desktop);
+        BattleResultsTexts texts = DecodeBattleResults(blocks[BattleResultsSlot], header, notices);
+        const auto players = DecodePlayers(texts.players, notices);
         ASSERT_TRUE(players) << c.name;
         auto details = MergeVehicleDetails(start.startVehicles, *players, texts.vehicles,
-                                           json::parse(blocks[FragsSlot]), *store, desktop);
+                                           json::parse(blocks[FragsSlot]), *store, notices);
         ASSERT_TRUE(details) << c.name;
         const VehicleRecordsByName byName = KeyVehiclesByName(std::move(*details));
         const std::vector<VehicleRow> rows = BuildVehicleRows(byName);
@@ -387,7 +388,7 @@ TEST_F(DecoderTest, TwoStageDecodingStopsAfterTheVersion) {
     EXPECT_EQ(start.authorName, "Player01");
     EXPECT_EQ(start.startVehicles.size(), 4);
     EXPECT_FALSE(start.header.find("vehicles"));
-    EXPECT_EQ(FinishDecoding(start, blocks, *store, desktop).rows.size(), 4u);
+    EXPECT_EQ(FinishDecoding(start, blocks, *store, notices).rows.size(), 4u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "refdata/ini_store.h"
 #include "replay/replay_decoding.h"
-#include "support/fake_desktop.h"
+#include "base/notices.h"
 #include "support/replay_builder.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 
 namespace vantrel {
 
-// A tanks.ini that knows one tank of the default battle, and a recording desktop.
+// A tanks.ini that knows one tank of the default battle, and the notices the decoding gives.
 class DecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,14 +22,14 @@ protected:
         store.emplace(dir.filePath("tanks.ini"));
     }
 
-    DecodedBattle decode(const ReplayBlocks& blocks) { return DecodeReplay(blocks, *store, desktop); }
+    DecodedBattle decode(const ReplayBlocks& blocks) { return DecodeReplay(blocks, *store, notices); }
     DecodedBattle decode(const testing::BattleBuilder& battle) { return decode(battle.blockTexts()); }
     // The row of the start-record vehicle at index.
     static const VehicleRow& row(const DecodedBattle& battle, int index) { return battle.rows.at(std::size_t(index)); }
 
     QTemporaryDir dir;
     std::optional<IniStore> store;
-    testing::FakeDesktop desktop;
+    Notices notices;
 };
 
 }  // namespace vantrel

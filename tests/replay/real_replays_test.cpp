@@ -5,7 +5,7 @@
 #include "refdata/ini_store.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
-#include "support/fake_desktop.h"
+#include "base/notices.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -38,12 +38,12 @@ TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
     int withResults = 0;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        testing::FakeDesktop desktop;
-        const auto blocks = ReadReplayBlocks(file, desktop);
+        Notices notices;
+        const auto blocks = ReadReplayBlocks(file, notices);
         ASSERT_TRUE(blocks);
         std::optional<DecodedBattle> battle;
         try {
-            battle = DecodeReplay(*blocks, store, desktop);
+            battle = DecodeReplay(*blocks, store, notices);
         } catch (const ReplayDecodeFailure&) {
         } catch (const ConversionError&) {
         }

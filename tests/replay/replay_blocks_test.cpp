@@ -2,7 +2,7 @@
 
 #include "json/json_text.h"
 #include "replay/replay_line_reader.h"
-#include "support/fake_desktop.h"
+#include "base/notices.h"
 #include "support/replay_builder.h"
 
 #include <QBuffer>
@@ -16,7 +16,6 @@ namespace vantrel {
 namespace {
 
 using testing::BattleBuilder;
-using testing::FakeDesktop;
 using testing::ReplayFileBuilder;
 
 ReplayBlocks readBytes(const QByteArray& bytes) {
@@ -204,15 +203,15 @@ TEST(ReadReplayBlocks, UnopenableFileShowsTheMessage) {
     QTemporaryDir dir;
     const QString paths[] = {dir.filePath("missing.wotreplay"), dir.path()};
     for (const QString& path : paths) {
-        FakeDesktop desktop;
-        EXPECT_FALSE(ReadReplayBlocks(path, desktop)) << path.toStdString();
-        EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Файл закрыт для чтения.")});
+        Notices notices;
+        EXPECT_FALSE(ReadReplayBlocks(path, notices)) << path.toStdString();
+        EXPECT_EQ(notices.texts(), QStringList{QStringLiteral("Файл закрыт для чтения.")});
     }
     const QString file = dir.filePath("ok.wotreplay");
     ASSERT_TRUE(BattleBuilder(1).file().writeTo(file));
-    FakeDesktop desktop;
-    EXPECT_TRUE(ReadReplayBlocks(file, desktop));
-    EXPECT_TRUE(desktop.messages.isEmpty());
+    Notices notices;
+    EXPECT_TRUE(ReadReplayBlocks(file, notices));
+    EXPECT_TRUE(notices.texts().isEmpty());
 }
 
 TEST(JsonTextRoutines, ExtractStripQuotesStripBrackets) {

@@ -1,6 +1,7 @@
 // The series run keeps the enemies' results per battle for the exports.
 #include "series_fixture.h"
 #include "tables/number_format.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -27,14 +28,14 @@ TEST_F(EnemyRowsTest, EveryBattleAddsItsEnemiesAndAFailedOneNone) {
     paths << broken;
     run(paths);
 
-    const StringGrid& enemies = grid("SeriesGridEnemies");
+    const StringGrid& enemies = grid(ctl::SeriesGridEnemies);
     ASSERT_EQ(enemies.rowCount(), 1 + 2 + 3) << "the spectator and the failed replay add none";
     EXPECT_EQ(enemies.cell(2, 0), "Ник") << "titles in the current language";
     EXPECT_EQ(enemies.cell(6, 0), "Опыт");
     const BattleVehicle& enemy = first.vehicles()[2];
     ASSERT_EQ(enemy.team, 2);
     const QStringList row = enemyRow(enemies, 1);
-    EXPECT_EQ(row.mid(0, 3), (QStringList{"18.12.2022 03:28", cell("SeriesGridExp", 2, 1), enemy.name}));
+    EXPECT_EQ(row.mid(0, 3), (QStringList{"18.12.2022 03:28", cell(ctl::SeriesGridExp, 2, 1), enemy.name}));
     EXPECT_FALSE(row[3].isEmpty()) << "the tank's name as the decoder gives it";
     EXPECT_TRUE(row[4] == "+" || row[4] == "-") << row[4].toStdString();
     for (int c = 5; c < 10; ++c)
@@ -46,8 +47,8 @@ TEST_F(EnemyRowsTest, EveryBattleAddsItsEnemiesAndAFailedOneNone) {
 
     // The next run starts afresh.
     run({paths[0]});
-    EXPECT_EQ(grid("SeriesGridEnemies").rowCount(), 3);
-    EXPECT_EQ(grid("SeriesGridEnemies").cell(2, 0), "Ник");
+    EXPECT_EQ(grid(ctl::SeriesGridEnemies).rowCount(), 3);
+    EXPECT_EQ(grid(ctl::SeriesGridEnemies).cell(2, 0), "Ник");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "series_fixture.h"
 #include "support/file_bytes.h"
 #include "support/small_filesystem.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(MoveAsideAcrossDisks, ThatCannotBeCopiedWholeStayAndOneMessageSaysWhy) {
                                                 .arg(firstTarget, SystemErrorText(EFBIG))});
     EXPECT_EQ(FolderEntries(other.path()), QStringList{});
     for (const QString& path : broken) EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(cell("SeriesGridExp", 2, 2), QStringLiteral("Ошибка"));
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 2, 2), QStringLiteral("Ошибка"));
 }
 
 }  // namespace

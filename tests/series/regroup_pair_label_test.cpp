@@ -2,6 +2,7 @@
 #include "series/additional_finalize.h"
 #include "tables/separator_guard.h"
 #include "tables/utilites.h"
+#include "model/control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,19 @@ TEST_P(RegroupPairLabelWith, RewritesTheLabelWithTheUnitsOfTheLanguage) {
     };
     for (const auto& l : languages) {
         WindowState window;
-        window.setText("Label_common_unit_minutes", QString::fromUtf8(l.minutes));
-        window.setText("Label_common_unit_sec", QString::fromUtf8(l.seconds));
-        window.setText("Label_common_unit_km", QString::fromUtf8(l.kilometres));
-        window.setText("Label_common_unit_m", QString::fromUtf8(l.metres));
-        window.setText("Label_m_lifetime", "3600 / 245");
-        window.setText("Label_m_mileage", "12345 / 2005");
-        window.setText("Label_m_accuracy", "58%");
-        RegroupPairLabel(window, "Label_m_lifetime", kRegroupMinutes);
-        RegroupPairLabel(window, "Label_m_mileage", kRegroupKilometres);
-        RegroupPairLabel(window, "Label_m_accuracy", kRegroupThousands);
-        EXPECT_EQ(window.text("Label_m_lifetime"), QString::fromUtf8(l.lifetime));
-        EXPECT_EQ(window.text("Label_m_mileage"), QString::fromUtf8(l.mileage));
-        EXPECT_EQ(window.text("Label_m_accuracy"), "58%");
+        window.setText(ctl::Label_common_unit_minutes, QString::fromUtf8(l.minutes));
+        window.setText(ctl::Label_common_unit_sec, QString::fromUtf8(l.seconds));
+        window.setText(ctl::Label_common_unit_km, QString::fromUtf8(l.kilometres));
+        window.setText(ctl::Label_common_unit_m, QString::fromUtf8(l.metres));
+        window.setText(ctl::Label_m_lifetime, "3600 / 245");
+        window.setText(ctl::Label_m_mileage, "12345 / 2005");
+        window.setText(ctl::Label_m_accuracy, "58%");
+        RegroupPairLabel(window, ctl::Label_m_lifetime, kRegroupMinutes);
+        RegroupPairLabel(window, ctl::Label_m_mileage, kRegroupKilometres);
+        RegroupPairLabel(window, ctl::Label_m_accuracy, kRegroupThousands);
+        EXPECT_EQ(window.text(ctl::Label_m_lifetime), QString::fromUtf8(l.lifetime));
+        EXPECT_EQ(window.text(ctl::Label_m_mileage), QString::fromUtf8(l.mileage));
+        EXPECT_EQ(window.text(ctl::Label_m_accuracy), "58%");
     }
 }
 

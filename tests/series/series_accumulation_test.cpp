@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "series_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Accumulation, OnePlayerOverThreeBattlesWithTwoTanks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grouped ? "grouped" : "by player");
-        check("MultiGroupPlayers", c.grouped);
+        check(ctl::MultiGroupPlayers, c.grouped);
         std::vector<BattleBuilder> battles(3, battle());
         setTank(battles[0], 0, "ussr:R04_T-34");
         setTank(battles[1], 0, "germany:G04_PzVI_Tiger_I");
@@ -40,23 +41,23 @@ TEST_F(Accumulation, OnePlayerOverThreeBattlesWithTwoTanks) {
 
         ASSERT_EQ(rowsNamed("Player01"), c.rowsOfAuthor);
         QStringList tanks;
-        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r)
-            if (cell("SeriesGridExp", 0, r) == "Player01") tanks.append(cell("SeriesGridExp", 1, r));
+        for (int r = 3; r < grid(ctl::SeriesGridExp).rowCount(); ++r)
+            if (cell(ctl::SeriesGridExp, 0, r) == "Player01") tanks.append(cell(ctl::SeriesGridExp, 1, r));
         EXPECT_EQ(tanks, c.tankCells);
         // The tank cell stands the same in every table.
         const int row = rowOf("Player01");
-        for (const char* table : kSeriesTables) EXPECT_EQ(cell(table, 1, row), c.tankCells.front()) << table;
+        for (const Control table : kSeriesTables) EXPECT_EQ(cell(table, 1, row), c.tankCells.front()) << table;
         if (!c.grouped) {
             for (int column = 2; column < 5; ++column)
-                EXPECT_FALSE(cell("SeriesGridExp", column, row).isEmpty());
-            EXPECT_EQ(grid("SeriesGridExp").rowCount(), 3 + 3);
+                EXPECT_FALSE(cell(ctl::SeriesGridExp, column, row).isEmpty());
+            EXPECT_EQ(grid(ctl::SeriesGridExp).rowCount(), 3 + 3);
         } else {
             // One block per battle, in battle order: each row holds only its own battle.
-            EXPECT_EQ(grid("SeriesGridExp").rowCount(), 3 + 9);
-            EXPECT_FALSE(cell("SeriesGridExp", 2, 3).isEmpty());
-            EXPECT_TRUE(cell("SeriesGridExp", 3, 3).isEmpty());
-            EXPECT_EQ(cell("SeriesGridExp", 0, 6), "Player01");
-            EXPECT_FALSE(cell("SeriesGridExp", 3, 6).isEmpty());
+            EXPECT_EQ(grid(ctl::SeriesGridExp).rowCount(), 3 + 9);
+            EXPECT_FALSE(cell(ctl::SeriesGridExp, 2, 3).isEmpty());
+            EXPECT_TRUE(cell(ctl::SeriesGridExp, 3, 3).isEmpty());
+            EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 6), "Player01");
+            EXPECT_FALSE(cell(ctl::SeriesGridExp, 3, 6).isEmpty());
         }
     }
 }
@@ -68,11 +69,11 @@ TEST_F(Accumulation, NamesAndTanksMatchTheWayTheSeriesDoes) {
     setTank(battles[1], 2, "ussr:T-34");
     runBattles(battles);
 
-    EXPECT_EQ(grid("SeriesGridExp").rowCount(), 3 + 3);
+    EXPECT_EQ(grid(ctl::SeriesGridExp).rowCount(), 3 + 3);
     const int row = rowOf("Player02");
     ASSERT_GE(row, 0);
-    EXPECT_FALSE(cell("SeriesGridExp", 3, row).isEmpty()) << "PLAYER02 shares Player02's row";
-    EXPECT_EQ(cell("SeriesGridExp", 1, rowOf("Player03")), "T-34-85") << "T-34 is part of T-34-85";
+    EXPECT_FALSE(cell(ctl::SeriesGridExp, 3, row).isEmpty()) << "PLAYER02 shares Player02's row";
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 1, rowOf("Player03")), "T-34-85") << "T-34 is part of T-34-85";
 }
 
 TEST_F(Accumulation, FigureCellsOfEveryTable) {
@@ -88,13 +89,13 @@ TEST_F(Accumulation, FigureCellsOfEveryTable) {
     runBattles({b});
 
     // Vehicle 0 survived (deathCount 0), vehicle 1 did not.
-    EXPECT_EQ(cell("SeriesGridExp", 2, 3), "800;+1;true");
-    EXPECT_EQ(cell("SeriesGridExp", 2, 4), "error;0;false");
-    EXPECT_EQ(cell("SeriesGridShots", 2, 3), "10 - 6/8 (1);0;true");
-    EXPECT_TRUE(cell("SeriesGridSupport", 2, 3).startsWith("350 / 120;"))
-        << cell("SeriesGridSupport", 2, 3).toStdString();
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 2, 3), "800;+1;true");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 2, 4), "error;0;false");
+    EXPECT_EQ(cell(ctl::SeriesGridShots, 2, 3), "10 - 6/8 (1);0;true");
+    EXPECT_TRUE(cell(ctl::SeriesGridSupport, 2, 3).startsWith("350 / 120;"))
+        << cell(ctl::SeriesGridSupport, 2, 3).toStdString();
     // The failed figure counts in no total.
-    EXPECT_EQ(cell("SeriesGridExp", 3, 4), "0");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 4), "0");
 }
 
 // Marks of one battle's figure column, top to bottom, for the figures given to the allies.
@@ -116,8 +117,8 @@ TEST_F(Accumulation, BestAndWorstMarks) {
          {13000, 12000, 11000},
          {"+1", "0", "0"}},
     };
-    const std::map<QString, const char*> tableOf = {{"damageDealt", "SeriesGridDamage"},
-                                                    {"kills", "SeriesGridFrags"}};
+    const std::map<QString, Control> tableOf = {{"damageDealt", ctl::SeriesGridDamage},
+                                                    {"kills", ctl::SeriesGridFrags}};
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.what);
         BattleBuilder b = battle();
@@ -137,9 +138,9 @@ TEST_F(Accumulation, SupportMarksFollowTheSumOfBothAssistances) {
         setFigure(b, v, "damageAssistedTrack", track[v]);
     }
     runBattles({b});
-    EXPECT_EQ(cell("SeriesGridSupport", 2, 3).section(u';', 0, 1), "300 / 0;0");
-    EXPECT_EQ(cell("SeriesGridSupport", 2, 4).section(u';', 0, 1), "100 / 250;+1");
-    EXPECT_EQ(cell("SeriesGridSupport", 2, 5).section(u';', 0, 1), "0 / 50;-1");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 2, 3).section(u';', 0, 1), "300 / 0;0");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 2, 4).section(u';', 0, 1), "100 / 250;+1");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 2, 5).section(u';', 0, 1), "0 / 50;-1");
 }
 
 TEST_F(Accumulation, TitlesOfTheBattleColumn) {
@@ -162,7 +163,7 @@ TEST_F(Accumulation, TitlesOfTheBattleColumn) {
         b.start().set("gameplayID", c.gameplay);
         b.winnerTeam(c.winner);
         runBattles({b});
-        for (const char* table : kSeriesTables) {
+        for (const Control table : kSeriesTables) {
             EXPECT_EQ(cell(table, 2, 0), "18.12.2022;03:28");
             EXPECT_EQ(cell(table, 2, 1), c.map);
             EXPECT_EQ(cell(table, 2, 2), c.outcome);
@@ -175,14 +176,14 @@ TEST_F(Accumulation, SpectatorGetsNoRow) {
     b.playerName(2, "Наблюдатель");
     runBattles({b});
     EXPECT_EQ(rowsNamed("Наблюдатель"), 0);
-    EXPECT_EQ(grid("SeriesGridExp").rowCount(), 3 + 2);
+    EXPECT_EQ(grid(ctl::SeriesGridExp).rowCount(), 3 + 2);
 }
 
 TEST_F(Accumulation, ThirtyAgainstThirtyGrowsTheTables) {
     runBattles({BattleBuilder(30)});
-    for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 33) << table;
-    EXPECT_EQ(cell("SeriesGridExp", 0, 32), "Player30");
-    EXPECT_EQ(grid("SeriesGridSummary").rowCount(), 31);
+    for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 33) << table;
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 32), "Player30");
+    EXPECT_EQ(grid(ctl::SeriesGridSummary).rowCount(), 31);
 }
 
 TEST_F(Accumulation, UnusableReplaysAreMarkedAndMovedAside) {
@@ -219,7 +220,7 @@ TEST_F(Accumulation, UnusableReplaysAreMarkedAndMovedAside) {
         file.close();
         run({good, bad});
 
-        for (const char* table : kSeriesTables) {
+        for (const Control table : kSeriesTables) {
             EXPECT_EQ(cell(table, 3, 2), c.word) << table;
             EXPECT_TRUE(cell(table, 3, 0).isEmpty());
             EXPECT_TRUE(cell(table, 3, 1).isEmpty());

@@ -5,6 +5,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "tables/separator_guard.h"
+#include "model/control_names.h"
 
 using namespace vantrel;
 
@@ -20,10 +21,10 @@ void fill(StringGrid& grid, const std::vector<QStringList>& rows) {
 struct ChartFixture : ::testing::Test {
     ChartFixture() {
         CreateWindowControls(window);
-        window.setText("Label_common_win", "Победа");
-        window.setText("Label_common_draw", "Ничья");
-        window.setText("Label_common_defeat", "Поражение");
-        fill(window.grid("SeriesGridExp"),
+        window.setText(ctl::Label_common_win, "Победа");
+        window.setText(ctl::Label_common_draw, "Ничья");
+        window.setText(ctl::Label_common_defeat, "Поражение");
+        fill(window.grid(ctl::SeriesGridExp),
              {{"Дата", "", "21.11.2019;14:35", "21.11.2019;14:50", "21.11.2019;15:10", "Суммарно",
                "В среднем"},
               {"Карта", "", "Химмельсдорф", "Руинберг", "Линия Зигфрида", "", ""},
@@ -31,7 +32,7 @@ struct ChartFixture : ::testing::Test {
               {"Anna", "T-34", "1200;+1;true", "", "900;0;false", "2100", "1050"},
               {"Boris", "ИС-3", "800;-1;false", "", "", "800", "800"},
               {"Vera", "КВ-1", "1000;0;true", "", "300;-1;false", "1300", "650"}});
-        fill(window.grid("SeriesGridSummary"),
+        fill(window.grid(ctl::SeriesGridSummary),
              {{"Ник", "Σ опыт", "Σ фраги", "Σ урон", "Σ помощь", "Опыт", "Фраги", "Урон", "Помощь"},
               {"Anna", "2100", "3", "2500", "0 / 0", "1050", "1,5", "1250", "0 / 0"},
               {"Boris", "800", "2", "3100", "0 / 0", "800", "2", "3100", "0 / 0"},
@@ -74,7 +75,7 @@ TEST_F(ChartFixture, BarsCarryTheAveragesAsTheSummaryShowsThem) {
 }
 
 TEST_F(ChartFixture, EqualFiguresKeepTheTablesOrder) {
-    StringGrid& summary = window.grid("SeriesGridSummary");
+    StringGrid& summary = window.grid(ctl::SeriesGridSummary);
     for (int r = 1; r <= 3; ++r) summary.setCell(6, r, "1");
     EXPECT_EQ(names(BuildSeriesChart(window, ChartFigure::Kills)), (QStringList{"Anna", "Boris", "Vera"}));
 }
@@ -92,10 +93,10 @@ TEST_F(ChartFixture, BattlesCarryTheTeamsExperienceAndOutcomeAndSkipFailedOnes) 
 }
 
 TEST_F(ChartFixture, OutcomesFollowTheCurrentLanguagesWords) {
-    window.setText("Label_common_win", "Victory");
-    window.setText("Label_common_defeat", "Defeat");
+    window.setText(ctl::Label_common_win, "Victory");
+    window.setText(ctl::Label_common_defeat, "Defeat");
     EXPECT_TRUE(BuildSeriesChart(window, ChartFigure::Experience).battles.empty());
-    StringGrid& exp = window.grid("SeriesGridExp");
+    StringGrid& exp = window.grid(ctl::SeriesGridExp);
     exp.setCell(2, 2, "Victory");
     exp.setCell(4, 2, "Defeat");
     EXPECT_EQ(BuildSeriesChart(window, ChartFigure::Experience).battles.size(), 2u);

@@ -17,7 +17,9 @@
 #include "single/zero_lables.h"
 #include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
+#include "support/recording_pages.h"
 #include "support/replay_builder.h"
+#include "model/control_names.h"
 
 // Readable failure output for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -39,6 +41,7 @@ protected:
         LanguagesLoad(context, QStringLiteral("ru"));
         ZeroLables(window);
         page.registerHandlers(handlers);
+        context.pageCalls = &pages;
     }
     ~SeriesFixture() override {
         setDecimalSeparator(u'.');
@@ -63,27 +66,27 @@ protected:
         return paths;
     }
     void run(const QStringList& paths) {
-        ListControl& list = window.list(QStringLiteral("Label_replaysList"));
+        ListControl& list = window.list(ctl::Label_replaysList);
         list.clear();
         for (const QString& path : paths) list.add(path);
-        ASSERT_TRUE(handlers.run(QStringLiteral("SeriesAnalysisButtonClick")));
+        ASSERT_TRUE(handlers.run(on::SeriesAnalysisButtonClick));
     }
     void runBattles(const std::vector<BattleBuilder>& battles) { run(writeReplays(battles)); }
 
-    StringGrid& grid(const char* name) { return window.grid(QString::fromLatin1(name)); }
-    const QString& cell(const char* table, int column, int row) { return grid(table).cell(column, row); }
-    QString text(const char* control) const { return window.text(QString::fromLatin1(control)); }
-    void check(const char* box, bool on = true) { window.setChecked(QString::fromLatin1(box), on); }
+    StringGrid& grid(Control name) { return window.grid(name); }
+    const QString& cell(Control table, int column, int row) { return grid(table).cell(column, row); }
+    QString text(Control control) const { return window.text(control); }
+    void check(Control box, bool on = true) { window.setChecked(box, on); }
     // Rows of the experience table whose name cell is the name.
     int rowsNamed(const QString& name) {
         int count = 0;
-        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r)
-            count += cell("SeriesGridExp", 0, r) == name;
+        for (int r = 3; r < grid(ctl::SeriesGridExp).rowCount(); ++r)
+            count += cell(ctl::SeriesGridExp, 0, r) == name;
         return count;
     }
     int rowOf(const QString& name) {
-        for (int r = 3; r < grid("SeriesGridExp").rowCount(); ++r)
-            if (cell("SeriesGridExp", 0, r) == name) return r;
+        for (int r = 3; r < grid(ctl::SeriesGridExp).rowCount(); ++r)
+            if (cell(ctl::SeriesGridExp, 0, r) == name) return r;
         return -1;
     }
 
@@ -92,10 +95,11 @@ protected:
     HookedDesktop desktop;
     AppContext context;
     Handlers handlers;
+    RecordingPages pages{window};
     SeriesPage page{context};
 };
 
-inline const char* const kSeriesTables[] = {"SeriesGridExp", "SeriesGridFrags", "SeriesGridDamage",
-                                            "SeriesGridSupport", "SeriesGridShots"};
+inline const Control kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                                            ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 }  // namespace vantrel::testing

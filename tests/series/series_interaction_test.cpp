@@ -1,6 +1,7 @@
 // Drawing, title clicks, wheel and double clicks on finished series tables.
 #include "base/conversion_error.h"
 #include "series_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -27,14 +28,14 @@ private:
 
 class Interaction : public SeriesFixture {
 protected:
-    RecordingCanvas draw(const char* table, int column, int row,
-                         const char* handler = "SeriesGridExpDrawCell") {
+    RecordingCanvas draw(Control table, int column, int row,
+                         HandlerName handler = on::SeriesGridExpDrawCell) {
         RecordingCanvas canvas;
         const CellRect rect{100, 50, 160, 68};
         EXPECT_TRUE(handlers.drawCell(handler, grid(table), column, row, rect, canvas));
         return canvas;
     }
-    QStringList names(const char* table) {
+    QStringList names(Control table) {
         QStringList list;
         for (int r = grid(table).fixedRows(); r < grid(table).rowCount(); ++r) list.append(cell(table, 0, r));
         return list;
@@ -58,12 +59,12 @@ TEST_F(Interaction, OutcomeRowColours) {
         {"Боёв: 3, побед: 2", kButtonFace},
         {"2/0/1  67%", kButtonFace},
     };
-    StringGrid& g = grid("SeriesGridExp");
+    StringGrid& g = grid(ctl::SeriesGridExp);
     g.setColumnCount(6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         g.setCell(2, 2, c.text);
-        const RecordingCanvas canvas = draw("SeriesGridExp", 2, 2);
+        const RecordingCanvas canvas = draw(ctl::SeriesGridExp, 2, 2);
         ASSERT_EQ(canvas.fills.size(), 1u);
         EXPECT_EQ(canvas.fills[0], c.background);
         ASSERT_EQ(canvas.texts.size(), 1u);
@@ -72,26 +73,26 @@ TEST_F(Interaction, OutcomeRowColours) {
     }
     // Without MultiToBegin the two summary columns at the end keep the title painting.
     g.setCell(4, 2, "Боёв: 3, побед: 2");
-    EXPECT_TRUE(draw("SeriesGridExp", 4, 2).fills.empty());
-    check("MultiToBegin");
-    EXPECT_EQ(draw("SeriesGridExp", 4, 2).fills, std::vector<Rgb>{kButtonFace});
+    EXPECT_TRUE(draw(ctl::SeriesGridExp, 4, 2).fills.empty());
+    check(ctl::MultiToBegin);
+    EXPECT_EQ(draw(ctl::SeriesGridExp, 4, 2).fills, std::vector<Rgb>{kButtonFace});
 }
 
 TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     struct Case {
         const char* text;
-        const char* handler;
+        HandlerName handler;
         Rgb colour, background;
     };
     const Case cases[] = {
-        {"1234;+1;true", "SeriesGridExpDrawCell", {0, 128, 0}, {216, 255, 216}},
-        {"1234;-1;false", "SeriesGridExpDrawCell", {255, 0, 0}, {255, 216, 216}},
-        {"error;0;true", "SeriesGridExpDrawCell", {0, 0, 0}, {216, 255, 216}},
-        {"12 - 7/9 (1);0;false", "SeriesGridShotsDrawCell", {0, 0, 0}, {255, 216, 216}},
+        {"1234;+1;true", on::SeriesGridExpDrawCell, {0, 128, 0}, {216, 255, 216}},
+        {"1234;-1;false", on::SeriesGridExpDrawCell, {255, 0, 0}, {255, 216, 216}},
+        {"error;0;true", on::SeriesGridExpDrawCell, {0, 0, 0}, {216, 255, 216}},
+        {"12 - 7/9 (1);0;false", on::SeriesGridShotsDrawCell, {0, 0, 0}, {255, 216, 216}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const char* table = QString(c.handler).contains("Shots") ? "SeriesGridShots" : "SeriesGridExp";
+        Control table = c.handler == on::SeriesGridShotsDrawCell ? ctl::SeriesGridShots : ctl::SeriesGridExp;
         grid(table).setCell(2, 3, c.text);
         const RecordingCanvas canvas = draw(table, 2, 3, c.handler);
         ASSERT_FALSE(canvas.fills.empty());
@@ -103,32 +104,32 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
         EXPECT_EQ(canvas.texts[2].y, 50 + 22);
     }
     // A shots cell is black whatever its mark says.
-    grid("SeriesGridShots").setCell(2, 3, "12 - 7/9 (1);+1;true");
-    EXPECT_EQ(draw("SeriesGridShots", 2, 3, "SeriesGridShotsDrawCell").texts[1].colour, (Rgb{0, 0, 0}));
+    grid(ctl::SeriesGridShots).setCell(2, 3, "12 - 7/9 (1);+1;true");
+    EXPECT_EQ(draw(ctl::SeriesGridShots, 2, 3, on::SeriesGridShotsDrawCell).texts[1].colour, (Rgb{0, 0, 0}));
 }
 
 TEST_F(Interaction, DateTitleShowsTheDateAloneAndEmptyCellsAreNotPainted) {
-    grid("SeriesGridExp").setCell(2, 0, "21.11.2019;14:35");
-    const RecordingCanvas canvas = draw("SeriesGridExp", 2, 0);
+    grid(ctl::SeriesGridExp).setCell(2, 0, "21.11.2019;14:35");
+    const RecordingCanvas canvas = draw(ctl::SeriesGridExp, 2, 0);
     EXPECT_EQ(canvas.fills, (std::vector<Rgb>{kButtonFace, kButtonFace}));
     ASSERT_EQ(canvas.texts.size(), 3u);
     EXPECT_EQ(canvas.texts[1].text, "21.11.2019");
     EXPECT_EQ(canvas.texts[1].x, 102);
-    EXPECT_TRUE(draw("SeriesGridExp", 3, 5).fills.empty());
-    EXPECT_TRUE(draw("SeriesGridExp", 3, 5).texts.empty());
+    EXPECT_TRUE(draw(ctl::SeriesGridExp, 3, 5).fills.empty());
+    EXPECT_TRUE(draw(ctl::SeriesGridExp, 3, 5).texts.empty());
 }
 
 TEST_F(Interaction, DrawingNeverChangesACell) {
     std::vector<BattleBuilder> battles(3, BattleBuilder(3));
     runBattles(battles);
     // Changing the option after the run moves the plain total cells into the drawn battle range.
-    check("MultiToBegin");
-    for (const char* table : kSeriesTables) {
+    check(ctl::MultiToBegin);
+    for (const Control table : kSeriesTables) {
         StringGrid& g = grid(table);
         std::vector<QStringList> before;
         for (int r = 0; r < g.rowCount(); ++r) before.push_back(g.rowTexts(r));
-        const char* handler =
-            QString(table).contains("Shots") ? "SeriesGridShotsDrawCell" : "SeriesGridExpDrawCell";
+        const HandlerName handler =
+            QString(table).contains("Shots") ? on::SeriesGridShotsDrawCell : on::SeriesGridExpDrawCell;
         for (int r = 0; r < g.rowCount(); ++r)
             for (int c = 0; c < g.columnCount(); ++c) draw(table, c, r, handler);
         for (int r = 0; r < g.rowCount(); ++r) EXPECT_EQ(g.rowTexts(r), before[std::size_t(r)]) << table << r;
@@ -148,83 +149,83 @@ TEST_F(Interaction, TitleClicksSortTheSeriesTables) {
     runBattles(battles);
     const QStringList start{"Player01", "Player02", "Player03"};
 
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
-    EXPECT_EQ(names("SeriesGridExp"), start) << "a battle column needs MultiGroupPlayers";
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 1, 2);
-    EXPECT_EQ(names("SeriesGridExp"), start);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+    EXPECT_EQ(names(ctl::SeriesGridExp), start) << "a battle column needs MultiGroupPlayers";
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 1, 2);
+    EXPECT_EQ(names(ctl::SeriesGridExp), start);
 
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 4, 2);  // total: 600, 400, 250
-    EXPECT_EQ(names("SeriesGridExp"), start);
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 3, 1);  // second battle
-    EXPECT_EQ(names("SeriesGridExp"), start);
-    EXPECT_EQ(names("SeriesGridFrags"), start) << "only the clicked table is sorted";
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 4, 2);  // total: 600, 400, 250
+    EXPECT_EQ(names(ctl::SeriesGridExp), start);
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 3, 1);  // second battle
+    EXPECT_EQ(names(ctl::SeriesGridExp), start);
+    EXPECT_EQ(names(ctl::SeriesGridFrags), start) << "only the clicked table is sorted";
 
     // Support average 10 / 100, 0 / 0, 100 / 5: sorted by the sum of both halves.
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridSupport"), 5, 0);
-    EXPECT_EQ(names("SeriesGridSupport"), (QStringList{"Player01", "Player03", "Player02"}));
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridSupport), 5, 0);
+    EXPECT_EQ(names(ctl::SeriesGridSupport), (QStringList{"Player01", "Player03", "Player02"}));
 
-    check("MultiGroupPlayers");
-    grid("SeriesGridExp").setCell(2, 3, "50;0;true");
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
-    EXPECT_EQ(names("SeriesGridExp"), (QStringList{"Player02", "Player03", "Player01"})) << "50, 300, 200";
+    check(ctl::MultiGroupPlayers);
+    grid(ctl::SeriesGridExp).setCell(2, 3, "50;0;true");
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+    EXPECT_EQ(names(ctl::SeriesGridExp), (QStringList{"Player02", "Player03", "Player01"})) << "50, 300, 200";
 }
 
 TEST_F(Interaction, SummaryTitleClicks) {
-    StringGrid& summary = grid("SeriesGridSummary");
+    StringGrid& summary = grid(ctl::SeriesGridSummary);
     summary.setRowCount(4);
     const QStringList rows[] = {{"bravo", "10", "", "", "350 / 120"},
                                 {"Alpha", "30", "", "", "100 / 400"},
                                 {"charlie", "20", "", "", "0 / 0"}};
     for (int r = 0; r < 3; ++r) summary.assignRow(r + 1, rows[r]);
 
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 0, 0);
-    EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"}))
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 0, 0);
+    EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"}))
         << "A to Z, case ignored";
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 4, 0);
-    EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"})) << "500, 470, 0";
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 1, 1);
-    EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "bravo", "charlie"})) << "only row 0 counts";
-    handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 1, 0);
-    EXPECT_EQ(names("SeriesGridSummary"), (QStringList{"Alpha", "charlie", "bravo"}));
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 4, 0);
+    EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "500, 470, 0";
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 1);
+    EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "only row 0 counts";
+    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 0);
+    EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "charlie", "bravo"}));
     summary.setCell(2, 1, "x");
     summary.setCell(2, 2, "1");
-    EXPECT_THROW(handlers.cellClick("SeriesGridSummaryFixedCellClick", summary, 2, 0), ConversionError);
+    EXPECT_THROW(handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 2, 0), ConversionError);
 }
 
 TEST_F(Interaction, WheelScrollsRowsAndColumns) {
-    StringGrid& g = grid("SeriesGridExp");
+    StringGrid& g = grid(ctl::SeriesGridExp);
     g.setRowCount(30);
     g.setColumnCount(10);
     const KeyModifiers none{}, shift{true, false, false};
 
     g.setVisibleRowCount(40);
-    EXPECT_TRUE(handlers.wheel("SeriesGridsMouseWheelDown", g, none));
+    EXPECT_TRUE(handlers.wheel(on::SeriesGridsMouseWheelDown, g, none));
     EXPECT_EQ(g.topRow(), 3) << "every row fits: no scrolling";
-    handlers.wheel("SeriesGridsMouseWheelUp", g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, none);
     EXPECT_EQ(g.topRow(), 3) << "already at the top";
 
     g.setVisibleRowCount(10);
-    handlers.wheel("SeriesGridsMouseWheelDown", g, none);
-    handlers.wheel("SeriesGridsMouseWheelDown", g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelDown, g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelDown, g, none);
     EXPECT_EQ(g.topRow(), 9);
-    handlers.wheel("SeriesGridsMouseWheelDown", g, shift);
+    handlers.wheel(on::SeriesGridsMouseWheelDown, g, shift);
     EXPECT_EQ(g.leftColumn(), 2);
-    handlers.wheel("SeriesGridsMouseWheelUp", g, none);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, none);
     EXPECT_EQ(g.topRow(), 6) << "up by the fixed row count";
-    handlers.wheel("SeriesGridsMouseWheelUp", g, shift);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, shift);
     EXPECT_EQ(g.leftColumn(), 1);
-    handlers.wheel("SeriesGridsMouseWheelUp", g, shift);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, g, shift);
     EXPECT_EQ(g.leftColumn(), 1);
 
-    StringGrid& summary = grid("SeriesGridSummary");
+    StringGrid& summary = grid(ctl::SeriesGridSummary);
     summary.setVisibleRowCount(5);
     summary.setTopRow(4);
-    handlers.wheel("SeriesGridsMouseWheelUp", summary, none);
+    handlers.wheel(on::SeriesGridsMouseWheelUp, summary, none);
     EXPECT_EQ(summary.topRow(), 3) << "the summary table has one fixed row";
 }
 
 TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
-    window.setText("Label_PathPlayerSearch", "http://portal/community/accounts/#wot&at_search=");
+    window.setText(ctl::Label_PathPlayerSearch, "http://portal/community/accounts/#wot&at_search=");
     QFile ini(QDir(programDir.path()).filePath("tanks.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[options]\nPathPlayerASIA=https://asia.example/accounts/\n");
@@ -250,15 +251,14 @@ TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
         BattleBuilder b(2);
         c.change(b);
         runBattles({b});
-        handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), GridCell{0, rowOf("Player01")});
+        handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), GridCell{0, rowOf("Player01")});
         EXPECT_EQ(desktop.opened, QStringList{QString(c.search) + "Player01"}) << c.what;
     }
 }
 
 TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
-    QStringList opened;
-    handlers.set("SingleReplayAnalyseClick", [&] { opened.append(text("ReplayPath")); });
-    window.setText("Label_PathPlayerSearch", "http://portal/community/accounts/#wot&at_search=");
+    QStringList& opened = pages.opened;
+    window.setText(ctl::Label_PathPlayerSearch, "http://portal/community/accounts/#wot&at_search=");
     std::vector<BattleBuilder> battles(3, BattleBuilder(2));
     battles[0].playerName(1, "Игрок A&B");
     const QStringList paths = writeReplays(battles);
@@ -266,7 +266,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
 
     // The battles were played in the EU region: its portal, whatever the language.
     const int row = rowOf("Игрок A&B");
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridFrags"), GridCell{0, row});
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridFrags), GridCell{0, row});
     EXPECT_EQ(desktop.opened,
               QStringList{"https://worldoftanks.eu/en/community/accounts/#wot&at_search="
                           "%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
@@ -280,32 +280,31 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
                           {true, 3, -1}, {true, 4, 2},  {true, 5, 0},   {true, 6, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.toBegin << " column " << c.column);
-        check("MultiToBegin", c.toBegin);
+        check(ctl::MultiToBegin, c.toBegin);
         opened.clear();
-        window.setCurrentTab("AnalyseType", "SeriesReplays");
-        handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridShots"), GridCell{c.column, 1});
+        window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
+        handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridShots), GridCell{c.column, 1});
         if (c.battle < 0) {
             EXPECT_TRUE(opened.isEmpty());
         } else {
             EXPECT_EQ(opened, QStringList{paths[c.battle]});
-            EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+            EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
         }
     }
-    check("MultiToBegin", false);
+    check(ctl::MultiToBegin, false);
     opened.clear();
-    grid("SeriesGridExp").setCell(3, 2, "Вышел");
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), GridCell{3, 0});
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), std::nullopt);
+    grid(ctl::SeriesGridExp).setCell(3, 2, "Вышел");
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), GridCell{3, 0});
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), std::nullopt);
     EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(Interaction, SingleReplayOfATurnedSeriesOpensItsOnlyBattle) {
-    QStringList opened;
-    handlers.set("SingleReplayAnalyseClick", [&] { opened.append(text("ReplayPath")); });
-    check("MultiToBegin");
+    QStringList& opened = pages.opened;
+    check(ctl::MultiToBegin);
     const QStringList paths = writeReplays({BattleBuilder(2)});
     run(paths);
-    handlers.doubleClick("SeriesGridExpDblClick", grid("SeriesGridExp"), GridCell{4, 0});
+    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), GridCell{4, 0});
     EXPECT_EQ(opened, paths);
 }
 

@@ -5,6 +5,7 @@
 #include "base/native_files.h"
 #include "series_fixture.h"
 #include "tables/grid_sort.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -12,11 +13,11 @@ namespace {
 using SeriesRunTest = SeriesFixture;
 
 TEST_F(SeriesRunTest, EmptyListOnlyShowsTheMessage) {
-    grid("SeriesGridExp").setCell(0, 3, "kept");
+    grid(ctl::SeriesGridExp).setCell(0, 3, "kept");
     run({});
     EXPECT_EQ(desktop.messages, QStringList{"Перетащите реплеи в окно программы"});
-    EXPECT_EQ(cell("SeriesGridExp", 0, 3), "kept");
-    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 13);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 3), "kept");
+    EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 13);
 }
 
 TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
@@ -40,13 +41,13 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replays);
-        check("MultiToBegin", c.toBegin);
+        check(ctl::MultiToBegin, c.toBegin);
         std::vector<BattleBuilder> battles;
         for (int i = 1; i <= c.replays; ++i) battles.push_back(b(i));
         runBattles(battles);
         EXPECT_EQ(window.progress().maximum, c.replays - 1);
-        EXPECT_FALSE(window.visible("SeriesProgress"));
-        for (const char* table : kSeriesTables) {
+        EXPECT_FALSE(window.visible(ctl::SeriesProgress));
+        for (const Control table : kSeriesTables) {
             ASSERT_EQ(grid(table).columnCount(), c.replays + 4) << table;
             QStringList row0;
             for (int col = 2; col < grid(table).columnCount(); ++col) row0.append(cell(table, col, 0));
@@ -59,17 +60,17 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     BattleBuilder first(7), second(7);
     for (int v = 0; v < 7; ++v) second.playerName(v, QStringLiteral("Other%1").arg(v));
     runBattles({first, second});
-    for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
-    const StringGrid& summary = grid("SeriesGridSummary");
+    for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
+    const StringGrid& summary = grid(ctl::SeriesGridSummary);
     EXPECT_EQ(summary.rowCount(), 15);
     EXPECT_EQ(summary.columnCount(), 9);
     EXPECT_EQ(summary.cell(0, 0), "Ник");
     EXPECT_EQ(summary.cell(8, 0), "В среднем поддержки");
     for (int r = 3; r < 17; ++r) {
-        EXPECT_EQ(summary.cell(0, r - 2), cell("SeriesGridExp", 0, r));
-        EXPECT_EQ(summary.cell(1, r - 2), cell("SeriesGridExp", 4, r));
-        EXPECT_EQ(summary.cell(4, r - 2), cell("SeriesGridSupport", 4, r));
-        EXPECT_EQ(summary.cell(8, r - 2), cell("SeriesGridSupport", 5, r));
+        EXPECT_EQ(summary.cell(0, r - 2), cell(ctl::SeriesGridExp, 0, r));
+        EXPECT_EQ(summary.cell(1, r - 2), cell(ctl::SeriesGridExp, 4, r));
+        EXPECT_EQ(summary.cell(4, r - 2), cell(ctl::SeriesGridSupport, 4, r));
+        EXPECT_EQ(summary.cell(8, r - 2), cell(ctl::SeriesGridSupport, 5, r));
     }
 }
 
@@ -90,23 +91,23 @@ TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
     runBattles(battles);
 
     const int row = rowOf("Player01");
-    EXPECT_EQ(cell("SeriesGridExp", 5, row), "2200");
-    EXPECT_EQ(cell("SeriesGridExp", 6, row), "1100");
-    EXPECT_EQ(cell("SeriesGridFrags", 5, row), "7");
-    EXPECT_EQ(cell("SeriesGridFrags", 6, row), "2,33");
-    EXPECT_EQ(cell("SeriesGridSupport", 5, row), "400 / 50");
-    EXPECT_EQ(cell("SeriesGridSupport", 6, row), "200 / 25");
-    EXPECT_EQ(cell("SeriesGridExp", 5, 1), "Нажмите для сортировки");
-    EXPECT_EQ(cell("SeriesGridExp", 5, 2), "Боёв: 3, побед: 2");
-    EXPECT_EQ(cell("SeriesGridExp", 6, 2), "2/0/1  67%");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 5, row), "2200");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 6, row), "1100");
+    EXPECT_EQ(cell(ctl::SeriesGridFrags, 5, row), "7");
+    EXPECT_EQ(cell(ctl::SeriesGridFrags, 6, row), "2,33");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 5, row), "400 / 50");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 6, row), "200 / 25");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 5, 1), "Нажмите для сортировки");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 5, 2), "Боёв: 3, побед: 2");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 6, 2), "2/0/1  67%");
     // The run copies both texts into the support table; the shots table has none.
-    EXPECT_EQ(cell("SeriesGridSupport", 5, 2), "Боёв: 3, побед: 2");
-    EXPECT_EQ(cell("SeriesGridSupport", 6, 2), "2/0/1  67%");
-    EXPECT_TRUE(cell("SeriesGridShots", 5, 2).isEmpty());
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 5, 2), "Боёв: 3, побед: 2");
+    EXPECT_EQ(cell(ctl::SeriesGridSupport, 6, 2), "2/0/1  67%");
+    EXPECT_TRUE(cell(ctl::SeriesGridShots, 5, 2).isEmpty());
 }
 
 TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
-    check("MultiAdditional");
+    check(ctl::MultiAdditional);
     // Battle A, a broken replay of battle B, battle B, then A again (a clan
     // member's replay of the same battle, another author).
     BattleBuilder a(2), b(2);
@@ -121,16 +122,16 @@ TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
     run(paths);
 
     // A broken replay counts no battle: B after it is counted.
-    EXPECT_EQ(cell("SeriesGridExp", 3, 2), "Ошибка");
-    EXPECT_NE(cell("SeriesGridExp", 4, 2), "Повтор");
-    for (const char* table : kSeriesTables) {
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
+    EXPECT_NE(cell(ctl::SeriesGridExp, 4, 2), "Повтор");
+    for (const Control table : kSeriesTables) {
         EXPECT_EQ(cell(table, 5, 2), "Повтор") << table;
         for (int r = 0; r < grid(table).rowCount(); ++r)
             EXPECT_TRUE(r == 2 || cell(table, 5, r).isEmpty()) << table << " row " << r;
     }
     EXPECT_EQ(rowOf("Other"), -1);
-    EXPECT_EQ(cell("SeriesGridExp", 6, 2), "Боёв: 2, побед: 2");
-    EXPECT_TRUE(text("Label_m_battles").startsWith("2")) << text("Label_m_battles").toStdString();
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 6, 2), "Боёв: 2, побед: 2");
+    EXPECT_TRUE(text(ctl::Label_m_battles).startsWith("2")) << text(ctl::Label_m_battles).toStdString();
     // The twin stays where it is; the broken replay is set aside.
     EXPECT_TRUE(QFile::exists(paths[3]));
     EXPECT_FALSE(QFile::exists(paths[1]));
@@ -140,8 +141,8 @@ TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
 TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
     runBattles({BattleBuilder(2)});
     EXPECT_TRUE(
-        QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text("StatusBar")).hasMatch())
-        << text("StatusBar").toStdString();
+        QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\.$").match(text(ctl::StatusBar)).hasMatch())
+        << text(ctl::StatusBar).toStdString();
     EXPECT_GE(desktop.processEventsCalls, 1);
 }
 
@@ -151,13 +152,13 @@ TEST_F(SeriesRunTest, ColumnWidthsAreSharedByTheFiveTables) {
     runBattles({b});
     for (int c = 0; c < 5; ++c) {
         int widest = 0;
-        for (const char* table : kSeriesTables) {
+        for (const Control table : kSeriesTables) {
             int w = 0;
             for (int r = 0; r < grid(table).rowCount(); ++r)
                 w = std::max(w, grid(table).textWidth(cell(table, c, r)));
             widest = std::max(widest, w + 1 + 7);
         }
-        for (const char* table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
+        for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
     }
 }
 
@@ -169,23 +170,23 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     QStringList columnDuring;
     desktop.onProcessEvents = [&] {
         if (++calls != 2) return;  // after the second replay
-        EXPECT_FALSE(window.enabled("SeriesAnalysisButton"));
-        EXPECT_TRUE(window.visible("SeriesProgress"));
-        handlers.run("SeriesAnalysisButtonClick");
-        check("MultiGroupPlayers");
-        handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 2, 0);
-        check("MultiGroupPlayers", false);
-        for (int r = 3; r < 6; ++r) columnDuring.append(cell("SeriesGridExp", 0, r));
+        EXPECT_FALSE(window.enabled(ctl::SeriesAnalysisButton));
+        EXPECT_TRUE(window.visible(ctl::SeriesProgress));
+        handlers.run(on::SeriesAnalysisButtonClick);
+        check(ctl::MultiGroupPlayers);
+        handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+        check(ctl::MultiGroupPlayers, false);
+        for (int r = 3; r < 6; ++r) columnDuring.append(cell(ctl::SeriesGridExp, 0, r));
     };
     run(paths);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(columnDuring, (QStringList{"Player01", "Player02", "Player03"})) << "no sort during the run";
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 8) << "the run ended as a run of four";
-    EXPECT_TRUE(window.enabled("SeriesAnalysisButton"));
+    EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 8) << "the run ended as a run of four";
+    EXPECT_TRUE(window.enabled(ctl::SeriesAnalysisButton));
     // After the run the total column sorts again.
-    handlers.cellClick("SeriesGridFixedCellClick", grid("SeriesGridExp"), 6, 0);
-    EXPECT_EQ(cell("SeriesGridExp", 0, 3), "Player03");
+    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 6, 0);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 3), "Player03");
 }
 
 TEST_F(SeriesRunTest, AStoppedRunIsFinishedOverTheBattlesItRead) {
@@ -194,18 +195,18 @@ TEST_F(SeriesRunTest, AStoppedRunIsFinishedOverTheBattlesItRead) {
     desktop.onProcessEvents = [&] {
         if (desktop.processEventsCalls == 2) window.requestCancel();  // Esc after the second replay
     };
-    check("MultiToBegin", false);
+    check(ctl::MultiToBegin, false);
     run(writeReplays(battles));
     // Two battle columns, then the total and the average of those two.
-    EXPECT_EQ(grid("SeriesGridExp").columnCount(), 6);
-    EXPECT_EQ(cell("SeriesGridExp", 4, 0), "Суммарно");
-    EXPECT_EQ(cell("SeriesGridExp", 4, 2), "Боёв: 2, побед: 2");
-    const int author = *grid("SeriesGridExp").findInColumn(0, battles[0].author().name);
-    EXPECT_EQ(cell("SeriesGridExp", 4, author), "300");
-    EXPECT_EQ(grid("SeriesGridShots").columnCount(), 6);
-    EXPECT_TRUE(QRegularExpression("^Время выполнения: ").match(text("StatusBar")).hasMatch());
+    EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 6);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 4, 0), "Суммарно");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 4, 2), "Боёв: 2, побед: 2");
+    const int author = *grid(ctl::SeriesGridExp).findInColumn(0, battles[0].author().name);
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 4, author), "300");
+    EXPECT_EQ(grid(ctl::SeriesGridShots).columnCount(), 6);
+    EXPECT_TRUE(QRegularExpression("^Время выполнения: ").match(text(ctl::StatusBar)).hasMatch());
     EXPECT_FALSE(window.busy());
-    EXPECT_TRUE(window.enabled("SeriesAnalysisButton"));
+    EXPECT_TRUE(window.enabled(ctl::SeriesAnalysisButton));
 }
 
 }  // namespace
@@ -243,9 +244,9 @@ TEST_F(SeriesRunTells, WhereItMovedReplaysAndTheUnreadableFilesInOneMessage) {
     // Only files that exist are moved: the two without results and the old version.
     EXPECT_TRUE(QRegularExpression("^Время выполнения: \\d+,\\d{4} сек\\. "
                                    "Реплеев перемещено в _Старая версия: 1; Реплеев перемещено в _Ошибка: 2$")
-                    .match(text("StatusBar"))
+                    .match(text(ctl::StatusBar))
                     .hasMatch())
-        << text("StatusBar").toStdString();
+        << text(ctl::StatusBar).toStdString();
     EXPECT_EQ(QDir(path("_Ошибка")).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(QDir(path("_Старая версия")).entryList(QDir::Files).size(), 1);
 }
@@ -256,8 +257,8 @@ TEST_F(SeriesRunTells, InTheCurrentLanguage) {
     LanguagesLoad(context, "en");
     run(writeMixedFolder(1));
     EXPECT_EQ(desktop.messages, QStringList{"Files that could not be read: 1\nd00.wotreplay"});
-    EXPECT_TRUE(text("StatusBar").endsWith(" Replays moved to _Old version: 1; Replays moved to _Error: 2"))
-        << text("StatusBar").toStdString();
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" Replays moved to _Old version: 1; Replays moved to _Error: 2"))
+        << text(ctl::StatusBar).toStdString();
 }
 
 TEST_F(SeriesRunTells, ReplaysWhoseNamesAreNoUtf8AreReadAndMovedByTheirBytes) {
@@ -268,18 +269,18 @@ TEST_F(SeriesRunTells, ReplaysWhoseNamesAreNoUtf8AreReadAndMovedByTheirBytes) {
     run({PathFromNative(folder + "a" + NameWithByteFF()), PathFromNative(folder + "b" + NameWithByteFF())});
 
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
-    EXPECT_FALSE(cell("SeriesGridExp", 2, 2).isEmpty());
-    EXPECT_NE(cell("SeriesGridExp", 2, 2), "Ошибка");
-    EXPECT_EQ(cell("SeriesGridExp", 3, 2), "Ошибка");
+    EXPECT_FALSE(cell(ctl::SeriesGridExp, 2, 2).isEmpty());
+    EXPECT_NE(cell(ctl::SeriesGridExp, 2, 2), "Ошибка");
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
     EXPECT_EQ(ReadByteNamedFile(folder + "_Ошибка/b" + NameWithByteFF()), without);
     EXPECT_FALSE(ByteNamedFileExists(folder + "b" + NameWithByteFF()));
-    EXPECT_TRUE(text("StatusBar").endsWith(" Реплеев перемещено в _Ошибка: 1")) << text("StatusBar").toStdString();
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" Реплеев перемещено в _Ошибка: 1")) << text(ctl::StatusBar).toStdString();
 }
 
 TEST_F(SeriesRunTells, NothingWhenEveryReplayIsUsed) {
     run(writeReplays({BattleBuilder(3), BattleBuilder(3)}));
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_TRUE(text("StatusBar").endsWith(" сек.")) << text("StatusBar").toStdString();
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" сек.")) << text(ctl::StatusBar).toStdString();
 }
 
 }  // namespace

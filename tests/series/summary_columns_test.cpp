@@ -3,6 +3,7 @@
 #include "series/summary_columns.h"
 
 #include "series_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class SummaryColumns : public SeriesFixture {
 protected:
     // A table with the given outcome titles and one player's battle cells.
-    StringGrid& table(const char* name, const QStringList& outcomes, const QStringList& cells) {
+    StringGrid& table(Control name, const QStringList& outcomes, const QStringList& cells) {
         StringGrid& g = grid(name);
         g.setColumnCount(int(outcomes.size()) + 2);
         g.setRowCount(4);
@@ -48,7 +49,7 @@ TEST_F(SummaryColumns, OutcomeCountsAndWinRate) {
         add(c.draws, "Ничья");
         add(c.defeats, "Поражение");
         add(c.failed, "Ошибка");
-        StringGrid& g = table("SeriesGridExp", outcomes, cells);
+        StringGrid& g = table(ctl::SeriesGridExp, outcomes, cells);
         AddSummaryColumns(window, g);
         const int total = int(outcomes.size()) + 2;
         EXPECT_EQ(g.cell(total, 0), "Суммарно");
@@ -77,7 +78,7 @@ TEST_F(SummaryColumns, FigureTotalsAndCutAverages) {
         SCOPED_TRACE(c.total);
         QStringList outcomes;
         for (int i = 0; i < c.cells.size(); ++i) outcomes.append("Победа");
-        StringGrid& g = table("SeriesGridFrags", outcomes, c.cells);
+        StringGrid& g = table(ctl::SeriesGridFrags, outcomes, c.cells);
         AddSummaryColumns(window, g);
         EXPECT_EQ(g.cell(int(c.cells.size()) + 2, 3), c.total);
         EXPECT_EQ(g.cell(int(c.cells.size()) + 3, 3), c.average);
@@ -85,14 +86,14 @@ TEST_F(SummaryColumns, FigureTotalsAndCutAverages) {
 }
 
 TEST_F(SummaryColumns, SupportAndShotsForms) {
-    StringGrid& support = table("SeriesGridSupport", {"Победа", "Победа", "Победа"},
+    StringGrid& support = table(ctl::SeriesGridSupport, {"Победа", "Победа", "Победа"},
                                 {"300 / 0;+1;true", "0 / 0;-1;true", "100 / 50;0;false"});
     AddSupportSummaryColumns(window, support);
     EXPECT_EQ(support.cell(5, 3), "400 / 50");
     EXPECT_EQ(support.cell(6, 3), "200 / 25");
     EXPECT_TRUE(support.cell(5, 2).isEmpty()) << "the run copies the outcome texts";
 
-    StringGrid& shots = table("SeriesGridShots", {"Победа", "Победа", "Победа"},
+    StringGrid& shots = table(ctl::SeriesGridShots, {"Победа", "Победа", "Победа"},
                               {"10 - 6/12 (1);0;true", "", "8 - 5/7 (0);0;false"});
     AddShotsSummaryColumns(window, shots);
     EXPECT_EQ(shots.cell(5, 3), "18 - 11/19 (1)");
@@ -100,7 +101,7 @@ TEST_F(SummaryColumns, SupportAndShotsForms) {
 }
 
 TEST_F(SummaryColumns, RowsWithoutANameStayEmpty) {
-    StringGrid& g = table("SeriesGridDamage", {"Победа"}, {"100;0;true"});
+    StringGrid& g = table(ctl::SeriesGridDamage, {"Победа"}, {"100;0;true"});
     g.setCell(0, 3, QString());
     AddSummaryColumns(window, g);
     EXPECT_TRUE(g.cell(3, 3).isEmpty());

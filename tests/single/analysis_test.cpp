@@ -3,6 +3,7 @@
 #include "single_fixture.h"
 #include "tables/grid_operations.h"
 #include "tables/number_format.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -26,10 +27,10 @@ void expectDescendingExperience(const StringGrid& grid) {
 int rowOf(const StringGrid& grid, const QString& name) { return grid.findInColumn(1, name).value_or(-1); }
 
 TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
-    window.setCurrentTab("AnalyseType", "SeriesReplays");
+    window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
     analyse(battle());
     EXPECT_TRUE(desktop.events.empty());
-    EXPECT_EQ(window.currentTab("AnalyseType"), "SingleReplay");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
     for (StringGrid* grid : {&allies(), &enemies()}) {
         EXPECT_EQ(grid->rowCount(), 16);
         EXPECT_EQ(dataRowsWithName(*grid), 15);
@@ -52,10 +53,10 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
               (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142",
                            "74", "0", "500000003"}));
     // The time taken, with its caption and unit.
-    const QStringList status = label("StatusBar").split(' ');
-    ASSERT_EQ(status.size(), 4) << label("StatusBar").toStdString();
+    const QStringList status = label(ctl::StatusBar).split(' ');
+    ASSERT_EQ(status.size(), 4) << label(ctl::StatusBar).toStdString();
     EXPECT_EQ(status[0] + ' ' + status[1], "Время выполнения:");
-    EXPECT_TRUE(TryReadDecimal(status[2]).has_value()) << label("StatusBar").toStdString();
+    EXPECT_TRUE(TryReadDecimal(status[2]).has_value()) << label(ctl::StatusBar).toStdString();
     EXPECT_EQ(status[3], "сек.");
 }
 
@@ -96,7 +97,7 @@ TEST_F(Analysis, ResultWord) {
         BattleBuilder b = battle();
         b.winnerTeam(c.winner);
         analyse(b);
-        EXPECT_EQ(label("Label_isWinner"), c.word) << c.winner;
+        EXPECT_EQ(label(ctl::Label_isWinner), c.word) << c.winner;
     }
 }
 
@@ -118,7 +119,7 @@ TEST_F(Analysis, ModeWordFollowsTheMapName) {
         BattleBuilder b = battle();
         b.start().set("gameplayID", c.mode);
         analyse(b);
-        EXPECT_EQ(label("Label_map"), c.map) << c.mode;
+        EXPECT_EQ(label(ctl::Label_map), c.map) << c.mode;
     }
 }
 
@@ -164,48 +165,48 @@ TEST_F(Analysis, BattleTypeWordByBonusTypeOrElseByArenaTypeId) {
         else
             common.remove("bonusType");
         analyse(b);
-        EXPECT_EQ(label("Label_battleType"), c.word) << c.bonusType.value_or(-1) << " " << c.arenaTypeId;
+        EXPECT_EQ(label(ctl::Label_battleType), c.word) << c.bonusType.value_or(-1) << " " << c.arenaTypeId;
     }
 }
 
 TEST_F(Analysis, BattleAndDetailLabels) {
     analyse(battle());
-    const std::pair<const char*, const char*> expected[] = {
-        {"Label_replayVersionXml", "World\u00a0of\u00a0Tanks v.1.19.0.1 #65"},
-        {"Label_map", "Ruinberg, обычный"},
-        {"Label_time", "18.12.2022 03:28:03"},
-        {"Label_battleType", "случайный"},
-        {"Label_isWinner", "Победа"},
-        {"Label_spotted", "5"},
-        {"Label_damaged", "3"},
-        {"Label_kills", "2"},
-        {"Label_hits", "11"},
-        {"Label_damageDealt", "4197"},
-        {"Label_capturePoints", "0"},
-        {"Label_arenaCreateTime", "1671362880"},
-        {"Label_credits", "41059"},
-        {"Label_shotsReceived", "7"},
-        {"Label_droppedCapturePoints", "12"},
-        {"Label_xp", "970"},
-        {"Label_shots", "12"},
-        {"Label_he_hits", "0"},
-        {"Label_pierced", "9"},
-        {"Label_damageReceived", "2500 / 4420"},
-        {"Label_damageAssistedRadio", "520"},
-        {"Label_damageAssistedTrack", "61"},
-        {"Label_mileage", "1,436 км"},
-        {"Label_lifetime_duration", "5м 12c / 5м 50c"},
-        {"Label_premium", "Да"},
-        {"Label_freeXp", "48"},
-        {"Label_autoRepairCost", "28144"},
-        {"Label_autoLoadCost", "12960"},
-        {"Label_autoEquipCost", "0"},
-        {"Label_xpPenalty", "0"},
-        {"Label_creditsPenalty", "150"},
-        {"Label_creditsContributionIn", "200"},
+    const std::pair<Control, const char*> expected[] = {
+        {ctl::Label_replayVersionXml, "World\u00a0of\u00a0Tanks v.1.19.0.1 #65"},
+        {ctl::Label_map, "Ruinberg, обычный"},
+        {ctl::Label_time, "18.12.2022 03:28:03"},
+        {ctl::Label_battleType, "случайный"},
+        {ctl::Label_isWinner, "Победа"},
+        {ctl::Label_spotted, "5"},
+        {ctl::Label_damaged, "3"},
+        {ctl::Label_kills, "2"},
+        {ctl::Label_hits, "11"},
+        {ctl::Label_damageDealt, "4197"},
+        {ctl::Label_capturePoints, "0"},
+        {ctl::Label_arenaCreateTime, "1671362880"},
+        {ctl::Label_credits, "41059"},
+        {ctl::Label_shotsReceived, "7"},
+        {ctl::Label_droppedCapturePoints, "12"},
+        {ctl::Label_xp, "970"},
+        {ctl::Label_shots, "12"},
+        {ctl::Label_he_hits, "0"},
+        {ctl::Label_pierced, "9"},
+        {ctl::Label_damageReceived, "2500 / 4420"},
+        {ctl::Label_damageAssistedRadio, "520"},
+        {ctl::Label_damageAssistedTrack, "61"},
+        {ctl::Label_mileage, "1,436 км"},
+        {ctl::Label_lifetime_duration, "5м 12c / 5м 50c"},
+        {ctl::Label_premium, "Да"},
+        {ctl::Label_freeXp, "48"},
+        {ctl::Label_autoRepairCost, "28144"},
+        {ctl::Label_autoLoadCost, "12960"},
+        {ctl::Label_autoEquipCost, "0"},
+        {ctl::Label_xpPenalty, "0"},
+        {ctl::Label_creditsPenalty, "150"},
+        {ctl::Label_creditsContributionIn, "200"},
         // 41059 + 200 - 150 - 28144 - 12960 - 0
-        {"Label_silverSumm", "5"},
-        {"Label_killerID", "Player21"},
+        {ctl::Label_silverSumm, "5"},
+        {ctl::Label_killerID, "Player21"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(label(name), QString::fromUtf8(text)) << name;
 }
@@ -214,55 +215,55 @@ TEST_F(Analysis, DetailRules) {
     const struct {
         const char* what;
         std::function<void(TestJson& author, TestJson& common)> change;
-        const char* label;
+        Control label;
         const char* text;
     } cases[] = {
         {"factor 10", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 10); },
-         "Label_xp", "1200"},
+         ctl::Label_xp, "1200"},
         {"factor 25 halves to even",
-         [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); }, "Label_xp",
+         [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); }, ctl::Label_xp,
          "1200 (x2)"},
-        {"factor 35 halves to even", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 35); }, "Label_xp",
+        {"factor 35 halves to even", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 35); }, ctl::Label_xp,
          "970 (x4)"},
-        {"factor 15", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 15); }, "Label_xp", "970 (x2)"},
-        {"factor 5 rounds to none", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 5); }, "Label_xp",
+        {"factor 15", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 15); }, ctl::Label_xp, "970 (x2)"},
+        {"factor 5 rounds to none", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 5); }, ctl::Label_xp,
          "970"},
         {"duration 421.7",
          [](TestJson& a, TestJson& c) {
              a.set("lifeTime", 245);
              c.set("duration", TestJson::raw("421.7"));
          },
-         "Label_lifetime_duration", "4м 5c / 7м 1c"},
-        {"mileage 2345", [](TestJson& a, TestJson&) { a.set("mileage", 2345); }, "Label_mileage", "2,345 км"},
-        {"mileage 1000", [](TestJson& a, TestJson&) { a.set("mileage", 1000); }, "Label_mileage", "1 км"},
-        {"not premium", [](TestJson& a, TestJson&) { a.set("isPremium", false); }, "Label_premium", "Нет"},
-        {"premium as a string", [](TestJson& a, TestJson&) { a.set("isPremium", "true"); }, "Label_premium",
+         ctl::Label_lifetime_duration, "4м 5c / 7м 1c"},
+        {"mileage 2345", [](TestJson& a, TestJson&) { a.set("mileage", 2345); }, ctl::Label_mileage, "2,345 км"},
+        {"mileage 1000", [](TestJson& a, TestJson&) { a.set("mileage", 1000); }, ctl::Label_mileage, "1 км"},
+        {"not premium", [](TestJson& a, TestJson&) { a.set("isPremium", false); }, ctl::Label_premium, "Нет"},
+        {"premium as a string", [](TestJson& a, TestJson&) { a.set("isPremium", "true"); }, ctl::Label_premium,
          "Нет"},
         {"load cost",
          [](TestJson& a, TestJson&) {
              a.set("autoLoadCost", TestJson::array({1234, 0}));
          },
-         "Label_autoLoadCost", "1234"},
+         ctl::Label_autoLoadCost, "1234"},
         {"balance with the load cost",
          [](TestJson& a, TestJson&) {
              a.set("autoLoadCost", TestJson::array({1234, 0}));
          },
-         "Label_silverSumm", "11731"},
-        {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, "Label_silverSumm",
+         ctl::Label_silverSumm, "11731"},
+        {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, ctl::Label_silverSumm,
          "-40054"},
         {"no potential damage: blocked by armour",
-         [](TestJson& a, TestJson&) { a.remove("potentialDamageReceived"); }, "Label_damageReceived", "2500 / 1240"},
-        {"killer of another vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 10000003); }, "Label_killerID",
+         [](TestJson& a, TestJson&) { a.remove("potentialDamageReceived"); }, ctl::Label_damageReceived, "2500 / 1240"},
+        {"killer of another vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 10000003); }, ctl::Label_killerID,
          "Player04"},
-        {"killer 0", [](TestJson& a, TestJson&) { a.set("killerID", 0); }, "Label_killerID", ""},
-        {"no killer", [](TestJson& a, TestJson&) { a.remove("killerID"); }, "Label_killerID", ""},
-        {"killer of no vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 12345); }, "Label_killerID", ""},
+        {"killer 0", [](TestJson& a, TestJson&) { a.set("killerID", 0); }, ctl::Label_killerID, ""},
+        {"no killer", [](TestJson& a, TestJson&) { a.remove("killerID"); }, ctl::Label_killerID, ""},
+        {"killer of no vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 12345); }, ctl::Label_killerID, ""},
     };
     for (const auto& c : cases) {
         BattleBuilder b = battle();
         c.change(b.authorFigures(), b.results()["common"]);
         analyse(b);
-        EXPECT_EQ(label(c.label), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(label(c.label), c.text) << c.what;
         EXPECT_TRUE(desktop.messages.isEmpty()) << c.what << ": " << desktop.messages.join('|').toStdString();
     }
 }
@@ -272,7 +273,7 @@ TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
     BattleBuilder b = battle();
     b.authorFigures().set("mileage", 2345);
     analyse(b);
-    EXPECT_EQ(label("Label_mileage"), "2.345 км");
+    EXPECT_EQ(label(ctl::Label_mileage), "2.345 км");
 }
 
 TEST_F(Analysis, ClientVersions) {
@@ -294,9 +295,9 @@ TEST_F(Analysis, ClientVersions) {
         b.version(c.exe, QStringLiteral("World of Tanks v.%1 #1").arg(c.exe));
         // Clients before 0.9.8 write the author's figures flat.
         if (QString::fromLatin1(c.exe).startsWith(QLatin1String("0, "))) b.flatPersonal();
-        window.setText("StatusBar", "before");
+        window.setText(ctl::StatusBar, "before");
         analyse(b);
-        EXPECT_EQ(label("Label_replayVersionXml"), QStringLiteral("World of Tanks v.%1 #1").arg(c.exe))
+        EXPECT_EQ(label(ctl::Label_replayVersionXml), QStringLiteral("World of Tanks v.%1 #1").arg(c.exe))
             << c.exe;
         if (c.analysed) {
             EXPECT_TRUE(desktop.messages.isEmpty()) << c.exe;
@@ -305,9 +306,9 @@ TEST_F(Analysis, ClientVersions) {
         }
         EXPECT_EQ(desktop.messages, QStringList{refused}) << c.exe;
         EXPECT_EQ(dataRowsWithName(allies()) + dataRowsWithName(enemies()), 0) << c.exe;
-        EXPECT_EQ(label("Label_map"), "") << c.exe;
-        EXPECT_EQ(label("Label_xp"), "0") << c.exe;
-        EXPECT_EQ(label("StatusBar"), "before") << c.exe;
+        EXPECT_EQ(label(ctl::Label_map), "") << c.exe;
+        EXPECT_EQ(label(ctl::Label_xp), "0") << c.exe;
+        EXPECT_EQ(label(ctl::StatusBar), "before") << c.exe;
     }
 }
 
@@ -325,11 +326,11 @@ TEST_F(Analysis, Version0811ShowsTheRenamedMembers) {
         .set("potentialDamageReceived", 4420);
     analyse(b);
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
-    EXPECT_EQ(label("Label_hits"), "14");
-    EXPECT_EQ(label("Label_pierced"), "8");
-    EXPECT_EQ(label("Label_he_hits"), "3");
-    EXPECT_EQ(label("Label_shotsReceived"), "6");
-    EXPECT_EQ(label("Label_damageReceived"), "2500 / 4420");
+    EXPECT_EQ(label(ctl::Label_hits), "14");
+    EXPECT_EQ(label(ctl::Label_pierced), "8");
+    EXPECT_EQ(label(ctl::Label_he_hits), "3");
+    EXPECT_EQ(label(ctl::Label_shotsReceived), "6");
+    EXPECT_EQ(label(ctl::Label_damageReceived), "2500 / 4420");
     EXPECT_EQ(dataRowsWithName(allies()), 15);
 }
 

@@ -1,57 +1,58 @@
 #include <functional>
 
 #include "single_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
 
 using Failures = SingleFixture;
 
-QStringList probeLabels() {
-    return {"Label_replayVersionXml",
-            "Label_map",
-            "Label_time",
-            "Label_battleType",
-            "Label_isWinner",
-            "Label_spotted",
-            "Label_damaged",
-            "Label_kills",
-            "Label_hits",
-            "Label_damageDealt",
-            "Label_capturePoints",
-            "Label_credits",
-            "Label_shotsReceived",
-            "Label_droppedCapturePoints",
-            "Label_xp",
-            "Label_shots",
-            "Label_he_hits",
-            "Label_pierced",
-            "Label_damageReceived",
-            "Label_damageAssistedRadio",
-            "Label_damageAssistedTrack",
-            "Label_mileage",
-            "Label_lifetime_duration",
-            "Label_premium",
-            "Label_freeXp",
-            "Label_autoRepairCost",
-            "Label_autoLoadCost",
-            "Label_autoEquipCost",
-            "Label_xpPenalty",
-            "Label_creditsPenalty",
-            "Label_creditsContributionIn",
-            "Label_silverSumm",
-            "Label_killerID",
-            "Label_arenaCreateTime",
-            "StatusBar",
-            "ReplayPath"};
+std::vector<Control> probeLabels() {
+    return {ctl::Label_replayVersionXml,
+            ctl::Label_map,
+            ctl::Label_time,
+            ctl::Label_battleType,
+            ctl::Label_isWinner,
+            ctl::Label_spotted,
+            ctl::Label_damaged,
+            ctl::Label_kills,
+            ctl::Label_hits,
+            ctl::Label_damageDealt,
+            ctl::Label_capturePoints,
+            ctl::Label_credits,
+            ctl::Label_shotsReceived,
+            ctl::Label_droppedCapturePoints,
+            ctl::Label_xp,
+            ctl::Label_shots,
+            ctl::Label_he_hits,
+            ctl::Label_pierced,
+            ctl::Label_damageReceived,
+            ctl::Label_damageAssistedRadio,
+            ctl::Label_damageAssistedTrack,
+            ctl::Label_mileage,
+            ctl::Label_lifetime_duration,
+            ctl::Label_premium,
+            ctl::Label_freeXp,
+            ctl::Label_autoRepairCost,
+            ctl::Label_autoLoadCost,
+            ctl::Label_autoEquipCost,
+            ctl::Label_xpPenalty,
+            ctl::Label_creditsPenalty,
+            ctl::Label_creditsContributionIn,
+            ctl::Label_silverSumm,
+            ctl::Label_killerID,
+            ctl::Label_arenaCreateTime,
+            ctl::StatusBar,
+            ctl::ReplayPath};
 }
 
 // Everything the single-battle tab shows.
 QStringList snapshot(const WindowState& window) {
     QStringList shown;
-    for (const QString& label : probeLabels()) shown << label + "=" + window.text(label);
-    for (const char* name : {"AlliesGrid", "EnemiesGrid"}) {
-        const StringGrid& grid = window.grid(QString::fromLatin1(name));
+    for (Control label : probeLabels()) shown << label.text() + "=" + window.text(label);
+    for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
+        const StringGrid& grid = window.grid(name);
         for (int r = 0; r < grid.rowCount(); ++r) shown << grid.rowTexts(r).join('\t');
     }
     return shown;
@@ -63,11 +64,11 @@ TEST_F(Failures, MissingFileAndCancelledDialogOnlyBeepsAndKeepsThePreviousBattle
     desktop = FakeDesktop();
     const QString gone = QDir(folder.path()).filePath("moved.wotreplay");
     QStringList expected = before;
-    const qsizetype pathEntry = expected.indexOf("ReplayPath=" + label("ReplayPath"));
+    const qsizetype pathEntry = expected.indexOf("ReplayPath=" + label(ctl::ReplayPath));
     ASSERT_GE(pathEntry, 0);
     expected[pathEntry] = "ReplayPath=" + gone;
-    window.setText("ReplayPath", gone);
-    ASSERT_TRUE(handlers.run("SingleReplayAnalyseClick"));
+    window.setText(ctl::ReplayPath, gone);
+    ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
     ASSERT_EQ(desktop.events.size(), 1u);
     EXPECT_EQ(desktop.events[0].kind, "beep");
     EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));
@@ -78,8 +79,8 @@ TEST_F(Failures, AFilePickedInTheDialogIsAnalysed) {
     const QString path = write(battle());
     desktop.replayFiles.push_back(path);
     analyse(QString());
-    EXPECT_EQ(label("ReplayPath"), path);
-    EXPECT_EQ(label("Label_map"), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::ReplayPath), path);
+    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
     EXPECT_TRUE(desktop.tones.empty());
 }
 
@@ -89,7 +90,7 @@ struct FailureCase {
     // The messages shown, "%1" standing for the replay's path.
     QStringList messages;
     bool tablesFilled;
-    std::vector<std::pair<const char*, const char*>> labels;
+    std::vector<std::pair<Control, const char*>> labels;
     // False: the file ends after the start record (battle left before the end).
     bool withResults = true;
 };
@@ -101,41 +102,41 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          [](BattleBuilder&) {},
          {"Cant parse author 1"},
          false,
-         {{"Label_replayVersionXml", xml}, {"Label_map", ""}},
+         {{ctl::Label_replayVersionXml, xml}, {ctl::Label_map, ""}},
          false},
         {"start record without vehicles",
          [](BattleBuilder& b) { b.start().remove("vehicles"); },
          {"Реплей не удалось разобрать.\n%1"},
          false,
-         {{"Label_replayVersionXml", xml}}},
+         {{ctl::Label_replayVersionXml, xml}}},
         {"version no integer",
          [](BattleBuilder& b) { b.start().set("clientVersionFromExe", "1.x.0"); },
          {"В реплее не число: \"1x0\" (clientVersionFromExe)\n%1"},
          false,
-         {{"Label_replayVersionXml", xml}}},
+         {{ctl::Label_replayVersionXml, xml}}},
         {"no version",
          [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
          {"В реплее нет данных: clientVersionFromExe\n%1"},
          false,
-         {{"Label_replayVersionXml", xml}}},
+         {{ctl::Label_replayVersionXml, xml}}},
         {"author results unreadable",
          [](BattleBuilder& b) { b.results().set("personal", "broken"); },
          {"Cant parse author 1"},
          true,
-         {{"Label_map", "Ruinberg, обычный"},
-          {"Label_isWinner", "Победа"},
-          {"Label_spotted", "0"},
-          {"Label_xp", "0"}}},
+         {{ctl::Label_map, "Ruinberg, обычный"},
+          {ctl::Label_isWinner, "Победа"},
+          {ctl::Label_spotted, "0"},
+          {ctl::Label_xp, "0"}}},
         {"no map name",
          [](BattleBuilder& b) { b.start().remove("mapDisplayName"); },
          {"В реплее нет данных: mapDisplayName\n%1"},
          false,
-         {{"Label_replayVersionXml", xml}, {"Label_map", ""}}},
+         {{ctl::Label_replayVersionXml, xml}, {ctl::Label_map, ""}}},
         {"no date",
          [](BattleBuilder& b) { b.start().remove("dateTime"); },
          {"В реплее нет данных: dateTime\n%1"},
          false,
-         {{"Label_map", "Ruinberg, обычный"}, {"Label_time", ""}}},
+         {{ctl::Label_map, "Ruinberg, обычный"}, {ctl::Label_time, ""}}},
         {"no battle type",
          [](BattleBuilder& b) {
              b.results()["common"].remove("bonusType");
@@ -143,40 +144,40 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          },
          {"В реплее нет данных: arenaTypeID\n%1"},
          false,
-         {{"Label_time", "18.12.2022 03:28:03"}, {"Label_battleType", ""}}},
+         {{ctl::Label_time, "18.12.2022 03:28:03"}, {ctl::Label_battleType, ""}}},
         {"battle type no integer",
          [](BattleBuilder& b) { b.results()["common"].set("bonusType", "x1"); },
          {"В реплее не число: \"x1\" (bonusType)\n%1"},
          false,
-         {{"Label_battleType", ""}}},
+         {{ctl::Label_battleType, ""}}},
         {"no piercings",
          [](BattleBuilder& b) { b.authorFigures().remove("piercings"); },
          {"В реплее нет данных: piercings\n%1"},
          true,
-         {{"Label_isWinner", "Победа"},
-          {"Label_shots", "12"},
-          {"Label_pierced", "0"},
-          {"Label_damageReceived", "0"}}},
+         {{ctl::Label_isWinner, "Победа"},
+          {ctl::Label_shots, "12"},
+          {ctl::Label_pierced, "0"},
+          {ctl::Label_damageReceived, "0"}}},
         {"mileage no integer",
          [](BattleBuilder& b) { b.authorFigures().set("mileage", "12a"); },
          {"В реплее не число: \"12a\" (mileage)\n%1"},
          true,
-         {{"Label_damageAssistedTrack", "61"}, {"Label_mileage", "0"}, {"Label_lifetime_duration", "0"}}},
+         {{ctl::Label_damageAssistedTrack, "61"}, {ctl::Label_mileage, "0"}, {ctl::Label_lifetime_duration, "0"}}},
         {"duration no integer",
          [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); },
          {"В реплее не число: \"7:01\" (duration)\n%1"},
          true,
-         {{"Label_mileage", "1,436 км"}, {"Label_lifetime_duration", "0"}}},
+         {{ctl::Label_mileage, "1,436 км"}, {ctl::Label_lifetime_duration, "0"}}},
         {"factor no integer",
          [](BattleBuilder& b) { b.authorFigures().set("dailyXPFactor10", TestJson::raw("1.5")); },
          {"В реплее не число: \"1.5\" (dailyXPFactor10)\n%1"},
          true,
-         {{"Label_premium", "Да"}, {"Label_xp", "970"}, {"Label_freeXp", "0"}}},
+         {{ctl::Label_premium, "Да"}, {ctl::Label_xp, "970"}, {ctl::Label_freeXp, "0"}}},
         {"equipment cost without credits part",
          [](BattleBuilder& b) { b.authorFigures().set("autoEquipCost", 12); },
          {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"},
          true,
-         {{"Label_autoEquipCost", ""}, {"Label_creditsContributionIn", "200"}, {"Label_silverSumm", "0"}}},
+         {{ctl::Label_autoEquipCost, ""}, {ctl::Label_creditsContributionIn, "200"}, {ctl::Label_silverSumm, "0"}}},
         {"credit balance beyond 64 bits",
          [](BattleBuilder& b) {
              b.authorFigures().set("credits", TestJson::raw("9223372036854775807"));
@@ -184,18 +185,18 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          },
          {"В реплее не число: \"9223372036854775807\" (Label_silverSumm)\n%1"},
          true,
-         {{"Label_credits", "9223372036854775807"}, {"Label_silverSumm", "0"}}},
+         {{ctl::Label_credits, "9223372036854775807"}, {ctl::Label_silverSumm, "0"}}},
         {"experience of a player no number",
          [](BattleBuilder& b) { b.resultEntry(20).set("xp", "abc"); },
          {"В реплее не число: \"abc\"\n%1"},
          true,
-         {{"Label_silverSumm", "5"}}},
+         {{ctl::Label_silverSumm, "5"}}},
     };
     for (const FailureCase& c : cases) {
         // A battle shown before is cleared by every failure after the dialog step.
         analyse(battle());
         desktop = FakeDesktop();
-        window.setText("StatusBar", "before");
+        window.setText(ctl::StatusBar, "before");
         BattleBuilder b = battle();
         c.change(b);
         const QString path = write(c.withResults ? b.file() : b.fileWithoutResults(), "case.wotreplay");
@@ -204,11 +205,11 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
         expected.replaceInStrings("%1", path);
         EXPECT_EQ(desktop.messages, expected) << c.name;
         EXPECT_TRUE(desktop.tones.empty()) << c.name;
-        EXPECT_EQ(label("StatusBar"), "before") << c.name;
+        EXPECT_EQ(label(ctl::StatusBar), "before") << c.name;
         EXPECT_EQ(allies().cell(1, 1).isEmpty(), !c.tablesFilled) << c.name;
         EXPECT_EQ(enemies().cell(1, 1).isEmpty(), !c.tablesFilled) << c.name;
         for (const auto& [name, text] : c.labels)
-            EXPECT_EQ(label(name), QString::fromUtf8(text)) << c.name << " " << name;
+            EXPECT_EQ(label(name), QString::fromUtf8(text)) << c.name << " " << name.name();
     }
 }
 
@@ -227,7 +228,7 @@ TEST_F(Failures, TablesOfAStopBeforeTheSortStayInVehicleOrder) {
 TEST_F(Failures, AReplayThatCannotBeOpenedShowsTheReadersMessageOverEmptyTables) {
     analyse(battle());
     desktop = FakeDesktop();
-    window.setText("StatusBar", "before");
+    window.setText(ctl::StatusBar, "before");
     // The dialog hands over a folder: it exists, but no file can be read from it.
     QDir(folder.path()).mkdir("folder.wotreplay");
     desktop.replayFiles.push_back(QDir(folder.path()).filePath("folder.wotreplay"));
@@ -235,9 +236,9 @@ TEST_F(Failures, AReplayThatCannotBeOpenedShowsTheReadersMessageOverEmptyTables)
     EXPECT_EQ(desktop.messages, QStringList{"Файл закрыт для чтения."});
     EXPECT_TRUE(allies().cell(1, 1).isEmpty());
     EXPECT_TRUE(enemies().cell(1, 1).isEmpty());
-    EXPECT_EQ(label("Label_replayVersionXml"), "");
-    EXPECT_EQ(label("Label_xp"), "0");
-    EXPECT_EQ(label("StatusBar"), "before");
+    EXPECT_EQ(label(ctl::Label_replayVersionXml), "");
+    EXPECT_EQ(label(ctl::Label_xp), "0");
+    EXPECT_EQ(label(ctl::StatusBar), "before");
 }
 
 TEST_F(Failures, AStartRecordThatIsNoJsonIsNamedAsUndecodable) {
@@ -246,7 +247,7 @@ TEST_F(Failures, AStartRecordThatIsNoJsonIsNamedAsUndecodable) {
     const QString path = write(file, "broken.wotreplay");
     analyse(path);
     EXPECT_EQ(desktop.messages, QStringList{"Реплей не удалось разобрать.\n" + path});
-    EXPECT_EQ(label("Label_replayVersionXml"), "");
+    EXPECT_EQ(label(ctl::Label_replayVersionXml), "");
 }
 
 TEST_F(Failures, OwnMessagesFollowTheLanguage) {

@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "single_fixture.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -34,11 +35,11 @@ protected:
     QStringList draw(StringGrid& grid, int column, int row) {
         RecordingCanvas canvas;
         EXPECT_TRUE(
-            handlers.drawCell("SingleGridsDrawCell", grid, column, row, CellRect{10, 20, 60, 36}, canvas));
+            handlers.drawCell(on::SingleGridsDrawCell, grid, column, row, CellRect{10, 20, 60, 36}, canvas));
         return canvas.calls;
     }
     void titleClick(StringGrid& grid, int column) {
-        ASSERT_TRUE(handlers.cellClick("SingleGridsFixedCellClick", grid, column, 0));
+        ASSERT_TRUE(handlers.cellClick(on::SingleGridsFixedCellClick, grid, column, 0));
     }
     QStringList column(const StringGrid& grid, int c, int rows) {
         QStringList texts;
@@ -110,7 +111,7 @@ TEST_F(SingleHandlers, TitleClicksSortAnAnalysedBattleByDamage) {
 }
 
 TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
-    const QString player = label("Label_PathPlayer"), clan = label("Label_PathClan");
+    const QString player = label(ctl::Label_PathPlayer), clan = label(ctl::Label_PathClan);
     ASSERT_FALSE(player.isEmpty());
     ASSERT_FALSE(clan.isEmpty());
     allies().assignRow(1,
@@ -119,28 +120,28 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     // Ids come from the replay: they can only ever be the last part of the address.
     enemies().assignRow(1, {"", "x", "y", "t", "-", "", "1", "1", "1", "1", "1/../a?b", "я#1"});
     const struct {
-        const char* handler;
+        HandlerName handler;
         StringGrid* grid;
         std::optional<GridCell> cell;
         QStringList opened;
     } cases[] = {
-        {"AlliesGridDblClick", &allies(), GridCell{1, 1}, {player + "1234567"}},
-        {"AlliesGridDblClick", &allies(), GridCell{2, 1}, {clan + "1000021496"}},
-        {"AlliesGridDblClick", &allies(), GridCell{1, 2}, {player + "7654321"}},
-        {"AlliesGridDblClick", &allies(), GridCell{2, 2}, {}},
-        {"AlliesGridDblClick", &allies(), GridCell{3, 1}, {}},
-        {"AlliesGridDblClick", &allies(), GridCell{1, 0}, {}},
-        {"AlliesGridDblClick", &allies(), std::nullopt, {}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 1}, {player + "1234567"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{2, 1}, {clan + "1000021496"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 2}, {player + "7654321"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{2, 2}, {}},
+        {on::AlliesGridDblClick, &allies(), GridCell{3, 1}, {}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 0}, {}},
+        {on::AlliesGridDblClick, &allies(), std::nullopt, {}},
         // An empty row's ids are empty, not "0": the bare base address.
-        {"AlliesGridDblClick", &allies(), GridCell{1, 5}, {player}},
-        {"EnemiesGridDblClick", &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
-        {"EnemiesGridDblClick", &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
+        {on::AlliesGridDblClick, &allies(), GridCell{1, 5}, {player}},
+        {on::EnemiesGridDblClick, &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
+        {on::EnemiesGridDblClick, &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
     };
     for (const auto& c : cases) {
         desktop = FakeDesktop();
         ASSERT_TRUE(handlers.doubleClick(c.handler, *c.grid, c.cell));
         EXPECT_EQ(desktop.opened, c.opened)
-            << c.handler << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
+            << c.handler.name() << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
     }
 }
 
@@ -150,7 +151,7 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
     ini.write("[options]\nPathClanNA=https://na.example/clans/\n");
     ini.close();
     LanguagesLoad(context, "en");
-    const QString language = label("Label_PathPlayer");
+    const QString language = label(ctl::Label_PathPlayer);
     const struct {
         const char* regionCode;
         const char* accountId;
@@ -173,39 +174,39 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
     };
     for (const auto& c : cases) {
         desktop = FakeDesktop();
-        window.setText("Label_regionCode", c.regionCode);
+        window.setText(ctl::Label_regionCode, c.regionCode);
         allies().assignRow(1, {"", "P", "C", "t", "+", "", "1", "1", "1", "1", "77", c.accountId});
-        ASSERT_TRUE(handlers.doubleClick("AlliesGridDblClick", allies(), GridCell{c.column, 1}));
+        ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{c.column, 1}));
         EXPECT_EQ(desktop.opened, QStringList{c.opened}) << c.regionCode << " " << c.accountId;
     }
     // The analysis keeps the battle's region for the links.
     analyse(battle());
-    EXPECT_EQ(label("Label_regionCode"), "EU");
+    EXPECT_EQ(label(ctl::Label_regionCode), "EU");
 }
 
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
-    ASSERT_TRUE(handlers.run("OpenReplayClick"));
+    ASSERT_TRUE(handlers.run(on::OpenReplayClick));
     EXPECT_TRUE(desktop.events.empty());
-    EXPECT_EQ(label("ReplayPath"), "");
+    EXPECT_EQ(label(ctl::ReplayPath), "");
 
     const QString path = write(battle());
     desktop.replayFiles.push_back(path);
-    ASSERT_TRUE(handlers.run("OpenReplayClick"));
-    EXPECT_EQ(label("ReplayPath"), path);
-    EXPECT_EQ(label("Label_map"), "Ruinberg, обычный");
+    ASSERT_TRUE(handlers.run(on::OpenReplayClick));
+    EXPECT_EQ(label(ctl::ReplayPath), path);
+    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
     EXPECT_TRUE(desktop.events.empty());
 }
 
 TEST_F(SingleHandlers, ViewReplayOpensAnExistingReplayOnly) {
     const QString path = write(battle());
-    window.setText("ReplayPath", path);
-    ASSERT_TRUE(handlers.run("ViewReplayClick"));
+    window.setText(ctl::ReplayPath, path);
+    ASSERT_TRUE(handlers.run(on::ViewReplayClick));
     EXPECT_EQ(desktop.opened, QStringList{path});
-    EXPECT_EQ(label("Label_map"), "");
+    EXPECT_EQ(label(ctl::Label_map), "");
 
     ASSERT_TRUE(QFile::remove(path));
     desktop = FakeDesktop();
-    ASSERT_TRUE(handlers.run("ViewReplayClick"));
+    ASSERT_TRUE(handlers.run(on::ViewReplayClick));
     EXPECT_TRUE(desktop.events.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "tables/text_measurer.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 
@@ -59,14 +60,14 @@ protected:
     }
     // ReplayPath, then the analysis through its handler name.
     void analyse(const QString& path) {
-        window.setText("ReplayPath", path);
-        ASSERT_TRUE(handlers.run(QStringLiteral("SingleReplayAnalyseClick")));
+        window.setText(ctl::ReplayPath, path);
+        ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
     }
     void analyse(const BattleBuilder& b) { analyse(write(b)); }
 
-    StringGrid& allies() { return window.grid(QStringLiteral("AlliesGrid")); }
-    StringGrid& enemies() { return window.grid(QStringLiteral("EnemiesGrid")); }
-    QString label(const char* name) const { return window.text(QString::fromLatin1(name)); }
+    StringGrid& allies() { return window.grid(ctl::AlliesGrid); }
+    StringGrid& enemies() { return window.grid(ctl::EnemiesGrid); }
+    QString label(Control name) const { return window.text(name); }
 
     QTemporaryDir folder;
     WindowState window;

@@ -7,6 +7,7 @@
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "window/vantrel_model.h"
+#include "model/control_names.h"
 
 namespace vantrel::testing {
 namespace {
@@ -19,23 +20,23 @@ TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
     WindowState window;
     FakeDesktop desktop;
     VantrelModel model(window, desktop, folder.path());
-    window.setText("Label_xp", "1200 (x2)");
-    window.setText("Label_map", "Ruinberg, обычный");
-    ASSERT_TRUE(model.handlers().run("FormCreate"));
-    EXPECT_EQ(window.text("Label_xp"), "0");
-    EXPECT_EQ(window.text("Label_map"), "");
-    for (const char* name :
-         {"SingleReplayAnalyseClick", "OpenReplayClick", "ViewReplayClick", "SingleGridsDrawCell",
-          "SingleGridsFixedCellClick", "AlliesGridDblClick", "EnemiesGridDblClick"})
-        EXPECT_TRUE(model.handlers().has(name)) << name;
+    window.setText(ctl::Label_xp, "1200 (x2)");
+    window.setText(ctl::Label_map, "Ruinberg, обычный");
+    ASSERT_TRUE(model.handlers().run(on::FormCreate));
+    EXPECT_EQ(window.text(ctl::Label_xp), "0");
+    EXPECT_EQ(window.text(ctl::Label_map), "");
+    for (const HandlerName name :
+         {on::SingleReplayAnalyseClick, on::OpenReplayClick, on::ViewReplayClick, on::SingleGridsDrawCell,
+          on::SingleGridsFixedCellClick, on::AlliesGridDblClick, on::EnemiesGridDblClick})
+        EXPECT_TRUE(model.handlers().has(name)) << name.name();
 
     BattleBuilder b;
     const QString path = QDir(folder.path()).filePath("dropped.wotreplay");
     ASSERT_TRUE(b.file().writeTo(path));
-    WMDropFiles(window, model.handlers(), {path});
-    EXPECT_EQ(window.text("ReplayPath"), path);
-    EXPECT_EQ(window.text("Label_map"), "Ruinberg, обычный");
-    EXPECT_EQ(window.grid("AlliesGrid").rowCount(), 16);
+    WMDropFiles(window, model, {path});
+    EXPECT_EQ(window.text(ctl::ReplayPath), path);
+    EXPECT_EQ(window.text(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(window.grid(ctl::AlliesGrid).rowCount(), 16);
 }
 
 }  // namespace

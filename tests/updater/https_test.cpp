@@ -1,5 +1,6 @@
 #include "refdata/ini_store.h"
 #include "updater/updater_fixture.h"
+#include "model/control_names.h"
 
 #include <QProcess>
 #include <gmock/gmock.h>
@@ -51,7 +52,7 @@ TEST_P(HttpsTest, VerifiesPeerAndHost) {
     }
     CurlHttpGet http(quickOptions(3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()));
     TechsCollectModel model(ini, http);
-    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
+    model.setText(ctl::Label_techs_language, QStringLiteral("ru"));
     model.FormShow();
     model.FormActivate();
 

@@ -1,5 +1,6 @@
 #include "refdata/ini_store.h"
 #include "updater/updater_fixture.h"
+#include "model/control_names.h"
 
 #include <QElapsedTimer>
 #include <gmock/gmock.h>
@@ -112,10 +113,10 @@ TEST_F(UpdateTankNamesTest, TextsComeFromTheDialogLanguageWithRussianDefaults) {
     writeIni(QStringLiteral("[en]\r\ntechs_caption=Updating tanks...\r\ntechs_msg7=API: no new tanks\r\n"), "en");
     server.answer(200, vehicles({}));
     TechsCollectModel model(iniPath(), http);
-    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("en"));
+    model.setText(ctl::Label_techs_language, QStringLiteral("en"));
     model.FormShow();
     EXPECT_EQ(model.caption(), QStringLiteral("Updating tanks..."));
-    EXPECT_EQ(model.text(QStringLiteral("Label_techs_msg5")), QStringLiteral("Из API добавлено"));
+    EXPECT_EQ(model.text(ctl::Label_techs_msg5), QStringLiteral("Из API добавлено"));
     model.FormActivate();
     EXPECT_THAT(model.memo(), ElementsAre(kOk, QStringLiteral("API: no new tanks")));
 }
@@ -147,7 +148,7 @@ TEST_F(UpdateTankNamesTest, ProgressShowsTheShareOfEntriesBeforeTheCurrentOne) {
             progress << model.memo()[1];
     });
     model.setRepaint([&] { ++repaints; });
-    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
+    model.setText(ctl::Label_techs_language, QStringLiteral("ru"));
     model.FormShow();
     model.FormActivate();
     // 12.5 and 37.5 and 62.5 and 87.5 round to the even neighbour.
@@ -163,7 +164,7 @@ TEST_F(UpdateTankNamesTest, UpdateRunsOncePerShowing) {
     TechsCollectModel model(iniPath(), http);
     int closed = 0;
     model.setClose([&] { ++closed; });
-    model.setText(QStringLiteral("Label_techs_language"), QStringLiteral("ru"));
+    model.setText(ctl::Label_techs_language, QStringLiteral("ru"));
     model.FormShow();
     model.FormActivate();
     model.FormActivate();

@@ -3,6 +3,7 @@
 #include "refdata/http_get.h"
 #include "refdata/techscollect_src.h"
 #include "updater/encyclopedia_server.h"
+#include "model/control_names.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -62,7 +63,7 @@ protected:
     // One showing of the dialog for lang; the memo as it stands afterwards.
     QStringList showDialog(const QString& lang, HttpGet& client) {
         TechsCollectModel model(iniPath(), client);
-        model.setText(QStringLiteral("Label_techs_language"), lang);
+        model.setText(ctl::Label_techs_language, lang);
         model.FormShow();
         model.FormActivate();
         return model.memo();

@@ -2,13 +2,16 @@
 #include "probe_command.h"
 #include "replay/replay_blocks.h"
 #include "model/recording_desktop.h"
+#include "model/show_notices.h"
 
 namespace vantrel::probe {
 
 namespace {
 
 void runBlocks(ProbeContext& context) {
-    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), context.desktop);
+    Notices notices;
+    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), notices);
+    ShowNotices(context.desktop, notices);
     context.out.desktopEvents(context.desktop);
     if (!blocks) return;
     for (std::size_t slot = 0; slot < blocks->size(); ++slot)

@@ -3,6 +3,7 @@
 #include "probe_command.h"
 #include "probe_window.h"
 #include "model/recording_desktop.h"
+#include "model/control_names.h"
 
 namespace vantrel::probe {
 
@@ -10,16 +11,16 @@ namespace {
 
 void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
-    w.window.setText(QStringLiteral("ed_AllReplaysFolder"), probe.options.arguments.at(0));
-    w.model.handlers().run(QStringLiteral("bt_RefreshClick"));
+    w.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
+    w.model.handlers().run(on::bt_RefreshClick);
     if (probe.options.filter) {
-        w.window.setText(QStringLiteral("ed_ReplaysFilter"), *probe.options.filter);
-        w.model.handlers().run(QStringLiteral("ed_ReplaysFilterChange"));
+        w.window.setText(ctl::ed_ReplaysFilter, *probe.options.filter);
+        w.model.handlers().run(on::ed_ReplaysFilterChange);
     }
 
     probe.out.desktopEvents(probe.desktop);
-    for (const char* name : {"sg_AllReplays", "sg_FavoriteReplays"})
-        probe.out.table(QString::fromLatin1(name), w.window.grid(QString::fromLatin1(name)));
+    for (const Control name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
+        probe.out.table(name, w.window.grid(name));
     probe.out.status(w.window);
 }
 

@@ -7,6 +7,7 @@
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
 #include "model/recording_desktop.h"
+#include "model/show_notices.h"
 
 namespace vantrel::probe {
 
@@ -16,7 +17,9 @@ QString utf8(const std::string& text) { return json::qtext(text); }
 
 void runDecode(ProbeContext& context) {
     ProbeWriter& out = context.out;
-    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), context.desktop);
+    Notices notices;
+    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), notices);
+    ShowNotices(context.desktop, notices);
     if (!blocks) {
         out.desktopEvents(context.desktop);
         out.record({QStringLiteral("failed"), QStringLiteral("decode")});
@@ -31,7 +34,8 @@ void runDecode(ProbeContext& context) {
     try {
         ReplayStart start = StartDecoding(*blocks);
         code = start.versionCode;
-        battle = FinishDecoding(std::move(start), *blocks, names, context.desktop);
+        battle = ShowingNotices(context.desktop, notices,
+                                [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
     } catch (const ConversionError& error) {
         // The window's handler boundary shows a conversion error in a message box.
         context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);

@@ -21,7 +21,7 @@ QMap<QString, QDateTime> folderFiles(const QString& folder) {
     return files;
 }
 
-void runSeriesThenClick(ProbeContext& probe, const QString& handler) {
+void runSeriesThenClick(ProbeContext& probe, HandlerName handler) {
     ProbeWindow window(probe);
     RunSeries(window, probe, probe.options.arguments);
     const auto before = probe.desktop.opened.size();
@@ -42,8 +42,8 @@ void runSeriesThenClick(ProbeContext& probe, const QString& handler) {
     WriteSeriesDump(probe.out, window.window);
 }
 
-void runHtml(ProbeContext& probe) { runSeriesThenClick(probe, QStringLiteral("HTMLExportClick")); }
-void runXlsx(ProbeContext& probe) { runSeriesThenClick(probe, QStringLiteral("XlsExportClick")); }
+void runHtml(ProbeContext& probe) { runSeriesThenClick(probe, on::HTMLExportClick); }
+void runXlsx(ProbeContext& probe) { runSeriesThenClick(probe, on::XlsExportClick); }
 
 const ProbeCommandRegistration html({QStringLiteral("html"), 1, -1, &runHtml});
 const ProbeCommandRegistration xlsx({QStringLiteral("xlsx"), 1, -1, &runXlsx});

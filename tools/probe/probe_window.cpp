@@ -3,6 +3,7 @@
 #include "base/conversion_error.h"
 #include "series/series_grids.h"
 #include "model/recording_desktop.h"
+#include "model/control_names.h"
 
 namespace vantrel::probe {
 
@@ -10,45 +11,45 @@ namespace {
 
 // The value labels of the page "Дополнительно", left block then right block,
 // and the two hidden counters.
-const char* const kAuthorLabels[] = {
-    "Label_m_battles",       "Label_m_shots",         "Label_m_hehits",       "Label_m_hits",
-    "Label_m_accuracy",      "Label_m_pierced",       "Label_m_dmg",          "Label_m_dmgpershot",
-    "Label_m_dmgrecieved",   "Label_m_shotsReceived", "Label_m_dmgpergot",    "Label_m_potentialgot",
-    "Label_m_potencpershot", "Label_m_pottorecieved", "Label_m_spotted",      "Label_m_support",
-    "Label_m_tracks",        "Label_m_damaged",       "Label_m_killed",       "Label_m_capture",
-    "Label_m_defend",        "Label_m_lifetime",      "Label_m_lifetimeproc", "Label_m_survive",
-    "Label_m_mileage",       "Label_m_exp",           "Label_m_silver",       "Label_m_ammo",
-    "Label_m_repair",        "Label_m_equip",         "Label_m_profit",       "Label_m_wins",
-    "Label_m_duration"};
+const Control kAuthorLabels[] = {
+    ctl::Label_m_battles,       ctl::Label_m_shots,         ctl::Label_m_hehits,       ctl::Label_m_hits,
+    ctl::Label_m_accuracy,      ctl::Label_m_pierced,       ctl::Label_m_dmg,          ctl::Label_m_dmgpershot,
+    ctl::Label_m_dmgrecieved,   ctl::Label_m_shotsReceived, ctl::Label_m_dmgpergot,    ctl::Label_m_potentialgot,
+    ctl::Label_m_potencpershot, ctl::Label_m_pottorecieved, ctl::Label_m_spotted,      ctl::Label_m_support,
+    ctl::Label_m_tracks,        ctl::Label_m_damaged,       ctl::Label_m_killed,       ctl::Label_m_capture,
+    ctl::Label_m_defend,        ctl::Label_m_lifetime,      ctl::Label_m_lifetimeproc, ctl::Label_m_survive,
+    ctl::Label_m_mileage,       ctl::Label_m_exp,           ctl::Label_m_silver,       ctl::Label_m_ammo,
+    ctl::Label_m_repair,        ctl::Label_m_equip,         ctl::Label_m_profit,       ctl::Label_m_wins,
+    ctl::Label_m_duration};
 
 }  // namespace
 
 ProbeWindow::ProbeWindow(ProbeContext& probe) : model(window, probe.desktop, probe.options.programDir) {
-    model.handlers().run(QStringLiteral("FormCreate"));
+    model.handlers().run(on::FormCreate);
     if (probe.options.lang) {
-        window.setText(QStringLiteral("cb_language_selector"), *probe.options.lang);
+        window.setText(ctl::cb_language_selector, *probe.options.lang);
         model.ChangeLanguage(*probe.options.lang, false);
     }
-    if (probe.options.additional) window.setChecked(QStringLiteral("MultiAdditional"), true);
-    if (probe.options.group) window.setChecked(QStringLiteral("MultiGroupPlayers"), true);
-    if (probe.options.toBegin) window.setChecked(QStringLiteral("MultiToBegin"), true);
+    if (probe.options.additional) window.setChecked(ctl::MultiAdditional, true);
+    if (probe.options.group) window.setChecked(ctl::MultiGroupPlayers, true);
+    if (probe.options.toBegin) window.setChecked(ctl::MultiToBegin, true);
 }
 
 void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& paths) {
-    ListControl& list = window.window.list(QStringLiteral("Label_replaysList"));
+    ListControl& list = window.window.list(ctl::Label_replaysList);
     list.clear();
     for (const QString& path : paths) list.add(path);
     try {
-        window.model.handlers().run(QStringLiteral("SeriesAnalysisButtonClick"));
+        window.model.handlers().run(on::SeriesAnalysisButtonClick);
     } catch (const ConversionError& error) {
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }
 }
 
 void WriteSeriesDump(ProbeWriter& out, const WindowState& window) {
-    for (const QString& name : kSeriesGridNames) out.table(name, window.grid(name));
-    out.table(QStringLiteral("SeriesGridSummary"), window.grid(QStringLiteral("SeriesGridSummary")));
-    for (const char* label : kAuthorLabels) out.label(window, QString::fromLatin1(label));
+    for (const Control name : kSeriesGridNames) out.table(name, window.grid(name));
+    out.table(ctl::SeriesGridSummary, window.grid(ctl::SeriesGridSummary));
+    for (const Control label : kAuthorLabels) out.label(window, label);
     out.status(window);
 }
 

@@ -3,6 +3,7 @@
 #include "model/window_state.h"
 #include "model/recording_desktop.h"
 #include "tables/string_grid.h"
+#include "model/control_names.h"
 
 namespace vantrel::probe {
 
@@ -123,12 +124,12 @@ void ProbeWriter::table(const QString& name, int columns, const std::vector<QStr
     for (const QStringList& row : rows) record(row);
 }
 
-void ProbeWriter::label(const WindowState& window, const QString& name) {
+void ProbeWriter::label(const WindowState& window, Control name) {
     record({QStringLiteral("label"), name, window.text(name)});
 }
 
 void ProbeWriter::status(const WindowState& window) {
-    record({QStringLiteral("status"), window.text(QStringLiteral("StatusBar"))});
+    record({QStringLiteral("status"), window.text(ctl::StatusBar)});
 }
 
 }  // namespace vantrel::probe

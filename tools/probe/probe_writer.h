@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include "model/control_names.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -35,7 +37,7 @@ public:
     // table NAME COLUMNS ROWS, then every row with all its cells.
     void table(const QString& name, const StringGrid& grid);
     void table(const QString& name, int columns, const std::vector<QStringList>& rows);
-    void label(const WindowState& window, const QString& name);
+    void label(const WindowState& window, Control name);
     void status(const WindowState& window);
 
 private:

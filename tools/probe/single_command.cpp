@@ -3,61 +3,61 @@
 #include "probe_command.h"
 #include "probe_window.h"
 #include "model/recording_desktop.h"
+#include "model/control_names.h"
 
 namespace vantrel::probe {
 
 namespace {
 
-const char* const kBattleLabels[] = {"Label_replayVersionXml", "Label_map", "Label_time", "Label_battleType",
-                                     "Label_isWinner"};
+const Control kBattleLabels[] = {ctl::Label_replayVersionXml, ctl::Label_map, ctl::Label_time, ctl::Label_battleType,
+                                     ctl::Label_isWinner};
 // The page "Подробно" in the order the analysis fills it.
-const char* const kDetailLabels[] = {
-    "Label_spotted",
-    "Label_damaged",
-    "Label_kills",
-    "Label_hits",
-    "Label_damageDealt",
-    "Label_capturePoints",
-    "Label_credits",
-    "Label_shotsReceived",
-    "Label_droppedCapturePoints",
-    "Label_xp",
-    "Label_shots",
-    "Label_he_hits",
-    "Label_pierced",
-    "Label_damageReceived",
-    "Label_damageAssistedRadio",
-    "Label_damageAssistedTrack",
-    "Label_mileage",
-    "Label_lifetime_duration",
-    "Label_premium",
-    "Label_freeXp",
-    "Label_autoRepairCost",
-    "Label_autoLoadCost",
-    "Label_autoEquipCost",
-    "Label_xpPenalty",
-    "Label_creditsPenalty",
-    "Label_creditsContributionIn",
-    "Label_silverSumm",
-    "Label_killerID",
-    "Label_arenaCreateTime",
+const Control kDetailLabels[] = {
+    ctl::Label_spotted,
+    ctl::Label_damaged,
+    ctl::Label_kills,
+    ctl::Label_hits,
+    ctl::Label_damageDealt,
+    ctl::Label_capturePoints,
+    ctl::Label_credits,
+    ctl::Label_shotsReceived,
+    ctl::Label_droppedCapturePoints,
+    ctl::Label_xp,
+    ctl::Label_shots,
+    ctl::Label_he_hits,
+    ctl::Label_pierced,
+    ctl::Label_damageReceived,
+    ctl::Label_damageAssistedRadio,
+    ctl::Label_damageAssistedTrack,
+    ctl::Label_mileage,
+    ctl::Label_lifetime_duration,
+    ctl::Label_premium,
+    ctl::Label_freeXp,
+    ctl::Label_autoRepairCost,
+    ctl::Label_autoLoadCost,
+    ctl::Label_autoEquipCost,
+    ctl::Label_xpPenalty,
+    ctl::Label_creditsPenalty,
+    ctl::Label_creditsContributionIn,
+    ctl::Label_silverSumm,
+    ctl::Label_killerID,
+    ctl::Label_arenaCreateTime,
 };
 
 void runSingle(ProbeContext& probe) {
     ProbeWindow w(probe);
-    w.window.setText("ReplayPath", probe.options.arguments.at(0));
     try {
-        w.model.handlers().run(QStringLiteral("SingleReplayAnalyseClick"));
+        w.model.OpenAsSingleBattle(probe.options.arguments.at(0));
     } catch (const ConversionError& error) {
         // The window's handler boundary.
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }
     ProbeWriter& out = probe.out;
     out.desktopEvents(probe.desktop);
-    for (const char* grid : {"AlliesGrid", "EnemiesGrid"})
-        out.table(QString::fromLatin1(grid), w.window.grid(QString::fromLatin1(grid)));
-    for (const char* label : kBattleLabels) out.label(w.window, QString::fromLatin1(label));
-    for (const char* label : kDetailLabels) out.label(w.window, QString::fromLatin1(label));
+    for (const Control grid : {ctl::AlliesGrid, ctl::EnemiesGrid})
+        out.table(grid, w.window.grid(grid));
+    for (const Control label : kBattleLabels) out.label(w.window, label);
+    for (const Control label : kDetailLabels) out.label(w.window, label);
     out.status(w.window);
 }
 

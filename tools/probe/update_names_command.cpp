@@ -6,6 +6,7 @@
 #include "refdata/http_get.h"
 #include "refdata/techscollect_src.h"
 #include "model/recording_desktop.h"
+#include "model/control_names.h"
 
 namespace vantrel::probe {
 
@@ -17,12 +18,12 @@ void runUpdateNames(ProbeContext& probe) {
     QStringList memo;
     w.model.setUpdateDialogOpener([&](const QString& language) {
         TechsCollectModel dialog(w.model.context().tanksIniPath(), http);
-        dialog.setText(QStringLiteral("Label_techs_language"), language);
+        dialog.setText(ctl::Label_techs_language, language);
         dialog.FormShow();
         dialog.FormActivate();
         memo = dialog.memo();
     });
-    w.model.handlers().run(QStringLiteral("bt_UpdateTankNamesClick"));
+    w.model.handlers().run(on::bt_UpdateTankNamesClick);
 
     for (const QString& line : memo) probe.out.record({QStringLiteral("memo"), line});
     probe.out.desktopEvents(probe.desktop);

@@ -1,9 +1,42 @@
-#include "replay/battle_decoder.h"
+#include "step_by_step_decoding.h"
+
+#include "base/notices.h"
 #include "json/json_text.h"
+#include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/vehicle_row_fields.h"
+#include "replay/vehicle_sources.h"
+
+#include <type_traits>
 
 namespace vantrel {
+
+std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
+                                                  JsonText resultVehicles, JsonText frags,
+                                                  const TankNames& names, Notices& notices) {
+    if (!VehicleSourcesUsable(resultVehicles, frags, notices)) return std::nullopt;
+    VehicleDetails details;
+    details.records.reserve(startVehicles.members().size());
+    details.withoutPlayer.reserve(startVehicles.members().size());
+    for (json::Member& vehicle : startVehicles.members()) {
+        const VehicleSources sources = CollectVehicleSources(vehicle, players, *resultVehicles, *frags, names);
+        json::Value record = json::Value::object();
+        VisitRecordMembers(sources, [&record](std::string_view name, auto value) {
+            if constexpr (std::is_same_v<decltype(value), std::string_view>)
+                record.append(name, std::string(value));
+            else if constexpr (std::is_same_v<decltype(value), MergedValue>)
+                record.append(name, std::string(MergedValueText(name, *value.value).text));
+            else
+                record.append(std::string(name), json::Value(*value));
+            return true;
+        });
+        json::Value entry = json::Value::array();
+        entry.push(std::move(record));
+        details.records.append(vehicle.name, std::move(entry));
+        details.withoutPlayer.push_back(!sources.hasPlayer);
+    }
+    return details;
+}
 
 namespace {
 
@@ -51,10 +84,6 @@ AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& au
     if (!author) throw ReplayDecodeFailure(QStringLiteral("author %1 is not among the vehicles").arg(authorName));
     const json::Value* team = author->find("team");
     return AuthorTeamOf(team ? json::qtext(json::toJson(*team)) : QString(), winningTeam);
-}
-
-AuthorTeam AuthorTeamOf(const QString& team, const QString& winningTeam) {
-    return {team, team == winningTeam ? QStringLiteral("true") : QStringLiteral("false")};
 }
 
 }  // namespace vantrel
