@@ -170,6 +170,18 @@ QStringList IniStore::keys(const QString& section) const {
     return result;
 }
 
+QStringList IniStore::sections() const {
+    QStringList result;
+    // Index 0 is the headerless start of the file.
+    for (size_t i = 1; i < content_.sections.size(); ++i) {
+        const QString name = QString::fromUtf8(content_.sections[i].header).trimmed().chopped(1).mid(1);
+        if (content_.sectionIndex.value(folded(name), -1) == int(i)) result.append(name.trimmed());
+    }
+    return result;
+}
+
+bool IniStore::hasSection(const QString& section) const { return content_.sectionIndex.contains(folded(section)); }
+
 bool IniStore::change(const QString& section, const QString& key, const QString& value) {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();

@@ -32,6 +32,9 @@ public:
     bool hasKey(const QString& section, const QString& key) const;
     // The keys of a section in file order (empty when the section is missing).
     QStringList keys(const QString& section) const;
+    // The named sections in file order, each name once (as first written).
+    QStringList sections() const;
+    bool hasSection(const QString& section) const;
 
     // Replace or append, then write the file at once. A value holding a line
     // break is written with the break replaced by a blank; surrounding blanks
