@@ -83,8 +83,8 @@ ShippedIniMerge MergeShippedIni(const QString& shippedPath, const QString& targe
         for (const QString& key : shipped.keys(section)) {
             if (store.hasKey(section, key)) continue;
             if (!store.writeString(section, key, shipped.readString(section, key, QString()))) {
-                result.failure =
-                    failedOn(targetPath, QStringLiteral("the shipped key [%1] %2 cannot be written").arg(section, key));
+                result.failure = failedOn(
+                    targetPath, QStringLiteral("the shipped key [%1] %2 cannot be written").arg(section, key));
                 break;
             }
             ++added;

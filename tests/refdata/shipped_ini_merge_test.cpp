@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 
 using vantrel::IniStore;
@@ -43,7 +44,7 @@ const QByteArray kOld =
     "ABOUT=About Vantrel\n"
     "\n"
     "[de]\n"
-    "about=\xC3\x9C" "ber\n"
+    "about=Hilfe f\xC3\xBCr Vantrel\n"
     "\n"
     "[ussr]\n"
     "R01_IS=IS\n";
@@ -62,7 +63,7 @@ const QByteArray kMerged =
     "yes=Yes\n"
     "\n"
     "[de]\n"
-    "about=\xC3\x9C" "ber\n"
+    "about=Hilfe f\xC3\xBCr Vantrel\n"
     "\n"
     "[ussr]\n"
     "R01_IS=IS\n"
@@ -133,8 +134,8 @@ TEST_F(ShippedIniMergeTest, RealShippedFileBringsItsTextsIntoAnOldFile) {
     QByteArray old = "[options]\r\nLanguages=ru,en,de\r\nLangLast=en\r\nGroup=-1\r\n\r\n[en]\r\n";
     const QStringList enKeys = ship.keys("en");
     for (qsizetype i = 0; i < enKeys.size() / 2; ++i)
-        old += enKeys[i].toUtf8() + "=" + (i == 0 ? QByteArray("Mine") : ship.readString("en", enKeys[i], "").toUtf8()) +
-               "\r\n";
+        old += enKeys[i].toUtf8() + "=" +
+               (i == 0 ? QByteArray("Mine") : ship.readString("en", enKeys[i], "").toUtf8()) + "\r\n";
     put(targetPath(), old);
 
     const ShippedIniMerge result = MergeShippedIni(shipped, targetPath());
@@ -203,8 +204,9 @@ TEST_F(ShippedIniMergeTest, TargetThatIsNoSettingsFileOrCannotBeChangedIsLeftAsI
         EXPECT_FALSE(QFile::exists(link));
     }
     // Nothing but the targets themselves: no temporary file stayed behind.
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-              qsizetype(std::size(cases)) + 1);
+    EXPECT_EQ(
+        QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+        qsizetype(std::size(cases)) + 1);
 }
 
 TEST_F(ShippedIniMergeTest, MissingShippedFileFailsAndTouchesNothing) {
