@@ -25,7 +25,6 @@ namespace {
 constexpr Control kAllReplays = ctl::sg_AllReplays;
 constexpr Control kFavouriteReplays = ctl::sg_FavoriteReplays;
 constexpr Control kFolderField = ctl::ed_AllReplaysFolder;
-constexpr Control kReplayPath = ctl::ReplayPath;
 constexpr Control kMainTabs = ctl::AnalyseType;
 constexpr Control kFilterField = ctl::ed_ReplaysFilter;
 constexpr Control kCountLabel = ctl::Label_ReplaysCount;
