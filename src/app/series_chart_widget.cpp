@@ -1,6 +1,5 @@
 #include "app/series_chart_widget.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
@@ -184,12 +183,9 @@ QImage SeriesChartWidget::image(const QSize& size) const {
     return picture;
 }
 
-std::optional<QString> SeriesChartWidget::savePng(const QString& path) const {
+std::optional<FileFailure> SeriesChartWidget::savePng(const QString& path) const {
     QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Cannot create file \"%1\". %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    };
+    const auto failure = [&] { return FileFailure{path, file.errorString()}; };
     if (!file.open(QIODevice::WriteOnly)) return failure();
     if (!image(size()).save(&file, "PNG")) {
         file.cancelWriting();

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "base/file_failure.h"
 #include "series/series_chart.h"
 
 class QComboBox;
@@ -30,8 +31,8 @@ public:
     // The chart at the given size, as it is painted on screen.
     QImage image(const QSize& size) const;
     // Writes image(size()) as PNG, the whole chart however little of it is
-    // scrolled into view; the reason when that failed.
-    std::optional<QString> savePng(const QString& path) const;
+    // scrolled into view; the file and why when that failed.
+    std::optional<FileFailure> savePng(const QString& path) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,6 +41,7 @@
 #include "base/native_files.h"
 #include "export/export_destination.h"
 #include "model/drop_files.h"
+#include "model/file_failure_texts.h"
 #include "refdata/language_load.h"
 #include "series/chart_texts.h"
 #include "model/control_names.h"
@@ -564,7 +565,8 @@ void TVantrelForm::bt_SaveChartClick() {
     const std::optional<QString> path = ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
                                                          QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
     if (!path) return;
-    if (const auto failure = chart_->savePng(*path)) context_.desktop.showMessage(*failure);
+    if (const auto failure = chart_->savePng(*path))
+        context_.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(context_.window)));
 }
 
 void TVantrelForm::buildCatalogue(QWidget* p) {

@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "base/make_folder.h"
 #include "base/safe_move.h"
 #include "catalogue/catalogue_messages.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/file_failure_texts.h"
 #include "model/long_operation.h"
 #include "refdata/ini_store.h"
 #include "refdata/language_load.h"
@@ -176,8 +178,8 @@ void CataloguePage::bt_AddToFavoritesClick() {
         const QString folder =
             ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
         const QString target = folder + file.fileName();
-        if (!QDir().mkpath(folder)) {
-            failures.push_back({folder, QStringLiteral("The folder cannot be created.")});
+        if (std::optional<FileFailure> failure = MakeFolder(folder)) {
+            failures.push_back(std::move(*failure));
             continue;
         }
         if (std::optional<FileFailure> failure = MoveFileWithoutOverwrite(path, target)) {
@@ -195,7 +197,8 @@ void CataloguePage::bt_AddToFavoritesClick() {
     allRows_.remove(moved);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
-    if (!failures.empty()) context_.desktop.showMessage(FileFailuresMessage(failures));
+    if (!failures.empty())
+        context_.desktop.showMessage(FileFailuresMessage(failures, FileFailureTextsOf(context_.window)));
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {

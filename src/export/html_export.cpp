@@ -11,6 +11,7 @@
 #include "base/program_dir.h"
 #include "base/user_locale.h"
 #include "model/enemies_table.h"
+#include "model/file_failure_texts.h"
 #include "refdata/region_portals.h"
 #include "tables/cell_encoding.h"
 #include "model/control_names.h"
@@ -210,10 +211,10 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
 
     // The summary goes beside the page, for spreadsheets on the web.
     const QStringList csv = SummaryCsvLines(window.grid(kSummaryTable.grid), decimalSeparator());
-    std::optional<QString> failure = WriteTextLinesFile(*path, lines);
+    std::optional<FileFailure> failure = WriteTextLinesFile(*path, lines);
     if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
     if (failure) {
-        context.desktop.showMessage(*failure);
+        context.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(window)));
         return;
     }
     context.desktop.open(*path);

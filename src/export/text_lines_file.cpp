@@ -4,15 +4,13 @@
 
 namespace vantrel {
 
-std::optional<QString> WriteTextLinesFile(const QString& path, const QStringList& lines) {
+std::optional<FileFailure> WriteTextLinesFile(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    if (const std::optional<FileFailure> failure = WriteFileReplacing(path, bytes))
-        return FileFailureMessage(*failure);
-    return std::nullopt;
+    return WriteFileReplacing(path, bytes);
 }
 
 }  // namespace vantrel

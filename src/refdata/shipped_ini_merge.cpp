@@ -46,7 +46,7 @@ ShippedIniMerge copyShipped(const QByteArray& shipped, const QString& targetPath
     if (file.open() && file.write(shipped) && file.publish(TemporaryFile::Publish::NoReplace))
         result.copied = true;
     else
-        result.failure = FileFailureMessage(file.failure());
+        result.failure = failedOn(file.failure().path, file.failure().reason);
     return result;
 }
 
@@ -94,7 +94,7 @@ ShippedIniMerge MergeShippedIni(const QString& shippedPath, const QString& targe
         if (result.failure) break;
     }
     if (!batch.commit()) {
-        result.failure = FileFailureMessage(*store.writeFailure());
+        result.failure = failedOn(store.writeFailure()->path, store.writeFailure()->reason);
         result.addedKeys = result.addedSections = 0;
     }
     return result;

@@ -314,6 +314,8 @@ std::span<const TextEntry> mainWindowTexts() {
         {"unit_sec", "с", text(ctl::Label_common_unit_sec)},
         {"elapsed", "Время выполнения:", text(ctl::Label_common_elapsed)},
         {"unit_seconds_long", "сек.", text(ctl::Label_common_unit_seconds_long)},
+        {"file_failure", "Не удалось записать файл \"%1\". %2", text(ctl::Label_common_file_failure)},
+        {"file_failures_count", "(всего файлов: %1)", text(ctl::Label_common_file_failures_count)},
     };
     return kEntries;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "base/make_folder.h"
 #include "base/native_files.h"
 #include "base/safe_move.h"
 
@@ -14,7 +15,7 @@ std::optional<FileFailure> MoveToSubfolder(const QString& path, const QString& n
     if (!IsRegularFile(path)) return FileFailure{path, SystemErrorText(ENOENT)};
     const QDir folder = file.absoluteDir();
     const QString target = folder.filePath(name);
-    if (!QDir().mkpath(target)) return FileFailure{target, QStringLiteral("The folder cannot be created.")};
+    if (std::optional<FileFailure> failure = MakeFolder(target)) return failure;
     return MoveFileWithoutOverwrite(file.absoluteFilePath(), QDir(target).filePath(file.fileName()));
 }
 

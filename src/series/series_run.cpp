@@ -1,8 +1,8 @@
 #include <chrono>
 
-#include "base/file_failure.h"
 #include "model/desktop.h"
 #include "model/elapsed_text.h"
+#include "model/file_failure_texts.h"
 #include "model/long_operation.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
@@ -139,7 +139,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         }
         unreadable = run.unreadable;
         moved = run.moved;
-        if (!run.failedMoves.empty()) context_.desktop.showMessage(FileFailuresMessage(run.failedMoves));
+        if (!run.failedMoves.empty())
+            context_.desktop.showMessage(FileFailuresMessage(run.failedMoves, FileFailureTextsOf(window)));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <cerrno>
 
 #include "app/vantrel_src.h"
+#include "refdata/language_load.h"
 #include "window_fixture.h"
 #include "model/control_names.h"
 
@@ -75,10 +77,13 @@ TEST_F(ChartWindowTest, SaveWritesThePictureWhereTheDialogSays) {
 
 TEST_F(ChartWindowTest, APictureThatCannotBeWrittenIsReported) {
     form().chartWidget()->resize(400, 300);
-    desktop.saveFiles.push_back(QDir(programDir.path()).filePath("missing/folder/chart.png"));
+    LanguagesLoad(context, "ru");
+    const QString path = QDir(programDir.path()).filePath("missing/folder/chart.png");
+    desktop.saveFiles.push_back(path);
     handlers.run(on::bt_SaveChartClick);
-    ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].startsWith("Cannot create file")) << desktop.messages[0].toStdString();
+    // The reason is the system's as Qt tells it, in Qt's words of the interface language.
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                                                .arg(QDir::toNativeSeparators(path), qt_error_string(ENOENT))});
 }
 
 TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {

@@ -80,8 +80,6 @@ TEST(WriteFileReplacing, CreatesANewFileAndReportsAMissingFolder) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->path, nowhere);
     EXPECT_EQ(failure->reason, SystemErrorText(ENOENT));
-    EXPECT_EQ(FileFailureMessage(*failure),
-              QStringLiteral("Cannot create file \"%1\". %2").arg(nowhere, SystemErrorText(ENOENT)));
 }
 
 TEST(WriteFileThrough, TheWriterWritesATemporaryNameBesideTheTarget) {

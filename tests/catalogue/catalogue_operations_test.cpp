@@ -169,8 +169,20 @@ TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), favouriteBytes);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r2.wotreplay"));
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                                                 .arg(favouritesFolder() + "r2.wotreplay", SystemErrorText(EEXIST))});
+}
+
+TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLanguage) {
+    QFile::remove(context.tanksIniPath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), context.tanksIniPath()));
+    scan(2, {"r1", "r2"});  // both are in the favourites already
+    LanguagesLoad(context, "en");
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(all().rowCount(), 3);
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
+                                                .arg(favouritesFolder() + "r1.wotreplay", SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything) {
@@ -182,7 +194,8 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
     EXPECT_EQ(favourites().rowCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
-    EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                                                .arg(favouritesFolder(), SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKeepsFilesAndRows) {
@@ -201,7 +214,7 @@ TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKe
     EXPECT_EQ(FolderEntries(other.path()), QStringList{});
     for (const char* name : {"r1", "r2"}) EXPECT_TRUE(QFileInfo::exists(replayFolder() + name + ".wotreplay"));
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].endsWith(SystemErrorText(EFBIG) + " (2 files in all)"))
+    EXPECT_TRUE(desktop.messages[0].endsWith(SystemErrorText(EFBIG) + " (всего файлов: 2)"))
         << desktop.messages[0].toStdString();
 
     page.bt_AddToFavoritesClick();

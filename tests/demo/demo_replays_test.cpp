@@ -195,7 +195,7 @@ TEST_F(DemoReplaysTest, OnAFullDiskTanksIniStaysByteForByte) {
     const QByteArray before = testing::readBytes(fullIni);
     ASSERT_TRUE(disk.fill());
     EXPECT_EQ(run(folder("demo"), fullIni), 1);
-    EXPECT_EQ(errors.trimmed(), QStringLiteral("Cannot create file \"%1\". No space left on device").arg(fullIni));
+    EXPECT_EQ(errors.trimmed(), QStringLiteral("cannot write %1: No space left on device").arg(fullIni));
     EXPECT_EQ(testing::readBytes(fullIni), before);
     EXPECT_EQ(testing::FolderEntries(disk.path()), QStringList({"filler", "tanks.ini"}));
 }

@@ -235,7 +235,7 @@ TEST_F(HtmlExportTest, APageThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy
         const vantrel::testing::FileSizeLimit full(1024);
         exportPage();
     }
-    EXPECT_EQ(fx.desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+    EXPECT_EQ(fx.desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                                                    .arg(QDir::toNativeSeparators(exportPath()), vantrel::SystemErrorText(EFBIG))});
     EXPECT_EQ(readFile(exportPath()), "earlier");
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
@@ -331,10 +331,10 @@ TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     file.close();
     fx.context.programDir = blocker + "/program";
     exportPage();
-    ASSERT_EQ(fx.desktop.messages.size(), 1);
-    EXPECT_TRUE(fx.desktop.messages[0].startsWith(
-        "Cannot create file \"" + QDir::toNativeSeparators(fx.context.programDir + "/" + kFileName) + "\"."))
-        << fx.desktop.messages[0].toStdString();
+    EXPECT_EQ(fx.desktop.messages,
+              QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                              .arg(QDir::toNativeSeparators(fx.context.programDir + "/" + kFileName),
+                                   vantrel::SystemErrorText(ENOTDIR))});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
 }
 

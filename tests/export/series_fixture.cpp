@@ -1,6 +1,8 @@
 #include "series_fixture.h"
 #include "model/control_names.h"
 
+#include "refdata/language_load.h"
+
 namespace vantrel::testing {
 
 std::vector<QStringList> ExperienceRows() {
@@ -16,6 +18,8 @@ std::vector<QStringList> ExperienceRows() {
 SeriesFixture::SeriesFixture() {
     CreateWindowControls(window);
     context.programDir = folder.path();
+    // The Russian defaults (no tanks.ini in the folder), then the texts the tables need.
+    LanguagesLoad(context, QStringLiteral("ru"));
     window.setText(ctl::SeriesReplays, "Серия боёв");
     window.setText(ctl::MultiExp, "Опыт");
     window.setText(ctl::MultiFrags, "Фраги");

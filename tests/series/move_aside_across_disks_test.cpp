@@ -43,7 +43,7 @@ TEST_F(MoveAsideAcrossDisks, ThatCannotBeCopiedWholeStayAndOneMessageSaysWhy) {
         run(broken);
     }
     const QString firstTarget = QDir(replays.path()).filePath(QStringLiteral("_Ошибка/a.wotreplay"));
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2 (всего файлов: 2)")
                                                 .arg(firstTarget, SystemErrorText(EFBIG))});
     EXPECT_EQ(FolderEntries(other.path()), QStringList{});
     for (const QString& path : broken) EXPECT_TRUE(QFile::exists(path));

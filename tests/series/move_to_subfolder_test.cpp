@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 
 namespace vantrel {
 namespace {
@@ -49,7 +50,10 @@ TEST(MoveToSubfolder, AFailureLeavesTheFileWhereItIs) {
     ASSERT_TRUE(writeFile(path, "replay"));
     // A plain file where the subfolder should be: the folder cannot be made.
     ASSERT_TRUE(writeFile(QDir(dir.path()).filePath("_Ошибка"), "in the way"));
-    EXPECT_TRUE(MoveToSubfolder(path, "_Ошибка").has_value());
+    const std::optional<FileFailure> refused = MoveToSubfolder(path, "_Ошибка");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->path, QDir(dir.path()).filePath("_Ошибка"));
+    EXPECT_EQ(refused->reason, SystemErrorText(ENOTDIR));
     EXPECT_EQ(readFile(path), "replay");
     EXPECT_TRUE(MoveToSubfolder(QDir(dir.path()).filePath("missing.wotreplay"), "_Ошибка").has_value());
 }

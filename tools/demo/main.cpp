@@ -12,7 +12,7 @@
 namespace {
 
 int cannotWrite(const vantrel::FileFailure& failure) {
-    std::fprintf(stderr, "%s\n", qPrintable(vantrel::FileFailureMessage(failure)));
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(failure.path), qPrintable(failure.reason));
     return 1;
 }
 
