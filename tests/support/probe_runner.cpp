@@ -20,12 +20,22 @@ QString UnescapeProbeField(const QString& field) {
             text.append(field[i]);
             continue;
         }
-        const QChar next = field[++i];
-        if (next == u't') text.append(u'\t');
-        else if (next == u'n') text.append(u'\n');
-        else if (next == u'r') text.append(u'\r');
-        else if (next == u'\\') text.append(u'\\');
-        else text.append(u'\\').append(next);  // \xHH of the blocks dump stays as written
+        switch (const QChar next = field[++i]; next.unicode()) {
+        case u't':
+            text.append(u'\t');
+            break;
+        case u'n':
+            text.append(u'\n');
+            break;
+        case u'r':
+            text.append(u'\r');
+            break;
+        case u'\\':
+            text.append(u'\\');
+            break;
+        default:
+            text.append(u'\\').append(next);  // \xHH of the blocks dump stays as written
+        }
     }
     return text;
 }
@@ -56,7 +66,8 @@ ProbeRun RunProbe(const QString& programDir, const QStringList& arguments, int t
                   const QStringList& environment) {
     QProcess process;
     if (!environment.isEmpty()) process.setEnvironment(QProcess::systemEnvironment() + environment);
-    const QStringList folder = programDir.isEmpty() ? QStringList() : QStringList{QStringLiteral("--program-dir"), programDir};
+    const QStringList folder =
+        programDir.isEmpty() ? QStringList() : QStringList{QStringLiteral("--program-dir"), programDir};
     process.start(QStringLiteral(VANTREL_PROBE), folder + arguments);
     ProbeRun run;
     if (!process.waitForFinished(timeoutMs)) {

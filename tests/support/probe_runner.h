@@ -9,12 +9,12 @@ namespace vantrel::testing {
 
 // One finished run of vantrel-probe and its dump.
 struct ProbeRun {
-    int exitCode = -1;  // -1 when it crashed or did not finish
-    QStringList lines;  // stdout as written, one line each
-    QString errors;     // stderr
-    std::vector<QStringList> records;                 // every line, its fields unescaped
-    QStringList messages;                             // message records, in order
-    QMap<QString, std::vector<QStringList>> tables;   // table records by name, rows of cells
+    int exitCode = -1;                               // -1 when it crashed or did not finish
+    QStringList lines;                               // stdout as written, one line each
+    QString errors;                                  // stderr
+    std::vector<QStringList> records;                // every line, its fields unescaped
+    QStringList messages;                            // message records, in order
+    QMap<QString, std::vector<QStringList>> tables;  // table records by name, rows of cells
 
     // The cell of a table, empty when it is not there.
     QString cell(const QString& table, int row, int column) const;

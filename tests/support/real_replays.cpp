@@ -11,7 +11,8 @@ bool RealReplaysFolderExists() { return QDir(RealReplaysFolder()).exists(); }
 
 QStringList RealReplayFiles() {
     QStringList files;
-    QDirIterator it(RealReplaysFolder(), {QStringLiteral("*.wotreplay")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(RealReplaysFolder(), {QStringLiteral("*.wotreplay")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) files.append(it.next());
     files.sort();
     return files;

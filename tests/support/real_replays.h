@@ -19,6 +19,5 @@ std::string NoRealReplaysMessage();
 }  // namespace vantrel::testing
 
 // Skips the calling test when the real replay folder is absent.
-#define SKIP_WITHOUT_REAL_REPLAYS()                         \
-    if (!::vantrel::testing::RealReplaysFolderExists())     \
-    GTEST_SKIP() << ::vantrel::testing::NoRealReplaysMessage()
+#define SKIP_WITHOUT_REAL_REPLAYS() \
+    if (!::vantrel::testing::RealReplaysFolderExists()) GTEST_SKIP() << ::vantrel::testing::NoRealReplaysMessage()

@@ -6,7 +6,6 @@
 #include "updater/updater_fixture.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace vantrel::testing {
@@ -59,7 +58,7 @@ protected:
     QStringList runProbe() {
         const ProbeRun run = RunProbe(home.path(), {QStringLiteral("update-names")});
         EXPECT_EQ(run.exitCode, 0);
-        return run.lines.filter(QRegularExpression(QStringLiteral(".")));
+        return run.lines;
     }
 };
 
