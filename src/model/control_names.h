@@ -38,7 +38,7 @@ namespace vantrel {
     X(Label_common_delete_selected) X(Label_common_domination) X(Label_common_domination_short) \
     X(Label_common_dragndrop) X(Label_common_draw) X(Label_common_duplicate) X(Label_common_elapsed) \
     X(Label_common_epic) X(Label_common_epic_short) X(Label_common_error) X(Label_common_favs) \
-    X(Label_common_file_failure) X(Label_common_file_failures_count) \
+    X(Label_common_file_failure) X(Label_common_file_failures_count) X(Label_common_settings_failure) \
     X(Label_common_hist) X(Label_common_leaved) X(Label_common_more_files) \
     X(Label_common_moved_replays) X(Label_common_name) X(Label_common_nations) \
     X(Label_common_nations_short) X(Label_common_no) X(Label_common_old_ver) \

@@ -316,6 +316,7 @@ std::span<const TextEntry> mainWindowTexts() {
         {"unit_seconds_long", "сек.", text(ctl::Label_common_unit_seconds_long)},
         {"file_failure", "Не удалось записать файл \"%1\". %2", text(ctl::Label_common_file_failure)},
         {"file_failures_count", "(всего файлов: %1)", text(ctl::Label_common_file_failures_count)},
+        {"settings_failure", "Не удалось записать настройки в %1. %2", text(ctl::Label_common_settings_failure)},
     };
     return kEntries;
 }

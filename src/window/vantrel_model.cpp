@@ -29,7 +29,7 @@ void VantrelModel::registerHandlers() {
     handlers_.set(on::FormClose, [this] {
         if (settings_.FormClose()) return;
         const std::optional<FileFailure>& failure = settings_.closeFailure();
-        context_.desktop.showMessage(QStringLiteral("The settings could not be written to %1. %2")
+        context_.desktop.showMessage(context_.window.text(ctl::Label_common_settings_failure)
                                          .arg(context_.tanksIniPath(), failure ? failure->reason : QString())
                                          .trimmed());
     });

@@ -80,7 +80,7 @@ TEST_P(FullDiskTest, TheWindowsCloseKeepsTanksIniAndSaysWhichFileAndWhy) {
     ASSERT_TRUE(model.handlers().run(on::FormCreate));
     window.setChecked(ctl::MultiGroupPlayers, !window.checked(ctl::MultiGroupPlayers));
     whileFull([&] { ASSERT_TRUE(model.handlers().run(on::FormClose)); });
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("The settings could not be written to %1. %2")
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать настройки в %1. %2")
                                                 .arg(iniPath(), SystemErrorText(expectedError()))});
     expectFileKept();
 }

@@ -50,7 +50,7 @@ TEST_F(HostileTanksIni, AReadOnlyFileIsNeverWrittenAndTheCloseSaysSo) {
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(window.text(ctl::StatusBar).startsWith("Время выполнения: "))
         << "the series ran: " << window.text(ctl::StatusBar).toStdString();
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("The settings could not be written to %1. Permission denied").arg(iniPath())});
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать настройки в %1. Permission denied").arg(iniPath())});
     EXPECT_EQ(ReadFile(iniPath()), original);
 }
 
