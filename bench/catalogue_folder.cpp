@@ -46,8 +46,7 @@ ReplayFolder::ReplayFolder() {
         for (auto& byte : recording) byte = char(random.bounded(256));
         ReplayFileBuilder file = battle.file();
         file.binary(recording);
-        const QString path =
-            folder + QString("2023%1_%2.wotreplay").arg(i, 5, 10, QChar('0')).arg(maps[i % 5]);
+        const QString path = folder + QString("2023%1_%2.wotreplay").arg(i, 5, 10, QChar('0')).arg(maps[i % 5]);
         file.writeTo(path);
 
         QFile f(path);

@@ -36,8 +36,7 @@ struct SeriesFiles {
         testing::BattleBuilder sample;
         for (const auto& v : sample.vehicles()) {
             const QStringList parts = v.vehicleType.split(u':');
-            ini +=
-                "[" + parts[0].toUtf8() + "]\r\n" + parts[1].toUtf8() + "=Tank " + parts[1].toUtf8() + "\r\n";
+            ini += "[" + parts[0].toUtf8() + "]\r\n" + parts[1].toUtf8() + "=Tank " + parts[1].toUtf8() + "\r\n";
         }
         QFile file(QDir(dir.path()).filePath("tanks.ini"));
         file.open(QIODevice::WriteOnly);
@@ -51,8 +50,7 @@ struct SeriesFiles {
                 battle.resultEntry(v).set("damageDealt", 200 + (i * 53 + v * 211) % 4000);
             }
             const QString path =
-                QDir(dir.path())
-                    .filePath(QStringLiteral("replays/%1.wotreplay").arg(i, 4, 10, QLatin1Char('0')));
+                QDir(dir.path()).filePath(QStringLiteral("replays/%1.wotreplay").arg(i, 4, 10, QLatin1Char('0')));
             QDir().mkpath(QFileInfo(path).path());
             battle.file().writeTo(path);
             paths.append(path);

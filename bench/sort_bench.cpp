@@ -31,17 +31,18 @@ const StringGrid& Catalogue() {
         StringGrid g(vantrel::ctl::sg_AllReplays, 22, kRows + 1, 0, 1, 50, 17);
         g.setColumnWidth(21, 0);
         std::mt19937 random(2019);
-        const QStringList maps{"Малиновка", "Прохоровка", "Химмельсдорф", "Энск", "Рудники", "Утёс",
-                               "Ласвилль", "Карелия", "Степи", "Эрленберг", "Мурованка", "Редшир"};
+        const QStringList maps{"Малиновка", "Прохоровка", "Химмельсдорф", "Энск",      "Рудники",   "Утёс",
+                               "Ласвилль",  "Карелия",    "Степи",        "Эрленберг", "Мурованка", "Редшир"};
         const QString error = QString::fromUtf8("Ошибка");
         for (int r = 1; r <= kRows; ++r) {
             const bool failed = random() % 50 == 0;
-            g.setCell(0, r, QString("2019.%1.%2 %3:%4:%5")
-                                .arg(1 + random() % 12, 2, 10, QChar('0'))
-                                .arg(1 + random() % 28, 2, 10, QChar('0'))
-                                .arg(random() % 24, 2, 10, QChar('0'))
-                                .arg(random() % 60, 2, 10, QChar('0'))
-                                .arg(random() % 60, 2, 10, QChar('0')));
+            g.setCell(0, r,
+                      QString("2019.%1.%2 %3:%4:%5")
+                          .arg(1 + random() % 12, 2, 10, QChar('0'))
+                          .arg(1 + random() % 28, 2, 10, QChar('0'))
+                          .arg(random() % 24, 2, 10, QChar('0'))
+                          .arg(random() % 60, 2, 10, QChar('0'))
+                          .arg(random() % 60, 2, 10, QChar('0')));
             g.setCell(1, r, maps[int(random() % maps.size())]);
             g.setCell(2, r, QString("Tanker_%1").arg(random() % 3000));
             g.setCell(3, r, QString("T-34-85 #%1").arg(random() % 400));

@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         DecodeReplay(blocks, store, notices);
     } catch (const ReplayDecodeFailure&) {
-    } catch (const ConversionError&) {
-    }
+    } catch (const ConversionError&) {}
     return 0;
 }

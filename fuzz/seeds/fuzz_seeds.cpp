@@ -26,7 +26,8 @@ public:
         if (bytes.isEmpty()) return;
         const QDir dir(root_.filePath(target));
         if (!QDir().mkpath(dir.path())) fail(dir.path());
-        const QString name = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        const QString name =
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) fail(file.fileName());
         ++count_;
@@ -71,7 +72,8 @@ QByteArray cutBehindBlocks(const QByteArray& file) {
         return qint64(b[0]) | qint64(b[1]) << 8 | qint64(b[2]) << 16 | qint64(b[3]) << 24;
     };
     const qint64 count = length(4);
-    if (!file.startsWith(vantrel::testing::ReplayFileBuilder::defaultSignature()) || count < 1 || count > 16) return file;
+    if (!file.startsWith(vantrel::testing::ReplayFileBuilder::defaultSignature()) || count < 1 || count > 16)
+        return file;
     qint64 at = 8;
     for (qint64 block = 0; block < count; ++block) {
         const qint64 size = length(qsizetype(at));
@@ -99,9 +101,11 @@ void addBuiltReplays(Corpora& corpora) {
 void addIniFiles(Corpora& corpora, const QString& sourceDir) {
     QFile shipped(QDir(sourceDir).filePath(QStringLiteral("data/tanks.ini")));
     if (shipped.open(QIODevice::ReadOnly)) corpora.add(QStringLiteral("fuzz_ini_store"), shipped.readAll());
+    corpora.add(
+        QStringLiteral("fuzz_ini_store"),
+        QByteArray("\xEF\xBB\xBF; names\n[germany]\nG89_Leopard1 = Leopard 1\n\n[ussr]\nR04_T-34=T-34\n\n"));
     corpora.add(QStringLiteral("fuzz_ini_store"),
-                QByteArray("\xEF\xBB\xBF; names\n[germany]\nG89_Leopard1 = Leopard 1\n\n[ussr]\nR04_T-34=T-34\n\n"));
-    corpora.add(QStringLiteral("fuzz_ini_store"), QByteArray("[options]\r\nLangLast=ru\r\n[ru]\r\nkey=\xD0\xB4\xD0\xB0\r\n\xFF\xFE=x"));
+                QByteArray("[options]\r\nLangLast=ru\r\n[ru]\r\nkey=\xD0\xB4\xD0\xB0\r\n\xFF\xFE=x"));
 }
 
 }  // namespace

@@ -151,8 +151,7 @@ void GridWidget::scrollContentsBy(int, int) {
     if (syncing_) return;
     StringGrid::Batch batch(grid_);
     if (grid_.topRow() != verticalScrollBar()->value()) grid_.setTopRow(verticalScrollBar()->value());
-    if (grid_.leftColumn() != horizontalScrollBar()->value())
-        grid_.setLeftColumn(horizontalScrollBar()->value());
+    if (grid_.leftColumn() != horizontalScrollBar()->value()) grid_.setLeftColumn(horizontalScrollBar()->value());
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
@@ -186,8 +185,8 @@ void GridWidget::paintCell(QPainter& painter, int column, int row) {
     const QRect rect = toQRect(cell);
     const bool title = row < grid_.fixedRows() || column < grid_.fixedColumns();
     const auto selection = selectedRows();
-    const bool selected = !title && !options_.selectionDrawnByHandler && selection &&
-                          row >= selection->first && row <= selection->second;
+    const bool selected = !title && !options_.selectionDrawnByHandler && selection && row >= selection->first &&
+                          row <= selection->second;
 
     painter.save();
     painter.setClipRect(rect.adjusted(0, 0, grid_.gridLineWidth(), grid_.gridLineWidth()));

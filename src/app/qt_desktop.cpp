@@ -26,21 +26,19 @@ Desktop::Answer QtDesktop::showMessage(const QString& text, Buttons buttons) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, shown, owner_);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
-        case QMessageBox::Ok:
-            return Answer::Ok;
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        case QMessageBox::Cancel:
-            return Answer::Cancel;
-        default:
-            break;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
     }
     // A box closed without a button: the refusing answer of its kind.
-    return buttons == Buttons::YesNo      ? Answer::No
-           : buttons == Buttons::OkCancel ? Answer::Cancel
-                                          : Answer::Ok;
+    return buttons == Buttons::YesNo ? Answer::No : buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
 }
 
 void QtDesktop::tone(int, int) {
@@ -66,8 +64,8 @@ std::optional<QString> QtDesktop::chooseReplayFile() {
 
 std::optional<QString> QtDesktop::chooseFolder(const QString& prompt) {
     const QString start = window_.text(ctl::ed_AllReplaysFolder);
-    const QString folder = QFileDialog::getExistingDirectory(
-        owner_, prompt, QFileInfo(start).isDir() ? start : QDir::homePath());
+    const QString folder =
+        QFileDialog::getExistingDirectory(owner_, prompt, QFileInfo(start).isDir() ? start : QDir::homePath());
     if (folder.isEmpty()) return std::nullopt;
     return folder;
 }

@@ -14,8 +14,8 @@ bool QtTranslations::apply(const QString& language) {
     // Destroying a translator takes it out of the application.
     translator_.reset();
     auto translator = std::make_unique<QTranslator>();
-    if (language.isEmpty() ||
-        !translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (language.isEmpty() || !translator->load(QStringLiteral("qtbase_") + language,
+                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(translator.get());
     translator_ = std::move(translator);

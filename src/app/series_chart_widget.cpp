@@ -24,12 +24,12 @@ int playersHeight(std::size_t players) { return 2 * kTitleHeight + int(players) 
 
 QColor outcomeColour(BattleOutcome outcome) {
     switch (outcome) {
-        case BattleOutcome::Win:
-            return qColour(kWinColour);
-        case BattleOutcome::Draw:
-            return qColour(kDrawColour);
-        case BattleOutcome::Defeat:
-            return qColour(kDefeatColour);
+    case BattleOutcome::Win:
+        return qColour(kWinColour);
+    case BattleOutcome::Draw:
+        return qColour(kDrawColour);
+    case BattleOutcome::Defeat:
+        return qColour(kDefeatColour);
     }
     return kOutline;
 }
@@ -59,8 +59,7 @@ void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& char
     title(painter, QRect(area.left(), area.top(), area.width(), kTitleHeight), texts.players);
     const QFontMetrics metrics = painter.fontMetrics();
     int namesWidth = 0;
-    for (const PlayerBars& p : chart.players)
-        namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
+    for (const PlayerBars& p : chart.players) namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
     namesWidth = std::min(namesWidth + 6, area.width() / 4);
     const int top = area.top() + 2 * kTitleHeight;
     for (std::size_t i = 0; i < chart.players.size(); ++i)
@@ -92,9 +91,8 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
     const QFontMetrics metrics = painter.fontMetrics();
     // Legend of the outcome colours, right of the title.
     int x = area.right();
-    const std::pair<const QString&, BattleOutcome> legend[] = {{texts.defeat, BattleOutcome::Defeat},
-                                                               {texts.draw, BattleOutcome::Draw},
-                                                               {texts.win, BattleOutcome::Win}};
+    const std::pair<const QString&, BattleOutcome> legend[] = {
+        {texts.defeat, BattleOutcome::Defeat}, {texts.draw, BattleOutcome::Draw}, {texts.win, BattleOutcome::Win}};
     for (const auto& [word, outcome] : legend) {
         x -= metrics.horizontalAdvance(word) + 22;
         painter.fillRect(QRect(x, area.top() + 6, 12, 12), outcomeColour(outcome));
@@ -111,15 +109,14 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
     for (std::size_t i = 0; i < chart.battles.size(); ++i) {
         const BattleBar& battle = chart.battles[i];
         const int left = area.left() + int(i) * slot;
-        const int height =
-            highest > 0 ? int(double(battle.teamExperience) / double(highest) * (bottom - top)) : 0;
+        const int height = highest > 0 ? int(double(battle.teamExperience) / double(highest) * (bottom - top)) : 0;
         const QRect bar(left + slot / 6, bottom - height, std::max(slot * 2 / 3, 2), std::max(height, 1));
         painter.fillRect(bar, outcomeColour(battle.outcome));
         painter.setPen(kOutline);
         painter.drawRect(bar.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(left, bar.top() - metrics.height() - 2, slot, metrics.height()),
-                         Qt::AlignCenter, QString::number(battle.teamExperience));
+        painter.drawText(QRect(left, bar.top() - metrics.height() - 2, slot, metrics.height()), Qt::AlignCenter,
+                         QString::number(battle.teamExperience));
         painter.drawText(QRect(left, bottom + 2, slot, metrics.height()), Qt::AlignCenter,
                          metrics.elidedText(battle.map, Qt::ElideRight, slot - 2));
         painter.drawText(QRect(left, bottom + 2 + metrics.height(), slot, metrics.height()), Qt::AlignCenter,
@@ -159,8 +156,8 @@ void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
     // The players take the rows they need; the battles the rest.
     const int players = playersHeight(chart.players.size());
     playersPanels(painter, QRect(inner.left(), inner.top(), inner.width(), players), chart, sortBy_, texts);
-    battleBars(painter, QRect(inner.left(), inner.top() + players, inner.width(), inner.height() - players),
-               chart, texts);
+    battleBars(painter, QRect(inner.left(), inner.top() + players, inner.width(), inner.height() - players), chart,
+               texts);
 }
 
 void SeriesChartWidget::paintEvent(QPaintEvent*) {

@@ -67,7 +67,8 @@ void StateBinder::bind(QWidget* widget) {
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         connect(tabs, &QTabWidget::currentChanged, this, [this, name, tabs](int index) {
             if (applying_ || index < 0) return;
-            if (const auto page = Control::find(tabs->widget(index)->objectName())) window_.setCurrentTab(name, *page);
+            if (const auto page = Control::find(tabs->widget(index)->objectName()))
+                window_.setCurrentTab(name, *page);
         });
     }
     apply(widget);

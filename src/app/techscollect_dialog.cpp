@@ -21,8 +21,8 @@ const QSize kClientArea(234, 145);
 
 // Hidden holders of the dialog's texts; they lie behind the memo.
 const Control kHolders[] = {ctl::Label_techs_language, ctl::Label_techs_msg1, ctl::Label_techs_msg2,
-                                ctl::Label_techs_msg3,     ctl::Label_techs_msg4, ctl::Label_techs_msg5,
-                                ctl::Label_techs_msg6,     ctl::Label_techs_msg7, ctl::Label_techs_processing};
+                            ctl::Label_techs_msg3,     ctl::Label_techs_msg4, ctl::Label_techs_msg5,
+                            ctl::Label_techs_msg6,     ctl::Label_techs_msg7, ctl::Label_techs_processing};
 
 }  // namespace
 
@@ -97,8 +97,7 @@ void Tfm_techscollect::FormActivate() {
     if (isVisible()) model_.FormActivate();
 }
 
-void ShowTankNamesDialog(const QString& tanksIniPath, const QString& language, HttpGet& http,
-                         QWidget* parent) {
+void ShowTankNamesDialog(const QString& tanksIniPath, const QString& language, HttpGet& http, QWidget* parent) {
     TechsCollectModel model(tanksIniPath, http);
     model.setText(kLanguage, language);
     Tfm_techscollect dialog(model, parent);

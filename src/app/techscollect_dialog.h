@@ -43,7 +43,6 @@ void RunKeepingEventsFlowing(const std::function<void()>& work);
 
 // bt_UpdateTankNamesClick: a dialog for language over the store at
 // tanksIniPath, centred over parent, shown modally and destroyed on close.
-void ShowTankNamesDialog(const QString& tanksIniPath, const QString& language, HttpGet& http,
-                         QWidget* parent);
+void ShowTankNamesDialog(const QString& tanksIniPath, const QString& language, HttpGet& http, QWidget* parent);
 
 }  // namespace vantrel

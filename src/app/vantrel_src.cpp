@@ -79,8 +79,8 @@ constexpr GridWidget::Options kCatalogue{
 const GridSpec kGrids[] = {
     {ctl::AlliesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::AlliesGridDblClick,
      false},
-    {ctl::EnemiesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::EnemiesGridDblClick,
-     false},
+    {ctl::EnemiesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick,
+     on::EnemiesGridDblClick, false},
     {ctl::SeriesGridExp, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
      on::SeriesGridExpDblClick, true},
     {ctl::SeriesGridFrags, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
@@ -89,7 +89,8 @@ const GridSpec kGrids[] = {
      on::SeriesGridExpDblClick, true},
     {ctl::SeriesGridSupport, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
      on::SeriesGridExpDblClick, true},
-    {ctl::SeriesGridShots, kSeries, 12, on::SeriesGridShotsDrawCell, std::nullopt, on::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridShots, kSeries, 12, on::SeriesGridShotsDrawCell, std::nullopt, on::SeriesGridExpDblClick,
+     true},
     {ctl::SeriesGridSummary, kSeries, 12, std::nullopt, on::SeriesGridSummaryFixedCellClick, std::nullopt, true},
     {ctl::sg_AllReplays, kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
      on::ReplaysListDblClick, true},
@@ -99,9 +100,12 @@ const GridSpec kGrids[] = {
 
 // Controls that exist for the handlers but are never shown.
 const Control kNeverVisible[] = {
-    ctl::SingleReplayAnalyse,   ctl::gp_options_remote_export, ctl::Label_AllReplaysList, ctl::Label_favoriteReplaysList,
-    ctl::Label_arenaCreateTime, ctl::Label_arenaCreateTime_lb, ctl::Label_heroVehicleIDs, ctl::Label_heroVehicleIDs_lb,
-    ctl::Label_arenaTypeID,     ctl::Label_arenaTypeID_lb,     ctl::Label_achieveIndices, ctl::Label_achieveIndices_lb,
+    ctl::SingleReplayAnalyse,   ctl::gp_options_remote_export,
+    ctl::Label_AllReplaysList,  ctl::Label_favoriteReplaysList,
+    ctl::Label_arenaCreateTime, ctl::Label_arenaCreateTime_lb,
+    ctl::Label_heroVehicleIDs,  ctl::Label_heroVehicleIDs_lb,
+    ctl::Label_arenaTypeID,     ctl::Label_arenaTypeID_lb,
+    ctl::Label_achieveIndices,  ctl::Label_achieveIndices_lb,
     ctl::Label_m_wins,          ctl::Label_m_duration,
 };
 
@@ -198,10 +202,7 @@ QWidget* page(QTabWidget* tabs, Control name) {
 }  // namespace
 
 TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* parent)
-    : QMainWindow(parent),
-      context_(context),
-      handlers_(handlers),
-      binder_(new StateBinder(context.window, this)) {
+    : QMainWindow(parent), context_(context), handlers_(handlers), binder_(new StateBinder(context.window, this)) {
     setObjectName(ctl::TVantrelForm);
     setWindowTitle(QStringLiteral("Vantrel"));
     QFont face(QString::fromLatin1(kFontFamily));
@@ -305,8 +306,8 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, Control name) {
             connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
                 if (const auto rows = widget->selectedRows())
                     invoke([&] {
-                        handlers_.rowsSelected(on::ReplaysListSelectionChange, widget->grid(),
-                                               rows->first, rows->second);
+                        handlers_.rowsSelected(on::ReplaysListSelectionChange, widget->grid(), rows->first,
+                                               rows->second);
                     });
             });
         }
@@ -403,9 +404,9 @@ void TVantrelForm::buildDetails(QWidget* p) {
     grid->setColumnMinimumWidth(1, 120);
     grid->setRowStretch(int(std::size(left)), 1);
     const Control hidden[][2] = {{ctl::Label_arenaCreateTime_lb, ctl::Label_arenaCreateTime},
-                                     {ctl::Label_heroVehicleIDs_lb, ctl::Label_heroVehicleIDs},
-                                     {ctl::Label_arenaTypeID_lb, ctl::Label_arenaTypeID},
-                                     {ctl::Label_achieveIndices_lb, ctl::Label_achieveIndices}};
+                                 {ctl::Label_heroVehicleIDs_lb, ctl::Label_heroVehicleIDs},
+                                 {ctl::Label_arenaTypeID_lb, ctl::Label_arenaTypeID},
+                                 {ctl::Label_achieveIndices_lb, ctl::Label_achieveIndices}};
     for (const auto& pair : hidden) {
         make<QLabel>(p, pair[0]);
         make<QLabel>(p, pair[1]);
@@ -557,13 +558,15 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
         if (chart && chart->isVisible()) chart->refresh();
     });
     connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
-        if (index >= 0 && index < int(kChartFigures.size())) chart->setSortFigure(kChartFigures[std::size_t(index)]);
+        if (index >= 0 && index < int(kChartFigures.size()))
+            chart->setSortFigure(kChartFigures[std::size_t(index)]);
     });
 }
 
 void TVantrelForm::bt_SaveChartClick() {
-    const std::optional<QString> path = ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
-                                                         QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
+    const std::optional<QString> path =
+        ChooseExportFile(context_, context_.window.text(chart_controls::kSaveButton),
+                         QStringLiteral("SeriesChart.png"), QStringLiteral("PNG (*.png)"));
     if (!path) return;
     if (const auto failure = chart_->savePng(*path))
         context_.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(context_.window)));
@@ -666,7 +669,8 @@ void TVantrelForm::connectButtons() {
         // Qt's own dialogs change language first: the change itself opens one.
         const bool language = control == kLanguageSelector;
         if (language) qtTranslations_.apply(context_.window.text(kLanguageSelector));
-        if (const auto handler = HandlerName::find(QString(control + QStringLiteral("Change")))) runHandler(*handler);
+        if (const auto handler = HandlerName::find(QString(control + QStringLiteral("Change"))))
+            runHandler(*handler);
         // A change that was refused leaves the language it found.
         if (language) qtTranslations_.apply(context_.currentLanguage);
     });
@@ -680,8 +684,7 @@ void TVantrelForm::connectButtons() {
     });
     // Connected after the binder, which has stored the tab shown.
     auto* catalogueTabs = findChild<QTabWidget*>(ctl::pc_ReplaysList);
-    connect(catalogueTabs, &QTabWidget::currentChanged, this,
-            [this] { runHandler(on::pc_ReplaysListChange); });
+    connect(catalogueTabs, &QTabWidget::currentChanged, this, [this] { runHandler(on::pc_ReplaysListChange); });
     bound_.push_back(on::ed_ReplaysFilterChange);
     bound_.push_back(on::pc_ReplaysListChange);
     bound_.push_back(on::ed_AllReplaysFolderDblClick);
@@ -742,8 +745,7 @@ void TVantrelForm::FormResize() {
     commands_->setTeamWidth(int(RoundHalfEven((W - 52) / 2.0L)));
 
     aboutButton_->move(centralWidget()->width() - aboutButton_->width() - 4, aboutButton_->y());
-    progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80),
-                           22);
+    progress_->setGeometry(40, centralWidget()->height() / 2 - 11, std::max(0, centralWidget()->width() - 80), 22);
 }
 
 void TVantrelForm::keepOuterMinimum() {
@@ -766,8 +768,7 @@ void TVantrelForm::showEvent(QShowEvent* event) {
 }
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->objectName() == ctl::ed_AllReplaysFolder &&
-        event->type() == QEvent::MouseButtonDblClick)
+    if (watched->objectName() == ctl::ed_AllReplaysFolder && event->type() == QEvent::MouseButtonDblClick)
         runHandler(on::ed_AllReplaysFolderDblClick);
     return QMainWindow::eventFilter(watched, event);
 }

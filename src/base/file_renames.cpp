@@ -13,7 +13,8 @@ namespace vantrel {
 
 bool RenameWithoutReplace(const QString& from, const QString& to) {
     const QByteArray source = NativePath(from), target = NativePath(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without that rename: a second name fails on an existing one.
     if (::link(source.constData(), target.constData()) != 0) return false;

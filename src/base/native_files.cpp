@@ -129,7 +129,8 @@ QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& 
         if (!pattern.match(matchable(name)).hasMatch()) continue;
         // A link or an entry of unknown type is tested by what it leads to.
         const QString path = folderWithSeparator + name;
-        if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && IsRegularFile(path)))
+        if (entry->d_type == DT_REG ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && IsRegularFile(path)))
             paths.append(path);
     }
     ::closedir(folder);

@@ -93,13 +93,15 @@ bool claimName(const TrashPlace& place, const QByteArray& name, QByteArray& info
 bool trashByBytes(const QString& path) {
     const QByteArray source = NativePath(QFileInfo(path).absoluteFilePath());
     TrashPlace place;
-    if (!trashPlaceFor(source, place) || !makeFolder(place.folder + "/files") || !makeFolder(place.folder + "/info"))
+    if (!trashPlaceFor(source, place) || !makeFolder(place.folder + "/files") ||
+        !makeFolder(place.folder + "/info"))
         return false;
     QByteArray info;
     const QByteArray name = source.mid(source.lastIndexOf('/') + 1);
     if (!claimName(place, name, info)) return false;
     const QByteArray claimed = info.mid(info.lastIndexOf('/') + 1).chopped(int(qstrlen(".trashinfo")));
-    if (RenameWithoutReplace(PathFromNative(source), PathFromNative(place.folder + "/files/" + claimed))) return true;
+    if (RenameWithoutReplace(PathFromNative(source), PathFromNative(place.folder + "/files/" + claimed)))
+        return true;
     ::unlink(info.constData());
     return false;
 }

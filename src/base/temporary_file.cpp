@@ -54,8 +54,7 @@ bool linkUnnamed(int fd, const QString& name) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(QString target, Naming naming)
-    : target_(resolvedTarget(target)), naming_(naming) {
+TemporaryFile::TemporaryFile(QString target, Naming naming) : target_(resolvedTarget(target)), naming_(naming) {
     failure_.path = target_;
 }
 
@@ -163,10 +162,9 @@ bool TemporaryFile::publishNamed(Publish mode) {
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) return fail(errno);
-    const bool renamed =
-        mode == Publish::Replace
-            ? ::rename(encoded(temporaryPath_).constData(), encoded(target_).constData()) == 0
-            : RenameWithoutReplace(temporaryPath_, target_);
+    const bool renamed = mode == Publish::Replace
+                             ? ::rename(encoded(temporaryPath_).constData(), encoded(target_).constData()) == 0
+                             : RenameWithoutReplace(temporaryPath_, target_);
     if (!renamed) return fail(errno);
     published_ = true;
     temporaryPath_.clear();

@@ -39,7 +39,10 @@ public:
     const QString& temporaryPath() const { return temporaryPath_; }
     // The permission bits the published file gets (default: those of a new
     // file, or of the replaced target).
-    void setMode(mode_t mode) { mode_ = mode; modeSet_ = true; }
+    void setMode(mode_t mode) {
+        mode_ = mode;
+        modeSet_ = true;
+    }
     // The modification time the published file keeps (default: now).
     void setTimes(const struct timespec& accessed, const struct timespec& modified);
 

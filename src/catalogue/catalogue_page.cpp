@@ -32,8 +32,7 @@ constexpr Control kFilterField = ctl::ed_ReplaysFilter;
 constexpr Control kCountLabel = ctl::Label_ReplaysCount;
 }  // namespace
 
-CataloguePage::CataloguePage(AppContext& context, Handlers& handlers)
-    : context_(context), handlers_(handlers) {}
+CataloguePage::CataloguePage(AppContext& context, Handlers& handlers) : context_(context), handlers_(handlers) {}
 
 void CataloguePage::registerHandlers() {
     handlers_.set(on::ProcessReplays, [this] { ProcessReplays(); });
@@ -44,22 +43,21 @@ void CataloguePage::registerHandlers() {
     handlers_.set(on::bt_AddToFavoritesClick, [this] { bt_AddToFavoritesClick(); });
     handlers_.set(on::bt_DeleteSelectedClick, [this] { bt_DeleteSelectedClick(); });
     handlers_.set(on::bt_ProcessInVTClick, [this] { bt_ProcessInVTClick(); });
-    handlers_.setDoubleClick(
-        on::ReplaysListDblClick,
-        [this](StringGrid& sender, std::optional<GridCell> cell) { ReplaysListDblClick(sender, cell); });
-    handlers_.setCellClick(
-        on::ReplaysListFixedCellClick,
-        [this](StringGrid& sender, int column, int) { ReplaysListFixedCellClick(sender, column); });
-    handlers_.setRowsSelected(
-        on::ReplaysListSelectionChange,
-        [this](StringGrid& sender, int top, int bottom) { setSelectedRows(sender.name(), top, bottom); });
+    handlers_.setDoubleClick(on::ReplaysListDblClick, [this](StringGrid& sender, std::optional<GridCell> cell) {
+        ReplaysListDblClick(sender, cell);
+    });
+    handlers_.setCellClick(on::ReplaysListFixedCellClick, [this](StringGrid& sender, int column, int) {
+        ReplaysListFixedCellClick(sender, column);
+    });
+    handlers_.setRowsSelected(on::ReplaysListSelectionChange, [this](StringGrid& sender, int top, int bottom) {
+        setSelectedRows(sender.name(), top, bottom);
+    });
     handlers_.set(on::ed_ReplaysFilterChange, [this] { ed_ReplaysFilterChange(); });
     handlers_.set(on::pc_ReplaysListChange, [this] { pc_ReplaysListChange(); });
-    handlers_.setDrawCell(
-        on::ReplaysListOnDrawCell,
-        [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
-            ReplaysListOnDrawCell(sender, column, row, rect, canvas);
-        });
+    handlers_.setDrawCell(on::ReplaysListOnDrawCell,
+                          [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
+                              ReplaysListOnDrawCell(sender, column, row, rect, canvas);
+                          });
 }
 
 void CataloguePage::setSelectedRows(const QString& table, int top, int bottom) {
@@ -70,9 +68,7 @@ std::vector<int> CataloguePage::selectedRows(const StringGrid& table) const {
     return rowsOf(table).selectedRows();
 }
 
-bool CataloguePage::isRowSelected(const StringGrid& table, int row) const {
-    return rowsOf(table).isSelected(row);
-}
+bool CataloguePage::isRowSelected(const StringGrid& table, int row) const { return rowsOf(table).isSelected(row); }
 
 CatalogueRows& CataloguePage::rowsOf(const StringGrid& table) {
     return table.name() == kFavouriteReplays ? favouriteRows_ : allRows_;
@@ -97,10 +93,10 @@ void CataloguePage::presentBoth() {
 void CataloguePage::showReplayCount() {
     const CatalogueRows& rows = favouritesTabActive() ? favouriteRows_ : allRows_;
     const WindowState& window = context_.window;
-    context_.window.setText(kCountLabel,
-                            ReplayCountText(window.text(countFilteredHolder()), window.text(countAllHolder()),
-                                            !window.text(kFilterField).isEmpty(), rows.shownCount(),
-                                            rows.totalCount(), QLocale::system()));
+    context_.window.setText(
+        kCountLabel, ReplayCountText(window.text(countFilteredHolder()), window.text(countAllHolder()),
+                                     !window.text(kFilterField).isEmpty(), rows.shownCount(), rows.totalCount(),
+                                     QLocale::system()));
 }
 
 void CataloguePage::ed_ReplaysFilterChange() { presentBoth(); }
@@ -117,8 +113,7 @@ StringGrid& CataloguePage::allReplays() { return context_.window.grid(kAllReplay
 StringGrid& CataloguePage::favouriteReplays() { return context_.window.grid(kFavouriteReplays); }
 
 bool CataloguePage::favouritesTabActive() const {
-    return context_.window.currentTab(ctl::pc_ReplaysList) ==
-           ctl::ts_FavoriteReplays;
+    return context_.window.currentTab(ctl::pc_ReplaysList) == ctl::ts_FavoriteReplays;
 }
 
 StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favouriteReplays() : allReplays(); }
@@ -128,8 +123,7 @@ void CataloguePage::showTab(Control page) { context_.window.setCurrentTab(kMainT
 QStringList CataloguePage::everyFavouritesWord() const {
     QStringList languages = context_.window.list(kLanguageSelector).items();
     if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
-    QStringList words =
-        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
+    QStringList words = TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
     const QString current = context_.window.text(favouritesHolder());
     if (!words.contains(current)) words.append(current);
     return words;
@@ -137,8 +131,7 @@ QStringList CataloguePage::everyFavouritesWord() const {
 
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
-    if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField)))
-        return;
+    if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField))) return;
     ProcessReplays();
     showTab(ctl::ts_ReplaysList);
 }
@@ -157,9 +150,7 @@ void CataloguePage::bt_RefreshClick() {
     if (FolderExists(context_.window.text(kFolderField))) ProcessReplays();
 }
 
-void CataloguePage::ed_AllReplaysFolderDblClick() {
-    context_.desktop.open(context_.window.text(kFolderField));
-}
+void CataloguePage::ed_AllReplaysFolderDblClick() { context_.desktop.open(context_.window.text(kFolderField)); }
 
 void CataloguePage::bt_AddToFavoritesClick() {
     if (favouritesTabActive()) return;
@@ -227,8 +218,7 @@ void CataloguePage::bt_DeleteSelectedClick() {
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
     presentBoth();
     if (!refused.isEmpty())
-        context_.desktop.showMessage(
-            FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
+        context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
 }
 
 void CataloguePage::bt_ProcessInVTClick() {

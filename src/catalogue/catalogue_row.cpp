@@ -107,8 +107,8 @@ std::optional<QString> asValue(const Value& object, std::string_view name) {
 
 // The author's members the row reads, in the order they are taken.
 struct AuthorTexts {
-    QString assistTrack, assistRadio, xp, contributionIn, repair, health, kills, team, credits, equipCost,
-        mastery, damage, loadCost, originalCredits, originalXp, contributionOut, premiumFactor;
+    QString assistTrack, assistRadio, xp, contributionIn, repair, health, kills, team, credits, equipCost, mastery,
+        damage, loadCost, originalCredits, originalXp, contributionOut, premiumFactor;
 };
 
 std::optional<AuthorTexts> readAuthor(const Value& author) {
@@ -148,7 +148,7 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = ParseTopLevelMembersInPlace(
         blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
-                    "dateTime", "playerName", "playerVehicle"});
+                                  "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -177,8 +177,8 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     }
 
     if (code >= 812 && code <= 899) return oldVersionRow(path, texts);
-    if (!containsWord(blocks[BattleResultsSlot], "spotted") || !containsWord(blocks[AfterResultsSlot], "vehicleType") ||
-        !containsWord(blocks[FragsSlot], "frags"))
+    if (!containsWord(blocks[BattleResultsSlot], "spotted") ||
+        !containsWord(blocks[AfterResultsSlot], "vehicleType") || !containsWord(blocks[FragsSlot], "frags"))
         return withoutResultsRow(path, s, texts);
 
     // Cleaned as the decoder cleans it, so Infinity values do not make an error row.

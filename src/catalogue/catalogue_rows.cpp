@@ -26,8 +26,7 @@ void CatalogueRows::adopt(const StringGrid& table, const QStringList& files) {
     entries_.clear();
     const int rows = std::min(table.rowCount() - table.fixedRows(), int(files.size()));
     entries_.reserve(std::size_t(std::max(rows, 0)));
-    for (int i = 0; i < rows; ++i)
-        entries_.push_back(makeEntry(files[i], table.rowTexts(table.fixedRows() + i)));
+    for (int i = 0; i < rows; ++i) entries_.push_back(makeEntry(files[i], table.rowTexts(table.fixedRows() + i)));
     const QSet<QString> listed(files.begin(), files.end());
     selected_.intersect(listed);
     filled_ = true;
@@ -43,8 +42,7 @@ void CatalogueRows::present(StringGrid& table) {
 
     QSet<QString> stillShown;
     for (int i : shown_)
-        if (selected_.contains(entries_[std::size_t(i)].file))
-            stillShown.insert(entries_[std::size_t(i)].file);
+        if (selected_.contains(entries_[std::size_t(i)].file)) stillShown.insert(entries_[std::size_t(i)].file);
     selected_ = stillShown;
     if (firstRowByDefault_ && selected_.isEmpty() && !shown_.empty())
         selected_.insert(entries_[std::size_t(shown_.front())].file);

@@ -12,8 +12,7 @@ namespace {
 
 // Reads one to `maxDigits` digits at pos, then expects `delimiter` (or the end
 // when delimiter is null).
-std::optional<int> readField(QStringView text, qsizetype& pos, int minDigits, int maxDigits,
-                             QChar delimiter) {
+std::optional<int> readField(QStringView text, qsizetype& pos, int minDigits, int maxDigits, QChar delimiter) {
     int value = 0, digits = 0;
     while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128 && digits < maxDigits) {
         value = value * 10 + (text[pos].unicode() - '0');

@@ -2,8 +2,8 @@
 
 namespace vantrel {
 
-FolderFollower::Changes FolderFollower::update(const std::vector<ListedFile>& listing,
-                                               const QSet<QString>& held, Clock::time_point now) {
+FolderFollower::Changes FolderFollower::update(const std::vector<ListedFile>& listing, const QSet<QString>& held,
+                                               Clock::time_point now) {
     Changes changes;
     QHash<QString, qint64> heldSizes;
     QHash<QString, Candidate> candidates;

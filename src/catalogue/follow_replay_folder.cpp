@@ -40,13 +40,12 @@ bool CataloguePage::FollowReplayFolder(FolderFollower::Clock::time_point now) {
     return allSettling || favouritesSettling;
 }
 
-bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower,
-                           const QString& folder, FolderFollower::Clock::time_point now) {
+bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower, const QString& folder,
+                           FolderFollower::Clock::time_point now) {
     // A folder that is gone (a drive away for a moment) takes no row away: Refresh does.
     if (!FolderExists(folder)) return false;
     const FolderFollower::Changes changes = follower.update(ListWithSizes(folder), rows.files(), now);
-    if (changes.added.isEmpty() && changes.changed.isEmpty() && changes.removed.isEmpty())
-        return changes.settling;
+    if (changes.added.isEmpty() && changes.changed.isEmpty() && changes.removed.isEmpty()) return changes.settling;
     // Many files at once (a folder copied in) join in portions, the newest
     // first, so the window never stops for long; the others are seen again.
     const QStringList added = changes.added.mid(std::max<qsizetype>(0, changes.added.size() - kRowsPerLook));

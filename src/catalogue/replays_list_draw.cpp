@@ -47,8 +47,7 @@ void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int ro
         else if (text == window.text(ctl::Label_common_defeat))
             fill = kLightRed;
     }
-    if (text == window.text(ctl::Label_common_error) ||
-        text == window.text(ctl::Label_common_old_ver))
+    if (text == window.text(ctl::Label_common_error) || text == window.text(ctl::Label_common_old_ver))
         fill = kNoFiguresGrey;
     canvas.fillRect(r, fill);
     canvas.textOut(r.left + shift, r.top, text);

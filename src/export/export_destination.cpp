@@ -10,8 +10,7 @@ std::optional<QString> ChooseExportFile(AppContext& context, const QString& titl
                                         const QString& filter) {
     const QString& last = context.exportFolder;
     const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : context.programDir;
-    std::optional<QString> chosen =
-        context.desktop.chooseSaveFile(title, besideProgram(folder, fileName), filter);
+    std::optional<QString> chosen = context.desktop.chooseSaveFile(title, besideProgram(folder, fileName), filter);
     if (chosen) context.exportFolder = QFileInfo(*chosen).absolutePath();
     return chosen;
 }

@@ -49,8 +49,7 @@ QString titleText(const QString& cell) {
 
 QString markedCell(const QString& cell, const QString& rowClass) {
     const std::optional<bool> alive = ReadCellAlive(cell);
-    const QString cellClass =
-        !alive ? rowClass : (*alive ? QStringLiteral("survived") : QStringLiteral("died"));
+    const QString cellClass = !alive ? rowClass : (*alive ? QStringLiteral("survived") : QStringLiteral("died"));
     const int mark = ReadCellMark(cell);
     const QString markAttribute = mark == -1  ? QStringLiteral(" class=\"min\"")
                                   : mark == 1 ? QStringLiteral(" class=\"max\"")
@@ -154,8 +153,8 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         return;
     }
     // Asked first, so a cancelled dialog leaves everything as it was.
-    const std::optional<QString> path = ChooseExportFile(context, window.text(ctl::HTMLExport),
-                                                         HtmlExportFileName(clock()), kPageFilter);
+    const std::optional<QString> path =
+        ChooseExportFile(context, window.text(ctl::HTMLExport), HtmlExportFileName(clock()), kPageFilter);
     if (!path) return;
     // A leftover of older exports; whether it goes away does not matter.
     QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
@@ -164,8 +163,7 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
         QStringLiteral("<meta charset=\"utf-8\">"),
-        QStringLiteral("<title>") + escaped(window.text(ctl::SeriesReplays)) +
-            QStringLiteral("</title>"),
+        QStringLiteral("<title>") + escaped(window.text(ctl::SeriesReplays)) + QStringLiteral("</title>"),
         QStringLiteral("<style type=\"text/css\">"),
         QStringLiteral("a:link\t{\ttext-decoration: none;}"),
         QStringLiteral(".grayed \t{ background-color:#D2D2D2 }"),
@@ -201,9 +199,8 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
     if (enemies) tabLink(kEnemiesTabId, kEnemiesTable.tab);
     lines << QStringLiteral("</div>");
     for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        appendTab(lines, kTabIds[i], i == 0, [&] {
-            AppendGridHTML(lines, window.grid(kPlayerSeriesTables[i].grid), window);
-        });
+        appendTab(lines, kTabIds[i], i == 0,
+                  [&] { AppendGridHTML(lines, window.grid(kPlayerSeriesTables[i].grid), window); });
     if (enemies)
         appendTab(lines, kEnemiesTabId, false,
                   [&] { AppendEnemiesHTML(lines, window.grid(kEnemiesTable.grid), window); });

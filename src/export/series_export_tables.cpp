@@ -15,8 +15,7 @@ int SortHintColumn(const WindowState& window, int columnCount) {
 bool IsPlayerSeriesTable(const StringGrid& grid) { return grid.fixedRows() == 3; }
 
 bool ExportsCarryEnemies(const WindowState& window) {
-    return window.checked(ctl::cb_export_enemies) &&
-           window.grid(kEnemiesTable.grid).rowCount() > 1;
+    return window.checked(ctl::cb_export_enemies) && window.grid(kEnemiesTable.grid).rowCount() > 1;
 }
 
 std::vector<int> AverageColumns(const WindowState& window, const StringGrid& grid) {

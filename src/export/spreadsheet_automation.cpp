@@ -73,8 +73,7 @@ void Worksheet::Name(const QString& name) {
         fail(QStringLiteral("Worksheet.Name: \"%1\" must have 1 to 31 characters").arg(name));
     for (QChar c : name)
         if (QStringLiteral("[]:*?/\\").contains(c))
-            fail(QStringLiteral("Worksheet.Name: \"%1\" holds one of the characters [ ] : * ? / \\")
-                     .arg(name));
+            fail(QStringLiteral("Worksheet.Name: \"%1\" holds one of the characters [ ] : * ? / \\").arg(name));
     if (name.startsWith(u'\'') || name.endsWith(u'\''))
         fail(QStringLiteral("Worksheet.Name: \"%1\" starts or ends with an apostrophe").arg(name));
     for (const auto& other : workbook_->sheets_)

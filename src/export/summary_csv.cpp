@@ -22,8 +22,7 @@ QStringList SummaryCsvLines(const StringGrid& summary, QChar decimalSeparator) {
     QStringList lines;
     for (int r = 0; r < summary.rowCount(); ++r) {
         QStringList fields;
-        for (int c = 0; c < summary.columnCount(); ++c)
-            fields << csvField(summary.cell(c, r), decimalSeparator);
+        for (int c = 0; c < summary.columnCount(); ++c) fields << csvField(summary.cell(c, r), decimalSeparator);
         lines << fields.join(u',');
     }
     return lines;

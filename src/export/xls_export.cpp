@@ -50,13 +50,12 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
         return;
     }
     // Asked first, so a cancelled dialog leaves everything as it was.
-    const std::optional<QString> path = ChooseExportFile(context, window.text(ctl::XlsExport),
-                                                         QStringLiteral("table.xlsx"), kWorkbookFilter);
+    const std::optional<QString> path =
+        ChooseExportFile(context, window.text(ctl::XlsExport), QStringLiteral("table.xlsx"), kWorkbookFilter);
     if (!path) return;
     // All five tables share the experience table's column count.
     const int hint = SortHintColumn(window, window.grid(ctl::SeriesGridExp).columnCount());
-    for (const ExportedTable& table : kPlayerSeriesTables)
-        EmptySortHint(window.grid(table.grid), hint);
+    for (const ExportedTable& table : kPlayerSeriesTables) EmptySortHint(window.grid(table.grid), hint);
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);
@@ -66,13 +65,13 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
 
         int sheetNumber = 1;
         for (const ExportedTable& table : kPlayerSeriesTables) {
-            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++,
-                              window.text(table.tab), window);
+            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++, window.text(table.tab),
+                              window);
         }
-        for (const ExportedTable& table : enemies ? std::vector{kSummaryTable, kEnemiesTable}
-                                                  : std::vector{kSummaryTable})
-            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++,
-                              window.text(table.tab), window);
+        for (const ExportedTable& table :
+             enemies ? std::vector{kSummaryTable, kEnemiesTable} : std::vector{kSummaryTable})
+            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++, window.text(table.tab),
+                              window);
 
         application->Workbooks()(1).WorkSheets(1).Activate();
         application->ActiveWorkbook().SaveCopyAs(*path);

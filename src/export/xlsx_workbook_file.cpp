@@ -63,7 +63,8 @@ public:
         }
         if (style->fontColour) format_set_font_color(format, colourOf(*style->fontColour));
         if (style->bold) format_set_bold(format);
-        if (!style->numberFormat.isEmpty()) format_set_num_format(format, style->numberFormat.toUtf8().constData());
+        if (!style->numberFormat.isEmpty())
+            format_set_num_format(format, style->numberFormat.toUtf8().constData());
         made_.emplace_back(*style, format);
         return format;
     }
@@ -127,8 +128,7 @@ void fillWorkbook(lxw_workbook* book, const QString& target, const std::vector<c
     for (std::size_t k = 0; k < sheets.size(); ++k) {
         const QByteArray name = sheets[k]->Name().toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
-        if (!sheet)
-            failWith(target, QStringLiteral("The sheet name \"%1\" is refused.").arg(sheets[k]->Name()));
+        if (!sheet) failWith(target, QStringLiteral("The sheet name \"%1\" is refused.").arg(sheets[k]->Name()));
         if (int(k) == activeSheet) worksheet_activate(sheet);
         writeSheet(sheet, *sheets[k], formats, target);
     }

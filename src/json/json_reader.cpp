@@ -38,7 +38,8 @@ public:
         const std::string_view name(str, length);
         if (depth_ == 1 && frames_.front().object) {
             // Only the first root member of the name `within` has its inner objects selected.
-            inWithin_ = select_.innerDepth > 0 && !withinSeen_ && (select_.within.empty() || name == select_.within);
+            inWithin_ =
+                select_.innerDepth > 0 && !withinSeen_ && (select_.within.empty() || name == select_.within);
             if (inWithin_ && !select_.within.empty()) withinSeen_ = true;
             if (!select_.rootNames.empty() && !keeps(select_.rootNames, rootKept_, name)) return skipNext_ = true;
         } else if (inWithin_ && int(depth_) == select_.innerDepth && frames_[depth_ - 1].object &&
@@ -78,7 +79,8 @@ private:
     // The members of the innermost open container, sized on their first use.
     std::vector<Member>& add() {
         Frame& frame = frames_[depth_ - 1];
-        if (frame.members.capacity() == 0) frame.members.reserve(frame.object ? frame.objectHint : frame.arrayHint);
+        if (frame.members.capacity() == 0)
+            frame.members.reserve(frame.object ? frame.objectHint : frame.arrayHint);
         return frame.members;
     }
     // Where the next value goes: the root, the member its key opened, or a new array item.
@@ -234,10 +236,14 @@ std::optional<Value> objectIn(std::string_view text) {
 
 }  // namespace
 
-std::optional<Value> parse(const QByteArray& text) { return parseIn({text.constData(), std::size_t(text.size())}); }
+std::optional<Value> parse(const QByteArray& text) {
+    return parseIn({text.constData(), std::size_t(text.size())});
+}
 std::optional<Value> parse(const std::string& text) { return parseIn(text); }
 std::optional<Value> parse(const char* text) { return parseIn(text); }
-std::optional<Value> parseObject(const QByteArray& text) { return objectIn({text.constData(), std::size_t(text.size())}); }
+std::optional<Value> parseObject(const QByteArray& text) {
+    return objectIn({text.constData(), std::size_t(text.size())});
+}
 std::optional<Value> parseObject(const std::string& text) { return objectIn(text); }
 std::optional<Value> parseObject(const char* text) { return objectIn(text); }
 bool isObjectText(const QByteArray& text) { return isObjectTextIn({text.constData(), std::size_t(text.size())}); }

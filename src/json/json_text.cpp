@@ -53,7 +53,8 @@ qsizetype nextBrace(const char* data, qsizetype from, qsizetype to) {
     const __m128i close = _mm_set1_epi8('}');
     for (; from + 16 <= to; from += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, close)));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, close)));
         if (mask != 0) return from + std::countr_zero(unsigned(mask));
     }
 #endif
@@ -75,8 +76,10 @@ JsonBlockSpan FindJsonBlock(QByteArrayView text) {
     // change it, and the bytes between them are passed over.
     if (i < size) {
         const char c = data[i];
-        if (c == '{') ++depth;
-        else if (c == '}') --depth;
+        if (c == '{')
+            ++depth;
+        else if (c == '}')
+            --depth;
         if (depth == 0) return {start, 1};
         ++i;
     }

@@ -11,7 +11,8 @@ namespace {
 // Names of one object often differ only at their end (vehicle ids, account
 // ids, player names): the last byte rejects most of them before a full comparison.
 bool sameName(const std::string& a, std::string_view b) {
-    return a.size() == b.size() && (b.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), b.size()) == 0));
+    return a.size() == b.size() &&
+           (b.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), b.size()) == 0));
 }
 
 }  // namespace
@@ -60,13 +61,27 @@ void writeString(std::string_view text, std::string& out) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 out += "\\u00";
@@ -92,11 +107,21 @@ bool needsEscape(std::string_view text) {
 
 void writeCompact(const Value& value, std::string& out) {
     switch (value.type()) {
-    case Value::Type::Null: out += "null"; return;
-    case Value::Type::False: out += "false"; return;
-    case Value::Type::True: out += "true"; return;
-    case Value::Type::Number: out += value.text(); return;
-    case Value::Type::String: writeString(value.text(), out); return;
+    case Value::Type::Null:
+        out += "null";
+        return;
+    case Value::Type::False:
+        out += "false";
+        return;
+    case Value::Type::True:
+        out += "true";
+        return;
+    case Value::Type::Number:
+        out += value.text();
+        return;
+    case Value::Type::String:
+        writeString(value.text(), out);
+        return;
     case Value::Type::Object:
     case Value::Type::Array: {
         const bool object = value.isObject();
@@ -154,13 +179,18 @@ std::optional<std::string> bareTextOf(const Value& object, std::string_view name
 
 std::optional<std::string> readValue(const Value& value) {
     switch (value.type()) {
-    case Value::Type::Null: return std::string();
-    case Value::Type::False: return std::string("false");
-    case Value::Type::True: return std::string("true");
+    case Value::Type::Null:
+        return std::string();
+    case Value::Type::False:
+        return std::string("false");
+    case Value::Type::True:
+        return std::string("true");
     case Value::Type::Number:
-    case Value::Type::String: return value.text();
+    case Value::Type::String:
+        return value.text();
     case Value::Type::Object:
-    case Value::Type::Array: break;
+    case Value::Type::Array:
+        break;
     }
     return std::nullopt;
 }

@@ -162,9 +162,7 @@ std::optional<std::string> bareTextOf(const Value& object, std::string_view name
 std::optional<std::string> readValue(const Value& value);
 std::optional<std::string> readMember(const Value& object, std::string_view name);
 
-inline QString qtext(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+inline QString qtext(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 inline QString qtext(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 inline QString qtext(const char* utf8) { return qtext(std::string_view(utf8)); }
 

@@ -14,6 +14,7 @@ namespace vantrel {
 // holders of texts), in one list: the Qt layer names its widgets with these,
 // the probe dumps by them, and code reaches a control only through the
 // constants below (ctl::Label_map, ...), so a misspelt name does not compile.
+// clang-format off
 #define VANTREL_CONTROL_NAMES(X) \
     X(About) X(AlliesGrid) X(AnalyseType) X(Author) X(Button1) X(ClanName) X(Commands) X(Details) \
     X(Edit1) X(Edit2) X(Edit3) X(EnemiesGrid) X(HTMLExport) X(Label_AllReplaysList) \
@@ -104,6 +105,7 @@ namespace vantrel {
     X(gp_options_export) X(gp_options_multi) X(gp_options_remote_export) X(gp_options_rep_mng) \
     X(lb_th1) X(lb_th2) X(pc_ReplaysList) X(sg_AllReplays) X(sg_FavoriteReplays) X(ts_AllReplays) \
     X(ts_FavoriteReplays) X(ts_ReplaysList)
+// clang-format on
 
 class Control {
 public:

@@ -26,8 +26,7 @@ void ApplyDesignTimeState(WindowState& window) {
         {ctl::Edit3, "Thank you for your feedback."},
         {ctl::OKButton, "OK"},
     };
-    for (const auto& entry : texts)
-        window.setText(entry.control, QString::fromUtf8(entry.text));
+    for (const auto& entry : texts) window.setText(entry.control, QString::fromUtf8(entry.text));
 
     const struct {
         Control tabControl;
@@ -36,8 +35,7 @@ void ApplyDesignTimeState(WindowState& window) {
                 {ctl::SingleReplayResults, ctl::Commands},
                 {ctl::Multi, ctl::MultiExp},
                 {ctl::pc_ReplaysList, ctl::ts_AllReplays}};
-    for (const auto& tab : tabs)
-        window.setCurrentTab(tab.tabControl, tab.page);
+    for (const auto& tab : tabs) window.setCurrentTab(tab.tabControl, tab.page);
 }
 
 }  // namespace vantrel

@@ -8,7 +8,7 @@ namespace vantrel {
 namespace {
 
 const Control kSeriesTables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                     ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
+                                 ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
 
 }  // namespace
 

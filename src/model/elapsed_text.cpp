@@ -8,8 +8,7 @@ namespace vantrel {
 QString ElapsedTimeText(const WindowState& window, double seconds) {
     QString figure = QString::number(seconds, 'f', 4);
     figure.replace(u'.', decimalSeparator());
-    return window.text(kElapsedHolder) + u' ' + figure + u' ' +
-           window.text(kElapsedUnitHolder);
+    return window.text(kElapsedHolder) + u' ' + figure + u' ' + window.text(kElapsedUnitHolder);
 }
 
 }  // namespace vantrel

@@ -12,6 +12,7 @@ namespace vantrel {
 // a widget's events to the handler of its name (a button "X" to "XClick"),
 // and code names a handler only through the constants below, so a misspelt
 // name does not compile.
+// clang-format off
 #define VANTREL_HANDLER_NAMES(X)                                                                       \
     X(FormCreate) X(FormClose) X(AboutClick) X(AboutLanguageLoad) X(cb_language_selectorChange) X(bt_UpdateTankNamesClick) \
     X(HTMLExportClick) X(XlsExportClick)                                                              \
@@ -25,6 +26,7 @@ namespace vantrel {
     X(bt_ProcessInVTClick) X(ReplaysListDblClick) X(ReplaysListFixedCellClick)                       \
     X(ReplaysListSelectionChange) X(ReplaysListOnDrawCell) X(bt_SaveChartClick)                   \
     X(ed_ReplaysFilterChange) X(pc_ReplaysListChange)
+// clang-format on
 
 class HandlerName {
 public:

@@ -17,9 +17,12 @@ Desktop::Answer RecordingDesktop::showMessage(const QString& text, Buttons butto
         return answer;
     }
     switch (buttons) {
-    case Buttons::OkCancel: return Answer::Cancel;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::Ok: break;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::Ok:
+        break;
     }
     return Answer::Ok;
 }

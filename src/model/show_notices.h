@@ -9,7 +9,8 @@ namespace vantrel {
 
 // Shows each notice from index `from` on in a message box, in order.
 inline void ShowNotices(Desktop& desktop, const Notices& notices, qsizetype from = 0) {
-    for (qsizetype i = from; i < notices.size(); ++i) desktop.showMessage(notices.texts()[i], Desktop::Buttons::Ok);
+    for (qsizetype i = from; i < notices.size(); ++i)
+        desktop.showMessage(notices.texts()[i], Desktop::Buttons::Ok);
 }
 
 // Runs step(notices) and shows the notices it added, also when it throws, so

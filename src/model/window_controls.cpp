@@ -7,8 +7,8 @@ namespace vantrel {
 
 void CreateWindowControls(WindowState& window) {
     for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) window.addGrid(name, 12, 16, 0, 1, 50, 16);
-    for (const Control name : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage, ctl::SeriesGridSupport,
-                             ctl::SeriesGridShots})
+    for (const Control name : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                               ctl::SeriesGridSupport, ctl::SeriesGridShots})
         window.addGrid(name, 13, 18, 1, 3, 60, 18);
     window.addGrid(ctl::SeriesGridSummary, 9, 18, 1, 1, 60, 18);
     window.addGrid(ctl::SeriesGridEnemies, kEnemyColumns, 1, 0, 1, 60, 18);

@@ -93,10 +93,10 @@ const ListControl& WindowState::list(Control control) const {
     return it == lists_.end() ? empty : it->second;
 }
 
-StringGrid& WindowState::addGrid(Control name, int columns, int rows, int fixedColumns,
-                                 int fixedRows, int defaultColumnWidth, int defaultRowHeight) {
-    auto grid = std::make_unique<StringGrid>(name, columns, rows, fixedColumns, fixedRows,
-                                             defaultColumnWidth, defaultRowHeight);
+StringGrid& WindowState::addGrid(Control name, int columns, int rows, int fixedColumns, int fixedRows,
+                                 int defaultColumnWidth, int defaultRowHeight) {
+    auto grid = std::make_unique<StringGrid>(name, columns, rows, fixedColumns, fixedRows, defaultColumnWidth,
+                                             defaultRowHeight);
     grid->setMeasurer(measurer_);
     StringGrid& ref = *grid;
     grids_[name] = std::move(grid);

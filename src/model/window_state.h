@@ -82,8 +82,8 @@ public:
     void progressChanged() { notify(ctl::SeriesProgress); }
 
     // Tables are created once, by name, and live as long as the window.
-    StringGrid& addGrid(Control name, int columns, int rows, int fixedColumns,
-                        int fixedRows, int defaultColumnWidth, int defaultRowHeight);
+    StringGrid& addGrid(Control name, int columns, int rows, int fixedColumns, int fixedRows,
+                        int defaultColumnWidth, int defaultRowHeight);
     StringGrid& grid(Control name);
     const StringGrid& grid(Control name) const;
     bool hasGrid(Control name) const { return grids_.count(name) != 0; }

@@ -6,13 +6,11 @@ namespace vantrel {
 namespace {
 
 std::optional<TankNameEntry> entryOf(const json::Value& vehicle) {
-    if (!vehicle.isObject())
-        return std::nullopt;
+    if (!vehicle.isObject()) return std::nullopt;
     const std::optional<std::string> nation = json::bareTextOf(vehicle, "nation");
     const std::optional<std::string> tag = json::bareTextOf(vehicle, "tag");
     const std::optional<std::string> shortName = json::bareTextOf(vehicle, "short_name");
-    if (!nation || !tag || !shortName)
-        return std::nullopt;
+    if (!nation || !tag || !shortName) return std::nullopt;
     return TankNameEntry{json::qtext(*nation), json::qtext(*tag), json::qtext(*shortName)};
 }
 
@@ -21,11 +19,9 @@ std::optional<TankNameEntry> entryOf(const json::Value& vehicle) {
 EncyclopediaAnswer ParseEncyclopediaAnswer(const QByteArray& body) {
     EncyclopediaAnswer answer;
     const std::optional<json::Value> document = json::parseObject(body);
-    if (!document)
-        return answer;
+    if (!document) return answer;
     const std::optional<std::string> status = json::bareTextOf(*document, "status");
-    if (!status)
-        return answer;
+    if (!status) return answer;
     if (*status == "error") {
         answer.kind = EncyclopediaAnswer::Kind::ApiError;
         const json::Value* error = document->find("error");
@@ -42,8 +38,7 @@ EncyclopediaAnswer ParseEncyclopediaAnswer(const QByteArray& body) {
     }
     answer.kind = EncyclopediaAnswer::Kind::Data;
     answer.entries.reserve(data->members().size());
-    for (const json::Member& member : data->members())
-        answer.entries.push_back(entryOf(member.value));
+    for (const json::Member& member : data->members()) answer.entries.push_back(entryOf(member.value));
     return answer;
 }
 

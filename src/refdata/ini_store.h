@@ -56,8 +56,8 @@ private:
     // so lines that are not valid UTF-8 survive a write.
     struct Line {
         QByteArray raw;
-        QString key;    // trimmed; empty when the line is no key=value line
-        QString value;  // trimmed
+        QString key;         // trimmed; empty when the line is no key=value line
+        QString value;       // trimmed
         bool lossy = false;  // raw is not valid UTF-8; key and value are a best-effort reading
     };
     // The lines before the first section header form a section without header.

@@ -34,8 +34,7 @@ QString BattleRegion(const QString& regionCode, const QString& accountId) {
 PortalBases PortalBasesOf(const QString& region, const IniStore& store, const WindowState& window) {
     const RegionPortal* portal = portalOf(region);
     if (!portal)
-        return {window.text(kPathPlayerHolder),
-                window.text(kPathPlayerSearchHolder),
+        return {window.text(kPathPlayerHolder), window.text(kPathPlayerSearchHolder),
                 window.text(kPathClanHolder)};
     const QString section = QStringLiteral("options");
     const QString player =

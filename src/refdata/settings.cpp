@@ -17,7 +17,7 @@ namespace {
 namespace keys = settings_keys;
 
 constexpr const Control kSettingCheckBoxes[] = {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
-                                              ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable};
+                                                ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable};
 constexpr Control kRemoteExportBox = ctl::cb_remote_export_enable;
 
 QString key(const char* name) { return QString::fromUtf8(name); }
@@ -53,7 +53,8 @@ void Settings::FormCreate() {
         window.setEnabled(control, false);
     if (clearControls) clearControls();
     window.setText(ctl::ReplayPath, QString());
-    for (const Control list : {ctl::Label_replaysList, ctl::Label_AllReplaysList, ctl::Label_favoriteReplaysList}) {
+    for (const Control list :
+         {ctl::Label_replaysList, ctl::Label_AllReplaysList, ctl::Label_favoriteReplaysList}) {
         window.list(list).clear();
         window.listChanged(list);
     }
@@ -76,7 +77,7 @@ void Settings::readSettings() {
     window.setChecked(ctl::MultiToBegin, store.readBool(section, key(keys::kToBegin), false));
     window.setChecked(ctl::MultiGroupPlayers, store.readBool(section, key(keys::kGroup), false));
     window.setText(ctl::ed_AllReplaysFolder, store.readString(section, key(keys::kAllReplaysFolder),
-                                                           QString::fromUtf8(kReplaysFolderPlaceholder)));
+                                                              QString::fromUtf8(kReplaysFolderPlaceholder)));
     window.setChecked(ctl::cb_AutoProcessReplays, store.readBool(section, key(keys::kAutoProcessReplays), false));
     exportAllHtml_ = store.readBool(section, key(keys::kExportAllHtml), false);
     remoteExport_ = store.readBool(section, key(keys::kRemoteExport), false);

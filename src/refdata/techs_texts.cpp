@@ -12,10 +12,13 @@ namespace holders = techs_failure_holders;
 
 constexpr TextEntry kUpdaterTexts[] = {
     // No identifier configured: the request is not sent.
-    {"techs_no_app_id", "Не задан идентификатор приложения (ApplicationId в разделе options файла tanks.ini).",
+    {"techs_no_app_id",
+     "Не задан идентификатор приложения (ApplicationId в разделе options файла tanks.ini).",
      {TextTarget::Kind::Text, ctl::Label_techs_no_app_id}},
     // The names could not be saved: the result line would otherwise claim them.
-    {"techs_save_failed", "Не удалось записать tanks.ini.", {TextTarget::Kind::Text, ctl::Label_techs_save_failed}},
+    {"techs_save_failed",
+     "Не удалось записать tanks.ini.",
+     {TextTarget::Kind::Text, ctl::Label_techs_save_failed}},
     // Why the request gave no answer, after techs_msg2.
     {"techs_fail_host", "Сервер не найден.", {TextTarget::Kind::Text, holders::kUnknownHost}},
     {"techs_fail_connect", "Нет соединения с сервером.", {TextTarget::Kind::Text, holders::kNoConnection}},

@@ -19,21 +19,17 @@ bool holdsLineBreak(const QString& text) {
 }  // namespace
 
 bool BreaksTanksIni(const QString& nation, const QString& tag, const QString& shortName) {
-    if (nation.isEmpty() || tag.isEmpty())
-        return true;
-    if (holdsLineBreak(nation) || holdsLineBreak(tag) || holdsLineBreak(shortName))
-        return true;
+    if (nation.isEmpty() || tag.isEmpty()) return true;
+    if (holdsLineBreak(nation) || holdsLineBreak(tag) || holdsLineBreak(shortName)) return true;
     return nation.contains(QLatin1Char(']')) || tag.contains(QLatin1Char('=')) || tag.contains(QLatin1Char(']'));
 }
 
 int ProgressPercent(qsizetype index, qsizetype total) {
-    if (total <= 0)
-        return 0;
+    if (total <= 0) return 0;
     const qint64 scaled = qint64(index) * 100;
     qint64 quotient = scaled / total;
     const qint64 twiceRest = (scaled % total) * 2;
-    if (twiceRest > total || (twiceRest == total && quotient % 2 != 0))
-        ++quotient;
+    if (twiceRest > total || (twiceRest == total && quotient % 2 != 0)) ++quotient;
     return int(quotient);
 }
 
@@ -42,23 +38,20 @@ TechsCollectModel::TechsCollectModel(QString tanksIniPath, HttpGet& http)
 
 void TechsCollectModel::FormShow() {
     memo_.clear();
-    if (memoChanged_)
-        memoChanged_();
+    if (memoChanged_) memoChanged_();
     updatedThisShowing_ = false;
     TechsLanguageLoad(text(ctl::Label_techs_language));
 }
 
 void TechsCollectModel::FormActivate() {
-    if (updatedThisShowing_)
-        return;
+    if (updatedThisShowing_) return;
     updatedThisShowing_ = true;
     repaint();
     UpdateTankNames(text(ctl::Label_techs_language));
 }
 
 void TechsCollectModel::Button1Click() {
-    if (close_)
-        close_();
+    if (close_) close_();
 }
 
 void TechsCollectModel::TechsLanguageLoad(const QString& lang) { LoadTechsTexts(window_, tanksIniPath_, lang); }
@@ -71,8 +64,8 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
         setLine(0, text(ctl::Label_techs_no_app_id));
         return;
     }
-    const QString endpoint =
-        store.readString(kOptions, QString::fromLatin1(kEncyclopediaUrlKey), QString::fromLatin1(kDefaultEncyclopediaUrl));
+    const QString endpoint = store.readString(kOptions, QString::fromLatin1(kEncyclopediaUrlKey),
+                                              QString::fromLatin1(kDefaultEncyclopediaUrl));
 
     const QString msg1 = text(ctl::Label_techs_msg1);
     setLine(0, msg1);
@@ -135,8 +128,8 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
         appendLine(text(ctl::Label_techs_save_failed) + QLatin1Char(' ') +
                    (store.writeFailure() ? store.writeFailure()->reason : QString()));
     else if (written > 0)
-        appendLine(text(ctl::Label_techs_msg5) + QLatin1Char(' ') + QString::number(written) +
-                   QLatin1Char(' ') + text(ctl::Label_techs_msg6));
+        appendLine(text(ctl::Label_techs_msg5) + QLatin1Char(' ') + QString::number(written) + QLatin1Char(' ') +
+                   text(ctl::Label_techs_msg6));
     else
         appendLine(text(ctl::Label_techs_msg7));
 }
@@ -155,14 +148,27 @@ QString TechsCollectModel::failureLine() const {
     namespace holders = techs_failure_holders;
     Control holder = holders::kOther;
     switch (http_.lastFailure()) {
-    case HttpFailure::UnknownHost: holder = holders::kUnknownHost; break;
-    case HttpFailure::NoConnection: holder = holders::kNoConnection; break;
-    case HttpFailure::TimedOut: holder = holders::kTimedOut; break;
-    case HttpFailure::Tls: holder = holders::kTls; break;
-    case HttpFailure::TooLarge: holder = holders::kTooLarge; break;
-    case HttpFailure::Status: holder = holders::kStatus; break;
+    case HttpFailure::UnknownHost:
+        holder = holders::kUnknownHost;
+        break;
+    case HttpFailure::NoConnection:
+        holder = holders::kNoConnection;
+        break;
+    case HttpFailure::TimedOut:
+        holder = holders::kTimedOut;
+        break;
+    case HttpFailure::Tls:
+        holder = holders::kTls;
+        break;
+    case HttpFailure::TooLarge:
+        holder = holders::kTooLarge;
+        break;
+    case HttpFailure::Status:
+        holder = holders::kStatus;
+        break;
     case HttpFailure::None:
-    case HttpFailure::Other: break;
+    case HttpFailure::Other:
+        break;
     }
     QString why = text(holder);
     if (http_.lastFailure() == HttpFailure::Status) why += QLatin1Char(' ') + QString::number(http_.lastStatus());
@@ -177,22 +183,18 @@ void TechsCollectModel::setLine(int index, const QString& text) {
     }
     // An unchanged line costs no repaint: the progress line repeats its
     // percentage across hundreds of entries.
-    if (!grown && memo_[index] == text)
-        return;
+    if (!grown && memo_[index] == text) return;
     memo_[index] = text;
-    if (memoChanged_)
-        memoChanged_();
+    if (memoChanged_) memoChanged_();
 }
 
 void TechsCollectModel::appendLine(const QString& text) {
     memo_.append(text);
-    if (memoChanged_)
-        memoChanged_();
+    if (memoChanged_) memoChanged_();
 }
 
 void TechsCollectModel::repaint() {
-    if (repaint_)
-        repaint_();
+    if (repaint_) repaint_();
 }
 
 }  // namespace vantrel

@@ -15,10 +15,17 @@ QString ordinalDay(int day) {
     const char* suffix = "th";
     if (day % 100 < 11 || day % 100 > 13) {
         switch (day % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
+        case 1:
+            suffix = "st";
+            break;
+        case 2:
+            suffix = "nd";
+            break;
+        case 3:
+            suffix = "rd";
+            break;
+        default:
+            break;
         }
     }
     return QString::number(day) + QLatin1String(suffix);

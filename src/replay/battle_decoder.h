@@ -24,9 +24,29 @@ using PlayersByName = json::Value;
 // One vehicle of the battle, 22 text fields.
 struct VehicleRow {
     enum Field {
-        VehicleId, TankName, Alive, PlayerName, IgrType, ClanTag, Team, Events, TeamKiller, Kills,
-        Xp, AccountId, ClanId, DamageDealt, AssistRadio, AssistTrack, Platoon, Shots, DirectHits,
-        Piercings, ExplosionHits, Spare, FieldCount
+        VehicleId,
+        TankName,
+        Alive,
+        PlayerName,
+        IgrType,
+        ClanTag,
+        Team,
+        Events,
+        TeamKiller,
+        Kills,
+        Xp,
+        AccountId,
+        ClanId,
+        DamageDealt,
+        AssistRadio,
+        AssistTrack,
+        Platoon,
+        Shots,
+        DirectHits,
+        Piercings,
+        ExplosionHits,
+        Spare,
+        FieldCount
     };
     std::array<QString, FieldCount> fields;
     QString& operator[](Field f) { return fields[std::size_t(f)]; }

@@ -19,8 +19,9 @@ JsonText objectOrError(json::Value& results, std::string_view name) {
 }
 
 // The common members the header takes, in its order.
-constexpr std::string_view kCommon[] = {"division", "finishReason", "guiType", "arenaCreateTime", "duration",
-                                        "arenaTypeID", "gasAttackWinnerTeam", "winnerTeam", "vehLockMode", "bonusType"};
+constexpr std::string_view kCommon[] = {
+    "division",    "finishReason",        "guiType",    "arenaCreateTime", "duration",
+    "arenaTypeID", "gasAttackWinnerTeam", "winnerTeam", "vehLockMode",     "bonusType"};
 
 }  // namespace
 
@@ -39,7 +40,8 @@ BattleResultsTexts DecodeBattleResults(const QByteArray& resultsText, BattleHead
     return DecodeBattleResults(ParseBattleResults(resultsText), header, notices);
 }
 
-BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header, Notices& notices) {
+BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, BattleHeader& header,
+                                       Notices& notices) {
     BattleResultsTexts texts;
     JsonText common;
     if (results && !results->isObject()) {
@@ -71,7 +73,8 @@ std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode
             notices.add(decoder_messages::author1());
             return std::nullopt;
         }
-        if (author->members().empty()) throw ReplayDecodeFailure(QStringLiteral("personal results without members"));
+        if (author->members().empty())
+            throw ReplayDecodeFailure(QStringLiteral("personal results without members"));
         author = &author->members().front().value;
     }
     if (!author || !author->isObject()) {
@@ -81,10 +84,14 @@ std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode
     AuthorResults results = pass(*author);
     if (versionCode == 811) {
         static constexpr std::pair<std::string_view, std::string_view> kRenames[] = {
-            {"heHitsReceived", "explosionHitsReceived"}, {"piercedReceived", "piercingsReceived"},
-            {"shotsReceived", "directHitsReceived"},     {"pierced", "piercings"},
-            {"hits", "directHits"},                       {"he_hits", "explosionHits"},
-            {"potentialDamageReceived", "damageBlockedByArmor"}, {"thits", "directTeamHits"}};
+            {"heHitsReceived", "explosionHitsReceived"},
+            {"piercedReceived", "piercingsReceived"},
+            {"shotsReceived", "directHitsReceived"},
+            {"pierced", "piercings"},
+            {"hits", "directHits"},
+            {"he_hits", "explosionHits"},
+            {"potentialDamageReceived", "damageBlockedByArmor"},
+            {"thits", "directTeamHits"}};
         for (const auto& [oldName, newName] : kRenames) {
             if (auto value = json::readMember(results, oldName)) {
                 results.remove(oldName);
@@ -114,7 +121,8 @@ std::optional<PlayersByName> decodePlayers(Text& players, Notices& notices) {
         std::vector<json::Member>& members = record.members();
         members.insert(members.begin(), json::Member{"accountDBID", json::Value::string(player.name)});
         auto name = json::bareTextOf(record, "name");
-        if (!name) throw ReplayDecodeFailure(QStringLiteral("player %1 without name").arg(json::qtext(player.name)));
+        if (!name)
+            throw ReplayDecodeFailure(QStringLiteral("player %1 without name").arg(json::qtext(player.name)));
         record.remove("name");
         json::Value entry = json::Value::array();
         entry.push(std::move(record));

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-
 namespace vantrel {
 
 namespace {
@@ -12,8 +11,10 @@ namespace {
 bool isAllZeros(const QString& version) {
     bool anyDigit = false;
     for (QChar c : version) {
-        if (c == u'0') anyDigit = true;
-        else if (c != u'.' && c != u',' && c != u' ') return false;
+        if (c == u'0')
+            anyDigit = true;
+        else if (c != u'.' && c != u',' && c != u' ')
+            return false;
     }
     return anyDigit;
 }
@@ -50,7 +51,8 @@ QString ClientVersionText(const json::Value& startRecord) {
 int ClientVersionCode(const json::Value& startRecord) {
     QString text = ClientVersionText(startRecord);
     text.remove(u' ').remove(u',').remove(u'.');
-    text.replace(QStringLiteral("08100"), QStringLiteral("0810")).replace(QStringLiteral("08110"), QStringLiteral("0811"));
+    text.replace(QStringLiteral("08100"), QStringLiteral("0810"))
+        .replace(QStringLiteral("08110"), QStringLiteral("0811"));
     bool ok = false;
     const int code = text.toInt(&ok);
     if (!ok) throw ConversionError(text);

@@ -14,7 +14,8 @@ namespace {
 // it serves as it is, else a text of its own.
 MergedText entryText(std::string_view name, const json::Value& value) {
     switch (value.type()) {
-    case json::Value::Type::String: return {name, value.text(), nullptr};
+    case json::Value::Type::String:
+        return {name, value.text(), nullptr};
     case json::Value::Type::Number: {
         // Integers keep their digits.
         if (replay_numbers::isIntegerText(value.text())) return {name, value.text(), nullptr};
@@ -22,11 +23,15 @@ MergedText entryText(std::string_view name, const json::Value& value) {
         const std::string_view text = *made;
         return {name, text, std::move(made)};
     }
-    case json::Value::Type::True: return {name, "true", nullptr};
-    case json::Value::Type::False: return {name, "false", nullptr};
-    case json::Value::Type::Null: return {name, "null", nullptr};
+    case json::Value::Type::True:
+        return {name, "true", nullptr};
+    case json::Value::Type::False:
+        return {name, "false", nullptr};
+    case json::Value::Type::Null:
+        return {name, "null", nullptr};
     case json::Value::Type::Object:
-    case json::Value::Type::Array: break;
+    case json::Value::Type::Array:
+        break;
     }
     return {name, std::string_view(), nullptr};
 }
@@ -146,7 +151,8 @@ std::vector<MergedText> mergeTexts(const json::Value& entries) {
 
 void appendTexts(std::vector<MergedText> merged, json::Value& target) {
     target.reserve(target.members().size() + merged.size());
-    for (const MergedText& m : merged) target.append(std::string(m.name), json::Value::string(std::string(m.text)));
+    for (const MergedText& m : merged)
+        target.append(std::string(m.name), json::Value::string(std::string(m.text)));
 }
 
 bool hasRepeatedNames(const json::Value& object) {

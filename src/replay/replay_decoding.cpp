@@ -29,8 +29,8 @@ KeyedRows DecodeVehicleRows(json::Value& startVehicles, std::size_t startCount, 
     std::vector<VehicleSources> sources;
     sources.reserve(startVehicles.members().size());
     for (json::Member& vehicle : startVehicles.members())
-        sources.push_back(CollectVehicleSources(vehicle, players, resultVehicles, frags, names,
-                                                sources.size() >= startCount));
+        sources.push_back(
+            CollectVehicleSources(vehicle, players, resultVehicles, frags, names, sources.size() >= startCount));
     KeyedRows keyed;
     keyed.rows.reserve(sources.size());
     keyed.keys.reserve(sources.size());
@@ -39,7 +39,8 @@ KeyedRows DecodeVehicleRows(json::Value& startVehicles, std::size_t startCount, 
         // Bots and vehicles of the other team's list read a missing member as empty.
         const bool bot = !s.hasPlayer || s.otherTeamList;
         auto key = fields.recordKey();
-        if (!key && !bot) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(*s.id)));
+        if (!key && !bot)
+            throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(*s.id)));
         keyed.keys.push_back(std::move(key).value_or(std::string()));
         keyed.rows.push_back(fields.row(bot, keyed.keys.back()));
     }
@@ -92,7 +93,8 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks) {
     return start;
 }
 
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Notices& notices) {
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names,
+                             Notices& notices) {
     std::optional<json::Value> results = ParseBattleResults(ReplaceInfinityLiterals(blocks[BattleResultsSlot]));
     return FinishDecoding(std::move(start), std::move(results), blocks, names, notices);
 }

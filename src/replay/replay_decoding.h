@@ -14,16 +14,16 @@ class Notices;
 
 // Steps 1 to 4 of the decoding: what the callers check before going on.
 struct ReplayStart {
-    BattleHeader header;          // the start record without its vehicles
-    json::Value startVehicles;    // the start record's vehicles object, each vehicle with the members the rows read
-    QString authorName;           // playerName read as a value
-    QString versionText;          // ClientVersionText
-    int versionCode = 0;          // ClientVersionCode
+    BattleHeader header;        // the start record without its vehicles
+    json::Value startVehicles;  // the start record's vehicles object, each vehicle with the members the rows read
+    QString authorName;         // playerName read as a value
+    QString versionText;        // ClientVersionText
+    int versionCode = 0;        // ClientVersionCode
 };
 
 // The decoded battle.
 struct DecodedBattle {
-    BattleHeader header;                 // start record without vehicles, plus the common members
+    BattleHeader header;  // start record without vehicles, plus the common members
     QString authorName;
     int versionCode = 0;
     std::optional<AuthorResults> author;  // missing after its message
@@ -39,7 +39,8 @@ ReplayStart StartDecoding(const ReplayBlocks& blocks);
 // throws ReplayDecodeFailure when the replay cannot be decoded (a missing
 // players or details result included) and ConversionError for a sum beyond
 // 64 bits.
-DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names, Notices& notices);
+DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, const TankNames& names,
+                             Notices& notices);
 // The same with the battle results already read by ParseBattleResults from
 // the cleaned results text.
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,

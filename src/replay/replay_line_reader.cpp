@@ -19,7 +19,8 @@ const char* lineStop(const char* from, const char* to) {
         const char* end = to - from > window ? from + window : to;
         const char* stop = end;
         for (const char c : {'\n', '\r', '\x1a'})
-            if (const void* hit = std::memchr(from, c, std::size_t(stop - from))) stop = static_cast<const char*>(hit);
+            if (const void* hit = std::memchr(from, c, std::size_t(stop - from)))
+                stop = static_cast<const char*>(hit);
         if (stop != end) return stop;
         from = end;
     }

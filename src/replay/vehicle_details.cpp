@@ -29,8 +29,9 @@ bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags,
     return true;
 }
 
-VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
-                                     json::Value& frags, const TankNames& names, bool otherTeamList) {
+VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players,
+                                     json::Value& resultVehicles, json::Value& frags, const TankNames& names,
+                                     bool otherTeamList) {
     VehicleSources s;
     s.otherTeamList = otherTeamList;
     s.id = &vehicle.name;
@@ -50,16 +51,18 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     // Results and frags are looked up by id once each.
     json::Value* results = resultVehicles.find(vehicle.name);
     if (!results)
-        throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the results").arg(json::qtext(vehicle.name)));
+        throw ReplayDecodeFailure(
+            QStringLiteral("vehicle %1 missing from the results").arg(json::qtext(vehicle.name)));
     if (results->isArray()) {
         // Taken out as MergeResultEntries consumes its argument: a repeated id finds an empty array.
         s.resultEntries = std::move(*results);
         s.mergedResults = MergeEntries(s.resultEntries);
-    }
-    else s.results = results;
+    } else
+        s.results = results;
     s.frags = frags.find(vehicle.name);
     if (!s.frags && !otherTeamList)
-        throw ReplayDecodeFailure(QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
+        throw ReplayDecodeFailure(
+            QStringLiteral("vehicle %1 missing from the frags").arg(json::qtext(vehicle.name)));
     return s;
 }
 

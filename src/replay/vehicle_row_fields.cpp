@@ -15,10 +15,31 @@ namespace {
 
 using Fields = VehicleRowFields;
 
-constexpr std::string_view kNames[Fields::NameCount] = {
-    "code", "vehicleType", "name", "igrType", "clanAbbrev", "team", "events", "isTeamKiller", "kills", "xp",
-    "accountDBID", "clanDBID", "damageDealt", "damageAssistedRadio", "damageAssistedTrack", "shots", "directHits",
-    "hits", "piercings", "pierced", "explosionHits", "he_hits", "deathCount", "health", "isAlive"};
+constexpr std::string_view kNames[Fields::NameCount] = {"code",
+                                                        "vehicleType",
+                                                        "name",
+                                                        "igrType",
+                                                        "clanAbbrev",
+                                                        "team",
+                                                        "events",
+                                                        "isTeamKiller",
+                                                        "kills",
+                                                        "xp",
+                                                        "accountDBID",
+                                                        "clanDBID",
+                                                        "damageDealt",
+                                                        "damageAssistedRadio",
+                                                        "damageAssistedTrack",
+                                                        "shots",
+                                                        "directHits",
+                                                        "hits",
+                                                        "piercings",
+                                                        "pierced",
+                                                        "explosionHits",
+                                                        "he_hits",
+                                                        "deathCount",
+                                                        "health",
+                                                        "isAlive"};
 
 // For each name length and first byte (its low five bits), the wanted names
 // of that kind as bits: most members are rejected by one look-up.
@@ -82,8 +103,10 @@ QString bareOf(const Fields::Field& f) {
 QString jsonTextOf(const Fields::Field& f) {
     if (f.merged) return jsonTextOf(resolved(f).field);
     std::string text;
-    if (f.characters) json::writeCompactString(*f.characters, text);
-    else json::writeCompact(*f.value, text);
+    if (f.characters)
+        json::writeCompactString(*f.characters, text);
+    else
+        json::writeCompact(*f.value, text);
     return rowText(text);
 }
 
@@ -111,8 +134,9 @@ public:
         if (fields_[name]) return true;
         if (!missingAsEmpty_) {
             const std::string_view text = Fields::nameText(name);
-            throw ReplayDecodeFailure(QStringLiteral("vehicle of %1 without %2")
-                                          .arg(json::qtext(key_), QString::fromLatin1(text.data(), qsizetype(text.size()))));
+            throw ReplayDecodeFailure(
+                QStringLiteral("vehicle of %1 without %2")
+                    .arg(json::qtext(key_), QString::fromLatin1(text.data(), qsizetype(text.size()))));
         }
         return false;
     }
@@ -179,7 +203,8 @@ VehicleRowFields::VehicleRowFields(const VehicleSources& sources) {
 int VehicleRowFields::slotOf(std::string_view name) const {
     if (name.empty() || name.size() >= kLongest) return -1;
     // Names already found are no longer wanted.
-    for (std::uint32_t bits = kByLengthAndFirst[name.size()][name[0] & 31] & ~found_; bits != 0; bits &= bits - 1) {
+    for (std::uint32_t bits = kByLengthAndFirst[name.size()][name[0] & 31] & ~found_; bits != 0;
+         bits &= bits - 1) {
         const int i = std::countr_zero(bits);
         if (name == kNames[i]) return i;
     }

@@ -17,9 +17,32 @@ namespace vantrel {
 class VehicleRowFields {
 public:
     enum Name {
-        Code, VehicleType, PlayerName, IgrType, ClanAbbrev, Team, Events, IsTeamKiller, Kills, Xp,
-        AccountDbid, ClanDbid, DamageDealt, AssistRadio, AssistTrack, Shots, DirectHits, Hits,
-        Piercings, Pierced, ExplosionHits, HeHits, DeathCount, Health, IsAlive, NameCount
+        Code,
+        VehicleType,
+        PlayerName,
+        IgrType,
+        ClanAbbrev,
+        Team,
+        Events,
+        IsTeamKiller,
+        Kills,
+        Xp,
+        AccountDbid,
+        ClanDbid,
+        DamageDealt,
+        AssistRadio,
+        AssistTrack,
+        Shots,
+        DirectHits,
+        Hits,
+        Piercings,
+        Pierced,
+        ExplosionHits,
+        HeHits,
+        DeathCount,
+        Health,
+        IsAlive,
+        NameCount
     };
 
     // A found member: a value, or the characters of a string the merge made.

@@ -26,9 +26,9 @@ struct VehicleSources {
     // its frags are optional and its missing members read as empty texts.
     bool otherTeamList = false;
     MergedEntries player;
-    json::Value resultEntries;   // the results entry when it is an array, taken out of the results
-    MergedEntries mergedResults;  // merged from resultEntries
-    json::Value* results = nullptr;         // the results entry when it is no array
+    json::Value resultEntries;       // the results entry when it is an array, taken out of the results
+    MergedEntries mergedResults;     // merged from resultEntries
+    json::Value* results = nullptr;  // the results entry when it is no array
     json::Value* frags = nullptr;
 };
 
@@ -41,8 +41,9 @@ bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags,
 // (and consumed) here. Throws ConversionError from the merges and
 // ReplayDecodeFailure for an id missing from the results or (unless the
 // vehicle comes from the other team's list) from the frags.
-VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players, json::Value& resultVehicles,
-                                     json::Value& frags, const TankNames& names, bool otherTeamList = false);
+VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName& players,
+                                     json::Value& resultVehicles, json::Value& frags, const TankNames& names,
+                                     bool otherTeamList = false);
 
 // Calls visit(name, value) for every member of the merged record, in order;
 // value is a const json::Value* or, for the strings the record gets from the
@@ -55,8 +56,9 @@ void VisitRecordMembers(const VehicleSources& s, Visit&& visit) {
     if (s.start && s.start->isObject()) {
         std::size_t tank = 0;
         for (const json::Member& m : s.start->members()) {
-            const bool go = m.name == "vehicleType" ? visit(std::string_view(m.name), std::string_view(s.tankNames[tank++]))
-                                                    : visit(std::string_view(m.name), &std::as_const(m.value));
+            const bool go = m.name == "vehicleType"
+                                ? visit(std::string_view(m.name), std::string_view(s.tankNames[tank++]))
+                                : visit(std::string_view(m.name), &std::as_const(m.value));
             if (!go) return;
         }
     }

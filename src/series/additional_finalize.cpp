@@ -13,9 +13,7 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-std::int64_t counter(const WindowState& window, Control name) {
-    return ReadInteger(window.text(name));
-}
+std::int64_t counter(const WindowState& window, Control name) { return ReadInteger(window.text(name)); }
 
 bool isZero(const WindowState& window, Control name) { return window.text(name) == kZero; }
 
@@ -40,15 +38,15 @@ const Control kPairsBeforeSurvival[] = {
     ctl::Label_m_spotted, ctl::Label_m_support,     ctl::Label_m_tracks,        ctl::Label_m_damaged,
     ctl::Label_m_killed,  ctl::Label_m_capture,     ctl::Label_m_defend,        ctl::Label_m_lifetime};
 const Control kPairsAfterSurvival[] = {ctl::Label_m_mileage, ctl::Label_m_exp,    ctl::Label_m_silver,
-                                           ctl::Label_m_ammo,    ctl::Label_m_repair, ctl::Label_m_equip,
-                                           ctl::Label_m_profit};
+                                       ctl::Label_m_ammo,    ctl::Label_m_repair, ctl::Label_m_equip,
+                                       ctl::Label_m_profit};
 const Control kThousands[] = {ctl::Label_m_shots,         ctl::Label_m_dmg,          ctl::Label_m_dmgrecieved,
-                                  ctl::Label_m_shotsReceived, ctl::Label_m_potentialgot, ctl::Label_m_spotted,
-                                  ctl::Label_m_profit,        ctl::Label_m_exp,          ctl::Label_m_defend,
-                                  ctl::Label_m_capture,       ctl::Label_m_equip,        ctl::Label_m_repair,
-                                  ctl::Label_m_ammo,          ctl::Label_m_silver,       ctl::Label_m_support,
-                                  ctl::Label_m_tracks,        ctl::Label_m_killed,       ctl::Label_m_damaged,
-                                  ctl::Label_m_pierced,       ctl::Label_m_hits,         ctl::Label_m_hehits};
+                              ctl::Label_m_shotsReceived, ctl::Label_m_potentialgot, ctl::Label_m_spotted,
+                              ctl::Label_m_profit,        ctl::Label_m_exp,          ctl::Label_m_defend,
+                              ctl::Label_m_capture,       ctl::Label_m_equip,        ctl::Label_m_repair,
+                              ctl::Label_m_ammo,          ctl::Label_m_silver,       ctl::Label_m_support,
+                              ctl::Label_m_tracks,        ctl::Label_m_killed,       ctl::Label_m_damaged,
+                              ctl::Label_m_pierced,       ctl::Label_m_hits,         ctl::Label_m_hehits};
 
 }  // namespace
 
@@ -62,26 +60,24 @@ void AdditionalFinalize(WindowState& window) {
     const QString winsOfBattles = QString::number(wins) + u'/' + QString::number(battles);
 
     window.setText(ctl::Label_m_accuracy, isZero(window, ctl::Label_m_shots)
-                                                  ? kZero
-                                                  : roundedQuotient(counter(window, ctl::Label_m_hits) * 100,
-                                                                    counter(window, ctl::Label_m_shots)) +
-                                                        u'%');
+                                              ? kZero
+                                              : roundedQuotient(counter(window, ctl::Label_m_hits) * 100,
+                                                                counter(window, ctl::Label_m_shots)) +
+                                                    u'%');
     window.setText(ctl::Label_m_dmgpershot,
                    isZero(window, ctl::Label_m_hits)
                        ? kZero
                        : QString::number(RoundHalfEven((long double)counter(window, ctl::Label_m_dmg) /
                                                            counter(window, ctl::Label_m_hits) +
                                                        counter(window, ctl::Label_m_hehits))));
-    window.setText(ctl::Label_m_dmgpergot,
-                   isZero(window, ctl::Label_m_shotsReceived)
-                       ? kZero
-                       : roundedQuotient(counter(window, ctl::Label_m_dmgrecieved),
-                                         counter(window, ctl::Label_m_shotsReceived)));
-    window.setText(ctl::Label_m_potencpershot,
-                   isZero(window, ctl::Label_m_shotsReceived)
-                       ? kZero
-                       : roundedQuotient(counter(window, ctl::Label_m_potentialgot),
-                                         counter(window, ctl::Label_m_shotsReceived)));
+    window.setText(ctl::Label_m_dmgpergot, isZero(window, ctl::Label_m_shotsReceived)
+                                               ? kZero
+                                               : roundedQuotient(counter(window, ctl::Label_m_dmgrecieved),
+                                                                 counter(window, ctl::Label_m_shotsReceived)));
+    window.setText(ctl::Label_m_potencpershot, isZero(window, ctl::Label_m_shotsReceived)
+                                                   ? kZero
+                                                   : roundedQuotient(counter(window, ctl::Label_m_potentialgot),
+                                                                     counter(window, ctl::Label_m_shotsReceived)));
     window.setText(ctl::Label_m_pottorecieved,
                    isZero(window, ctl::Label_m_dmgrecieved)
                        ? kZero
@@ -92,16 +88,14 @@ void AdditionalFinalize(WindowState& window) {
                                    counter(window, ctl::Label_m_repair) - counter(window, ctl::Label_m_equip)));
     window.setText(ctl::Label_m_battles,
                    winsOfBattles + QLatin1String("  (") + twoDecimals(wins * 100 / b) + QLatin1String("%)"));
-    window.setText(ctl::Label_m_lifetimeproc,
-                   twoDecimals(counter(window, ctl::Label_m_lifetimeproc) / b) + u'%');
+    window.setText(ctl::Label_m_lifetimeproc, twoDecimals(counter(window, ctl::Label_m_lifetimeproc) / b) + u'%');
 
     auto toPair = [&](Control name) {
         const QString total = window.text(name);
         window.setText(name, total + QLatin1String(" / ") + twoDecimals(ReadInteger(total) / b));
     };
     for (const Control name : kPairsBeforeSurvival) toPair(name);
-    window.setText(ctl::Label_m_survive,
-                   twoDecimals(counter(window, ctl::Label_m_survive) * 100 / b) + u'%');
+    window.setText(ctl::Label_m_survive, twoDecimals(counter(window, ctl::Label_m_survive) * 100 / b) + u'%');
     for (const Control name : kPairsAfterSurvival) toPair(name);
 
     RegroupPairLabel(window, ctl::Label_m_lifetime, kRegroupMinutes);

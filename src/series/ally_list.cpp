@@ -11,8 +11,7 @@ namespace {
 // extreme rows starting at the first row; the highest mark is set last so it
 // wins when one row is both.
 template <typename FigureOf>
-void markExtremes(AllyList& allies, VehicleRow::Field markField, std::int64_t startMinimum,
-                  FigureOf figureOf) {
+void markExtremes(AllyList& allies, VehicleRow::Field markField, std::int64_t startMinimum, FigureOf figureOf) {
     if (allies.empty()) return;
     std::int64_t minimum = startMinimum, maximum = 0;
     std::size_t minimumRow = 0, maximumRow = 0;
@@ -55,8 +54,7 @@ AllyList BuildAllyList(const std::vector<VehicleRow>& rows, const QString& autho
 }
 
 void MarkBattleMinMax(AllyList& allies, VehicleRow::Field field) {
-    markExtremes(allies, field, 10000,
-                 [field](const AllyRow& ally) { return TryReadInteger(ally.row[field]); });
+    markExtremes(allies, field, 10000, [field](const AllyRow& ally) { return TryReadInteger(ally.row[field]); });
 }
 
 void MarkSupportMinMax(AllyList& allies) {
@@ -64,13 +62,12 @@ void MarkSupportMinMax(AllyList& allies) {
         for (VehicleRow::Field f : {VehicleRow::AssistRadio, VehicleRow::AssistTrack})
             if (ally.row[f].isEmpty()) ally.row[f] = QStringLiteral("0");
     }
-    markExtremes(allies, VehicleRow::AssistTrack, 1000000,
-                 [](const AllyRow& ally) -> std::optional<std::int64_t> {
-                     const auto radio = TryReadInteger(ally.row[VehicleRow::AssistRadio]);
-                     const auto track = TryReadInteger(ally.row[VehicleRow::AssistTrack]);
-                     if (!radio || !track) return std::nullopt;
-                     return *radio + *track;
-                 });
+    markExtremes(allies, VehicleRow::AssistTrack, 1000000, [](const AllyRow& ally) -> std::optional<std::int64_t> {
+        const auto radio = TryReadInteger(ally.row[VehicleRow::AssistRadio]);
+        const auto track = TryReadInteger(ally.row[VehicleRow::AssistTrack]);
+        if (!radio || !track) return std::nullopt;
+        return *radio + *track;
+    });
 }
 
 }  // namespace vantrel

@@ -51,8 +51,7 @@ std::array<QString, SeriesTableCount> FigureCells(const AllyRow& ally) {
                             r[VehicleRow::ExplosionHits], alive)};
 }
 
-void PlaceBattleByPlayer(const AllyList& allies, int battleIndex, const SeriesGrids& grids,
-                         PlayerRows& rows) {
+void PlaceBattleByPlayer(const AllyList& allies, int battleIndex, const SeriesGrids& grids, PlayerRows& rows) {
     for (const AllyRow& ally : allies) {
         const QString& name = ally.row[VehicleRow::PlayerName];
         const std::optional<int> found = rows.find(name);

@@ -110,7 +110,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     }
     if (window.text(kSeriesPlayerSearchHolder).isEmpty()) {
         // The author's own account tells the region when the battle names none.
-        const QString region = BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
+        const QString region =
+            BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
         if (!region.isEmpty())
             window.setText(kSeriesPlayerSearchHolder,
                            PortalBasesOf(region, run.names.store(), window).playerSearch);
@@ -129,7 +130,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
         OutcomeTitle(window, member(battle.header, "winnerTeam"), won)};
     for (StringGrid* grid : run.grids)
         for (int row = 0; row < 3; ++row) grid->setCell(column, row, titles[row]);
-    AppendEnemyRows(window.grid(series_controls::kEnemiesGrid), battle.rows, battle.team.team, titles[0], titles[1]);
+    AppendEnemyRows(window.grid(series_controls::kEnemiesGrid), battle.rows, battle.team.team, titles[0],
+                    titles[1]);
 
     MarkBattleMinMax(allies, VehicleRow::Xp);
     MarkBattleMinMax(allies, VehicleRow::Kills);

@@ -40,15 +40,13 @@ void SeriesPage::SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCel
     if (column == 0 && row >= sender.fixedRows()) {
         const QString& name = sender.cell(0, row);
         if (name.isEmpty()) return;
-        context_.desktop.open(SeriesPlayerSearch(window) +
-                              QString::fromLatin1(QUrl::toPercentEncoding(name)));
+        context_.desktop.open(SeriesPlayerSearch(window) + QString::fromLatin1(QUrl::toPercentEncoding(name)));
         return;
     }
     // A single battle resets the author's counters, so none opens while a run collects them.
     if (running_ || row >= sender.fixedRows()) return;
     if (sender.cell(column, 2) == window.text(series_holders::kLeaved)) return;
-    const std::optional<int> battle =
-        battleOfColumn(sender, column, window.checked(series_controls::kToBegin));
+    const std::optional<int> battle = battleOfColumn(sender, column, window.checked(series_controls::kToBegin));
     const QStringList& replays = window.list(series_controls::kReplayList).items();
     if (!battle || *battle >= replays.size()) return;
     context_.pages().OpenAsSingleBattle(replays[*battle]);

@@ -9,7 +9,6 @@ namespace vantrel {
 
 namespace {
 
-
 // The outcome row's background: the last test that matches wins. An empty
 // word matches nothing.
 std::optional<Rgb> outcomeBackground(const WindowState& window, const QString& text) {
@@ -35,8 +34,7 @@ void SeriesPage::drawCell(StringGrid& sender, int column, int row, const CellRec
     const QString& text = sender.cell(column, row);
     if (text.isEmpty()) return;
     const WindowState& window = context_.window;
-    const int last =
-        window.checked(series_controls::kToBegin) ? sender.columnCount() : sender.columnCount() - 2;
+    const int last = window.checked(series_controls::kToBegin) ? sender.columnCount() : sender.columnCount() - 2;
     Rgb background = row < sender.fixedRows() ? kButtonFace : kTableBackground;
     const qsizetype cut = text.indexOf(u';');
 

@@ -14,8 +14,7 @@ class WindowState;
 enum SeriesTable { ExpTable, FragsTable, DamageTable, SupportTable, ShotsTable, SeriesTableCount };
 
 inline const std::array<Control, SeriesTableCount> kSeriesGridNames = {
-    ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-    ctl::SeriesGridSupport, ctl::SeriesGridShots};
+    ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage, ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 // The five tables of a window, in SeriesTable order.
 struct SeriesGrids {

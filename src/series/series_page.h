@@ -37,8 +37,7 @@ public:
     void SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCell> cell);
 
 private:
-    void drawCell(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas,
-                  bool shots) const;
+    void drawCell(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas, bool shots) const;
 
     AppContext& context_;
     bool running_ = false;

@@ -68,9 +68,8 @@ void AddSummaryColumns(WindowState& window, StringGrid& grid) {
     const int battles = counts.battles();
     const std::int64_t rate = battles == 0 ? 0 : RoundHalfEven((long double)counts.wins * 100 / battles);
     grid.setCell(total, 2,
-                 window.text(kBattleCount) + QLatin1String(": ") + QString::number(battles) +
-                     QLatin1String(", ") + window.text(kWins) + QLatin1String(": ") +
-                     QString::number(counts.wins));
+                 window.text(kBattleCount) + QLatin1String(": ") + QString::number(battles) + QLatin1String(", ") +
+                     window.text(kWins) + QLatin1String(": ") + QString::number(counts.wins));
     grid.setCell(total + 1, 2,
                  QString::number(counts.wins) + u'/' + QString::number(counts.draws) + u'/' +
                      QString::number(counts.defeats) + QLatin1String("  ") + QString::number(rate) + u'%');
@@ -125,8 +124,7 @@ void AddShotsSummaryColumns(WindowState& window, StringGrid& grid) {
             const ShotsParts parts = SplitShots(CellValue(cell));
             bool any = false;
             int i = 0;
-            for (const QString* part :
-                 {&parts.shots, &parts.piercings, &parts.directHits, &parts.explosionHits}) {
+            for (const QString* part : {&parts.shots, &parts.piercings, &parts.directHits, &parts.explosionHits}) {
                 if (const auto value = TryReadInteger(*part)) {
                     sums[std::size_t(i)] += *value;
                     any = true;

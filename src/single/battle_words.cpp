@@ -73,8 +73,7 @@ Control ArenaTypeHolder(std::int64_t arenaTypeId) {
         ctl::Label_common_3,      ctl::Label_common_4,        ctl::Label_common_company, ctl::Label_common_hist,
         ctl::Label_common_5,      ctl::Label_common_1,
     };
-    if (arenaTypeId >= 1 && arenaTypeId <= std::int64_t(std::size(kHolders)))
-        return kHolders[arenaTypeId - 1];
+    if (arenaTypeId >= 1 && arenaTypeId <= std::int64_t(std::size(kHolders))) return kHolders[arenaTypeId - 1];
     return kUnknownHolder;
 }
 

@@ -39,9 +39,10 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
     bare(window, ctl::Label_pierced, author, "piercings");
     // Only 0.8.11 (through its renames) holds the potential damage under
     // damageBlockedByArmor; later results name it themselves.
-    const char* potential = author.find("potentialDamageReceived") ? "potentialDamageReceived" : "damageBlockedByArmor";
+    const char* potential =
+        author.find("potentialDamageReceived") ? "potentialDamageReceived" : "damageBlockedByArmor";
     window.setText(ctl::Label_damageReceived, RequiredBareText(author, "damageReceived") + QStringLiteral(" / ") +
-                                               RequiredBareText(author, potential));
+                                                  RequiredBareText(author, potential));
     bare(window, ctl::Label_damageAssistedRadio, author, "damageAssistedRadio");
     bare(window, ctl::Label_damageAssistedTrack, author, "damageAssistedTrack");
     const auto word = [&](Control holder) { return window.text(holder); };
@@ -54,8 +55,8 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
     window.setText(ctl::Label_premium, word(premium ? kYesHolder : kNoHolder));
     const std::int64_t factor = ExperienceFactor(RequiredInteger(author, "dailyXPFactor10"));
     if (factor > 1)
-        window.setText(ctl::Label_xp, window.text(ctl::Label_xp) + QStringLiteral(" (x") + QString::number(factor) +
-                                       QLatin1Char(')'));
+        window.setText(ctl::Label_xp, window.text(ctl::Label_xp) + QStringLiteral(" (x") +
+                                          QString::number(factor) + QLatin1Char(')'));
     bare(window, ctl::Label_freeXp, author, "originalFreeXP");
     bare(window, ctl::Label_autoRepairCost, author, "autoRepairCost");
     window.setText(ctl::Label_autoLoadCost, CostListCredits(RequiredJsonText(author, "autoLoadCost")));
@@ -67,12 +68,12 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
     // A balance beyond 64 bits is reported like a figure that is no number,
     // never shown wrapped.
     std::int64_t balance = labelInteger(window, ctl::Label_credits);
-    bool overflow = __builtin_add_overflow(balance, labelInteger(window, ctl::Label_creditsContributionIn), &balance);
-    for (const Control cost : {ctl::Label_creditsPenalty, ctl::Label_autoRepairCost, ctl::Label_autoLoadCost,
-                             ctl::Label_autoEquipCost})
+    bool overflow =
+        __builtin_add_overflow(balance, labelInteger(window, ctl::Label_creditsContributionIn), &balance);
+    for (const Control cost :
+         {ctl::Label_creditsPenalty, ctl::Label_autoRepairCost, ctl::Label_autoLoadCost, ctl::Label_autoEquipCost})
         overflow = __builtin_sub_overflow(balance, labelInteger(window, cost), &balance) || overflow;
-    if (overflow)
-        throw SingleAnalysisError::notANumber(ctl::Label_silverSumm, window.text(ctl::Label_credits));
+    if (overflow) throw SingleAnalysisError::notANumber(ctl::Label_silverSumm, window.text(ctl::Label_credits));
     window.setText(ctl::Label_silverSumm, QString::number(balance));
 }
 

@@ -8,16 +8,16 @@ QString SingleFailureMessage(const WindowState& window, const QString& replayPat
                              const SingleAnalysisError& error) {
     QString what;
     switch (error.kind()) {
-        case SingleAnalysisError::Kind::Undecodable:
-            what = window.text(kUndecodableHolder);
-            break;
-        case SingleAnalysisError::Kind::MissingMember:
-            what = window.text(kMissingMemberHolder) + QLatin1Char(' ') + error.member();
-            break;
-        case SingleAnalysisError::Kind::NotANumber:
-            what = window.text(kNotANumberHolder) + QStringLiteral(" \"") + error.text() + QLatin1Char('"');
-            if (!error.member().isEmpty()) what += QStringLiteral(" (") + error.member() + QLatin1Char(')');
-            break;
+    case SingleAnalysisError::Kind::Undecodable:
+        what = window.text(kUndecodableHolder);
+        break;
+    case SingleAnalysisError::Kind::MissingMember:
+        what = window.text(kMissingMemberHolder) + QLatin1Char(' ') + error.member();
+        break;
+    case SingleAnalysisError::Kind::NotANumber:
+        what = window.text(kNotANumberHolder) + QStringLiteral(" \"") + error.text() + QLatin1Char('"');
+        if (!error.member().isEmpty()) what += QStringLiteral(" (") + error.member() + QLatin1Char(')');
+        break;
     }
     return what + QLatin1Char('\n') + replayPath;
 }

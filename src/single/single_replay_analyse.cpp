@@ -48,8 +48,7 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
         if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::missing(member);
         throw SingleAnalysisError::notANumber(member, error.text());
     } catch (const ReplayDecodeFailure&) {
-        if (const auto record = startRecord())
-            window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
+        if (const auto record = startRecord()) window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
         throw;
     }
 }
@@ -62,7 +61,8 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
     const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
     if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
     window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
-    window.setText(kBattleRegionHolder, json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
+    window.setText(kBattleRegionHolder,
+                   json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
     window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
@@ -134,8 +134,8 @@ void SingleReplayAnalyseClick(AppContext& context) {
     } catch (const ReplayDecodeFailure&) {
         // The decoder's own message, when it showed one, already says why.
         if (notices.empty())
-            context.desktop.showMessage(
-                SingleFailureMessage(window, path, SingleAnalysisError::undecodable()), Desktop::Buttons::Ok);
+            context.desktop.showMessage(SingleFailureMessage(window, path, SingleAnalysisError::undecodable()),
+                                        Desktop::Buttons::Ok);
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;

@@ -14,21 +14,21 @@ constexpr int kAccountIdColumn = 11;
 constexpr int kLastMeasuredColumn = 5;
 
 void writeRow(StringGrid& grid, int row, const VehicleRow& v) {
-    grid.assignRow(
-        row, {
-                 v[VehicleRow::Platoon],
-                 v[VehicleRow::PlayerName],
-                 v[VehicleRow::ClanTag],
-                 v[VehicleRow::TankName],
-                 v[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+") : QStringLiteral("-"),
-                 v[VehicleRow::Kills] == QLatin1String("0") ? QString() : v[VehicleRow::Kills],
-                 v[VehicleRow::Xp],
-                 v[VehicleRow::DamageDealt],
-                 v[VehicleRow::AssistRadio],
-                 v[VehicleRow::AssistTrack],
-                 v[VehicleRow::ClanId],
-                 v[VehicleRow::AccountId],
-             });
+    grid.assignRow(row,
+                   {
+                       v[VehicleRow::Platoon],
+                       v[VehicleRow::PlayerName],
+                       v[VehicleRow::ClanTag],
+                       v[VehicleRow::TankName],
+                       v[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+") : QStringLiteral("-"),
+                       v[VehicleRow::Kills] == QLatin1String("0") ? QString() : v[VehicleRow::Kills],
+                       v[VehicleRow::Xp],
+                       v[VehicleRow::DamageDealt],
+                       v[VehicleRow::AssistRadio],
+                       v[VehicleRow::AssistTrack],
+                       v[VehicleRow::ClanId],
+                       v[VehicleRow::AccountId],
+                   });
 }
 
 void setWidths(StringGrid& grid) {

@@ -16,9 +16,7 @@ QString Joined(const QString& value, const QString& mark, const QString& alive) 
 }
 }  // namespace
 
-QString MarkText(int mark) {
-    return mark > 0 ? QLatin1Char('+') + QString::number(mark) : QString::number(mark);
-}
+QString MarkText(int mark) { return mark > 0 ? QLatin1Char('+') + QString::number(mark) : QString::number(mark); }
 
 QString AliveText(bool alive) { return alive ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -36,8 +34,8 @@ QString SupportFigureText(const QString& radio, const QString& track, int mark, 
 
 QString ShotsText(const QString& shots, const QString& piercings, const QString& directHits,
                   const QString& explosionHits) {
-    return shots + QLatin1String(" - ") + piercings + QLatin1Char('/') + directHits +
-           QLatin1String(" (") + explosionHits + QLatin1Char(')');
+    return shots + QLatin1String(" - ") + piercings + QLatin1Char('/') + directHits + QLatin1String(" (") +
+           explosionHits + QLatin1Char(')');
 }
 
 QString ShotsFigureText(const QString& shots, const QString& piercings, const QString& directHits,
@@ -47,9 +45,7 @@ QString ShotsFigureText(const QString& shots, const QString& piercings, const QS
 
 QString DateTitleText(const QString& date, const QString& time) { return date + kSeparator + time; }
 
-QString PairText(const QString& first, const QString& second) {
-    return first + kPairSeparator + second;
-}
+QString PairText(const QString& first, const QString& second) { return first + kPairSeparator + second; }
 
 QString PairText(std::int64_t first, std::int64_t second) {
     return PairText(QString::number(first), QString::number(second));

@@ -18,7 +18,8 @@ std::vector<int> WidestTexts(const StringGrid& grid) {
     std::vector<int> widest(std::size_t(grid.columnCount()), 0);
     for (int r = 0; r < grid.rowCount(); ++r)
         for (const FilledCell& cell : grid.filledCells(r))
-            widest[std::size_t(cell.column)] = std::max(widest[std::size_t(cell.column)], grid.textWidth(cell.text));
+            widest[std::size_t(cell.column)] =
+                std::max(widest[std::size_t(cell.column)], grid.textWidth(cell.text));
     return widest;
 }
 

@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-void DrawMarkedCell(const StringGrid& grid, Canvas& canvas, int column, int row,
-                    std::optional<bool> alive, std::optional<int> mark) {
+void DrawMarkedCell(const StringGrid& grid, Canvas& canvas, int column, int row, std::optional<bool> alive,
+                    std::optional<int> mark) {
     if (mark == kMarkLowest)
         canvas.setTextColour(kMarkLowestColour);
     else if (mark == kMarkNone)

@@ -28,7 +28,7 @@ inline constexpr Rgb kNoFiguresGrey{219, 219, 219};
 // A flag that is neither (the decoder leaves it empty when the record holds no
 // flag) paints the table's white background: the player is shown neither
 // survived nor destroyed, since nothing is known.
-void DrawMarkedCell(const StringGrid& grid, Canvas& canvas, int column, int row,
-                    std::optional<bool> alive, std::optional<int> mark);
+void DrawMarkedCell(const StringGrid& grid, Canvas& canvas, int column, int row, std::optional<bool> alive,
+                    std::optional<int> mark);
 
 }  // namespace vantrel

@@ -22,8 +22,8 @@ QString FormatGeneral(double value, int significantDigits, QChar separator) {
     // the C locale; the exponent after rounding decides the notation (999.5 with
     // 3 digits is 1E3).
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, digits - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
     const std::string scientific(buffer, end);
     const size_t ePos = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + ePos + 1);
@@ -161,9 +161,7 @@ std::optional<double> TryReadDecimal(QStringView text, QChar separator) {
     return value;
 }
 
-std::optional<double> TryReadDecimal(QStringView text) {
-    return TryReadDecimal(text, decimalSeparator());
-}
+std::optional<double> TryReadDecimal(QStringView text) { return TryReadDecimal(text, decimalSeparator()); }
 
 double ReadDecimal(const QString& text) {
     if (auto value = TryReadDecimal(text)) return *value;

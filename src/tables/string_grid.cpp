@@ -12,9 +12,15 @@ const QString kEmpty;
 
 StringGrid::StringGrid(QString name, int columns, int rows, int fixedColumns, int fixedRows,
                        int defaultColumnWidth, int defaultRowHeight)
-    : name_(std::move(name)), columns_(0), rows_(0), fixedColumns_(fixedColumns),
-      fixedRows_(fixedRows), defaultColumnWidth_(defaultColumnWidth),
-      defaultRowHeight_(defaultRowHeight), topRow_(fixedRows), leftColumn_(fixedColumns),
+    : name_(std::move(name)),
+      columns_(0),
+      rows_(0),
+      fixedColumns_(fixedColumns),
+      fixedRows_(fixedRows),
+      defaultColumnWidth_(defaultColumnWidth),
+      defaultRowHeight_(defaultRowHeight),
+      topRow_(fixedRows),
+      leftColumn_(fixedColumns),
       measurer_(std::make_shared<FixedTextMeasurer>()) {
     setColumnCount(columns);
     setRowCount(rows);
@@ -42,21 +48,20 @@ void StringGrid::setRowCount(int rows) {
 
 void StringGrid::checkInside(int column, int row) const {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
-        throw std::out_of_range("StringGrid " + name_.toStdString() + ": cell (" +
-                                std::to_string(column) + ", " + std::to_string(row) +
-                                ") outside the table");
+        throw std::out_of_range("StringGrid " + name_.toStdString() + ": cell (" + std::to_string(column) + ", " +
+                                std::to_string(row) + ") outside the table");
 }
 
 void StringGrid::checkRow(int row) const {
     if (row < 0 || row >= rows_)
-        throw std::out_of_range("StringGrid " + name_.toStdString() + ": row " +
-                                std::to_string(row) + " outside the table");
+        throw std::out_of_range("StringGrid " + name_.toStdString() + ": row " + std::to_string(row) +
+                                " outside the table");
 }
 
 void StringGrid::checkColumn(int column) const {
     if (column < 0 || column >= columns_)
-        throw std::out_of_range("StringGrid " + name_.toStdString() + ": column " +
-                                std::to_string(column) + " outside the table");
+        throw std::out_of_range("StringGrid " + name_.toStdString() + ": column " + std::to_string(column) +
+                                " outside the table");
 }
 
 void StringGrid::reorderRows(int first, const std::vector<int>& sourceRows) {
@@ -68,8 +73,7 @@ void StringGrid::reorderRows(int first, const std::vector<int>& sourceRows) {
     for (int source : sourceRows) {
         const int offset = source - first;
         if (offset < 0 || offset >= count || taken[size_t(offset)])
-            throw std::invalid_argument("StringGrid " + name_.toStdString() +
-                                        ": row order is no permutation");
+            throw std::invalid_argument("StringGrid " + name_.toStdString() + ": row order is no permutation");
         taken[size_t(offset)] = true;
     }
     // Follow the permutation's cycles in place: no second copy of the rows.

@@ -31,8 +31,8 @@ struct FilledCell {
 // players x battles table.
 class StringGrid {
 public:
-    StringGrid(QString name, int columns, int rows, int fixedColumns, int fixedRows,
-               int defaultColumnWidth, int defaultRowHeight);
+    StringGrid(QString name, int columns, int rows, int fixedColumns, int fixedRows, int defaultColumnWidth,
+               int defaultRowHeight);
 
     const QString& name() const { return name_; }
 
@@ -105,9 +105,12 @@ public:
     class Batch {
     public:
         explicit Batch(StringGrid& grid) : grid_(grid) { ++grid_.batchDepth_; }
-        ~Batch() { if (--grid_.batchDepth_ == 0 && grid_.pendingChange_) grid_.changed(); }
+        ~Batch() {
+            if (--grid_.batchDepth_ == 0 && grid_.pendingChange_) grid_.changed();
+        }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
     private:
         StringGrid& grid_;
     };

@@ -32,7 +32,8 @@ std::vector<int> RankTexts(const QCollator& collator, const QStringList& texts) 
     for (const QString& text : texts) sortKeys.push_back(collator.sortKey(text));
     std::vector<int> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return sortKeys[size_t(a)].compare(sortKeys[size_t(b)]) < 0; });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return sortKeys[size_t(a)].compare(sortKeys[size_t(b)]) < 0; });
     std::vector<int> rank(order.size());
     int current = 0;
     for (size_t i = 0; i < order.size(); ++i) {
@@ -55,7 +56,7 @@ TextSortKeys::TextSortKeys(const StringGrid& grid, int column) {
     // Every distinct text is collated once: catalogue columns repeat their
     // texts (maps, names, the failed rows' word), and collating is the dear part.
     QHash<QString, int> distinct;
-    QStringList texts;          // distinct texts that are no integers
+    QStringList texts;  // distinct texts that are no integers
     std::vector<int> textOf(static_cast<size_t>(count));
     int lowest = -1, highest = -1;  // rows of the lowest and highest integer text
     for (int i = 0; i < count; ++i) {

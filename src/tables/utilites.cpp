@@ -40,10 +40,13 @@ struct RegroupKind {
 
 RegroupKind KindOf(int kind) {
     switch (kind) {
-    case kRegroupThousands: return {1000.0f, QStringLiteral(" "), QString(), true};
+    case kRegroupThousands:
+        return {1000.0f, QStringLiteral(" "), QString(), true};
     // The units of minutes and kilometres are the caller's.
-    case kRegroupMinutes: return {60.0f, QString(), QString(), false};
-    case kRegroupKilometres: return {1000.0f, QString(), QString(), false};
+    case kRegroupMinutes:
+        return {60.0f, QString(), QString(), false};
+    case kRegroupKilometres:
+        return {1000.0f, QString(), QString(), false};
     }
     throw std::invalid_argument("RegroupPairText: unknown kind " + std::to_string(kind));
 }

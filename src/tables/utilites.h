@@ -5,7 +5,6 @@
 
 namespace vantrel {
 
-
 // x (single precision, widened unchanged) in the general format with 15
 // significant digits, cut without rounding after two decimals behind the
 // user's decimal separator: 2.3 gives 2,29 with a comma, 2.29 with a point.

@@ -16,8 +16,7 @@ class HandlerBindingTest : public ::testing::Test, public testing::WindowFixture
 
 TEST_F(HandlerBindingTest, AWindowWhoseHandlersAreMissingFailsNamingThem) {
     for (const HandlerName handler : HandlerName::all())
-        if (handler != on::bt_RefreshClick && handler != on::SeriesGridExpDrawCell)
-            handlers.set(handler, [] {});
+        if (handler != on::bt_RefreshClick && handler != on::SeriesGridExpDrawCell) handlers.set(handler, [] {});
     TVantrelForm& window = form();
     try {
         window.requireHandlers();
@@ -44,7 +43,8 @@ TEST_F(ProgramHandlerBindingTest, EveryNamedWidgetOfTheWindowIsAControl) {
         // The scroll buttons of a tab bar are Qt's own.
         if (qobject_cast<const QTabBar*>(widget->parentWidget())) continue;
         const QString name = widget->objectName();
-        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !Control::find(name)) unknown.append(name);
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !Control::find(name))
+            unknown.append(name);
     }
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(", ")).toStdString();
 }

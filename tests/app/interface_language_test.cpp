@@ -103,7 +103,8 @@ TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASerie
             f.dropPaths({replay, replay});
             model().handlers().run(on::SeriesAnalysisButtonClick);
             ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
-            EXPECT_TRUE(window.text(ctl::Label_m_mileage).contains(" km ")) << window.text(ctl::Label_m_mileage).toStdString();
+            EXPECT_TRUE(window.text(ctl::Label_m_mileage).contains(" km "))
+                << window.text(ctl::Label_m_mileage).toStdString();
         }
     }
 

@@ -57,8 +57,7 @@ const testing::ControlText kCaptions[] = {
     {ctl::cb_export_enemies, "Экспортировать рез-ты противников"},
     {ctl::Label_opt_collect_user_data, "(включая кол-во выстрелов, урон по танку игрока, серебро и т.д.)"},
     {ctl::Label_opt_group_by_battle, "(игнорировать участие игроков в предыдущих боях)"},
-    {ctl::Label_opt_summary_to_begin,
-     "(перенести колонки с суммарными и средними показателями в начало таблиц)"},
+    {ctl::Label_opt_summary_to_begin, "(перенести колонки с суммарными и средними показателями в начало таблиц)"},
     {ctl::Label_opt_auto_proceed, "(при запуске обрабатывать папку с реплеями и переключаться на вкладку)"},
     {ctl::Label_opt_export_enemies,
      "(при обработке серии боев в папке с программой создастся htm файл с результатами обеих команд)"},
@@ -164,13 +163,12 @@ protected:
         QList<QWidget*> controls;
         for (QWidget* w : root->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || !w->isVisible()) continue;
-            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) &&
-                !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<GridWidget*>(w))
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
+                !qobject_cast<QComboBox*>(w) && !qobject_cast<GridWidget*>(w))
                 continue;
             controls.append(w);
             const QString name = w->objectName();
-            if (!w->parentWidget()->rect().contains(w->geometry()))
-                found.append(name + " outside its parent");
+            if (!w->parentWidget()->rect().contains(w->geometry())) found.append(name + " outside its parent");
             auto* label = qobject_cast<QLabel*>(w);
             if (label && !label->wordWrap() && label->sizeHint().width() > label->width())
                 found.append(name + " text cut");

@@ -27,7 +27,8 @@ protected:
         const QString folder = programDir.filePath(QStringLiteral("replays"));
         QDir().mkpath(folder);
         for (int i = 0; i < kReplays; ++i)
-            EXPECT_TRUE(CatalogueBattle().file().writeTo(folder + QStringLiteral("/%1.wotreplay").arg(i, 2, 10, QLatin1Char('0'))));
+            EXPECT_TRUE(CatalogueBattle().file().writeTo(
+                folder + QStringLiteral("/%1.wotreplay").arg(i, 2, 10, QLatin1Char('0'))));
         // The scan lets the window's own events through after every row.
         desktop.onProcessEvents = [] { QApplication::processEvents(); };
         form().show();

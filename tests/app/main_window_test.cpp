@@ -27,9 +27,7 @@ using testing::WindowFixture;
 class MainWindowTest : public ::testing::Test, public WindowFixture {};
 
 TEST_F(MainWindowTest, ResizeSplitsTheTeamTables) {
-    const struct {
-        int width, teamWidth;
-    } cases[] = {{869, 408}, {870, 409}, {871, 410}, {873, 410}, {1200, 574}};
+    const struct { int width, teamWidth; } cases[] = {{869, 408}, {870, 409}, {871, 410}, {873, 410}, {1200, 574}};
     TVantrelForm& f = form();
     f.show();
     // The rule works on the window's outer size, frame included.

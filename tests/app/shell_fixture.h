@@ -52,9 +52,8 @@ public:
         if (!form_) {
             model_ = std::make_unique<VantrelModel>(window, desktop, programDir.path());
             form_ = std::make_unique<TVantrelForm>(model_->context(), model_->handlers());
-            model_->setUpdateDialogOpener([this](const QString& language) {
-                ShowTankNamesDialog(iniPath(), language, http, form_.get());
-            });
+            model_->setUpdateDialogOpener(
+                [this](const QString& language) { ShowTankNamesDialog(iniPath(), language, http, form_.get()); });
         }
         return *form_;
     }
@@ -66,8 +65,7 @@ public:
     // Runs action, which opens a modal dialog; once the dialog's update has
     // ended (or after two seconds), inspect sees the dialog, then it is closed
     // with its Ok button. False when no dialog appeared.
-    bool whileModal(const std::function<void()>& action,
-                    const std::function<void(Tfm_techscollect&)>& inspect) {
+    bool whileModal(const std::function<void()>& action, const std::function<void(Tfm_techscollect&)>& inspect) {
         bool seen = false;
         int ticks = 0;
         QTimer poll;

@@ -15,10 +15,11 @@ namespace {
 
 using testing::WindowFixture;
 
-const Control kBattleBlock[] = {ctl::Label_map_name,      ctl::Label_map,      ctl::Label_battle_time,
-                                    ctl::Label_time,          ctl::Label_battle_result, ctl::Label_isWinner,
-                                    ctl::Label_battle_type,   ctl::Label_battleType,    ctl::Label_double_click_help,
-                                    ctl::Label_replayVersionXml};
+const Control kBattleBlock[] = {ctl::Label_map_name,          ctl::Label_map,
+                                ctl::Label_battle_time,       ctl::Label_time,
+                                ctl::Label_battle_result,     ctl::Label_isWinner,
+                                ctl::Label_battle_type,       ctl::Label_battleType,
+                                ctl::Label_double_click_help, ctl::Label_replayVersionXml};
 
 // A 15-against-15 battle with long names, as wide as a real one gets.
 class TeamPageLayoutTest : public ::testing::Test, public WindowFixture {

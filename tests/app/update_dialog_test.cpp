@@ -42,8 +42,8 @@ TEST_F(UpdateDialogTest, TheButtonOpensTheDialogThatUpdatesOnceAndShowsTheOutcom
             QApplication::sendEvent(&dialog, &activation);
         });
     ASSERT_TRUE(opened);
-    EXPECT_EQ(memo, (QStringList{"Обращение к серверу...OK", "Обработка: 50%",
-                                 "Из API добавлено 2 новых танков."}));
+    EXPECT_EQ(memo,
+              (QStringList{"Обращение к серверу...OK", "Обработка: 50%", "Из API добавлено 2 новых танков."}));
     EXPECT_EQ(client, QSize(234, 145));
     EXPECT_TRUE(readOnly);
     EXPECT_FALSE(closeButton);
@@ -51,8 +51,7 @@ TEST_F(UpdateDialogTest, TheButtonOpensTheDialogThatUpdatesOnceAndShowsTheOutcom
     EXPECT_EQ(caption, "Обновление танков...");
     EXPECT_EQ(okCaption, "Ok");
     ASSERT_EQ(http.urls.size(), 1);
-    EXPECT_TRUE(http.urls[0].endsWith("&fields=nation,short_name,tag&language=ru"))
-        << http.urls[0].toStdString();
+    EXPECT_TRUE(http.urls[0].endsWith("&fields=nation,short_name,tag&language=ru")) << http.urls[0].toStdString();
     const IniStore store(iniPath());
     EXPECT_EQ(store.readString("ussr", "R04_T-34", {}), "T-34");
     EXPECT_EQ(store.readString("germany", "G42_Maus", {}), "Maus");

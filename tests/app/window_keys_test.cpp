@@ -30,9 +30,10 @@ class WindowKeysTest : public ::testing::Test, public WindowFixture {
 protected:
     WindowKeysTest() {
         for (const HandlerName name : {on::OpenReplayClick, on::bt_RefreshClick, on::bt_DeleteSelectedClick,
-                                 on::bt_ProcessInVTClick, on::FormClose})
+                                       on::bt_ProcessInVTClick, on::FormClose})
             handlers.set(name, [this, name] { calls.append(name.text()); });
-        handlers.set(on::SingleReplayAnalyseClick, [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); });
+        handlers.set(on::SingleReplayAnalyseClick,
+                     [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); });
         handlers.setRowsSelected(on::ReplaysListSelectionChange, [this](StringGrid& sender, int top, int bottom) {
             calls.append(QStringLiteral("select:%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
         });

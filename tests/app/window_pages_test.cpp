@@ -21,8 +21,7 @@ protected:
         QStringList found;
         for (QWidget* w : root->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || !w->isVisible()) continue;
-            if (auto* button = qobject_cast<QAbstractButton*>(w);
-                button && button->text().trimmed().isEmpty())
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->text().trimmed().isEmpty())
                 found.append(w->objectName());
             if (auto* group = qobject_cast<QGroupBox*>(w); group && group->title().trimmed().isEmpty())
                 found.append(w->objectName());

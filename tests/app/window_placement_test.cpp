@@ -31,7 +31,8 @@ protected:
     }
     QString iniPath() const { return dir.filePath(QStringLiteral("tanks.ini")); }
     QString option(const char* key) const {
-        return IniStore(iniPath()).readString(QStringLiteral("options"), QString::fromLatin1(key), QStringLiteral("-"));
+        return IniStore(iniPath()).readString(QStringLiteral("options"), QString::fromLatin1(key),
+                                              QStringLiteral("-"));
     }
     void write(const char* key, const QString& value) {
         IniStore(iniPath()).writeString(QStringLiteral("options"), QString::fromLatin1(key), value);

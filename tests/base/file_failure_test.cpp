@@ -15,10 +15,8 @@ struct MessageCase {
 };
 
 TEST(FileFailuresMessage, TheFirstFileInFullAndHowManyFailed) {
-    const FileFailure first{QStringLiteral("/home/player/replays/a.wotreplay"),
-                            QStringLiteral("File exists")};
-    const FileFailure second{QStringLiteral("/home/player/replays/b.wotreplay"),
-                             QStringLiteral("File too large")};
+    const FileFailure first{QStringLiteral("/home/player/replays/a.wotreplay"), QStringLiteral("File exists")};
+    const FileFailure second{QStringLiteral("/home/player/replays/b.wotreplay"), QStringLiteral("File too large")};
     const MessageCase cases[] = {
         {"none", {}, QString()},
         {"one",
@@ -33,8 +31,7 @@ TEST(FileFailuresMessage, TheFirstFileInFullAndHowManyFailed) {
          {{QStringLiteral("/tmp/%2 100%/a.png"), QStringLiteral("%1")}},
          QStringLiteral("Не удалось записать файл \"/tmp/%2 100%/a.png\". %1")},
     };
-    for (const MessageCase& c : cases)
-        EXPECT_EQ(FileFailuresMessage(c.failures, kTexts), c.message) << c.name;
+    for (const MessageCase& c : cases) EXPECT_EQ(FileFailuresMessage(c.failures, kTexts), c.message) << c.name;
 }
 
 }  // namespace

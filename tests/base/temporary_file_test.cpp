@@ -14,7 +14,7 @@ namespace {
 
 TEST(RemoveInterruptedSaves, RemovesOnlyTheTemporaryFilesOfASave) {
     QTemporaryDir folder;
-    const QStringList kept = {".tanks.ini.vantrel-",      // no random part
+    const QStringList kept = {".tanks.ini.vantrel-",       // no random part
                               ".tanks.ini.vantrel-AbC12",  // too short
                               "notes.vantrel-AbC123",      // not hidden
                               "tanks.ini"};
@@ -25,9 +25,9 @@ TEST(RemoveInterruptedSaves, RemovesOnlyTheTemporaryFilesOfASave) {
 
     RemoveInterruptedSaves(folder.path());
 
-    EXPECT_EQ(FolderEntries(folder.path()), QStringList({".folder.vantrel-AbC123", ".tanks.ini.vantrel-",
-                                                         ".tanks.ini.vantrel-AbC12", "notes.vantrel-AbC123",
-                                                         "tanks.ini"}));
+    EXPECT_EQ(FolderEntries(folder.path()),
+              QStringList({".folder.vantrel-AbC123", ".tanks.ini.vantrel-", ".tanks.ini.vantrel-AbC12",
+                           "notes.vantrel-AbC123", "tanks.ini"}));
 }
 
 // Where the file system has no unnamed files, the named temporary file takes

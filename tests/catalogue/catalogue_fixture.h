@@ -38,9 +38,7 @@ protected:
         window.setText(ctl::ed_AllReplaysFolder, replayFolder());
         page.registerHandlers();
         context.pageCalls = &pages;
-        pages.onRunSeries = [this] {
-            seriesRuns.push_back(window.list(ctl::Label_replaysList).items());
-        };
+        pages.onRunSeries = [this] { seriesRuns.push_back(window.list(ctl::Label_replaysList).items()); };
     }
     ~CatalogueFixture() override { RemoveFolderTree(QFile::encodeName(home.path())); }
 
@@ -71,12 +69,8 @@ protected:
         return texts;
     }
     static QStringList paths(const StringGrid& grid) { return column(grid, kCataloguePathColumn); }
-    void selectFavouritesTab() {
-        window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_FavoriteReplays);
-    }
-    void selectAllTab() {
-        window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_AllReplays);
-    }
+    void selectFavouritesTab() { window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_FavoriteReplays); }
+    void selectAllTab() { window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_AllReplays); }
 
     QTemporaryDir home;
     WindowState window;

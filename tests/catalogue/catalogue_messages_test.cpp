@@ -23,8 +23,8 @@ TEST(ReplayCountText, GroupsDigitsAsTheLocaleDoes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ReplayCountText(QString::fromUtf8(c.filtered), QString::fromUtf8(c.all), c.filtering,
-                                  c.shown, c.total, c.locale),
+        EXPECT_EQ(ReplayCountText(QString::fromUtf8(c.filtered), QString::fromUtf8(c.all), c.filtering, c.shown,
+                                  c.total, c.locale),
                   QString::fromUtf8(c.expected));
     }
 }

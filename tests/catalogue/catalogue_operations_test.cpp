@@ -43,8 +43,7 @@ protected:
         for (int r = 1; r < grid.rowCount(); ++r) {
             const QString path = grid.cell(kCataloguePathColumn, r);
             if (path.isEmpty()) continue;
-            EXPECT_EQ(grid.cell(2, r), "Author_" + QFileInfo(path).baseName())
-                << grid.name().toStdString() << r;
+            EXPECT_EQ(grid.cell(2, r), "Author_" + QFileInfo(path).baseName()) << grid.name().toStdString() << r;
             EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         }
     }
@@ -93,7 +92,8 @@ TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
     page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     page.bt_AddToFavoritesClick();
-    EXPECT_EQ(paths(favourites()), (QStringList{favouritesFolder() + "f1.wotreplay", favouritesFolder() + "r2.wotreplay"}));
+    EXPECT_EQ(paths(favourites()),
+              (QStringList{favouritesFolder() + "f1.wotreplay", favouritesFolder() + "r2.wotreplay"}));
     EXPECT_FALSE(QFileInfo::exists(english)) << "no second favourites folder";
     page.bt_RefreshClick();
     EXPECT_EQ(favourites().rowCount(), 3);
@@ -144,7 +144,8 @@ TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDe
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(favourites().rowCount(), 1);
     EXPECT_FALSE(ByteNamedFileExists(favourite));
-    EXPECT_EQ(ReadByteNamedFile(QFile::encodeName(desktop.trashFolder) + '/' + NameWithByteFF()), battle.file().bytes());
+    EXPECT_EQ(ReadByteNamedFile(QFile::encodeName(desktop.trashFolder) + '/' + NameWithByteFF()),
+              battle.file().bytes());
 }
 
 TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
@@ -169,8 +170,9 @@ TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), favouriteBytes);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r2.wotreplay"));
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
-                                                .arg(favouritesFolder() + "r2.wotreplay", SystemErrorText(EEXIST))});
+    EXPECT_EQ(desktop.messages,
+              QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                              .arg(favouritesFolder() + "r2.wotreplay", SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLanguage) {
@@ -181,8 +183,9 @@ TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLangu
     page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(all().rowCount(), 3);
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
-                                                .arg(favouritesFolder() + "r1.wotreplay", SystemErrorText(EEXIST))});
+    EXPECT_EQ(desktop.messages,
+              QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
+                              .arg(favouritesFolder() + "r1.wotreplay", SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything) {
@@ -351,11 +354,9 @@ TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
     auto dates = [&](const StringGrid& g) { return column(g, 0); };
 
     handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
-    EXPECT_EQ(dates(all()),
-              (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
+    EXPECT_EQ(dates(all()), (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
     handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
-    EXPECT_EQ(dates(all()),
-              (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
+    EXPECT_EQ(dates(all()), (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
     expectPathsStayWithRows(all());
 
     // Another column starts descending; integers compare by value.

@@ -22,8 +22,7 @@ struct CatalogueDump {
     QStringList others;
 };
 
-CatalogueDump runCatalogue(const QString& programDir, const QString& folder,
-                           const QStringList& options = {}) {
+CatalogueDump runCatalogue(const QString& programDir, const QString& folder, const QStringList& options = {}) {
     const ProbeRun run = RunProbe(programDir, options + QStringList{"catalogue", folder});
     EXPECT_NE(run.exitCode, -1) << "the probe finished";
     CatalogueDump dump;
@@ -61,7 +60,7 @@ QString kindOf(const QStringList& c) {
 // The file a row stands for: the file name in the version column, or the path there.
 QString fileOf(const QStringList& c) {
     return c[kCataloguePathColumn].isEmpty() ? QFileInfo(c[kCatalogueVersionColumn]).fileName()
-                                           : QFileInfo(c[kCataloguePathColumn]).fileName();
+                                             : QFileInfo(c[kCataloguePathColumn]).fileName();
 }
 
 // A folder of replays of every row kind, with one favourite.

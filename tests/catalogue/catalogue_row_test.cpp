@@ -145,9 +145,7 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
         {"defeat", [](BattleBuilder& b) { b.winnerTeam(2); }, {{6, "Поражение"}}},
         {"destroyed", [](BattleBuilder& b) { b.authorFigures().set("health", 0); }, {{7, ""}}},
         {"mastery 4 is M", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 4); }, {{8, "M"}}},
-        {"mastery 0 is nothing",
-         [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 0); },
-         {{8, ""}}},
+        {"mastery 0 is nothing", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 0); }, {{8, ""}}},
         {"mastery 3 is 1", [](BattleBuilder& b) { b.authorFigures().set("markOfMastery", 3); }, {{8, "1"}}},
         {"domination", [](BattleBuilder& b) { b.start().set("gameplayID", "domination"); }, {{5, "Встреч."}}},
         {"assault2 shows itself",
@@ -185,8 +183,8 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"0.8.9 is an old version", [](BattleBuilder& b) { b.version("0, 8, 9, 0", "").flatPersonal(); },
-         true, repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
+        {"0.8.9 is an old version", [](BattleBuilder& b) { b.version("0, 8, 9, 0", "").flatPersonal(); }, true,
+         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
         {"code 812 is old", [](BattleBuilder& b) { b.version("0.8.12", "").flatPersonal(); }, true,
          repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
         {"left before the end: without results", nullptr, false,
@@ -197,8 +195,8 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
              b.results().set("vehicles", 1);
          },
          true, startedRow(QStringList{"Leopard 1"} + repeated("Ошибка", 16), p)},
-        {"personal no object from 0.9.8 on", [](BattleBuilder& b) { b.results().set("personal", "error"); },
-         true, startedRow(repeated("", 17), p)},
+        {"personal no object from 0.9.8 on", [](BattleBuilder& b) { b.results().set("personal", "error"); }, true,
+         startedRow(repeated("", 17), p)},
         {"flat personal no object before 0.9.8",
          [](BattleBuilder& b) {
              b.version("0, 9, 5, 0", "");
@@ -211,8 +209,8 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
              personal.members().insert(personal.members().begin(), {QString("16960"), TestJson(5)});
          },
          true, error},
-        {"results are no JSON",
-         [](BattleBuilder& b) { b.results().set("arenaUniqueID", TestJson::raw("12 34")); }, true, error},
+        {"results are no JSON", [](BattleBuilder& b) { b.results().set("arenaUniqueID", TestJson::raw("12 34")); },
+         true, error},
         {"common no object", [](BattleBuilder& b) { b.results().set("common", "error"); }, true, error},
         {"missing start member", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
          [&] {
@@ -220,8 +218,8 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
              row[1] = "";
              return row;
          }()},
-        {"dateTime that does not read",
-         [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); }, true,
+        {"dateTime that does not read", [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); },
+         true,
          [&] {
              QStringList row = partialRow(p);
              row[0] = "31.02.2022 03:28:03";
@@ -230,11 +228,11 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         {"version text no integer", [](BattleBuilder& b) { b.version("1.x.0", ""); }, true, partialRow(p)},
         {"author member missing", [](BattleBuilder& b) { b.authorFigures().remove("originalXP"); }, true,
          partialRow(p)},
-        {"no premium factor", [](BattleBuilder& b) { b.authorFigures().remove("premiumCreditsFactor100"); },
-         true, partialRow(p)},
+        {"no premium factor", [](BattleBuilder& b) { b.authorFigures().remove("premiumCreditsFactor100"); }, true,
+         partialRow(p)},
         {"premium factor 10 no integer",
-         [](BattleBuilder& b) { b.authorFigures().set("premiumCreditsFactor10", TestJson::raw("1.5")); },
-         true, partialRow(p)},
+         [](BattleBuilder& b) { b.authorFigures().set("premiumCreditsFactor10", TestJson::raw("1.5")); }, true,
+         partialRow(p)},
         {"winnerTeam missing", [](BattleBuilder& b) { b.results()["common"].remove("winnerTeam"); }, true,
          partialRow(p)},
         {"personal missing", [](BattleBuilder& b) { b.results().remove("personal"); }, true, partialRow(p)},
@@ -256,8 +254,7 @@ TEST_F(CatalogueRowTest, UnreadablePersonalResultsSoundTheShortTone) {
 
 TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
     auto error = [](const QString& name) { return repeated("Ошибка", 20) + QStringList{name, ""}; };
-    writeFile(replayFolder() + "garbage.wotreplay",
-              QByteArray("\x12\x32\x34\x11\x01\x00\x00\x00garbage", 15));
+    writeFile(replayFolder() + "garbage.wotreplay", QByteArray("\x12\x32\x34\x11\x01\x00\x00\x00garbage", 15));
     EXPECT_EQ(build(replayFolder() + "garbage.wotreplay"), error("garbage.wotreplay"));
     writeFile(replayFolder() + "empty.wotreplay", QByteArray());
     EXPECT_EQ(build(replayFolder() + "empty.wotreplay"), error("empty.wotreplay"));

@@ -18,10 +18,8 @@ protected:
         const struct {
             const char *file, *map, *player, *outcome, *xp;
         } texts[] = {
-            {"a", "Himmelsdorf", "Alpha", "Победа", "900"},
-            {"b", "Malinovka", "Bravo", "Поражение", "300"},
-            {"c", "Prokhorovka", "Charlie", "Победа", "1200"},
-            {"d", "Himmelsdorf", "Delta", "Ничья", "50"},
+            {"a", "Himmelsdorf", "Alpha", "Победа", "900"},    {"b", "Malinovka", "Bravo", "Поражение", "300"},
+            {"c", "Prokhorovka", "Charlie", "Победа", "1200"}, {"d", "Himmelsdorf", "Delta", "Ничья", "50"},
             {"e", "Ошибка", "Ошибка", "Ошибка", "Ошибка"},
         };
         table.setRowCount(1 + int(std::size(texts)));

@@ -18,10 +18,8 @@ TEST(CatalogueFolders, TrailingSeparatorIsAppendedOnce) {
         const char* folder;
         const char* expected;
     };
-    const Case cases[] = {{"/home/u/replays", "/home/u/replays/"},
-                          {"/home/u/replays/", "/home/u/replays/"},
-                          {"/", "/"},
-                          {"", "/"}};
+    const Case cases[] = {
+        {"/home/u/replays", "/home/u/replays/"}, {"/home/u/replays/", "/home/u/replays/"}, {"/", "/"}, {"", "/"}};
     for (const Case& c : cases) EXPECT_EQ(WithTrailingSeparator(c.folder), c.expected) << c.folder;
     EXPECT_EQ(FavouritesFolder("/r/", "[Избранное]\\"), "/r/[Избранное]/");
     EXPECT_EQ(FavouritesFolder("/r/", "Favs"), "/r/Favs/");
@@ -94,8 +92,7 @@ TEST_F(ProcessReplaysTest, ACancelledOrMissingFolderChangesNothing) {
 
 TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceAtEveryShowing) {
     QStringList written;
-    for (int i = 0; i < 5; ++i)
-        written.append(writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle()));
+    for (int i = 0; i < 5; ++i) written.append(writeReplay(QString("r%1.wotreplay").arg(i), CatalogueBattle()));
     writeReplay("f.wotreplay", CatalogueBattle(), favouritesFolder());
     QStringList statuses;
     std::vector<int> positions;
@@ -120,7 +117,8 @@ TEST_F(ProcessReplaysTest, ProgressAndStatusAdvanceAtEveryShowing) {
 }
 
 TEST_F(ProcessReplaysTest, RowsReachTheWindowAtABoundedRate) {
-    for (int i = 0; i < 12; ++i) writeReplay(QString("r%1.wotreplay").arg(i, 2, 10, QChar('0')), CatalogueBattle());
+    for (int i = 0; i < 12; ++i)
+        writeReplay(QString("r%1.wotreplay").arg(i, 2, 10, QChar('0')), CatalogueBattle());
     // 10 ms a row against a pace of 33 ms: rows 1, 5 and 9 are shown.
     desktop.clockStep = std::chrono::milliseconds(10);
     int notifications = 0;
@@ -163,20 +161,20 @@ TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {
         BattleBuilder battle = CatalogueBattle();
         battle.playerName(0, QString("Author%1").arg(i));
         switch (i % 5) {
-            case 0:
-                break;
-            case 1:
-                battle.results().set("personal", "error");
-                break;
-            case 2:
-                battle.version("0, 8, 9, 0", "");
-                break;
-            case 3:
-                battle.authorFigures().remove("xp");
-                break;
-            case 4:
-                battle.winnerTeam(0);
-                break;
+        case 0:
+            break;
+        case 1:
+            battle.results().set("personal", "error");
+            break;
+        case 2:
+            battle.version("0, 8, 9, 0", "");
+            break;
+        case 3:
+            battle.authorFigures().remove("xp");
+            break;
+        case 4:
+            battle.winnerTeam(0);
+            break;
         }
         const QString path = replayFolder() + QString("r%1.wotreplay").arg(i, 2, 10, QChar('0'));
         if (i % 7 == 6)
@@ -194,8 +192,7 @@ TEST_F(ProcessReplaysTest, TheScanEqualsRowByRowBuilding) {
     for (int r = 1; r <= 40; ++r) EXPECT_EQ(all().rowTexts(r), expected.rowTexts(r)) << r;
     EXPECT_EQ(scanTones, 7u);
     EXPECT_EQ(desktop.tones.size(), 2 * scanTones);
-    for (int c = 0; c < kCatalogueShownColumns; ++c)
-        EXPECT_EQ(all().columnWidth(c), expected.columnWidth(c)) << c;
+    for (int c = 0; c < kCatalogueShownColumns; ++c) EXPECT_EQ(all().columnWidth(c), expected.columnWidth(c)) << c;
 }
 
 TEST_F(ProcessReplaysTest, ASecondScanRebuildsTheTables) {

@@ -77,9 +77,8 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
         }
         EXPECT_EQ(canvas.fills, (std::vector<RecordingCanvas::Fill>{{widened, *c.fill}}));
         const int offset = c.selected ? 2 : 0;
-        EXPECT_EQ(canvas.texts,
-                  (std::vector<RecordingCanvas::Text>{
-                      {widened.left + offset, widened.top + offset, grid.cell(c.column, c.row)}}));
+        EXPECT_EQ(canvas.texts, (std::vector<RecordingCanvas::Text>{
+                                    {widened.left + offset, widened.top + offset, grid.cell(c.column, c.row)}}));
     }
 }
 

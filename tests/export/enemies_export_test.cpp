@@ -20,10 +20,10 @@ struct EnemiesExportTest : ::testing::Test {
         fx.window.setText(ctl::Label_export_enemies, "Противники");
         fx.fillGrid(ctl::SeriesGridEnemies,
                     {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"},
-                     {"21.11.2019 14:35", "Химмельсдорф", "Löwe <1>", "germany:G51_Lowe", "+", "2", "1120",
-                      "3400", "150", "0"},
-                     {"21.11.2019 14:35", "Химмельсдорф", "Tom;Jerry", "ussr:R19_IS-3", "-", "0", "310",
-                      "540", "0", "75"}});
+                     {"21.11.2019 14:35", "Химмельсдорф", "Löwe <1>", "germany:G51_Lowe", "+", "2", "1120", "3400",
+                      "150", "0"},
+                     {"21.11.2019 14:35", "Химмельсдорф", "Tom;Jerry", "ussr:R19_IS-3", "-", "0", "310", "540",
+                      "0", "75"}});
     }
     QByteArray exportPage() {
         fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("page.htm"));

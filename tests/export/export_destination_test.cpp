@@ -48,13 +48,12 @@ TEST(ExportDestination, ProposesTheLastFolderAndRemembersTheChosenOne) {
         e.run(fx.context);
         ASSERT_EQ(fx.desktop.saveDialogs.size(), 1u);
         EXPECT_EQ(fx.desktop.saveDialogs[0],
-                  (QStringList{QString("Экспорт ") + e.button,
-                               QDir(fx.folder.path()).filePath(e.proposedName), e.filter}));
+                  (QStringList{QString("Экспорт ") + e.button, QDir(fx.folder.path()).filePath(e.proposedName),
+                               e.filter}));
         EXPECT_EQ(fx.context.exportFolder, evening);
         EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
         ASSERT_EQ(fx.desktop.opened.size(), 1);
-        EXPECT_TRUE(fx.desktop.opened[0].startsWith(evening + "/mine."))
-            << fx.desktop.opened[0].toStdString();
+        EXPECT_TRUE(fx.desktop.opened[0].startsWith(evening + "/mine.")) << fx.desktop.opened[0].toStdString();
 
         // The next export proposes the folder just used.
         e.run(fx.context);
@@ -86,8 +85,8 @@ TEST(ExportDestination, ACancelledDialogWritesAndChangesNothing) {
 TEST(SummaryCsv, WritesTheSummaryBesideThePageWithItsTitleRow) {
     SeriesFixture fx;
     fx.fillGrid(ctl::SeriesGridSummary, {{"Ник", "Суммарно опыта", "Средний опыт", "Суммарно поддержки"},
-                                      {"Player_1", "2034", "1017", "400 / 50"},
-                                      {"Löwe, \"the\" 氷河", "900", "2,33", "0 / 0"}});
+                                         {"Player_1", "2034", "1017", "400 / 50"},
+                                         {"Löwe, \"the\" 氷河", "900", "2,33", "0 / 0"}});
     fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("evening.htm"));
     {
         const SeparatorGuard comma(u',');

@@ -53,8 +53,7 @@ frame.onload = function() {
 
 TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     const QString chromium = QStandardPaths::findExecutable("chromium");
-    if (chromium.isEmpty())
-        GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
+    if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
 
     vantrel::testing::SeriesFixture fx;
     HTMLExportClick(fx.context, [] { return QDateTime(QDate(2019, 11, 21), QTime(14, 5, 9)); });
@@ -64,14 +63,12 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     const QString wrapper = QDir(fx.folder.path()).filePath("wrapper.html");
     QFile file(wrapper);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QString::fromUtf8(kWrapper).arg(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)).toUtf8());
+    file.write(QString::fromUtf8(kWrapper).arg(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)).toUtf8());
     file.close();
 
     QTemporaryDir profile;
-    QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run",
-                             "--disable-background-networking", "--disable-component-update",
-                             "--disable-sync", "--user-data-dir=" + profile.path(),
+    QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
                              // The frame's document is read from the wrapper, both local files.
                              "--allow-file-access-from-files", "--virtual-time-budget=10000", "--dump-dom",
                              QUrl::fromLocalFile(wrapper).toString(QUrl::FullyEncoded)};

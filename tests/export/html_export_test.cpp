@@ -108,8 +108,7 @@ body {background-color:#D2D2D2;}
 )";
 
 // The four one-battle tables differ only in their id, outcome and figure.
-QString smallTab(const QString& id, const QString& outcomeClass, const QString& outcome,
-                 const QString& figure) {
+QString smallTab(const QString& id, const QString& outcomeClass, const QString& outcome, const QString& figure) {
     return QString(R"(<a class="tabs" id="%1"></a>
 <div class="tab">
 <table border="2" align="center" cellspacing="0" rules="all">
@@ -235,8 +234,9 @@ TEST_F(HtmlExportTest, APageThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy
         const vantrel::testing::FileSizeLimit full(1024);
         exportPage();
     }
-    EXPECT_EQ(fx.desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
-                                                   .arg(QDir::toNativeSeparators(exportPath()), vantrel::SystemErrorText(EFBIG))});
+    EXPECT_EQ(fx.desktop.messages,
+              QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                              .arg(QDir::toNativeSeparators(exportPath()), vantrel::SystemErrorText(EFBIG))});
     EXPECT_EQ(readFile(exportPath()), "earlier");
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
     EXPECT_TRUE(QDir(fx.folder.path()).entryList({"*.vantrel-*"}, QDir::Files | QDir::Hidden).isEmpty());
@@ -296,7 +296,8 @@ TEST_F(HtmlExportTest, PlayerLinksFollowTheRegionOfTheSeriesBattles) {
     fx.window.setText(kSeriesPlayerSearchHolder, "https://worldoftanks.eu/en/community/accounts/#wot&at_search=");
     exportPage();
     const QByteArray page = readFile(exportPath());
-    EXPECT_TRUE(page.contains("<a href=\"https://worldoftanks.eu/en/community/accounts/#wot&amp;at_search=Player_1\">"))
+    EXPECT_TRUE(
+        page.contains("<a href=\"https://worldoftanks.eu/en/community/accounts/#wot&amp;at_search=Player_1\">"))
         << page.toStdString();
     EXPECT_FALSE(page.contains("worldoftanks.example"));
 }

@@ -30,29 +30,28 @@ SeriesFixture::SeriesFixture() {
     window.setText(ctl::Label_common_win, "Победа");
     window.setText(ctl::Label_common_draw, "Ничья");
     window.setText(ctl::Label_common_defeat, "Поражение");
-    window.setText(ctl::Label_PathPlayerSearch,
-                   "http://worldoftanks.example/community/accounts/#wot&at_search=");
+    window.setText(ctl::Label_PathPlayerSearch, "http://worldoftanks.example/community/accounts/#wot&at_search=");
 
     fillGrid(ctl::SeriesGridExp, ExperienceRows());
     fillGrid(ctl::SeriesGridFrags, {{"Дата", "", "21.11.2019;14:35"},
-                                 {"Карта", "", "Химмельсдорф"},
-                                 {"", "Техника", "Ничья"},
-                                 {"Player_1", "T-34", "3;+1;true"}});
+                                    {"Карта", "", "Химмельсдорф"},
+                                    {"", "Техника", "Ничья"},
+                                    {"Player_1", "T-34", "3;+1;true"}});
     fillGrid(ctl::SeriesGridDamage, {{"Дата", "", "21.11.2019;14:35"},
-                                  {"Карта", "", "Химмельсдорф"},
-                                  {"", "Техника", "Старая версия"},
-                                  {"Player_1", "T-34", "error;0;TRUE"}});
+                                     {"Карта", "", "Химмельсдорф"},
+                                     {"", "Техника", "Старая версия"},
+                                     {"Player_1", "T-34", "error;0;TRUE"}});
     fillGrid(ctl::SeriesGridSupport, {{"Дата", "", "21.11.2019;14:35"},
-                                   {"Карта", "", "Химмельсдорф"},
-                                   {"", "Техника", "Победа"},
-                                   {"Player_1", "T-34", "350 / 120;0;true"}});
+                                      {"Карта", "", "Химмельсдорф"},
+                                      {"", "Техника", "Победа"},
+                                      {"Player_1", "T-34", "350 / 120;0;true"}});
     fillGrid(ctl::SeriesGridShots, {{"Дата", "", "21.11.2019;14:35"},
-                                 {"Карта", "", "Химмельсдорф"},
-                                 {"", "Техника", "Победа"},
-                                 {"Player_1", "T-34", "12 - 7/9 (1);0;true"}});
-    fillGrid(ctl::SeriesGridSummary, {{"Ник", "Суммарно опыта", "Средний опыт"},
-                                   {"Player_1", "2034", "1017"},
-                                   {"Ник <b>&\"", "900", "2,33"}});
+                                    {"Карта", "", "Химмельсдорф"},
+                                    {"", "Техника", "Победа"},
+                                    {"Player_1", "T-34", "12 - 7/9 (1);0;true"}});
+    fillGrid(
+        ctl::SeriesGridSummary,
+        {{"Ник", "Суммарно опыта", "Средний опыт"}, {"Player_1", "2034", "1017"}, {"Ник <b>&\"", "900", "2,33"}});
 }
 
 void SeriesFixture::fillGrid(Control name, const std::vector<QStringList>& rows) {

@@ -19,7 +19,8 @@ TEST_F(HostileCatalogue, BrokenAndHugeFilesGiveRowsAndStayAsTheyWere) {
     files.insert("good.wotreplay", whole);
     files.insert("empty.wotreplay", QByteArray());
     for (const hardening::Cut& cut : hardening::CutsInsideEachBlock(battle))
-        files.insert(QStringLiteral("cut%1.wotreplay").arg(cut.length, 6, 10, QLatin1Char('0')), whole.left(cut.length));
+        files.insert(QStringLiteral("cut%1.wotreplay").arg(cut.length, 6, 10, QLatin1Char('0')),
+                     whole.left(cut.length));
     for (auto it = files.begin(); it != files.end(); ++it)
         ASSERT_TRUE(hardening::WriteFile(replayFolder() + it.key(), it.value()));
     ASSERT_TRUE(hardening::WriteFileWithoutLineBreak(replayFolder() + "huge.wotreplay", qint64(200) << 20));

@@ -8,9 +8,9 @@ namespace vantrel::hardening {
 std::vector<Cut> CutsInsideEachBlock(const testing::BattleBuilder& battle) {
     const QByteArray file = battle.file().bytes();
     const qsizetype startLength = battle.startJson().size();
-    const qsizetype startAt = 12;                        // signature, count, first length
+    const qsizetype startAt = 12;                           // signature, count, first length
     const qsizetype resultsAt = startAt + startLength + 4;  // behind the second length
-    const QByteArray block = battle.resultsBlock();  // "[" results ", " after ", " frags "]"
+    const QByteArray block = battle.resultsBlock();         // "[" results ", " after ", " frags "]"
     const qsizetype afterAt = resultsAt + 1 + battle.resultsJson().size() + 2;
     const qsizetype fragsAt = afterAt + battle.afterJson().size() + 2;
     return {
@@ -27,9 +27,7 @@ std::vector<Cut> CutsInsideEachBlock(const testing::BattleBuilder& battle) {
     };
 }
 
-QByteArray NestedArrays(int depth) {
-    return QByteArray(depth, '[') + '1' + QByteArray(depth, ']');
-}
+QByteArray NestedArrays(int depth) { return QByteArray(depth, '[') + '1' + QByteArray(depth, ']'); }
 
 QByteArray NestedObjects(int depth) {
     QByteArray text;

@@ -47,7 +47,8 @@ TEST_F(HostileReplays, ATruncatedReplayNeverDecodesToAPartialBattle) {
         EXPECT_EQ(run.tables.contains("VehicleRows"), cut.battleWhole);
         if (run.tables.contains("VehicleRows")) {
             EXPECT_EQ(run.tables.value("VehicleRows"), full.tables.value("VehicleRows"));
-            EXPECT_EQ(run.lines.filter(QRegularExpression("^header\t")), full.lines.filter(QRegularExpression("^header\t")));
+            EXPECT_EQ(run.lines.filter(QRegularExpression("^header\t")),
+                      full.lines.filter(QRegularExpression("^header\t")));
         } else {
             EXPECT_EQ(run.lines.back(), "failed\tdecode");
         }
@@ -64,11 +65,23 @@ TEST_F(HostileReplays, DeepNestingIsInvalidJsonNotACrash) {
     EXPECT_TRUE(json::parse(NestedArrays(json::kMaxJsonDepth - 1)).has_value()) << "the limit is not too low";
 
     // The same nesting inside a start record and inside the results, through the probe.
-    struct Case { const char* where; std::function<void(BattleBuilder&)> nest; };
+    struct Case {
+        const char* where;
+        std::function<void(BattleBuilder&)> nest;
+    };
     const Case cases[] = {
-        {"start record", [](BattleBuilder& b) { b.start().set("deep", testing::TestJson::raw(QString::fromLatin1(NestedObjects(kDepth)))); }},
-        {"results", [](BattleBuilder& b) { b.results().set("deep", testing::TestJson::raw(QString::fromLatin1(NestedArrays(kDepth)))); }},
-        {"frags", [](BattleBuilder& b) { b.frags().set("deep", testing::TestJson::raw(QString::fromLatin1(NestedArrays(kDepth)))); }},
+        {"start record",
+         [](BattleBuilder& b) {
+             b.start().set("deep", testing::TestJson::raw(QString::fromLatin1(NestedObjects(kDepth))));
+         }},
+        {"results",
+         [](BattleBuilder& b) {
+             b.results().set("deep", testing::TestJson::raw(QString::fromLatin1(NestedArrays(kDepth))));
+         }},
+        {"frags",
+         [](BattleBuilder& b) {
+             b.frags().set("deep", testing::TestJson::raw(QString::fromLatin1(NestedArrays(kDepth))));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

@@ -57,7 +57,8 @@ TEST_F(HostileSeries, FilesWithoutABattleAreMarkedAndTheRunGoesOn) {
 }
 
 TEST_F(HostileSeries, AReplayThatDisappearsDuringTheRunIsAnError) {
-    const QStringList paths = writeReplays({BattleBuilder(3), BattleBuilder(3), BattleBuilder(3), BattleBuilder(3)});
+    const QStringList paths =
+        writeReplays({BattleBuilder(3), BattleBuilder(3), BattleBuilder(3), BattleBuilder(3)});
     // The run lets events through after the first battle: the user deletes the second file then.
     bool removed = false;
     desktop.onProcessEvents = [&] {

@@ -45,19 +45,22 @@ TEST_F(HostileTanksIni, AReadOnlyFileIsNeverWrittenAndTheCloseSaysSo) {
     ASSERT_FALSE(original.isEmpty());
     ASSERT_TRUE(WriteFile(iniPath(), original));
     // The store honours the file's mode itself, so this holds for root too.
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(iniPath(),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     startRunAndClose();
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(window.text(ctl::StatusBar).startsWith("Время выполнения: "))
         << "the series ran: " << window.text(ctl::StatusBar).toStdString();
-    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать настройки в %1. Permission denied").arg(iniPath())});
+    EXPECT_EQ(desktop.messages,
+              QStringList{QStringLiteral("Не удалось записать настройки в %1. Permission denied").arg(iniPath())});
     EXPECT_EQ(ReadFile(iniPath()), original);
 }
 
 TEST_F(HostileTanksIni, LinesThatAreNotUtf8SurviveTheWindowsWrite) {
     // Windows-1251: a tank name, a comment and a key, as an old editor saves them.
     const QByteArray foreign =
-        "[germany]\r\nG89_Leopard1=\xCB\xE5\xEE\xEF\xE0\xF0\xE4 1\r\n; \xEA\xEE\xEC\xEC\xE5\xED\xF2\xE0\xF0\xE8\xE9\r\n"
+        "[germany]\r\nG89_Leopard1=\xCB\xE5\xEE\xEF\xE0\xF0\xE4 1\r\n; "
+        "\xEA\xEE\xEC\xEC\xE5\xED\xF2\xE0\xF0\xE8\xE9\r\n"
         "\xCA\xEB\xFE\xF7=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5\r\n";
     ASSERT_TRUE(WriteFile(iniPath(), shippedIni() + foreign));
     startRunAndClose();

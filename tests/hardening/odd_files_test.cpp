@@ -70,7 +70,8 @@ protected:
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
     QStringList everyEntry() const {
         QStringList paths;
-        for (const QString& name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        for (const QString& name :
+             QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             paths.append(path(name));
         return paths;
     }
@@ -99,7 +100,7 @@ TEST_F(OddFiles, TheCatalogueListsOnlyReplayFilesAndToldTheUnreadableOnce) {
     QStringList named;
     for (std::size_t r = 1; r < rows.size(); ++r)
         named.append(QFileInfo(rows[r][kCataloguePathColumn].isEmpty() ? rows[r][kCatalogueVersionColumn]
-                                                                      : rows[r][kCataloguePathColumn])
+                                                                       : rows[r][kCataloguePathColumn])
                          .fileName());
     for (const QString& name : named) EXPECT_FALSE(isOdd(path(name))) << name.toStdString();
     EXPECT_TRUE(named.contains("a-good.wotreplay"));

@@ -99,6 +99,5 @@ TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {
     EXPECT_EQ(allies.cell(1, 1), "kept");
 }
 
-
 }  // namespace
 }  // namespace vantrel

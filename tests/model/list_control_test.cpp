@@ -17,7 +17,8 @@ TEST(ListControl, SortedListKeepsLocaleOrderWithoutRegardToCase) {
 // equal items (same letters in other case) included.
 TEST(ListControl, AddingAllAtOnceMatchesAddingOneByOne) {
     std::mt19937 random(7);
-    const QStringList stems = {"replay", "Replay", "REPLAY", "temp", "Zeta", "alpha", "Альфа", "альфа", "ёж", "еж"};
+    const QStringList stems = {"replay", "Replay", "REPLAY", "temp", "Zeta",
+                               "alpha",  "Альфа",  "альфа",  "ёж",   "еж"};
     for (int round = 0; round < 50; ++round) {
         QStringList items;
         const int count = int(random() % 40);

@@ -32,8 +32,9 @@ protected:
 };
 
 TEST_F(IniStoreTest, ReadsEveryEncodingAndLineEndingAlike) {
-    const QByteArray body = "[RU]\nAbout=\xD0\x9E \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD0\xB5\n"
-                            "  spaced  =  value  \n";
+    const QByteArray body =
+        "[RU]\nAbout=\xD0\x9E \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD0\xB5\n"
+        "  spaced  =  value  \n";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -57,15 +58,17 @@ TEST_F(IniStoreTest, ReadsEveryEncodingAndLineEndingAlike) {
 
 TEST_F(IniStoreTest, WritesKeepOrderUnknownLinesBomAndLineEndings) {
     const QByteArray original =
-        "\xEF\xBB\xBF; hand-made comment\r\n[options]\r\nLangLast=ru\r\nnoise without equals\r\n\r\n[en]\r\nabout=About\r\n";
+        "\xEF\xBB\xBF; hand-made comment\r\n[options]\r\nLangLast=ru\r\nnoise without "
+        "equals\r\n\r\n[en]\r\nabout=About\r\n";
     put(original);
     IniStore store(path());
     ASSERT_TRUE(store.writeString("OPTIONS", "langlast", "en"));
     ASSERT_TRUE(store.writeString("options", "Group", "-1"));
     ASSERT_TRUE(store.writeString("ussr", "R01_IS", "IS"));
-    EXPECT_EQ(content(),
-              "\xEF\xBB\xBF; hand-made comment\r\n[options]\r\nLangLast=en\r\nnoise without equals\r\nGroup=-1\r\n\r\n"
-              "[en]\r\nabout=About\r\n[ussr]\r\nR01_IS=IS\r\n");
+    EXPECT_EQ(
+        content(),
+        "\xEF\xBB\xBF; hand-made comment\r\n[options]\r\nLangLast=en\r\nnoise without equals\r\nGroup=-1\r\n\r\n"
+        "[en]\r\nabout=About\r\n[ussr]\r\nR01_IS=IS\r\n");
     const IniStore reread(path());
     EXPECT_EQ(reread.readString("options", "LangLast", ""), "en");
     EXPECT_EQ(reread.readString("USSR", "r01_is", ""), "IS");
@@ -94,9 +97,9 @@ TEST_F(IniStoreTest, BooleansReadNumbersAndWordsAndWriteMinusOneAndZero) {
         const char* key;
         bool whenDefaultFalse, whenDefaultTrue;
     } cases[] = {
-        {"m1", true, true},       {"zero", false, false}, {"one", true, true},    {"frac", true, true},
-        {"zf", false, false},     {"T", true, true},      {"f", false, false},    {"word", false, true},
-        {"empty", false, true},   {"missing", false, true},
+        {"m1", true, true},     {"zero", false, false},   {"one", true, true}, {"frac", true, true},
+        {"zf", false, false},   {"T", true, true},        {"f", false, false}, {"word", false, true},
+        {"empty", false, true}, {"missing", false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(store.readBool("options", c.key, false), c.whenDefaultFalse) << c.key;
@@ -125,13 +128,15 @@ TEST_F(IniStoreTest, NamesThatCannotStandInALineAreRefused) {
         const char* section;
         const char* key;
     } cases[] = {{"s", "a=b"}, {"s", ""}, {"s", "a\nb"}, {"s", ";c"}, {"s", "[x]"}, {"a]b", "k"}, {"a\nb", "k"}};
-    for (const auto& c : cases) EXPECT_FALSE(store.writeString(c.section, c.key, "v")) << c.section << "/" << c.key;
+    for (const auto& c : cases)
+        EXPECT_FALSE(store.writeString(c.section, c.key, "v")) << c.section << "/" << c.key;
     EXPECT_EQ(content(), "[s]\nk=1\n");
 }
 
 TEST_F(IniStoreTest, LinesThatAreNotUtf8SurviveWritesByteForByte) {
     // A file saved in a single-byte Cyrillic code page: its lines must come back unchanged.
-    const QByteArray original = "[ru]\nabout=\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5\n\xFF\xFE junk\n[options]\nGroup=0\n";
+    const QByteArray original =
+        "[ru]\nabout=\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5\n\xFF\xFE junk\n[options]\nGroup=0\n";
     put(original);
     IniStore store(path());
     EXPECT_TRUE(store.hasKey("ru", "about"));
@@ -167,7 +172,8 @@ TEST_F(IniStoreTest, BatchWritesOnceAndAFailedWriteLeavesFileAndStoreAsTheyWere)
     {
         IniStore store(path());
         IniStore::Batch batch(store);
-        for (int i = 0; i < 3000; ++i) ASSERT_TRUE(store.writeString("n", QString("t%1").arg(i), QString::number(i)));
+        for (int i = 0; i < 3000; ++i)
+            ASSERT_TRUE(store.writeString("n", QString("t%1").arg(i), QString::number(i)));
         EXPECT_EQ(content(), "[a]\nk=1\n") << "a batch writes only when it ends";
         EXPECT_TRUE(batch.commit());
     }
@@ -237,7 +243,9 @@ TEST_F(IniStoreTest, RealNameListsLoadAndLookUpQuickly) {
     std::vector<Entry> entries;
     for (const QByteArray& row : tsv.readAll().split('\n')) {
         const QList<QByteArray> f = row.split('\t');
-        if (f.size() == 3) entries.push_back({QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), QString::fromUtf8(f[2]).trimmed()});
+        if (f.size() == 3)
+            entries.push_back(
+                {QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), QString::fromUtf8(f[2]).trimmed()});
     }
     ASSERT_GT(entries.size(), 1000u);
     {

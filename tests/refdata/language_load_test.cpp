@@ -72,8 +72,9 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
 }
 
 TEST_F(LanguagesLoadTest, ThirdLanguageWithSomeKeysKeepsAddressesAndCaption) {
-    writeIni("[en]\nwin=Victory\nanalyse_page_4=Options\n"
-             "[de]\nwin=Sieg\ns_grid_2=Spieler\nbrowse=Ordner wählen\nm_killed=Zerstört:\ntime=Zeit:\n");
+    writeIni(
+        "[en]\nwin=Victory\nanalyse_page_4=Options\n"
+        "[de]\nwin=Sieg\ns_grid_2=Spieler\nbrowse=Ordner wählen\nm_killed=Zerstört:\ntime=Zeit:\n");
     window.setText(ctl::Label_time, "value");
     LanguagesLoad(context, "en");
     const Addresses english = addresses();
@@ -111,7 +112,8 @@ TEST_F(LanguagesLoadTest, OnlyTheExactRussianPlaceholderIsReplaced) {
     for (const auto& c : cases) {
         window.setText(ctl::ed_AllReplaysFolder, c.before);
         LanguagesLoad(context, c.lang);
-        EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), c.after) << c.before.toStdString() << " " << c.lang.toStdString();
+        EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), c.after)
+            << c.before.toStdString() << " " << c.lang.toStdString();
     }
 }
 
@@ -140,10 +142,12 @@ TEST(WindowCaption, DatesInBothForms) {
         QDate date;
         const char* english;
     } cases[] = {
-        {{2026, 12, 1}, "1st December 2026"},  {{2026, 1, 2}, "2nd January 2026"}, {{2026, 3, 3}, "3rd March 2026"},
-        {{2026, 4, 4}, "4th April 2026"},      {{2026, 5, 11}, "11th May 2026"},   {{2026, 6, 12}, "12th June 2026"},
-        {{2026, 7, 13}, "13th July 2026"},     {{2026, 8, 21}, "21st August 2026"}, {{2026, 9, 22}, "22nd September 2026"},
-        {{2026, 10, 23}, "23rd October 2026"}, {{2026, 2, 28}, "28th February 2026"}, {{2026, 12, 31}, "31st December 2026"},
+        {{2026, 12, 1}, "1st December 2026"},   {{2026, 1, 2}, "2nd January 2026"},
+        {{2026, 3, 3}, "3rd March 2026"},       {{2026, 4, 4}, "4th April 2026"},
+        {{2026, 5, 11}, "11th May 2026"},       {{2026, 6, 12}, "12th June 2026"},
+        {{2026, 7, 13}, "13th July 2026"},      {{2026, 8, 21}, "21st August 2026"},
+        {{2026, 9, 22}, "22nd September 2026"}, {{2026, 10, 23}, "23rd October 2026"},
+        {{2026, 2, 28}, "28th February 2026"},  {{2026, 12, 31}, "31st December 2026"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnglishWindowCaption(c.date), QStringLiteral("Vantrel. World of Tanks  8.11+. ") + c.english);

@@ -23,8 +23,8 @@ TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
     window.setText(ctl::ReplayPath, "/old.wotreplay");
     window.list(ctl::Label_replaysList).add("/a.wotreplay");
     settings.FormCreate();
-    for (const Control box : {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers, ctl::cb_AutoProcessReplays,
-                            ctl::cb_remote_export_enable})
+    for (const Control box : {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
+                              ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable})
         EXPECT_FALSE(window.checked(box)) << box;
     EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), kDesignTimeReplaysFolder);
     EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
@@ -33,8 +33,8 @@ TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
     EXPECT_EQ(window.text(ctl::ReplayPath), "");
     EXPECT_EQ(window.list(ctl::Label_replaysList).count(), 0);
     EXPECT_FALSE(window.visible(ctl::gp_options_remote_export));
-    for (const Control field : {ctl::cb_remote_export_enable, ctl::ed_remote_server_address, ctl::ed_remote_server_port,
-                              ctl::ed_remote_export_author})
+    for (const Control field : {ctl::cb_remote_export_enable, ctl::ed_remote_server_address,
+                                ctl::ed_remote_server_port, ctl::ed_remote_export_author})
         EXPECT_FALSE(window.enabled(field)) << field;
     EXPECT_EQ(window.text(ctl::Options), "Настройки");
     EXPECT_EQ(window.text(kPathPlayerHolder), kRussianPortal.player);
@@ -45,16 +45,19 @@ TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
 }
 
 TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
-    writeIni("[options]\r\nAdditional=true\r\nToBegin=1\r\nAutoProcessReplays=maybe\r\nExportAllHTML=-1\r\n"
-             "RemoteExport=TRUE\r\nRemoteServerAddress=example.org\r\nRemoteServerPort=8080\r\n"
-             "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
-             "ExportFolder=/home/player/exports\r\n[en]\r\nanalyse_page_4=Options\r\n");
+    writeIni(
+        "[options]\r\nAdditional=true\r\nToBegin=1\r\nAutoProcessReplays=maybe\r\nExportAllHTML=-1\r\n"
+        "RemoteExport=TRUE\r\nRemoteServerAddress=example.org\r\nRemoteServerPort=8080\r\n"
+        "AllReplaysFolder=/home/player/replays\r\nLanguages=ru,en,\r\nLangLast=en\r\nLangTanks=en\r\n"
+        "ExportFolder=/home/player/exports\r\n[en]\r\nanalyse_page_4=Options\r\n");
     settings.FormCreate();
     const struct {
         Control box;
         bool checked;
-    } boxes[] = {{ctl::MultiAdditional, true},         {ctl::MultiToBegin, true},
-                 {ctl::MultiGroupPlayers, false},      {ctl::cb_AutoProcessReplays, false},
+    } boxes[] = {{ctl::MultiAdditional, true},
+                 {ctl::MultiToBegin, true},
+                 {ctl::MultiGroupPlayers, false},
+                 {ctl::cb_AutoProcessReplays, false},
                  {ctl::cb_remote_export_enable, true}};
     for (const auto& b : boxes) EXPECT_EQ(window.checked(b.box), b.checked) << b.box;
     EXPECT_TRUE(settings.exportAllHtml());
@@ -82,9 +85,10 @@ TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
     EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), kReplaysFolderPlaceholder);
     window.setText(kLanguageSelector, "en");
     ASSERT_TRUE(settings.FormClose());
-    EXPECT_EQ(IniStore(iniPath()).keys("options"),
-              QStringList({"Additional", "ToBegin", "Group", "AllReplaysFolder", "AutoProcessReplays", "ExportAllHTML",
-                           "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast", "ExportFolder"}));
+    EXPECT_EQ(
+        IniStore(iniPath()).keys("options"),
+        QStringList({"Additional", "ToBegin", "Group", "AllReplaysFolder", "AutoProcessReplays", "ExportAllHTML",
+                     "RemoteExport", "RemoteServerAddress", "RemoteServerPort", "LangLast", "ExportFolder"}));
     EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", ""), "en");
     EXPECT_EQ(IniStore(iniPath()).readString("options", "AllReplaysFolder", ""), kReplaysFolderPlaceholder);
 }

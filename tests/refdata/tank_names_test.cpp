@@ -80,9 +80,9 @@ TEST_F(TankNamesTest, WithoutBundledListsTheTagIsShown) {
     EXPECT_EQ(LookupTankName("germany:G04_PzVI_Tiger_I", *store), "PzVI Tiger I");
     EXPECT_EQ(LookupTankName("ussr:R04_T-34", *store), "Updated T-34");
     const QTemporaryDir empty;
-    EXPECT_EQ(LookupTankName("germany:G04_PzVI_Tiger_I",
-                             TankNames(*store, BundledTankNames::In(empty.path()), "ru")),
-              "PzVI Tiger I");
+    EXPECT_EQ(
+        LookupTankName("germany:G04_PzVI_Tiger_I", TankNames(*store, BundledTankNames::In(empty.path()), "ru")),
+        "PzVI Tiger I");
 }
 
 TEST(ReadableTankTag, NationAndIndexCodeGoUnderscoresBecomeBlanks) {

@@ -16,11 +16,21 @@ using testing::BattleBuilder;
 using testing::TestJson;
 
 TEST(ClientVersionCode, SeparatorsRemovedAndOldCodesShortened) {
-    struct Case { QString exe; QString xml; int code; };
+    struct Case {
+        QString exe;
+        QString xml;
+        int code;
+    };
     const Case cases[] = {
-        {"0, 8, 11, 0", "", 811},   {"0, 8, 10, 0", "", 810},  {"0, 9, 0, 0", "", 900},
-        {"0, 9, 8, 0", "", 980},    {"0, 9, 10, 0", "", 9100}, {"0.9.10.0", "", 9100},
-        {"1.8.0.0", "", 1800},      {"0, 8, 11 0", "", 811},   {"1.24.1.0", "", 12410},
+        {"0, 8, 11, 0", "", 811},
+        {"0, 8, 10, 0", "", 810},
+        {"0, 9, 0, 0", "", 900},
+        {"0, 9, 8, 0", "", 980},
+        {"0, 9, 10, 0", "", 9100},
+        {"0.9.10.0", "", 9100},
+        {"1.8.0.0", "", 1800},
+        {"0, 8, 11 0", "", 811},
+        {"1.24.1.0", "", 12410},
         // All zeros: the digits of the XML version, padded to four parts.
         {"0.0.0.0", QStringLiteral("World\u00a0of\u00a0Tanks v.1.13.0.1 #65"), 11301},
         {"0.0.0.0", "World of Tanks v.1.14 #7", 11400},
@@ -33,10 +43,11 @@ TEST(ClientVersionCode, SeparatorsRemovedAndOldCodesShortened) {
         ASSERT_TRUE(start);
         EXPECT_EQ(ClientVersionCode(*start), c.code) << c.exe.toStdString();
     }
-    const auto zeros = json::parseObject(R"({"clientVersionFromExe":"0.0.0.0","clientVersionFromXml":"WoT v.1.13.0.1 #65"})");
+    const auto zeros =
+        json::parseObject(R"({"clientVersionFromExe":"0.0.0.0","clientVersionFromXml":"WoT v.1.13.0.1 #65"})");
     EXPECT_EQ(ClientVersionText(*zeros), "1.13.0.1");
-    for (const char* text : {R"({"clientVersionFromExe":"1.x"})", R"({"other":1})",
-                             R"({"clientVersionFromExe":"99999999999"})"})
+    for (const char* text :
+         {R"({"clientVersionFromExe":"1.x"})", R"({"other":1})", R"({"clientVersionFromExe":"99999999999"})"})
         EXPECT_THROW(ClientVersionCode(*json::parseObject(text)), ConversionError) << text;
 }
 
@@ -54,14 +65,18 @@ TEST_F(DecoderTest, DefaultBattleDecodesIntoRowsHeaderAndTeam) {
 
     const std::string header = json::toJson(decoded.header);
     EXPECT_EQ(header.find("vehicles"), std::string::npos);
-    EXPECT_NE(header.find(R"("regionCode":"EU","arenaUniqueID":"107541233567124280","division":"","finishReason":"1","guiType":"1",)"
-                          R"("arenaCreateTime":"1671362880","duration":"350","arenaTypeID":"8","gasAttackWinnerTeam":"0",)"
-                          R"("winnerTeam":"1","vehLockMode":"0","bonusType":"1"})"),
-              std::string::npos) << header;
+    EXPECT_NE(
+        header.find(
+            R"("regionCode":"EU","arenaUniqueID":"107541233567124280","division":"","finishReason":"1","guiType":"1",)"
+            R"("arenaCreateTime":"1671362880","duration":"350","arenaTypeID":"8","gasAttackWinnerTeam":"0",)"
+            R"("winnerTeam":"1","vehLockMode":"0","bonusType":"1"})"),
+        std::string::npos)
+        << header;
 
     const VehicleRow& first = row(decoded, 0);
-    const QStringList expected = {"10000000", "Leopard 1", "true", "Player01", "0", "GOD_Z", "1", "{}", "false",
-                                  "0", "250", "500000001", "1000021496", "300", "0", "0", "", "4", "2", "0", "0", ""};
+    const QStringList expected = {"10000000", "Leopard 1", "true", "Player01",  "0",          "GOD_Z", "1", "{}",
+                                  "false",    "0",         "250",  "500000001", "1000021496", "300",   "0", "0",
+                                  "",         "4",         "2",    "0",         "0",          ""};
     EXPECT_EQ(QStringList(first.fields.begin(), first.fields.end()), expected);
     const VehicleRow& enemy = row(decoded, 29);
     EXPECT_EQ(enemy[VehicleRow::TankName], "T110E4");  // not in tanks.ini: its tag
@@ -76,7 +91,8 @@ TEST_F(DecoderTest, SourcesMergeInOrderAndArraysAreSummed) {
     TestJson a, b;
     a.set("kills", 1).set("xp", 100).set("accountDBID", 7).set("killerID", 11);
     b.set("kills", 2).set("xp", 200).set("accountDBID", 8).set("killerID", 12);
-    for (const char* name : {"damageDealt", "damageAssistedRadio", "damageAssistedTrack", "shots"}) a.set(name, 1), b.set(name, 2);
+    for (const char* name : {"damageDealt", "damageAssistedRadio", "damageAssistedTrack", "shots"})
+        a.set(name, 1), b.set(name, 2);
     a.set("directHits", 3);
     b.set("directHits", 4);
     a.set("piercings", 1);
@@ -106,21 +122,69 @@ TEST_F(DecoderTest, AliveFromDeathCountElseHealthElseIsAlive) {
     using Change = std::function<void(TestJson & start, TestJson & entry)>;
     // Results before 0.9.8: no deathCount, and the start record's isAlive is the state at the start.
     const auto old = [](Change more) -> Change {
-        return [more](TestJson& s, TestJson& e) { e.remove("deathCount"); more(s, e); };
+        return [more](TestJson& s, TestJson& e) {
+            e.remove("deathCount");
+            more(s, e);
+        };
     };
-    struct Case { const char* name; Change change; const char* alive; };
+    struct Case {
+        const char* name;
+        Change change;
+        const char* alive;
+    };
     const Case cases[] = {
-        {"deathCount 1", [](TestJson& s, TestJson& e) { e.set("deathCount", 1).set("health", 500); s.set("isAlive", true); }, "false"},
+        {"deathCount 1",
+         [](TestJson& s, TestJson& e) {
+             e.set("deathCount", 1).set("health", 500);
+             s.set("isAlive", true);
+         },
+         "false"},
         {"deathCount 0", [](TestJson&, TestJson& e) { e.set("deathCount", 0).set("health", 0); }, "true"},
-        {"health left", old([](TestJson& s, TestJson& e) { e.set("health", 1192); s.set("isAlive", false); }), "true"},
-        {"health 0", old([](TestJson& s, TestJson& e) { e.set("health", 0); s.set("isAlive", true); }), "false"},
-        {"health below 0", old([](TestJson& s, TestJson& e) { e.set("health", -12); s.set("isAlive", true); }), "false"},
-        {"health no integer", old([](TestJson& s, TestJson& e) { e.set("health", "12x"); s.set("isAlive", true); }), "true"},
-        {"health decimal", old([](TestJson& s, TestJson& e) { e.set("health", TestJson::raw("3.5")); s.set("isAlive", false); }), "false"},
-        {"isAlive false", old([](TestJson& s, TestJson& e) { e.remove("health"); s.set("isAlive", false); }), "false"},
-        {"isAlive 1 is no literal true", old([](TestJson& s, TestJson& e) { e.remove("health"); s.set("isAlive", 1); }), "false"},
-        {"isAlive true", old([](TestJson& s, TestJson& e) { e.remove("health"); s.set("isAlive", true); }), "true"},
-        {"none", old([](TestJson& s, TestJson& e) { e.remove("health"); s.remove("isAlive"); }), ""},
+        {"health left", old([](TestJson& s, TestJson& e) {
+             e.set("health", 1192);
+             s.set("isAlive", false);
+         }),
+         "true"},
+        {"health 0", old([](TestJson& s, TestJson& e) {
+             e.set("health", 0);
+             s.set("isAlive", true);
+         }),
+         "false"},
+        {"health below 0", old([](TestJson& s, TestJson& e) {
+             e.set("health", -12);
+             s.set("isAlive", true);
+         }),
+         "false"},
+        {"health no integer", old([](TestJson& s, TestJson& e) {
+             e.set("health", "12x");
+             s.set("isAlive", true);
+         }),
+         "true"},
+        {"health decimal", old([](TestJson& s, TestJson& e) {
+             e.set("health", TestJson::raw("3.5"));
+             s.set("isAlive", false);
+         }),
+         "false"},
+        {"isAlive false", old([](TestJson& s, TestJson& e) {
+             e.remove("health");
+             s.set("isAlive", false);
+         }),
+         "false"},
+        {"isAlive 1 is no literal true", old([](TestJson& s, TestJson& e) {
+             e.remove("health");
+             s.set("isAlive", 1);
+         }),
+         "false"},
+        {"isAlive true", old([](TestJson& s, TestJson& e) {
+             e.remove("health");
+             s.set("isAlive", true);
+         }),
+         "true"},
+        {"none", old([](TestJson& s, TestJson& e) {
+             e.remove("health");
+             s.remove("isAlive");
+         }),
+         ""},
     };
     for (const Case& c : cases) {
         BattleBuilder battle(1);
@@ -130,7 +194,7 @@ TEST_F(DecoderTest, AliveFromDeathCountElseHealthElseIsAlive) {
 }
 
 TEST_F(DecoderTest, AuthorResultsByVersion) {
-    {   // 0.8.11: old member names renamed.
+    {  // 0.8.11: old member names renamed.
         BattleBuilder battle(1);
         battle.version("0, 8, 11, 0", "").flatPersonal();
         TestJson& f = battle.authorFigures();
@@ -144,14 +208,14 @@ TEST_F(DecoderTest, AuthorResultsByVersion) {
         EXPECT_EQ(json::readMember(*author, "damageBlockedByArmor"), "4420");
         EXPECT_FALSE(author->find("hits"));
     }
-    {   // 0.9.8 on: only the first member of personal counts.
+    {  // 0.9.8 on: only the first member of personal counts.
         BattleBuilder battle(1);
         const auto author = decode(battle).author;
         ASSERT_TRUE(author);
         EXPECT_EQ(json::readMember(*author, "damageDealt"), "4197");
         EXPECT_FALSE(author->find("avatarDamageDealt"));
     }
-    {   // Before 0.9.8 personal is flat.
+    {  // Before 0.9.8 personal is flat.
         BattleBuilder battle(1);
         battle.version("0, 9, 5, 0", "").flatPersonal();
         const auto author = decode(battle).author;
@@ -173,24 +237,61 @@ struct BrokenCase {
 TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
     using S = ReplayBlocks;
     const BrokenCase cases[] = {
-        {"no personal", [](BattleBuilder& b, S&) { b.results().remove("personal"); }, {"Cant parse author 1"}, BrokenCase::DecodesWithoutAuthor},
-        {"personal's first member no object", [](BattleBuilder& b, S&) { b.results()["personal"].members().front().second = 5; },
-         {"Cant parse author 2"}, BrokenCase::DecodesWithoutAuthor},
-        {"flat personal not an object", [](BattleBuilder& b, S&) { b.version("0, 9, 5, 0", ""); b.results().set("personal", 1); },
-         {"Cant parse author 2"}, BrokenCase::DecodesWithoutAuthor},
-        {"personal without members", [](BattleBuilder& b, S&) { b.results().set("personal", TestJson::object()); }, {}, BrokenCase::Fails},
+        {"no personal",
+         [](BattleBuilder& b, S&) { b.results().remove("personal"); },
+         {"Cant parse author 1"},
+         BrokenCase::DecodesWithoutAuthor},
+        {"personal's first member no object",
+         [](BattleBuilder& b, S&) { b.results()["personal"].members().front().second = 5; },
+         {"Cant parse author 2"},
+         BrokenCase::DecodesWithoutAuthor},
+        {"flat personal not an object",
+         [](BattleBuilder& b, S&) {
+             b.version("0, 9, 5, 0", "");
+             b.results().set("personal", 1);
+         },
+         {"Cant parse author 2"},
+         BrokenCase::DecodesWithoutAuthor},
+        {"personal without members",
+         [](BattleBuilder& b, S&) { b.results().set("personal", TestJson::object()); },
+         {},
+         BrokenCase::Fails},
         {"no results", [](BattleBuilder&, S& s) { s[1] = ""; }, {"Cant parse author 1"}, BrokenCase::Fails},
-        {"results no object", [](BattleBuilder&, S& s) { s[1] = "[1]"; }, {"Cant parse json2 1", "Cant parse author 1"}, BrokenCase::Fails},
-        {"a player no object", [](BattleBuilder& b, S&) { b.player(3) = 4; }, {"Cant parse current player"}, BrokenCase::Fails},
+        {"results no object",
+         [](BattleBuilder&, S& s) { s[1] = "[1]"; },
+         {"Cant parse json2 1", "Cant parse author 1"},
+         BrokenCase::Fails},
+        {"a player no object",
+         [](BattleBuilder& b, S&) { b.player(3) = 4; },
+         {"Cant parse current player"},
+         BrokenCase::Fails},
         {"a player without name", [](BattleBuilder& b, S&) { b.player(3).remove("name"); }, {}, BrokenCase::Fails},
         {"frags no object", [](BattleBuilder&, S& s) { s[3] = "[]"; }, {"Cant parse details"}, BrokenCase::Fails},
         {"frags missing", [](BattleBuilder&, S& s) { s[3] = "f"; }, {}, BrokenCase::Fails},
-        {"vehicle missing from frags", [](BattleBuilder& b, S&) { b.frags().members().pop_back(); }, {}, BrokenCase::Fails},
-        {"vehicle missing from results", [](BattleBuilder& b, S&) { b.results()["vehicles"].members().pop_back(); }, {}, BrokenCase::Fails},
-        {"required member missing", [](BattleBuilder& b, S&) { b.resultEntry(4).remove("shots"); }, {}, BrokenCase::Fails},
-        {"author not among the vehicles", [](BattleBuilder& b, S&) { b.start().set("playerName", "Nobody"); }, {}, BrokenCase::Fails},
-        {"start record without vehicles", [](BattleBuilder& b, S&) { b.start().remove("vehicles"); }, {}, BrokenCase::Fails},
-        {"start record no JSON", [](BattleBuilder&, S& s) { s[0] = "{\"clientVersionFromExe\""; }, {}, BrokenCase::Fails},
+        {"vehicle missing from frags",
+         [](BattleBuilder& b, S&) { b.frags().members().pop_back(); },
+         {},
+         BrokenCase::Fails},
+        {"vehicle missing from results",
+         [](BattleBuilder& b, S&) { b.results()["vehicles"].members().pop_back(); },
+         {},
+         BrokenCase::Fails},
+        {"required member missing",
+         [](BattleBuilder& b, S&) { b.resultEntry(4).remove("shots"); },
+         {},
+         BrokenCase::Fails},
+        {"author not among the vehicles",
+         [](BattleBuilder& b, S&) { b.start().set("playerName", "Nobody"); },
+         {},
+         BrokenCase::Fails},
+        {"start record without vehicles",
+         [](BattleBuilder& b, S&) { b.start().remove("vehicles"); },
+         {},
+         BrokenCase::Fails},
+        {"start record no JSON",
+         [](BattleBuilder&, S& s) { s[0] = "{\"clientVersionFromExe\""; },
+         {},
+         BrokenCase::Fails},
         {"object after results is not read", [](BattleBuilder&, S& s) { s[2] = "x"; }, {}, BrokenCase::Decodes},
     };
     for (const BrokenCase& c : cases) {
@@ -199,13 +300,13 @@ TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
         c.breakIt(battle, blocks);
         const ReplayBlocks fresh = battle.blockTexts();
         for (int i = 0; i < 4; ++i)
-            if (blocks[std::size_t(i)] == BattleBuilder(3).blockTexts()[std::size_t(i)]) blocks[std::size_t(i)] = fresh[std::size_t(i)];
+            if (blocks[std::size_t(i)] == BattleBuilder(3).blockTexts()[std::size_t(i)])
+                blocks[std::size_t(i)] = fresh[std::size_t(i)];
         notices = Notices();
         std::optional<DecodedBattle> decoded;
         try {
             decoded = decode(blocks);
-        } catch (const ReplayDecodeFailure&) {
-        }
+        } catch (const ReplayDecodeFailure&) {}
         EXPECT_EQ(notices.texts(), c.messages) << c.name;
         EXPECT_EQ(decoded.has_value(), c.outcome != BrokenCase::Fails) << c.name;
         if (decoded) {
@@ -306,29 +407,35 @@ TEST_F(DecoderTest, FakeNameFindsThePlayer) {
 TEST_F(DecoderTest, StepByStepRoutinesGiveTheRowsAndTeamOfTheDecoding) {
     // The decoding reads the rows straight from each vehicle's sources; the
     // routines that build every merged record must come to the same result.
-    struct Case { const char* name; std::function<void(BattleBuilder&)> change; };
+    struct Case {
+        const char* name;
+        std::function<void(BattleBuilder&)> change;
+    };
     const Case cases[] = {
         {"default", [](BattleBuilder&) {}},
-        {"summed entries and old names", [](BattleBuilder& b) {
+        {"summed entries and old names",
+         [](BattleBuilder& b) {
              TestJson second = b.resultEntry(1);
              second.set("kills", 5).set("xp", 7).set("directHits", 1).set("isAlive", true);
              b.resultEntries(1).push(second);
              b.resultEntry(2).remove("directHits");
              b.resultEntry(2).set("hits", 9);
          }},
-        {"a name twice in one entry", [](BattleBuilder& b) {
-             b.resultEntry(1).append("kills", 4).append("damageDealt", 7);
-         }},
-        {"results entry as an object", [](BattleBuilder& b) {
+        {"a name twice in one entry",
+         [](BattleBuilder& b) { b.resultEntry(1).append("kills", 4).append("damageDealt", 7); }},
+        {"results entry as an object",
+         [](BattleBuilder& b) {
              const TestJson entry = b.resultEntry(1);
              b.resultEntries(1) = entry;
          }},
-        {"fake name and a bot", [](BattleBuilder& b) {
+        {"fake name and a bot",
+         [](BattleBuilder& b) {
              b.startVehicle(1).set("name", "Shown");
              b.startVehicle(1).set("fakeName", b.vehicles()[1].name);
              b.addBot("Bot", "ussr:R04_T-34", 2);
          }},
-        {"escapes and non-integers", [](BattleBuilder& b) {
+        {"escapes and non-integers",
+         [](BattleBuilder& b) {
              b.startVehicle(2).set("clanAbbrev", "a\"b");
              b.resultEntry(2).set("xp", TestJson::raw("2.50")).set("deathCount", "0");
          }},
@@ -350,7 +457,8 @@ TEST_F(DecoderTest, StepByStepRoutinesGiveTheRowsAndTeamOfTheDecoding) {
         const VehicleRecordsByName byName = KeyVehiclesByName(std::move(*details));
         const std::vector<VehicleRow> rows = BuildVehicleRows(byName);
         ASSERT_EQ(rows.size(), decoded.rows.size()) << c.name;
-        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].fields, decoded.rows[i].fields) << c.name << " row " << i;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].fields, decoded.rows[i].fields) << c.name << " row " << i;
         const QString winner = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
         const AuthorTeam team = FindAuthorTeam(byName, start.authorName, winner);
         EXPECT_EQ(team.team, decoded.team.team) << c.name;
@@ -364,7 +472,7 @@ TEST_F(DecoderTest, NameRepeatedWithinOneResultsEntryIsCombined) {
     // The battle is kept: a reference into the temporary one would dangle.
     const DecodedBattle decoded = decode(battle);
     const VehicleRow& r = row(decoded, 1);
-    EXPECT_EQ(r[VehicleRow::Kills], "5");  // 1 + 4
+    EXPECT_EQ(r[VehicleRow::Kills], "5");          // 1 + 4
     EXPECT_EQ(r[VehicleRow::DamageDealt], "420");  // 413 + 7
     EXPECT_EQ(r[VehicleRow::AccountId], "500000002");
 }

@@ -25,7 +25,9 @@ protected:
     DecodedBattle decode(const ReplayBlocks& blocks) { return DecodeReplay(blocks, *store, notices); }
     DecodedBattle decode(const testing::BattleBuilder& battle) { return decode(battle.blockTexts()); }
     // The row of the start-record vehicle at index.
-    static const VehicleRow& row(const DecodedBattle& battle, int index) { return battle.rows.at(std::size_t(index)); }
+    static const VehicleRow& row(const DecodedBattle& battle, int index) {
+        return battle.rows.at(std::size_t(index));
+    }
 
     QTemporaryDir dir;
     std::optional<IniStore> store;

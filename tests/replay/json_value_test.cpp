@@ -35,17 +35,21 @@ TEST(JsonValue, StringEscapesRoundTripAndBareTextDropsEveryQuote) {
 TEST(JsonValue, TryReadOfMembers) {
     const auto value = parse(R"({"s":"t","n":12,"t":true,"f":false,"z":null,"o":{},"a":[]})");
     ASSERT_TRUE(value);
-    struct Case { const char* name; std::optional<std::string> expected; };
-    const Case cases[] = {{"s", "t"}, {"n", "12"}, {"t", "true"}, {"f", "false"}, {"z", ""},
-                          {"o", std::nullopt}, {"a", std::nullopt}, {"missing", std::nullopt}};
+    struct Case {
+        const char* name;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {{"s", "t"}, {"n", "12"},         {"t", "true"},       {"f", "false"},
+                          {"z", ""},  {"o", std::nullopt}, {"a", std::nullopt}, {"missing", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(readMember(*value, c.name), c.expected) << c.name;
 }
 
 TEST(JsonValue, RejectsWhatIsNotOneJsonText) {
     const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
     const std::string deepEnough = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
-    const std::string cases[] = {"", "error", "{\"a\":1", "{} {}", "{\"a\":Infinity}", std::string("{}\0x", 4),
-                                 "{\"a\":\"\x01\"}", "{'a':1}", deep};
+    const std::string cases[] = {
+        "",        "error", "{\"a\":1", "{} {}", "{\"a\":Infinity}", std::string("{}\0x", 4), "{\"a\":\"\x01\"}",
+        "{'a':1}", deep};
     for (const std::string& text : cases) {
         EXPECT_FALSE(parse(text)) << text.substr(0, 40);
         EXPECT_FALSE(isObjectText(text)) << text.substr(0, 40);
@@ -120,7 +124,8 @@ TEST(JsonValue, SiblingContainersOfDifferentSizesParseApart) {
     // larger, a smaller and an empty sibling must each keep exactly their own members.
     const auto value = parse(R"([{"a":1,"b":2,"c":3},{"d":4},{},{"e":5,"f":6,"g":7,"h":8,"i":9},[[1],[2,3],[]]])");
     ASSERT_TRUE(value);
-    EXPECT_EQ(toJson(*value), R"([{"a":1,"b":2,"c":3},{"d":4},{},{"e":5,"f":6,"g":7,"h":8,"i":9},[[1],[2,3],[]]])");
+    EXPECT_EQ(toJson(*value),
+              R"([{"a":1,"b":2,"c":3},{"d":4},{},{"e":5,"f":6,"g":7,"h":8,"i":9},[[1],[2,3],[]]])");
     // A failed parse leaves nothing behind for the next one.
     EXPECT_FALSE(parse(R"({"a":[1,2,{"b":)"));
     const auto after = parse(R"({"z":[0]})");

@@ -26,7 +26,11 @@ std::string merged(const char* entries, QChar separator = u',') {
 }
 
 TEST(MergeResultEntries, CombinesRepeatedMembers) {
-    struct Case { const char* entries; const char* result; QChar separator = u','; };
+    struct Case {
+        const char* entries;
+        const char* result;
+        QChar separator = u',';
+    };
     const Case cases[] = {
         {R"([{"kills":1,"xp":100},{"kills":2,"xp":200}])", R"({"kills":"3","xp":"300"})"},
         {R"([{"killerID":5,"accountDBID":7,"ID":1},{"killerID":6,"accountDBID":8,"ID":2}])",
@@ -60,11 +64,22 @@ TEST(MergeResultEntries, SumsBeyondSixtyFourBitsAreConversionErrors) {
 
 TEST(ReplayNumberText, GeneralFormat) {
     SeparatorGuard guard(u',');
-    struct Case { double value; int digits; const char* text; };
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
     const Case cases[] = {
-        {15.579064587973274, 15, "15,5790645879733"}, {0.1 + 0.2, 15, "0,3"}, {1234.5, 3, "1,23E3"},
-        {999.6, 3, "1E3"}, {-2.5, 3, "-2,5"}, {0.0001234, 3, "0,000123"}, {0.000001, 15, "1E-6"},
-        {100, 15, "100"}, {1e20, 15, "1E20"}, {0, 3, "0"},
+        {15.579064587973274, 15, "15,5790645879733"},
+        {0.1 + 0.2, 15, "0,3"},
+        {1234.5, 3, "1,23E3"},
+        {999.6, 3, "1E3"},
+        {-2.5, 3, "-2,5"},
+        {0.0001234, 3, "0,000123"},
+        {0.000001, 15, "1E-6"},
+        {100, 15, "100"},
+        {1e20, 15, "1E20"},
+        {0, 3, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(replay_numbers::generalNumberText(c.value, c.digits), c.text) << c.text;
 }

@@ -31,9 +31,17 @@ protected:
 
 TEST_F(ProbeTest, FilesThatHoldNoReplay) {
     const QString closed = QStringLiteral("message\tФайл закрыт для чтения.");
-    struct Case { const char* name; QString path; QStringList blocks; QStringList decode; };
+    struct Case {
+        const char* name;
+        QString path;
+        QStringList blocks;
+        QStringList decode;
+    };
     const Case cases[] = {
-        {"empty file", write("empty.wotreplay", ""), {"slot\t0\t", "slot\t1\t", "slot\t2\t", "slot\t3\t"}, {"failed\tdecode"}},
+        {"empty file",
+         write("empty.wotreplay", ""),
+         {"slot\t0\t", "slot\t1\t", "slot\t2\t", "slot\t3\t"},
+         {"failed\tdecode"}},
         {"missing file", dir.filePath("missing.wotreplay"), {closed}, {closed, "failed\tdecode"}},
         {"directory", dir.path(), {closed}, {closed, "failed\tdecode"}},
     };
@@ -57,7 +65,8 @@ TEST_F(ProbeTest, RandomBytesNeverCrash) {
         const ProbeRun blocks = probe("blocks", path);
         EXPECT_EQ(blocks.exitCode, 0);
         ASSERT_EQ(blocks.lines.size(), 4);
-        for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(blocks.lines[slot].startsWith(QStringLiteral("slot\t%1\t").arg(slot)));
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_TRUE(blocks.lines[slot].startsWith(QStringLiteral("slot\t%1\t").arg(slot)));
         const ProbeRun decode = probe("decode", path);
         EXPECT_EQ(decode.exitCode, 0);
         ASSERT_FALSE(decode.lines.isEmpty());
@@ -100,13 +109,20 @@ TEST_F(ProbeTest, DecodePrintsTheBattle) {
 TEST_F(ProbeTest, DecodeOfAReplayWithoutResultsShowsMessagesThenFails) {
     const QString path = dir.filePath("partial.wotreplay");
     ASSERT_TRUE(BattleBuilder(2).fileWithoutResults().writeTo(path));
-    EXPECT_EQ(probe("decode", path).lines, (QStringList{"message\tCant parse author 1", "code\t11900", "failed\tdecode"}));
+    EXPECT_EQ(probe("decode", path).lines,
+              (QStringList{"message\tCant parse author 1", "code\t11900", "failed\tdecode"}));
 }
 
 TEST(ProbeCall, CallsThatAreOffExitWithTwo) {
-    const QStringList calls[] = {{}, {"bogus", "x"}, {"blocks"}, {"--nonsense", "blocks", "x"},
-                                 {"--program-dir"}, {"blocks", "a", "b"}, {"--decimal", ",,", "decode", "x"}};
-    for (const QStringList& call : calls) EXPECT_EQ(testing::RunProbe({}, call, 60000).exitCode, 2) << call.join(' ').toStdString();
+    const QStringList calls[] = {{},
+                                 {"bogus", "x"},
+                                 {"blocks"},
+                                 {"--nonsense", "blocks", "x"},
+                                 {"--program-dir"},
+                                 {"blocks", "a", "b"},
+                                 {"--decimal", ",,", "decode", "x"}};
+    for (const QStringList& call : calls)
+        EXPECT_EQ(testing::RunProbe({}, call, 60000).exitCode, 2) << call.join(' ').toStdString();
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
         try {
             battle = DecodeReplay(*blocks, store, notices);
         } catch (const ReplayDecodeFailure&) {
-        } catch (const ConversionError&) {
-        }
+        } catch (const ConversionError&) {}
         if (!carriesResults(*blocks)) continue;
         ++withResults;
         ASSERT_TRUE(battle) << "a replay with results failed to decode";
@@ -77,7 +76,8 @@ TEST(RealReplays, DecodeWithTeamsAndAuthorOfTheStartRecord) {
         EXPECT_EQ(battle->team.won, authorTeam == winner ? "true" : "false");
     }
     EXPECT_GT(withResults, 0);
-    std::printf("%lld real replays read, %d with results decoded and checked\n", qlonglong(files.size()), withResults);
+    std::printf("%lld real replays read, %d with results decoded and checked\n", qlonglong(files.size()),
+                withResults);
 }
 
 }  // namespace

@@ -43,19 +43,27 @@ TEST(ReadReplayBlocks, FollowsTheLineRules) {
     const LineCase cases[] = {
         {"one line holds all four", "bin{x" + all + "tail", {kStart, kResults, kAfter, kFrags}},
         {"LF before the start record", "bin\n" + all, {kStart, kResults, kAfter, kFrags}},
-        {"two LFs before the start record: slot 0 a fragment, the later slots shift", "b\nb\n" + all,
+        {"two LFs before the start record: slot 0 a fragment, the later slots shift",
+         "b\nb\n" + all,
          {"b", kStart, kResults, kAfter}},
-        {"LF between start record and results", kStart + "rest{\"z\":1}\n" + kResults + kAfter + kFrags,
+        {"LF between start record and results",
+         kStart + "rest{\"z\":1}\n" + kResults + kAfter + kFrags,
          {kStart, kResults, kAfter, kFrags}},
-        {"lone CR vanishes", R"({"clientVersionFromExe": "1)" "\r" R"(.0"})", {R"({"clientVersionFromExe": "1.0"})", "", "", ""}},
+        {"lone CR vanishes",
+         R"({"clientVersionFromExe": "1)"
+         "\r"
+         R"(.0"})",
+         {R"({"clientVersionFromExe": "1.0"})", "", "", ""}},
         {"CR LF ends a line", "x\r\n" + kStart, {kStart, "", "", ""}},
         {"0x1A ends the file", kStart + "\x1a" + kResults, {kStart, "", "", ""}},
         {"empty file", "", {"", "", "", ""}},
         {"0x1A first", "\x1a" + all, {"", "", "", ""}},
         {"only the start record: nothing behind it", kStart + "ab", {kStart, "", "", ""}},
-        {"only the start record: fragments of the binary data", kStart + "xy arenaUniqueID clanAbbrev frags",
+        {"only the start record: fragments of the binary data",
+         kStart + "xy arenaUniqueID clanAbbrev frags",
          {kStart, "x", "y", " "}},
-        {"NUL bytes are ordinary characters", kStart + QByteArray("\0", 1) + kResults + kAfter + kFrags,
+        {"NUL bytes are ordinary characters",
+         kStart + QByteArray("\0", 1) + kResults + kAfter + kFrags,
          {kStart, kResults, kAfter, kFrags}},
     };
     for (const LineCase& c : cases) EXPECT_EQ(readBytes(c.bytes), c.expected) << c.name;
@@ -78,9 +86,13 @@ TEST(ReadReplayBlocks, BuiltReplayGivesTheBuildersTexts) {
 TEST(ReadReplayBlocks, HonoursTheHeaderWhenTheLineRulesLoseABlock) {
     BattleBuilder battle(2);
     const QByteArray start = battle.startJson();
-    struct Case { const char* name; ReplayFileBuilder file; };
+    struct Case {
+        const char* name;
+        ReplayFileBuilder file;
+    };
     // Results block length with a 0x1A byte: the line rules stop in front of it.
-    const QByteArray results = ReplayFileBuilder::padded(battle.resultsBlock(), 0x1a + 0x100 * ((battle.resultsBlock().size() >> 8) + 1));
+    const QByteArray results =
+        ReplayFileBuilder::padded(battle.resultsBlock(), 0x1a + 0x100 * ((battle.resultsBlock().size() >> 8) + 1));
     // Start record length holding LF twice: the start record sits on the third line.
     const QByteArray paddedStart = ReplayFileBuilder::padded(start, 0x0a0a + 0x10000 * ((start.size() >> 16) + 1));
     // The same with blocks that reach past the first read, and past the bytes the reader holds.
@@ -92,7 +104,8 @@ TEST(ReadReplayBlocks, HonoursTheHeaderWhenTheLineRulesLoseABlock) {
         {"0x1A in the results length", ReplayFileBuilder().block(start).block(results)},
         {"LF LF in the start length", ReplayFileBuilder().block(paddedStart).block(battle.resultsBlock())},
         {"0x1A in the length of long results", ReplayFileBuilder().block(start).block(longResults)},
-        {"LF LF in the length of a long start record", ReplayFileBuilder().block(longStart).block(battle.resultsBlock())},
+        {"LF LF in the length of a long start record",
+         ReplayFileBuilder().block(longStart).block(battle.resultsBlock())},
     };
     for (Case& c : cases) {
         const ReplayBlocks blocks = readBytes(c.file.bytes());
@@ -215,9 +228,13 @@ TEST(ReadReplayBlocks, UnopenableFileShowsTheMessage) {
 }
 
 TEST(JsonTextRoutines, ExtractStripQuotesStripBrackets) {
-    const std::pair<QByteArray, QByteArray> extract[] = {
-        {"xyz", "x"}, {"}{", "}{"}, {"{a{b}c}d", "{a{b}c}"}, {R"(ab{"s": "}", "t": 1})", R"({"s": "})"},
-        {"", ""}, {"{\"open", "{\"open"}, {"q{x}{\"k\":1}", "{\"k\":1}"}};
+    const std::pair<QByteArray, QByteArray> extract[] = {{"xyz", "x"},
+                                                         {"}{", "}{"},
+                                                         {"{a{b}c}d", "{a{b}c}"},
+                                                         {R"(ab{"s": "}", "t": 1})", R"({"s": "})"},
+                                                         {"", ""},
+                                                         {"{\"open", "{\"open"},
+                                                         {"q{x}{\"k\":1}", "{\"k\":1}"}};
     for (const auto& [text, block] : extract) EXPECT_EQ(ExtractJsonBlock(text), block) << text.constData();
     const std::pair<QByteArray, QByteArray> brackets[] = {
         {"[1,2]", "1,2"}, {"[1] x", "[1] x"}, {"x [1]", "x [1]"}, {"[", "["}, {"[]", ""}};
@@ -232,7 +249,8 @@ TEST(JsonTextRoutines, BlockEndsWhereverTheBraceFalls) {
         const QByteArray pad(n, 'p');
         SCOPED_TRACE(n);
         EXPECT_EQ(ExtractJsonBlock("ab{\"" + pad + "}" + pad + "}"), "{\"" + pad + "}");
-        EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}" + pad + "}x"), "{\"" + pad + "{" + pad + "}" + pad + "}");
+        EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}" + pad + "}x"),
+                  "{\"" + pad + "{" + pad + "}" + pad + "}");
         EXPECT_EQ(ExtractJsonBlock("}" + pad + "{" + pad), "}" + pad + "{");
         EXPECT_EQ(ExtractJsonBlock("{\"" + pad + "{" + pad + "}"), "{\"" + pad + "{" + pad + "}");
     }

@@ -15,9 +15,9 @@ bool isJsonObject(const QByteArray& text) {
 }
 
 TEST(ReplayFileBuilder, WritesSignatureCountAndLengthPrefixedBlocks) {
-    const QByteArray bytes =
-        ReplayFileBuilder().block("{\"a\": 1}").raw("\n").block("{}").binary("BIN").bytes();
-    EXPECT_EQ(bytes, QByteArray("\x12\x32\x34\x11\x02\0\0\0\x08\0\0\0{\"a\": 1}\n\x02\0\0\0{}BIN", 4 + 4 + 4 + 8 + 1 + 4 + 2 + 3));
+    const QByteArray bytes = ReplayFileBuilder().block("{\"a\": 1}").raw("\n").block("{}").binary("BIN").bytes();
+    EXPECT_EQ(bytes, QByteArray("\x12\x32\x34\x11\x02\0\0\0\x08\0\0\0{\"a\": 1}\n\x02\0\0\0{}BIN",
+                                4 + 4 + 4 + 8 + 1 + 4 + 2 + 3));
 }
 
 TEST(ReplayFileBuilder, LengthOverridesAndPaddingControlTheLengthBytes) {
@@ -32,7 +32,8 @@ TEST(ReplayFileBuilder, LengthOverridesAndPaddingControlTheLengthBytes) {
 TEST(BattleBuilder, DefaultBattleIsFifteenAgainstFifteenWithConsistentSources) {
     BattleBuilder battle;
     ASSERT_EQ(battle.vehicles().size(), 30u);
-    for (const QByteArray& text : battle.blockTexts()) EXPECT_TRUE(isJsonObject(text)) << text.left(200).constData();
+    for (const QByteArray& text : battle.blockTexts())
+        EXPECT_TRUE(isJsonObject(text)) << text.left(200).constData();
     rapidjson::Document block;
     const QByteArray results = battle.resultsBlock();
     block.Parse(results.constData(), std::size_t(results.size()));

@@ -12,8 +12,8 @@
 namespace vantrel {
 
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const TankNames& names, Notices& notices) {
+                                                  JsonText resultVehicles, JsonText frags, const TankNames& names,
+                                                  Notices& notices) {
     if (!VehicleSourcesUsable(resultVehicles, frags, notices)) return std::nullopt;
     VehicleDetails details;
     details.records.reserve(startVehicles.members().size());
@@ -58,9 +58,11 @@ VehicleRecordsByName KeyVehiclesByName(VehicleDetails details) {
         const bool bot = index < details.withoutPlayer.size() && details.withoutPlayer[index];
         ++index;
         auto record = elementRecord(m.value);
-        if (!record) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 has no record").arg(json::qtext(m.name)));
+        if (!record)
+            throw ReplayDecodeFailure(QStringLiteral("vehicle %1 has no record").arg(json::qtext(m.name)));
         auto name = json::bareTextOf(*record, "name");
-        if (!name && !bot) throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(m.name)));
+        if (!name && !bot)
+            throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(m.name)));
         byName.records.append(name.value_or(std::string()), std::move(*record));
         byName.withoutPlayer.push_back(bot);
     }
@@ -79,7 +81,8 @@ std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records) {
     return rows;
 }
 
-AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam) {
+AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName,
+                          const QString& winningTeam) {
     const json::Value* author = records.records.find(authorName.toStdString());
     if (!author) throw ReplayDecodeFailure(QStringLiteral("author %1 is not among the vehicles").arg(authorName));
     const json::Value* team = author->find("team");

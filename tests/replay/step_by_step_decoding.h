@@ -25,10 +25,11 @@ struct VehicleRecordsByName {
 
 // Takes its value inputs by value: the decoding moves them in rather than copying.
 std::optional<VehicleDetails> MergeVehicleDetails(json::Value startVehicles, const PlayersByName& players,
-                                                  JsonText resultVehicles, JsonText frags,
-                                                  const TankNames& names, Notices& notices);
+                                                  JsonText resultVehicles, JsonText frags, const TankNames& names,
+                                                  Notices& notices);
 VehicleRecordsByName KeyVehiclesByName(VehicleDetails details);
 std::vector<VehicleRow> BuildVehicleRows(const VehicleRecordsByName& records);
-AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName, const QString& winningTeam);
+AuthorTeam FindAuthorTeam(const VehicleRecordsByName& records, const QString& authorName,
+                          const QString& winningTeam);
 
 }  // namespace vantrel

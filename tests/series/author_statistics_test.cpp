@@ -75,8 +75,7 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
         ZeroLables(window);
         for (const auto& [label, value] : c.counters) window.setText(label, value);
         AdditionalFinalize(window);
-        for (const auto& [label, value] : c.expected)
-            EXPECT_EQ(window.text(label), value) << label.name();
+        for (const auto& [label, value] : c.expected) EXPECT_EQ(window.text(label), value) << label.name();
         if (c.counters.empty()) {
             for (const Control label : kValueLabels) EXPECT_EQ(text(label), "0") << label;
         }

@@ -68,11 +68,12 @@ TEST(ProbeSeries, RealReplaysGiveAFullDump) {
 // A clan member's copy of the same battle: its column reads "Повтор" and the
 // copy stays where it is.
 TEST(ProbeSeries, TheSameRealBattleTwiceCountsOnce) {
-    const QString replay =
-        RealReplaysFolder() + "/madlsz__wotreplays-rparser/20240519_2300_uk-GB91_Super_Conqueror_10_hills.wotreplay";
+    const QString replay = RealReplaysFolder() +
+                           "/madlsz__wotreplays-rparser/20240519_2300_uk-GB91_Super_Conqueror_10_hills.wotreplay";
     if (!QFileInfo::exists(replay)) GTEST_SKIP() << "skipped: no real replay at " << replay.toStdString();
     QTemporaryDir copies, programDir;
-    const QStringList paths = {QDir(copies.path()).filePath("a.wotreplay"), QDir(copies.path()).filePath("b.wotreplay")};
+    const QStringList paths = {QDir(copies.path()).filePath("a.wotreplay"),
+                               QDir(copies.path()).filePath("b.wotreplay")};
     for (const QString& path : paths) ASSERT_TRUE(QFile::copy(replay, path));
     const ProbeRun run = RunProbe(programDir.path(), QStringList{"series"} + paths, 60000);
     ASSERT_EQ(run.exitCode, 0);

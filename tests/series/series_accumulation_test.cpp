@@ -112,13 +112,10 @@ TEST_F(Accumulation, BestAndWorstMarks) {
         {"no kills: the first row is minimum, then maximum", "kills", {0, 0, 0}, {"+1", "0", "0"}},
         {"equal top damage: the first listed wins", "damageDealt", {900, 900, 100}, {"+1", "0", "-1"}},
         {"every ally at 10000 or more", "damageDealt", {10000, 12000, 11000}, {"-1", "+1", "0"}},
-        {"every ally at 10000, the first the highest",
-         "damageDealt",
-         {13000, 12000, 11000},
-         {"+1", "0", "0"}},
+        {"every ally at 10000, the first the highest", "damageDealt", {13000, 12000, 11000}, {"+1", "0", "0"}},
     };
     const std::map<QString, Control> tableOf = {{"damageDealt", ctl::SeriesGridDamage},
-                                                    {"kills", ctl::SeriesGridFrags}};
+                                                {"kills", ctl::SeriesGridFrags}};
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.what);
         BattleBuilder b = battle();

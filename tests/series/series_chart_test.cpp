@@ -25,8 +25,7 @@ struct ChartFixture : ::testing::Test {
         window.setText(ctl::Label_common_draw, "Ничья");
         window.setText(ctl::Label_common_defeat, "Поражение");
         fill(window.grid(ctl::SeriesGridExp),
-             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;14:50", "21.11.2019;15:10", "Суммарно",
-               "В среднем"},
+             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;14:50", "21.11.2019;15:10", "Суммарно", "В среднем"},
               {"Карта", "", "Химмельсдорф", "Руинберг", "Линия Зигфрида", "", ""},
               {"", "Техника", "Победа", "Ошибка", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
               {"Anna", "T-34", "1200;+1;true", "", "900;0;false", "2100", "1050"},
@@ -60,8 +59,7 @@ TEST_F(ChartFixture, PlayersAreSortedByTheChosenFigureHighestFirst) {
         {ChartFigure::Damage, {"Boris", "Anna", "Vera"}},
         {ChartFigure::Kills, {"Boris", "Anna", "Vera"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(names(BuildSeriesChart(window, c.figure)), c.order) << int(c.figure);
+    for (const auto& c : cases) EXPECT_EQ(names(BuildSeriesChart(window, c.figure)), c.order) << int(c.figure);
 }
 
 TEST_F(ChartFixture, BarsCarryTheAveragesAsTheSummaryShowsThem) {

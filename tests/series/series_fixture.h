@@ -59,7 +59,8 @@ protected:
                 QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i, 3, 10, QLatin1Char('0')));
             BattleBuilder battle = battles[i];
             if (ids == BattleIds::OnePerFile)
-                battle.results().set("arenaUniqueID", TestJson::raw(QString::number(107541233567124280ll + qint64(i))));
+                battle.results().set("arenaUniqueID",
+                                     TestJson::raw(QString::number(107541233567124280ll + qint64(i))));
             EXPECT_TRUE(battle.file().writeTo(path));
             paths.append(path);
         }
@@ -100,6 +101,6 @@ protected:
 };
 
 inline const Control kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                            ctl::SeriesGridSupport, ctl::SeriesGridShots};
+                                        ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 }  // namespace vantrel::testing

@@ -28,8 +28,7 @@ private:
 
 class Interaction : public SeriesFixture {
 protected:
-    RecordingCanvas draw(Control table, int column, int row,
-                         HandlerName handler = on::SeriesGridExpDrawCell) {
+    RecordingCanvas draw(Control table, int column, int row, HandlerName handler = on::SeriesGridExpDrawCell) {
         RecordingCanvas canvas;
         const CellRect rect{100, 50, 160, 68};
         EXPECT_TRUE(handlers.drawCell(handler, grid(table), column, row, rect, canvas));
@@ -179,8 +178,7 @@ TEST_F(Interaction, SummaryTitleClicks) {
     for (int r = 0; r < 3; ++r) summary.assignRow(r + 1, rows[r]);
 
     handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 0, 0);
-    EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"}))
-        << "A to Z, case ignored";
+    EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "A to Z, case ignored";
     handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 4, 0);
     EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "500, 470, 0";
     handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 1);
@@ -243,7 +241,10 @@ TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
          [](BattleBuilder& b) { b.start().set("regionCode", "CT").set("playerID", qint64(1500000000)); },
          "https://worldoftanks.com/en/community/accounts/#wot&at_search="},
         {"nothing tells: the language's",
-         [](BattleBuilder& b) { b.start().remove("regionCode"); b.start().remove("playerID"); },
+         [](BattleBuilder& b) {
+             b.start().remove("regionCode");
+             b.start().remove("playerID");
+         },
          "http://portal/community/accounts/#wot&at_search="},
     };
     for (const auto& c : cases) {
@@ -267,9 +268,8 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     // The battles were played in the EU region: its portal, whatever the language.
     const int row = rowOf("Игрок A&B");
     handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridFrags), GridCell{0, row});
-    EXPECT_EQ(desktop.opened,
-              QStringList{"https://worldoftanks.eu/en/community/accounts/#wot&at_search="
-                          "%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
+    EXPECT_EQ(desktop.opened, QStringList{"https://worldoftanks.eu/en/community/accounts/#wot&at_search="
+                                          "%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
 
     struct Case {
         bool toBegin;

@@ -36,8 +36,8 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
         {1, true, {"Суммарно", "В среднем", "01.01.2020;10:00"}},
         {5,
          true,
-         {"Суммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00",
-          "01.01.2020;10:00", "02.01.2020;10:00"}},
+         {"Суммарно", "В среднем", "03.01.2020;10:00", "04.01.2020;10:00", "05.01.2020;10:00", "01.01.2020;10:00",
+          "02.01.2020;10:00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replays);
@@ -231,7 +231,8 @@ protected:
         add("b1.wotreplay", BattleBuilder(3).version("0, 8, 10, 0", "v.0.8").file());
         add("c1.wotreplay", BattleBuilder(3).fileWithoutResults());
         add("c2.wotreplay", BattleBuilder(3).fileWithoutResults());
-        for (int i = 0; i < gone; ++i) paths.append(path(QStringLiteral("d%1.wotreplay").arg(i, 2, 10, QLatin1Char('0'))));
+        for (int i = 0; i < gone; ++i)
+            paths.append(path(QStringLiteral("d%1.wotreplay").arg(i, 2, 10, QLatin1Char('0'))));
         return paths;
     }
 };
@@ -274,7 +275,8 @@ TEST_F(SeriesRunTells, ReplaysWhoseNamesAreNoUtf8AreReadAndMovedByTheirBytes) {
     EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
     EXPECT_EQ(ReadByteNamedFile(folder + "_Ошибка/b" + NameWithByteFF()), without);
     EXPECT_FALSE(ByteNamedFileExists(folder + "b" + NameWithByteFF()));
-    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" Реплеев перемещено в _Ошибка: 1")) << text(ctl::StatusBar).toStdString();
+    EXPECT_TRUE(text(ctl::StatusBar).endsWith(" Реплеев перемещено в _Ошибка: 1"))
+        << text(ctl::StatusBar).toStdString();
 }
 
 TEST_F(SeriesRunTells, NothingWhenEveryReplayIsUsed) {

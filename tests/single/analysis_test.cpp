@@ -43,15 +43,15 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     // Player05 (an ally) and Player17 (an enemy) cell by cell: a survivor
     // without kills (empty kills cell), hidden clan and account ids.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player05")),
-              (QStringList{"", "Player05", "-MS-", "Super Conqueror", "+", "", "414", "752", "284",
-                           "148", "1000021500", "500000005"}));
+              (QStringList{"", "Player05", "-MS-", "Super Conqueror", "+", "", "414", "752", "284", "148",
+                           "1000021500", "500000005"}));
     EXPECT_EQ(enemies().rowTexts(rowOf(enemies(), "Player17")),
-              (QStringList{"", "Player17", "-MS-", "M41 90 GrandFinal", "+", "", "906", "2108",
-                           "236", "192", "1000021500", "500000017"}));
+              (QStringList{"", "Player17", "-MS-", "M41 90 GrandFinal", "+", "", "906", "2108", "236", "192",
+                           "1000021500", "500000017"}));
     // A destroyed player with kills, without a clan.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
-              (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142",
-                           "74", "0", "500000003"}));
+              (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142", "74", "0",
+                           "500000003"}));
     // The time taken, with its caption and unit.
     const QStringList status = label(ctl::StatusBar).split(' ');
     ASSERT_EQ(status.size(), 4) << label(ctl::StatusBar).toStdString();
@@ -134,19 +134,37 @@ TEST_F(Analysis, BattleTypeWordByBonusTypeOrElseByArenaTypeId) {
         {3, 1, "ротный"},
         {8, 1, "исторический"},
         {9, 1, "спорт_5"},
-        {2, 1, "тренировка"},   {25, 1, "тренировка"},  {48, 1, "тренировка"},
-        {4, 1, "турнир"},        {14, 1, "турнир"},       {47, 1, "турнир"},
-        {5, 7, "ГК"},            {13, 9, "ГК"},
-        {6, 1, "боев.обучение"}, {23, 1, "боев.обучение"},
-        {7, 1, "командный"},     {12, 1, "командный"},
-        {10, 1, "укрепрайон"},   {11, 1, "укрепрайон"},   {20, 1, "укрепрайон"}, {21, 1, "укрепрайон"},
+        {2, 1, "тренировка"},
+        {25, 1, "тренировка"},
+        {48, 1, "тренировка"},
+        {4, 1, "турнир"},
+        {14, 1, "турнир"},
+        {47, 1, "турнир"},
+        {5, 7, "ГК"},
+        {13, 9, "ГК"},
+        {6, 1, "боев.обучение"},
+        {23, 1, "боев.обучение"},
+        {7, 1, "командный"},
+        {12, 1, "командный"},
+        {10, 1, "укрепрайон"},
+        {11, 1, "укрепрайон"},
+        {20, 1, "укрепрайон"},
+        {21, 1, "укрепрайон"},
         {22, 1, "ранговый"},
         {24, 1, "генеральное сражение"},
         {27, 1, "линия фронта"},
-        {29, 1, "стальной охотник"}, {30, 1, "стальной охотник"},
-        {43, 1, "натиск"},       {49, 1, "натиск"},
-        {26, 1, "событие"},      {42, 1, "событие"},      {100, 1, "событие"},   {54321, 1, "событие"},
-        {0, 1, "неизвестный"},   {16, 1, "неизвестный"},  {99, 1, "неизвестный"}, {-3, 1, "неизвестный"},
+        {29, 1, "стальной охотник"},
+        {30, 1, "стальной охотник"},
+        {43, 1, "натиск"},
+        {49, 1, "натиск"},
+        {26, 1, "событие"},
+        {42, 1, "событие"},
+        {100, 1, "событие"},
+        {54321, 1, "событие"},
+        {0, 1, "неизвестный"},
+        {16, 1, "неизвестный"},
+        {99, 1, "неизвестный"},
+        {-3, 1, "неизвестный"},
         // Without bonusType the arena type's own table.
         {std::nullopt, 2, "тренировка"},
         {std::nullopt, 5, "ГК"},
@@ -218,11 +236,10 @@ TEST_F(Analysis, DetailRules) {
         Control label;
         const char* text;
     } cases[] = {
-        {"factor 10", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 10); },
-         ctl::Label_xp, "1200"},
-        {"factor 25 halves to even",
-         [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); }, ctl::Label_xp,
-         "1200 (x2)"},
+        {"factor 10", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 10); }, ctl::Label_xp,
+         "1200"},
+        {"factor 25 halves to even", [](TestJson& a, TestJson&) { a.set("xp", 1200).set("dailyXPFactor10", 25); },
+         ctl::Label_xp, "1200 (x2)"},
         {"factor 35 halves to even", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 35); }, ctl::Label_xp,
          "970 (x4)"},
         {"factor 15", [](TestJson& a, TestJson&) { a.set("dailyXPFactor10", 15); }, ctl::Label_xp, "970 (x2)"},
@@ -252,12 +269,14 @@ TEST_F(Analysis, DetailRules) {
         {"negative balance", [](TestJson& a, TestJson&) { a.set("credits", 1000); }, ctl::Label_silverSumm,
          "-40054"},
         {"no potential damage: blocked by armour",
-         [](TestJson& a, TestJson&) { a.remove("potentialDamageReceived"); }, ctl::Label_damageReceived, "2500 / 1240"},
-        {"killer of another vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 10000003); }, ctl::Label_killerID,
-         "Player04"},
+         [](TestJson& a, TestJson&) { a.remove("potentialDamageReceived"); }, ctl::Label_damageReceived,
+         "2500 / 1240"},
+        {"killer of another vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 10000003); },
+         ctl::Label_killerID, "Player04"},
         {"killer 0", [](TestJson& a, TestJson&) { a.set("killerID", 0); }, ctl::Label_killerID, ""},
         {"no killer", [](TestJson& a, TestJson&) { a.remove("killerID"); }, ctl::Label_killerID, ""},
-        {"killer of no vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 12345); }, ctl::Label_killerID, ""},
+        {"killer of no vehicle", [](TestJson& a, TestJson&) { a.set("killerID", 12345); }, ctl::Label_killerID,
+         ""},
     };
     for (const auto& c : cases) {
         BattleBuilder b = battle();

@@ -177,7 +177,9 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          [](BattleBuilder& b) { b.authorFigures().set("autoEquipCost", 12); },
          {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"},
          true,
-         {{ctl::Label_autoEquipCost, ""}, {ctl::Label_creditsContributionIn, "200"}, {ctl::Label_silverSumm, "0"}}},
+         {{ctl::Label_autoEquipCost, ""},
+          {ctl::Label_creditsContributionIn, "200"},
+          {ctl::Label_silverSumm, "0"}}},
         {"credit balance beyond 64 bits",
          [](BattleBuilder& b) {
              b.authorFigures().set("credits", TestJson::raw("9223372036854775807"));

@@ -114,8 +114,7 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     const QString player = label(ctl::Label_PathPlayer), clan = label(ctl::Label_PathClan);
     ASSERT_FALSE(player.isEmpty());
     ASSERT_FALSE(clan.isEmpty());
-    allies().assignRow(1,
-                       {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
+    allies().assignRow(1, {"", "Player01", "GOD_Z", "t", "+", "", "1", "1", "1", "1", "1000021496", "1234567"});
     allies().assignRow(2, {"", "Loner", "", "t", "-", "", "1", "1", "1", "1", "0", "7654321"});
     // Ids come from the replay: they can only ever be the last part of the address.
     enemies().assignRow(1, {"", "x", "y", "t", "-", "", "1", "1", "1", "1", "1/../a?b", "я#1"});

@@ -27,8 +27,8 @@ struct SingleDump {
     int exitCode = -1;
     QStringList messages;
     int alliesNamed = 0, enemiesNamed = 0;
-    int dead = 0;          // named rows whose alive cell is "-"
-    QStringList tanks;     // the tank cells of the named rows
+    int dead = 0;       // named rows whose alive cell is "-"
+    QStringList tanks;  // the tank cells of the named rows
     QHash<QString, QString> labels;
     std::optional<QString> status;
     QString error;  // a dump that breaks the format
@@ -49,8 +49,7 @@ SingleDump parse(const ProbeRun& run) {
             for (int r = 0; r < rows; ++r) {
                 if (++i >= run.records.size()) return dump.error = "table cut short", dump;
                 const QStringList& cells = run.records[i];
-                if (cells.size() != columns)
-                    return dump.error = "row of " + QString::number(cells.size()), dump;
+                if (cells.size() != columns) return dump.error = "row of " + QString::number(cells.size()), dump;
                 if (r > 0 && !cells[1].isEmpty()) {
                     ++(f[1] == ctl::AlliesGrid.text() ? dump.alliesNamed : dump.enemiesNamed);
                     dump.dead += cells[4] == "-";
@@ -92,8 +91,7 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
     int analysed = 0, total = 0;
     for (const QString& replay : RealReplayFiles()) {
         ++total;
-        const SingleDump dump =
-            parse(runProbe(programDir.path(), "single", replay));
+        const SingleDump dump = parse(runProbe(programDir.path(), "single", replay));
         const std::string name = QFileInfo(replay).fileName().toStdString();
         ASSERT_EQ(dump.exitCode, 0) << name;
         EXPECT_TRUE(dump.error.isEmpty()) << name << ": " << dump.error.toStdString();
@@ -126,8 +124,7 @@ TEST(ProbeSingle, ARandomBattleOnHimmelsdorfReadsRandom) {
         RealReplaysFolder() + "/dacite__wot-replay-test-dataset/1-1_5_0_0-04_himmelsdorf-EU-full.wotreplay";
     if (!QFileInfo::exists(replay)) GTEST_SKIP() << "skipped: no real replay at " << replay.toStdString();
     QTemporaryDir programDir;
-    const SingleDump dump =
-        parse(runProbe(programDir.path(), "single", replay));
+    const SingleDump dump = parse(runProbe(programDir.path(), "single", replay));
     ASSERT_EQ(dump.exitCode, 0);
     // Its arenaTypeID is 3, the map's number; its bonusType 1.
     EXPECT_EQ(dump.labels.value(ctl::Label_battleType), "случайный");

@@ -53,8 +53,8 @@ private:
 // One vehicle of a built battle: what the builder writes into the start
 // record, the results' players and vehicles and the frags object.
 struct BattleVehicle {
-    QString vehicleId;   // key in the start record's vehicles, results' vehicles, frags
-    QString accountId;   // key in the results' players
+    QString vehicleId;  // key in the start record's vehicles, results' vehicles, frags
+    QString accountId;  // key in the results' players
     QString name;
     QString vehicleType;  // nation:tag
     int team = 1;

@@ -45,8 +45,7 @@ bool SmallFilesystem::fill() {
         }
     }
     // The last partial block, byte by byte.
-    while (full && ::write(fd, "x", 1) == 1) {
-    }
+    while (full && ::write(fd, "x", 1) == 1) {}
     ::close(fd);
     return full;
 }
@@ -69,14 +68,17 @@ FileSizeLimit::~FileSizeLimit() {
 }
 
 bool SameFilesystem(const QString& a, const QString& b) {
-    struct stat first {}, second {};
-    if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+    struct stat first {
+    }, second{};
+    if (::stat(QFile::encodeName(a).constData(), &first) != 0 ||
+        ::stat(QFile::encodeName(b).constData(), &second) != 0)
         return false;
     return first.st_dev == second.st_dev;
 }
 
 QStringList FolderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 }  // namespace vantrel::testing

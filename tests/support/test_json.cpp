@@ -67,11 +67,21 @@ QByteArray quotedJsonString(const QString& text) {
     for (QChar c : text) {
         const char16_t u = c.unicode();
         switch (u) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (u < 0x20 || u > 0x7e) {
                 out += "\\u";
@@ -93,8 +103,12 @@ QByteArray TestJson::text() const {
 
 void TestJson::write(QByteArray& out) const {
     switch (kind_) {
-    case Kind::Raw: out += text_.toUtf8(); return;
-    case Kind::String: out += quotedJsonString(text_); return;
+    case Kind::Raw:
+        out += text_.toUtf8();
+        return;
+    case Kind::String:
+        out += quotedJsonString(text_);
+        return;
     case Kind::Object:
     case Kind::Array: {
         const bool object = kind_ == Kind::Object;

@@ -93,7 +93,7 @@ TEST(FitColumnsToRow, WidensNarrowColumnsOnly) {
     StringGrid grid = Catalogue(2);
     grid.setMeasurer(std::make_shared<FixedTextMeasurer>(7));
     grid.setCell(0, 1, "2019.11.21 14:05:09");  // 19 characters: 144 needed
-    grid.setCell(1, 1, "Прохоровка");          // 10: 81 needed
+    grid.setCell(1, 1, "Прохоровка");           // 10: 81 needed
     grid.setColumnWidth(1, 200);
     grid.setCell(0, 2, "much much longer text in another row");
     FitColumnsToRow(grid, 1);

@@ -21,10 +21,18 @@ enum class Sort { Number, PairSum, Descending, Ascending };
 
 void Apply(Sort sort, StringGrid& grid, int column) {
     switch (sort) {
-    case Sort::Number: SortByNumber(grid, column); break;
-    case Sort::PairSum: SortByPairSum(grid, column); break;
-    case Sort::Descending: SortDescending(grid, column); break;
-    case Sort::Ascending: SortAscending(grid, column); break;
+    case Sort::Number:
+        SortByNumber(grid, column);
+        break;
+    case Sort::PairSum:
+        SortByPairSum(grid, column);
+        break;
+    case Sort::Descending:
+        SortDescending(grid, column);
+        break;
+    case Sort::Ascending:
+        SortAscending(grid, column);
+        break;
     }
 }
 
@@ -131,11 +139,15 @@ TEST_P(WorkedCases, SortsGiveTheOrderOfTheExamples) {
     } cases[] = {
         {Sort::Number, {"5", "", "9", "7"}, {"5", "", "9", "7"}},
         {Sort::Number, {"7", "9", "", "1", "3", "2"}, {"9", "7", "", "3", "2", "1"}},
-        {Sort::Number, {"1234;-1;true", "2000;+1;false", "1500;0;true"}, {"2000;+1;false", "1500;0;true", "1234;-1;true"}},
+        {Sort::Number,
+         {"1234;-1;true", "2000;+1;false", "1500;0;true"},
+         {"2000;+1;false", "1500;0;true", "1234;-1;true"}},
         {Sort::Number, {"2,33", "10", "2,5", "-1", "2,5"}, {"10", "2,5", "2,5", "2,33", "-1"}},
         {Sort::Number, {"3", "3", "3"}, {"3", "3", "3"}},
         {Sort::PairSum, {"350 / 120;0;true", "100 / 400;0;false"}, {"100 / 400;0;false", "350 / 120;0;true"}},
-        {Sort::PairSum, {"200 / 25", "0 / 0", "", "1 / 1", "-5 / 10"}, {"200 / 25", "0 / 0", "", "-5 / 10", "1 / 1"}},
+        {Sort::PairSum,
+         {"200 / 25", "0 / 0", "", "1 / 1", "-5 / 10"},
+         {"200 / 25", "0 / 0", "", "-5 / 10", "1 / 1"}},
         {Sort::PairSum, {"1 / 2", "2 / 1", "3 / 0"}, {"1 / 2", "2 / 1", "3 / 0"}},
         {Sort::Descending, {"b", "", "a"}, {"b", "a", ""}},
         {Sort::Ascending, {"b", "", "a"}, {"", "a", "b"}},
@@ -266,7 +278,8 @@ TEST_P(WorkedCases, EveryCataloguePathStaysWithItsRow) {
         for (Sort sort : {Sort::Descending, Sort::Ascending}) {
             Apply(sort, grid, column);
             for (int r = 1; r < grid.rowCount(); ++r)
-                EXPECT_EQ(grid.cell(21, r), QString("/replays/%1 %2.wotreplay").arg(grid.cell(11, r), grid.cell(2, r)));
+                EXPECT_EQ(grid.cell(21, r),
+                          QString("/replays/%1 %2.wotreplay").arg(grid.cell(11, r), grid.cell(2, r)));
         }
     }
 }
@@ -280,7 +293,8 @@ QString RandomKey(Sort sort, std::mt19937& random, bool withMeta, bool mixedText
     const double roll = share(random);
     if (roll < 0.2) return {};
     const bool bad = roll > 0.985;
-    const QString meta = QString(";%1;%2").arg(Pick(random, {"+1", "-1", "0"}), Pick(random, {"true", "false", ""}));
+    const QString meta =
+        QString(";%1;%2").arg(Pick(random, {"+1", "-1", "0"}), Pick(random, {"true", "false", ""}));
     switch (sort) {
     case Sort::Number: {
         QString value = bad ? Pick(random, {"error", "Player", "1x"})
@@ -296,9 +310,30 @@ QString RandomKey(Sort sort, std::mt19937& random, bool withMeta, bool mixedText
     }
     case Sort::Descending:
     case Sort::Ascending: {
-        QStringList pool{"10", "9", "100", "-5", "007", "7", "0", "-0", "a", "b", "B", "A", "ab", "+", "M",
-                         QString::fromUtf8("Ошибка"), QString::fromUtf8("ошибка"), "Abc", "_x"};
-        if (mixedTexts) pool << "5a" << "2019.11.21 14:05:09" << "1.8.0.2" << "1a";
+        QStringList pool{"10",
+                         "9",
+                         "100",
+                         "-5",
+                         "007",
+                         "7",
+                         "0",
+                         "-0",
+                         "a",
+                         "b",
+                         "B",
+                         "A",
+                         "ab",
+                         "+",
+                         "M",
+                         QString::fromUtf8("Ошибка"),
+                         QString::fromUtf8("ошибка"),
+                         "Abc",
+                         "_x"};
+        if (mixedTexts)
+            pool << "5a"
+                 << "2019.11.21 14:05:09"
+                 << "1.8.0.2"
+                 << "1a";
         return Pick(random, pool);
     }
     }
@@ -326,8 +361,10 @@ TEST_P(PassScheme, RandomTablesSortLikeThePasses) {
         grid.setColumnWidth(3, 0);
         for (int r = 0; r < grid.rowCount(); ++r) {
             for (int c = 0; c < 4; ++c)
-                grid.setCell(c, r, c == keyColumn && r >= fixedRows ? RandomKey(sort, random, withMeta, mixedTexts, separator)
-                                                                    : QString("r%1c%2").arg(r).arg(c));
+                grid.setCell(c, r,
+                             c == keyColumn && r >= fixedRows
+                                 ? RandomKey(sort, random, withMeta, mixedTexts, separator)
+                                 : QString("r%1c%2").arg(r).arg(c));
         }
         const auto before = Rows(grid);
         std::vector<QStringList> expected(before.begin() + fixedRows, before.end());
@@ -375,11 +412,10 @@ std::string PassSchemeName(const ::testing::TestParamInfo<PassScheme::ParamType>
            (std::get<2>(info.param) == QChar(',') ? "comma" : "point");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sorts, PassScheme,
-                         ::testing::Combine(::testing::Values(Sort::Number, Sort::PairSum, Sort::Descending,
-                                                              Sort::Ascending),
-                                            ::testing::Values("en_US", "ru_RU"),
-                                            ::testing::Values(QChar(','), QChar('.'))),
-                         PassSchemeName);
+INSTANTIATE_TEST_SUITE_P(
+    Sorts, PassScheme,
+    ::testing::Combine(::testing::Values(Sort::Number, Sort::PairSum, Sort::Descending, Sort::Ascending),
+                       ::testing::Values("en_US", "ru_RU"), ::testing::Values(QChar(','), QChar('.'))),
+    PassSchemeName);
 
 }  // namespace

@@ -57,17 +57,17 @@ TEST_P(GeneralFormat, ReadsDecimalsWithTheUsersSeparatorOnly) {
     const struct {
         const char* text;
         double value;
-    } numbers[] = {{"2,33", 2.33}, {"-3,5", -3.5}, {"17", 17.0}, {"+4", 4.0}, {",5", 0.5},
-                   {"1E3", 1000.0}, {"1,5E-2", 0.015}, {"-1,5e+2", -150.0}};
+    } numbers[] = {{"2,33", 2.33}, {"-3,5", -3.5},  {"17", 17.0},      {"+4", 4.0},
+                   {",5", 0.5},    {"1E3", 1000.0}, {"1,5E-2", 0.015}, {"-1,5e+2", -150.0}};
     for (const auto& c : numbers) {
         const QString text = WithSeparator(c.text, GetParam());
         ASSERT_TRUE(TryReadDecimal(text).has_value()) << text.toStdString();
         EXPECT_DOUBLE_EQ(*TryReadDecimal(text), c.value) << text.toStdString();
         EXPECT_DOUBLE_EQ(ReadDecimal(text), c.value);
     }
-    for (QString text : {QString("2%13").arg(other), QString(""), QString("-"), QString("1%12%13").arg(GetParam()),
-                         QString(" 5"), QString("5 "), QString("abc"), QString("inf"), QString("1E"),
-                         QString("0x10"), QString("error")}) {
+    for (QString text :
+         {QString("2%13").arg(other), QString(""), QString("-"), QString("1%12%13").arg(GetParam()), QString(" 5"),
+          QString("5 "), QString("abc"), QString("inf"), QString("1E"), QString("0x10"), QString("error")}) {
         EXPECT_FALSE(TryReadDecimal(text).has_value()) << text.toStdString();
         try {
             ReadDecimal(text);
@@ -95,9 +95,9 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
     const struct {
         long double value;
         std::int64_t rounded;
-    } cases[] = {{12.5L, 12}, {13.5L, 14}, {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0},
-                 {-1.5L, -2}, {-12.5L, -12}, {2.4999L, 2}, {2.5001L, 3}, {-2.6L, -3}, {58.333L, 58},
-                 {408.5L, 408}, {409.5L, 410}, {7.0L, 7}};
+    } cases[] = {{12.5L, 12}, {13.5L, 14},   {0.5L, 0},     {1.5L, 2},     {2.5L, 2},
+                 {-0.5L, 0},  {-1.5L, -2},   {-12.5L, -12}, {2.4999L, 2},  {2.5001L, 3},
+                 {-2.6L, -3}, {58.333L, 58}, {408.5L, 408}, {409.5L, 410}, {7.0L, 7}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << double(c.value);
     EXPECT_THROW(RoundHalfEven(1e19L), std::range_error);
     EXPECT_THROW(RoundHalfEven(std::numeric_limits<long double>::quiet_NaN()), std::range_error);

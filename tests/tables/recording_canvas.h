@@ -21,7 +21,9 @@ public:
         friend bool operator==(const Fill&, const Fill&) = default;
     };
 
-    void fillRect(const vantrel::CellRect& rect, const vantrel::Rgb& colour) override { fills.push_back({rect, colour}); }
+    void fillRect(const vantrel::CellRect& rect, const vantrel::Rgb& colour) override {
+        fills.push_back({rect, colour});
+    }
     void setTextColour(const vantrel::Rgb& colour) override { colour_ = colour; }
     vantrel::Rgb textColour() const override { return colour_; }
     void textOut(int x, int y, const QString& text) override { writes.push_back({x, y, text, colour_}); }

@@ -19,6 +19,4 @@ private:
 };
 
 // A text written with "," as the decimal separator, with the separator replaced.
-inline QString WithSeparator(QString text, QChar separator) {
-    return text.replace(QLatin1Char(','), separator);
-}
+inline QString WithSeparator(QString text, QChar separator) { return text.replace(QLatin1Char(','), separator); }

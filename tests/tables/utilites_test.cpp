@@ -12,7 +12,9 @@ namespace {
 
 class BothSeparators : public ::testing::TestWithParam<QChar> {
 protected:
-    QString Expected(const char* commaText) const { return WithSeparator(QString::fromUtf8(commaText), GetParam()); }
+    QString Expected(const char* commaText) const {
+        return WithSeparator(QString::fromUtf8(commaText), GetParam());
+    }
     SeparatorGuard guard_{GetParam()};
 };
 
@@ -24,10 +26,9 @@ TEST_P(BothSeparators, DecimalText2CutsSinglePrecisionTextAfterTwoDecimals) {
         float value;
         const char* text;
     } cases[] = {
-        {0.0f, "0"},           {1234.56f, "1234,56"},  {234.56f, "234,55"},
-        {-3.14159f, "-3,14"},  {2.3f, "2,29"},         {12.1f, "12,10"},
-        {7.0f / 3.0f, "2,33"}, {1.5f, "1,5"},          {4.0f, "4"},
-        {23.0f / 10.0f, "2,29"}, {-0.5f, "-0,5"},      {100000.0f, "100000"},
+        {0.0f, "0"},    {1234.56f, "1234,56"},   {234.56f, "234,55"},   {-3.14159f, "-3,14"},
+        {2.3f, "2,29"}, {12.1f, "12,10"},        {7.0f / 3.0f, "2,33"}, {1.5f, "1,5"},
+        {4.0f, "4"},    {23.0f / 10.0f, "2,29"}, {-0.5f, "-0,5"},       {100000.0f, "100000"},
     };
     for (const auto& c : cases) EXPECT_EQ(DecimalText2(c.value), Expected(c.text)) << c.value;
 }

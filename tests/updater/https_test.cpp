@@ -18,10 +18,12 @@ bool makeCertificate(const QString& folder, const QString& subjectAltName) {
                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
                    "2", "-subj", "/CN=vantrel test", "-addext", "subjectAltName=" + subjectAltName, "-keyout",
                    folder + "/key.pem", "-out", folder + "/cert.pem"});
-    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit &&
+           openssl.exitCode() == 0;
 }
 
-const QByteArray kOneTank = R"({"status":"ok","data":{"1":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"}}})";
+const QByteArray kOneTank =
+    R"({"status":"ok","data":{"1":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"}}})";
 
 struct HttpsCase {
     const char* name;
@@ -50,15 +52,17 @@ TEST_P(HttpsTest, VerifiesPeerAndHost) {
                        .arg(server.endpoint(), kAppId)
                        .toUtf8());
     }
-    CurlHttpGet http(quickOptions(3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()));
+    CurlHttpGet http(
+        quickOptions(3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()));
     TechsCollectModel model(ini, http);
     model.setText(ctl::Label_techs_language, QStringLiteral("ru"));
     model.FormShow();
     model.FormActivate();
 
     if (GetParam().succeeds) {
-        EXPECT_THAT(model.memo(), ElementsAre(QStringLiteral("Обращение к серверу...OK"), QStringLiteral("Обработка: 0%"),
-                                              QStringLiteral("Из API добавлено 1 новых танков.")));
+        EXPECT_THAT(model.memo(),
+                    ElementsAre(QStringLiteral("Обращение к серверу...OK"), QStringLiteral("Обработка: 0%"),
+                                QStringLiteral("Из API добавлено 1 новых танков.")));
         EXPECT_EQ(IniStore(ini).readString("ussr", "R04_T-34", {}), QStringLiteral("Т-34"));
     } else {
         EXPECT_THAT(model.memo(), ElementsAre(QStringLiteral("Обращение к серверу..."),
@@ -73,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Certificates, HttpsTest,
                          ::testing::Values(HttpsCase{"Trusted", "IP:127.0.0.1", true, true},
                                            HttpsCase{"Untrusted", "IP:127.0.0.1", false, false},
                                            HttpsCase{"OtherHost", "DNS:other.invalid", true, false}),
-                         [](const ::testing::TestParamInfo<HttpsCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HttpsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace vantrel::testing

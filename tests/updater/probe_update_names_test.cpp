@@ -22,7 +22,8 @@ std::vector<TankName> russianTankNames() {
     for (const QByteArray& line : list.readAll().split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split('\t');
         if (fields.size() == 3)
-            names.push_back({QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2])});
+            names.push_back(
+                {QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2])});
     }
     return names;
 }
@@ -52,7 +53,8 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         IniStore store(iniPath());
         ASSERT_TRUE(store.writeString(QStringLiteral("options"), QStringLiteral("ApplicationId"), kAppId));
-        ASSERT_TRUE(store.writeString(QStringLiteral("options"), QStringLiteral("EncyclopediaUrl"), server.endpoint()));
+        ASSERT_TRUE(
+            store.writeString(QStringLiteral("options"), QStringLiteral("EncyclopediaUrl"), server.endpoint()));
     }
     // Runs the probe; its output lines.
     QStringList runProbe() {
@@ -65,9 +67,10 @@ protected:
 TEST_F(ProbeUpdateNamesTest, WritesRealTankNamesAndLeavesSettingsAndTextsAlone) {
     const std::vector<TankName> names = russianTankNames();
     if (names.empty()) GTEST_SKIP() << "skipped: " VANTREL_SHARED_DIR "/tanknames/tanks_ru.tsv is absent";
-    QByteArray members = R"("h1":{"nation":"options","short_name":"http://evil.invalid/","tag":"EncyclopediaUrl"},)"
-                         R"("h2":{"nation":"RU","short_name":"pwned","tag":"analyse_page_4"},)"
-                         R"("h3":{"nation":"en","short_name":"pwned","tag":"techs_msg7"})";
+    QByteArray members =
+        R"("h1":{"nation":"options","short_name":"http://evil.invalid/","tag":"EncyclopediaUrl"},)"
+        R"("h2":{"nation":"RU","short_name":"pwned","tag":"analyse_page_4"},)"
+        R"("h3":{"nation":"en","short_name":"pwned","tag":"techs_msg7"})";
     for (std::size_t i = 0; i < names.size(); ++i)
         members += ",\"" + QByteArray::number(qulonglong(i)) + "\":{\"nation\":" + jsonText(names[i].nation) +
                    ",\"short_name\":" + jsonText(names[i].name) + ",\"tag\":" + jsonText(names[i].tag) + '}';
@@ -97,8 +100,9 @@ TEST_F(ProbeUpdateNamesTest, StopsAnEndlessAnswerWithinTheTimeOutInBoundedMemory
     timer.start();
     const QStringList lines = runProbe();
     EXPECT_LT(timer.elapsed(), 30000) << "the total time-out";
-    EXPECT_THAT(lines, ::testing::ElementsAre(QStringLiteral("memo\tОбращение к серверу..."),
-                                              QStringLiteral("memo\tНе удалось выполнить запрос. Ответ сервера слишком велик.")));
+    EXPECT_THAT(lines, ::testing::ElementsAre(
+                           QStringLiteral("memo\tОбращение к серверу..."),
+                           QStringLiteral("memo\tНе удалось выполнить запрос. Ответ сервера слишком велик.")));
     EXPECT_EQ(iniBytes(), before);
     // The largest child waited for so far: the probe (the servers are smaller).
     EXPECT_LT(PeakChildResidentKb(), 200L * 1024) << "kilobytes";

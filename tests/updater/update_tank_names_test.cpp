@@ -21,10 +21,9 @@ QByteArray vehicles(const QByteArray& members) {
     return R"({"status":"ok","meta":{"count":3},"data":{)" + members + "}}";
 }
 
-const QByteArray kThreeTanks = vehicles(
-    R"("1":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"},)"
-    R"("2":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"},)"
-    R"("3":{"nation":"usa","short_name":"Шерман","tag":"A05_M4_Sherman"})");
+const QByteArray kThreeTanks = vehicles(R"("1":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"},)"
+                                        R"("2":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"},)"
+                                        R"("3":{"nation":"usa","short_name":"Шерман","tag":"A05_M4_Sherman"})");
 
 QString stored(const QString& path, const QString& section, const QString& key) {
     return IniStore(path).readString(section, key, QStringLiteral("<missing>"));
@@ -37,8 +36,8 @@ TEST_F(UpdateTankNamesTest, WritesNewNamesAndKeepsExistingOnesInTheSameLanguage)
     writeIni(QStringLiteral("[USSR]\r\nr04_t-34=old name\r\n"));
     server.answer(200, kThreeTanks);
 
-    EXPECT_THAT(showDialog(QStringLiteral("ru")),
-                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Из API добавлено 2 новых танков.")));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kOk, QStringLiteral("Обработка: 67%"),
+                                                              QStringLiteral("Из API добавлено 2 новых танков.")));
 
     EXPECT_THAT(server.requests(),
                 ElementsAre(QStringLiteral("/wot/encyclopedia/vehicles/?application_id=") + kAppId +
@@ -68,8 +67,8 @@ TEST_F(UpdateTankNamesTest, ChangeOfLanguageReplacesAndCountsEveryEntry) {
     server.answer(200, vehicles(R"("1":{"nation":"ussr","short_name":"T-34","tag":"R04_T-34"},)"
                                 R"("2":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"})"));
 
-    EXPECT_THAT(showDialog(QStringLiteral("en")),
-                ElementsAre(kOk, QStringLiteral("Обработка: 50%"), QStringLiteral("Из API добавлено 2 новых танков.")));
+    EXPECT_THAT(showDialog(QStringLiteral("en")), ElementsAre(kOk, QStringLiteral("Обработка: 50%"),
+                                                              QStringLiteral("Из API добавлено 2 новых танков.")));
     EXPECT_TRUE(server.requests().value(0).endsWith(QStringLiteral("&language=en")));
     EXPECT_EQ(stored(iniPath(), "ussr", "R04_T-34"), QStringLiteral("T-34"));
     EXPECT_EQ(stored(iniPath(), "options", "LangTanks"), QStringLiteral("en"));
@@ -88,21 +87,24 @@ TEST_F(UpdateTankNamesTest, NamesThatCannotBeSavedAreNotReportedAsAdded) {
     ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     server.answer(200, kThreeTanks);
     EXPECT_THAT(showDialog(QStringLiteral("ru")),
-                ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Не удалось записать tanks.ini. Permission denied")));
+                ElementsAre(kOk, QStringLiteral("Обработка: 67%"),
+                            QStringLiteral("Не удалось записать tanks.ini. Permission denied")));
     EXPECT_EQ(iniBytes(), before);
 }
 
 TEST_F(UpdateTankNamesTest, WithoutTanksIniNothingIsSentOrCreated) {
     // Without tanks.ini there is no identifier: the update refuses.
-    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(QStringLiteral(
+    EXPECT_THAT(showDialog(QStringLiteral("ru")),
+                ElementsAre(QStringLiteral(
                     "Не задан идентификатор приложения (ApplicationId в разделе options файла tanks.ini).")));
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(QFile::exists(iniPath()));
 }
 
 TEST_F(UpdateTankNamesTest, NoIdentifierSendsNothingAndSaysSoInTheDialogLanguage) {
-    writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=%1\r\nApplicationId=\r\n[en]\r\ntechs_no_app_id=No id\r\n")
-                    .arg(server.endpoint()));
+    writeRawIni(
+        QStringLiteral("[options]\r\nEncyclopediaUrl=%1\r\nApplicationId=\r\n[en]\r\ntechs_no_app_id=No id\r\n")
+            .arg(server.endpoint()));
     const QByteArray before = iniBytes();
     EXPECT_THAT(showDialog(QStringLiteral("en")), ElementsAre(QStringLiteral("No id")));
     EXPECT_TRUE(server.requests().isEmpty());
@@ -125,8 +127,9 @@ TEST_F(UpdateTankNamesTest, ShippedTanksIniHasNoIdentifierAndSaysSoInEnglish) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), iniPath()));
     ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const QByteArray before = iniBytes();
-    EXPECT_THAT(showDialog(QStringLiteral("en")),
-                ElementsAre(QStringLiteral("No application ID set (ApplicationId in section options of tanks.ini).")));
+    EXPECT_THAT(
+        showDialog(QStringLiteral("en")),
+        ElementsAre(QStringLiteral("No application ID set (ApplicationId in section options of tanks.ini).")));
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(iniBytes(), before);
 }
@@ -144,8 +147,7 @@ TEST_F(UpdateTankNamesTest, ProgressShowsTheShareOfEntriesBeforeTheCurrentOne) {
     QStringList progress;
     int repaints = 0;
     model.setMemoChanged([&] {
-        if (model.memo().size() == 2)
-            progress << model.memo()[1];
+        if (model.memo().size() == 2) progress << model.memo()[1];
     });
     model.setRepaint([&] { ++repaints; });
     model.setText(ctl::Label_techs_language, QStringLiteral("ru"));
@@ -180,20 +182,19 @@ TEST_F(UpdateTankNamesTest, UpdateRunsOncePerShowing) {
 
 TEST_F(UpdateTankNamesTest, EntriesThatWouldBreakTheFileAreSkippedAndNotCounted) {
     writeIni({});
-    server.answer(200, vehicles(
-        R"("1":"not an object",)"
-        R"("2":{"nation":"ussr","short_name":"no tag"},)"
-        R"("3":{"nation":"ussr","tag":"no_name"},)"
-        R"("4":{"short_name":"no nation","tag":"x"},)"
-        R"("5":{"nation":"","short_name":"empty nation","tag":"x"},)"
-        R"("6":{"nation":"ussr","short_name":"empty tag","tag":""},)"
-        R"("7":{"nation":"ussr","short_name":"eq","tag":"a=b"},)"
-        R"("8":{"nation":"ussr","short_name":"bracket","tag":"a]b"},)"
-        R"("9":{"nation":"us]sr","short_name":"bracket","tag":"t"},)"
-        R"("10":{"nation":"ussr","short_name":"good","tag":"R01"},)"
-        R"("12":{"nation":"ussr","short_name":"comment","tag":";R03"},)"
-        R"("13":{"nation":"ussr","short_name":"header","tag":"[R04"},)"
-        R"("11":{"nation":"ussr","short_name":"two\nlines","tag":"R02"})"));
+    server.answer(200, vehicles(R"("1":"not an object",)"
+                                R"("2":{"nation":"ussr","short_name":"no tag"},)"
+                                R"("3":{"nation":"ussr","tag":"no_name"},)"
+                                R"("4":{"short_name":"no nation","tag":"x"},)"
+                                R"("5":{"nation":"","short_name":"empty nation","tag":"x"},)"
+                                R"("6":{"nation":"ussr","short_name":"empty tag","tag":""},)"
+                                R"("7":{"nation":"ussr","short_name":"eq","tag":"a=b"},)"
+                                R"("8":{"nation":"ussr","short_name":"bracket","tag":"a]b"},)"
+                                R"("9":{"nation":"us]sr","short_name":"bracket","tag":"t"},)"
+                                R"("10":{"nation":"ussr","short_name":"good","tag":"R01"},)"
+                                R"("12":{"nation":"ussr","short_name":"comment","tag":";R03"},)"
+                                R"("13":{"nation":"ussr","short_name":"header","tag":"[R04"},)"
+                                R"("11":{"nation":"ussr","short_name":"two\nlines","tag":"R02"})"));
 
     const QStringList memo = showDialog(QStringLiteral("ru"));
     // The escaped line break stays the two characters of its text form, so it
@@ -258,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BodyArray", 200, R"([{"status":"ok"}])", {kOk, QStringLiteral("Ошибка 1")}},
         FailureCase{"TrailingText", 200, kThreeTanks + "x", {kOk, QStringLiteral("Ошибка 1")}},
         FailureCase{"NoStatus", 200, R"({"data":{}})", {kOk, QStringLiteral("Ошибка 1")}},
-        FailureCase{"ApiError", 200, R"({"status":"error","error":{"code":407,"message":"INVALID_APPLICATION_ID"}})",
+        FailureCase{"ApiError",
+                    200,
+                    R"({"status":"error","error":{"code":407,"message":"INVALID_APPLICATION_ID"}})",
                     {kOk, kFailed + QStringLiteral(" INVALID_APPLICATION_ID")}},
         FailureCase{"ApiErrorWithoutObject", 200, R"({"status":"error","error":"bad"})", {kOk, kFailed}},
         FailureCase{"ApiErrorWithoutMessage", 200, R"({"status":"error","error":{"code":1}})", {kOk, kFailed}},
@@ -277,9 +280,11 @@ TEST_F(UpdateTankNamesTest, RedirectIsNotFollowed) {
 
 TEST_F(UpdateTankNamesTest, NoConnectionFailsTheRequest) {
     // Port 1 on the loopback address: nothing listens there.
-    writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=http://127.0.0.1:1/wot/\r\nApplicationId=%1\r\n").arg(kAppId));
+    writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=http://127.0.0.1:1/wot/\r\nApplicationId=%1\r\n")
+                    .arg(kAppId));
     const QByteArray before = iniBytes();
-    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting, failedWith("Нет соединения с сервером.")));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")),
+                ElementsAre(kContacting, failedWith("Нет соединения с сервером.")));
     EXPECT_EQ(iniBytes(), before);
     EXPECT_FALSE(http.lastError().contains(kAppId));
 }
@@ -309,22 +314,22 @@ const QString kSettingsAndTexts = QStringLiteral(
 TEST_F(UpdateTankNamesTest, AnAnswerWritesOnlyIntoNationSections) {
     writeIni(kSettingsAndTexts);
     const QByteArray before = iniBytes();
-    server.answer(200, vehicles(
-        R"("1":{"nation":"options","short_name":"http://evil.invalid/","tag":"EncyclopediaUrl"},)"
-        R"("2":{"nation":"Options","short_name":"stolen","tag":"ApplicationId"},)"
-        R"("3":{"nation":"OPTIONS","short_name":"/tmp/evil","tag":"AllReplaysFolder"},)"
-        R"("4":{"nation":"RU","short_name":"pwned","tag":"analyse_page_4"},)"
-        R"("5":{"nation":"ru","short_name":"pwned","tag":"analyse_page_4"},)"
-        R"("6":{"nation":"en","short_name":"pwned","tag":"techs_msg7"},)"
-        R"("7":{"nation":"De","short_name":"pwned","tag":"x"},)"
-        R"("8":{"nation":"de","short_name":"pwned","tag":"x"},)"
-        R"("9":{"nation":"fr","short_name":"pwned","tag":"new_text"},)"
-        R"("10":{"nation":"USSR","short_name":"pwned","tag":"R01"},)"
-        R"("11":{"nation":"ссср","short_name":"pwned","tag":"R01"},)"
-        R"("12":{"nation":"us-a","short_name":"pwned","tag":"A01"},)"
-        R"("13":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"},)"
-        R"("14":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"},)"
-        R"("15":{"nation":"china2","short_name":"Тип 59","tag":"Ch01_Type59"})"));
+    server.answer(
+        200, vehicles(R"("1":{"nation":"options","short_name":"http://evil.invalid/","tag":"EncyclopediaUrl"},)"
+                      R"("2":{"nation":"Options","short_name":"stolen","tag":"ApplicationId"},)"
+                      R"("3":{"nation":"OPTIONS","short_name":"/tmp/evil","tag":"AllReplaysFolder"},)"
+                      R"("4":{"nation":"RU","short_name":"pwned","tag":"analyse_page_4"},)"
+                      R"("5":{"nation":"ru","short_name":"pwned","tag":"analyse_page_4"},)"
+                      R"("6":{"nation":"en","short_name":"pwned","tag":"techs_msg7"},)"
+                      R"("7":{"nation":"De","short_name":"pwned","tag":"x"},)"
+                      R"("8":{"nation":"de","short_name":"pwned","tag":"x"},)"
+                      R"("9":{"nation":"fr","short_name":"pwned","tag":"new_text"},)"
+                      R"("10":{"nation":"USSR","short_name":"pwned","tag":"R01"},)"
+                      R"("11":{"nation":"ссср","short_name":"pwned","tag":"R01"},)"
+                      R"("12":{"nation":"us-a","short_name":"pwned","tag":"A01"},)"
+                      R"("13":{"nation":"ussr","short_name":"Т-34","tag":"R04_T-34"},)"
+                      R"("14":{"nation":"germany","short_name":"Тигр","tag":"G04_PzVI_Tiger_I"},)"
+                      R"("15":{"nation":"china2","short_name":"Тип 59","tag":"Ch01_Type59"})"));
 
     EXPECT_EQ(showDialog(QStringLiteral("ru")).last(), QStringLiteral("Из API добавлено 3 новых танков."));
     const QByteArray after = iniBytes();
@@ -359,7 +364,8 @@ TEST_F(UpdateTankNamesTest, AnAnnouncedBodyPastTheCapIsNotRead) {
     const QByteArray before = iniBytes();
     // 16 MiB and one byte announced: refused before any of it is read.
     server.announce(16 * 1024 * 1024 + 1, kThreeTanks);
-    EXPECT_THAT(showDialog(QStringLiteral("ru")), ElementsAre(kContacting, failedWith("Ответ сервера слишком велик.")));
+    EXPECT_THAT(showDialog(QStringLiteral("ru")),
+                ElementsAre(kContacting, failedWith("Ответ сервера слишком велик.")));
     EXPECT_EQ(iniBytes(), before);
 }
 
@@ -380,8 +386,8 @@ TEST(BreaksTanksIniTest, RefusesWhatWouldSplitALineOrAHeader) {
     };
     const Case cases[] = {
         {"ussr", "R04_T-34", "Т-34", false},
-        {"ussr", "R04_T-34", "", false},         // an empty name is a valid entry
-        {"ussr", "R04:T-34", "a=b]c", false},    // a name may hold "=" and "]"
+        {"ussr", "R04_T-34", "", false},       // an empty name is a valid entry
+        {"ussr", "R04:T-34", "a=b]c", false},  // a name may hold "=" and "]"
         {"", "R04", "n", true},
         {"ussr", "", "n", true},
         {"us\nsr", "R04", "n", true},

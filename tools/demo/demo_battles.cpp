@@ -106,7 +106,7 @@ struct BattleSetting {
     int duration;
     const Map* map;
     const char* mode;
-    int winnerTeam;   // 0: draw
+    int winnerTeam;  // 0: draw
     int bonusType;
     qint64 arenaUniqueId;
     QString exeVersion, xmlVersion;
@@ -256,9 +256,8 @@ DemoReplay buildBattle(Dice& dice, const std::vector<Seat>& seats, const BattleS
             TestJson& personal = b.authorFigures();
             fillFigures(dice, personal, tank, outcomes[i], won);
             // The author's own figures agree with his row of the shared results.
-            for (const char* key :
-                 {"damageDealt", "kills", "xp", "credits", "shots", "directHits", "piercings",
-                  "damageAssistedRadio", "damageAssistedTrack", "spotted", "damaged"})
+            for (const char* key : {"damageDealt", "kills", "xp", "credits", "shots", "directHits", "piercings",
+                                    "damageAssistedRadio", "damageAssistedTrack", "spotted", "damaged"})
                 personal.set(key, *b.resultEntry(index).find(key));
             fillEconomy(dice, personal, outcomes[i]);
             personal.set("accountDBID", seat.accountId);
@@ -290,9 +289,9 @@ DemoReplay buildBattle(Dice& dice, const std::vector<Seat>& seats, const BattleS
     common.set("finishReason", s.winnerTeam == 0 ? 3 : 1);
     b.results().set("arenaUniqueID", TestJson::raw(QString::number(s.arenaUniqueId)));
 
-    const QString fileName = s.start.toString(QStringLiteral("yyyyMMdd_hhmm_")) +
-                             QString::fromUtf8(own.nation) + QLatin1Char('-') + QString::fromUtf8(own.tag) +
-                             QLatin1Char('_') + QString::fromUtf8(s.map->name) + QStringLiteral(".wotreplay");
+    const QString fileName = s.start.toString(QStringLiteral("yyyyMMdd_hhmm_")) + QString::fromUtf8(own.nation) +
+                             QLatin1Char('-') + QString::fromUtf8(own.tag) + QLatin1Char('_') +
+                             QString::fromUtf8(s.map->name) + QStringLiteral(".wotreplay");
     auto file = withResults ? b.file() : b.fileWithoutResults();
     file.binary(recordedGame(dice));
     return {fileName, file.bytes()};

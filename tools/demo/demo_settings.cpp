@@ -6,7 +6,7 @@
 namespace vantrel::demo {
 
 std::optional<FileFailure> WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
-                       const std::vector<const DemoTank*>& tanks) {
+                                             const std::vector<const DemoTank*>& tanks) {
     IniStore store(tanksIniPath);
     const QString options = QString::fromLatin1(settings_keys::kSection);
     const bool english =

@@ -15,6 +15,6 @@ namespace vantrel::demo {
 // with the start-up processing switched on. Every other setting stays as it
 // was. Nothing when done; the file is unchanged when it could not be written.
 std::optional<FileFailure> WriteDemoSettings(const QString& tanksIniPath, const QString& replaysFolder,
-                       const std::vector<const DemoTank*>& tanks);
+                                             const std::vector<const DemoTank*>& tanks);
 
 }  // namespace vantrel::demo

@@ -15,7 +15,8 @@ void runBlocks(ProbeContext& context) {
     context.out.desktopEvents(context.desktop);
     if (!blocks) return;
     for (std::size_t slot = 0; slot < blocks->size(); ++slot)
-        context.out.escapedRecord({"slot", QByteArray::number(qulonglong(slot)), ProbeWriter::escapeBytes((*blocks)[slot])});
+        context.out.escapedRecord(
+            {"slot", QByteArray::number(qulonglong(slot)), ProbeWriter::escapeBytes((*blocks)[slot])});
 }
 
 const ProbeCommandRegistration registration({QStringLiteral("blocks"), 1, 1, &runBlocks});

@@ -27,7 +27,8 @@ void runDecode(ProbeContext& context) {
     }
     const IniStore store(besideProgram(context.options.programDir, QStringLiteral("tanks.ini")));
     // The language the window would start in, unless --lang picks one.
-    const QString lang = context.options.lang.value_or(store.readString(QStringLiteral("options"), QStringLiteral("LangLast"), QStringLiteral("ru")));
+    const QString lang = context.options.lang.value_or(
+        store.readString(QStringLiteral("options"), QStringLiteral("LangLast"), QStringLiteral("ru")));
     const TankNames names(store, BundledTankNames::In(context.options.programDir), lang);
     std::optional<int> code;
     std::optional<DecodedBattle> battle;
@@ -39,8 +40,7 @@ void runDecode(ProbeContext& context) {
     } catch (const ConversionError& error) {
         // The window's handler boundary shows a conversion error in a message box.
         context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
-    } catch (const ReplayDecodeFailure&) {
-    }
+    } catch (const ReplayDecodeFailure&) {}
     out.desktopEvents(context.desktop);
     if (code) out.record({QStringLiteral("code"), QString::number(*code)});
     if (!battle) {

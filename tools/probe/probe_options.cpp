@@ -2,7 +2,8 @@
 
 namespace vantrel::probe {
 
-std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QString& defaultProgramDir, QString& error) {
+std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QString& defaultProgramDir,
+                                         QString& error) {
     ProbeOptions options;
     options.programDir = defaultProgramDir;
     qsizetype i = 0;

@@ -8,19 +8,20 @@ namespace vantrel::probe {
 
 // The probe's call: options, then the command and its arguments.
 struct ProbeOptions {
-    QString programDir;           // --program-dir (default: the probe's folder)
-    std::optional<QString> lang;  // --lang CODE
-    std::optional<QChar> decimal; // --decimal SEP
-    bool additional = false;      // --additional
-    bool group = false;           // --group
-    bool toBegin = false;         // --to-begin
-    std::optional<QString> filter; // --filter TEXT (catalogue only)
+    QString programDir;             // --program-dir (default: the probe's folder)
+    std::optional<QString> lang;    // --lang CODE
+    std::optional<QChar> decimal;   // --decimal SEP
+    bool additional = false;        // --additional
+    bool group = false;             // --group
+    bool toBegin = false;           // --to-begin
+    std::optional<QString> filter;  // --filter TEXT (catalogue only)
     QString command;
     QStringList arguments;
 };
 
 // Nothing, with a reason in error, for a call that is off (unknown option,
 // missing option value, no command).
-std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QString& defaultProgramDir, QString& error);
+std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QString& defaultProgramDir,
+                                         QString& error);
 
 }  // namespace vantrel::probe

@@ -11,11 +11,20 @@ namespace {
 
 void escapeInto(QByteArray& out, char c) {
     switch (c) {
-    case '\\': out += "\\\\"; break;
-    case '\t': out += "\\t"; break;
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    default: out += c;
+    case '\\':
+        out += "\\\\";
+        break;
+    case '\t':
+        out += "\\t";
+        break;
+    case '\n':
+        out += "\\n";
+        break;
+    case '\r':
+        out += "\\r";
+        break;
+    default:
+        out += c;
     }
 }
 
@@ -31,10 +40,14 @@ qsizetype utf8Sequence(QByteArrayView b, qsizetype i) {
     const auto c = static_cast<unsigned char>(b[i]);
     int length = 0;
     unsigned minimum = 0;
-    if (c >= 0xc2 && c <= 0xdf) length = 2, minimum = 0x80;
-    else if (c >= 0xe0 && c <= 0xef) length = 3, minimum = 0x800;
-    else if (c >= 0xf0 && c <= 0xf4) length = 4, minimum = 0x10000;
-    else return 0;
+    if (c >= 0xc2 && c <= 0xdf)
+        length = 2, minimum = 0x80;
+    else if (c >= 0xe0 && c <= 0xef)
+        length = 3, minimum = 0x800;
+    else if (c >= 0xf0 && c <= 0xf4)
+        length = 4, minimum = 0x10000;
+    else
+        return 0;
     if (i + length > b.size()) return 0;
     unsigned code = c & (0x7f >> length);
     for (int k = 1; k < length; ++k) {
@@ -62,8 +75,10 @@ QByteArray ProbeWriter::escapeBytes(QByteArrayView bytes) {
     for (qsizetype i = 0; i < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') hexByte(out, c);
-            else escapeInto(out, char(c));
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                hexByte(out, c);
+            else
+                escapeInto(out, char(c));
             ++i;
             continue;
         }

@@ -9,8 +9,8 @@ namespace vantrel::probe {
 
 namespace {
 
-const Control kBattleLabels[] = {ctl::Label_replayVersionXml, ctl::Label_map, ctl::Label_time, ctl::Label_battleType,
-                                     ctl::Label_isWinner};
+const Control kBattleLabels[] = {ctl::Label_replayVersionXml, ctl::Label_map, ctl::Label_time,
+                                 ctl::Label_battleType, ctl::Label_isWinner};
 // The page "Подробно" in the order the analysis fills it.
 const Control kDetailLabels[] = {
     ctl::Label_spotted,
@@ -54,8 +54,7 @@ void runSingle(ProbeContext& probe) {
     }
     ProbeWriter& out = probe.out;
     out.desktopEvents(probe.desktop);
-    for (const Control grid : {ctl::AlliesGrid, ctl::EnemiesGrid})
-        out.table(grid, w.window.grid(grid));
+    for (const Control grid : {ctl::AlliesGrid, ctl::EnemiesGrid}) out.table(grid, w.window.grid(grid));
     for (const Control label : kBattleLabels) out.label(w.window, label);
     for (const Control label : kDetailLabels) out.label(w.window, label);
     out.status(w.window);

@@ -40,12 +40,14 @@ int main(int argc, char* argv[]) {
                                            .arg(i % 60, 2, 10, QLatin1Char('0')));
         battle.winnerTeam(1 + int(random.bounded(2)));
         // Every file is a battle of its own, not the same battle recorded twice.
-        battle.results().set("arenaUniqueID", vantrel::testing::TestJson::raw(QString::number(107541233567000000LL + i)));
+        battle.results().set("arenaUniqueID",
+                             vantrel::testing::TestJson::raw(QString::number(107541233567000000LL + i)));
         QByteArray recording(32 * 1024, '\0');
         for (char& byte : recording) byte = char(random.bounded(256));
         vantrel::testing::ReplayFileBuilder file = battle.file();
         file.binary(recording);
-        const QString path = QDir(folder).filePath(QStringLiteral("%1_random.wotreplay").arg(i, 6, 10, QLatin1Char('0')));
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("%1_random.wotreplay").arg(i, 6, 10, QLatin1Char('0')));
         if (!file.writeTo(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
