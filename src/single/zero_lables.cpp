@@ -2,65 +2,24 @@
 
 #include "model/window_state.h"
 #include "model/control_names.h"
+#include "model/result_labels.h"
 
 namespace vantrel {
 
 namespace {
 
-const Control kDetailLabels[] = {ctl::Label_shots,
-                                 ctl::Label_hits,
-                                 ctl::Label_he_hits,
-                                 ctl::Label_pierced,
-                                 ctl::Label_damageDealt,
-                                 ctl::Label_shotsReceived,
-                                 ctl::Label_damageReceived,
-                                 ctl::Label_spotted,
-                                 ctl::Label_damageAssistedRadio,
-                                 ctl::Label_damageAssistedTrack,
-                                 ctl::Label_damaged,
-                                 ctl::Label_kills,
-                                 ctl::Label_capturePoints,
-                                 ctl::Label_droppedCapturePoints,
-                                 ctl::Label_lifetime_duration,
-                                 ctl::Label_mileage,
-                                 ctl::Label_killerID,
-                                 ctl::Label_premium,
-                                 ctl::Label_xp,
-                                 ctl::Label_xpPenalty,
-                                 ctl::Label_freeXp,
-                                 ctl::Label_credits,
-                                 ctl::Label_creditsPenalty,
-                                 ctl::Label_creditsContributionIn,
-                                 ctl::Label_autoRepairCost,
-                                 ctl::Label_autoLoadCost,
-                                 ctl::Label_autoEquipCost,
-                                 ctl::Label_silverSumm,
-                                 ctl::Label_arenaCreateTime,
-                                 ctl::Label_heroVehicleIDs,
-                                 ctl::Label_arenaTypeID,
-                                 ctl::Label_achieveIndices};
-
-const Control kBattleLabels[] = {ctl::Label_map, ctl::Label_time, ctl::Label_replayVersionXml, ctl::Label_isWinner,
-                                 ctl::Label_battleType};
-
-const Control kAuthorCounters[] = {
-    ctl::Label_m_battles,     ctl::Label_m_shots,         ctl::Label_m_dmg,           ctl::Label_m_accuracy,
-    ctl::Label_m_dmgrecieved, ctl::Label_m_dmgpershot,    ctl::Label_m_shotsReceived, ctl::Label_m_potentialgot,
-    ctl::Label_m_dmgpergot,   ctl::Label_m_potencpershot, ctl::Label_m_pottorecieved, ctl::Label_m_spotted,
-    ctl::Label_m_profit,      ctl::Label_m_exp,           ctl::Label_m_lifetime,      ctl::Label_m_defend,
-    ctl::Label_m_survive,     ctl::Label_m_lifetimeproc,  ctl::Label_m_capture,       ctl::Label_m_equip,
-    ctl::Label_m_repair,      ctl::Label_m_ammo,          ctl::Label_m_silver,        ctl::Label_m_support,
-    ctl::Label_m_tracks,      ctl::Label_m_killed,        ctl::Label_m_damaged,       ctl::Label_m_mileage,
-    ctl::Label_m_duration,    ctl::Label_m_pierced,       ctl::Label_m_hits,          ctl::Label_m_wins,
-    ctl::Label_m_hehits};
+// Hidden holders of the analysis that read "0" until a battle fills them.
+const Control kHiddenDetailHolders[] = {ctl::Label_heroVehicleIDs, ctl::Label_arenaTypeID,
+                                        ctl::Label_achieveIndices};
 
 }  // namespace
 
 void ZeroLables(WindowState& window) {
     const QString zero = QStringLiteral("0");
-    for (const Control label : kDetailLabels) window.setText(label, zero);
-    for (const Control label : kBattleLabels) window.setText(label, QString());
-    for (const Control label : kAuthorCounters) window.setText(label, zero);
+    for (const Control label : kDetailResultLabels) window.setText(label, zero);
+    for (const Control label : kHiddenDetailHolders) window.setText(label, zero);
+    for (const Control label : kBattleResultLabels) window.setText(label, QString());
+    for (const Control label : kAuthorValueLabels) window.setText(label, zero);
 }
 
 }  // namespace vantrel

@@ -2,22 +2,12 @@
 #include "series/additional_finalize.h"
 #include "series_fixture.h"
 #include "model/control_names.h"
+#include "model/result_labels.h"
 
 namespace vantrel::testing {
 namespace {
 
 using AuthorStatistics = SeriesFixture;
-
-const Control kValueLabels[] = {
-    ctl::Label_m_battles,       ctl::Label_m_shots,         ctl::Label_m_hehits,       ctl::Label_m_hits,
-    ctl::Label_m_accuracy,      ctl::Label_m_pierced,       ctl::Label_m_dmg,          ctl::Label_m_dmgpershot,
-    ctl::Label_m_dmgrecieved,   ctl::Label_m_shotsReceived, ctl::Label_m_dmgpergot,    ctl::Label_m_potentialgot,
-    ctl::Label_m_potencpershot, ctl::Label_m_pottorecieved, ctl::Label_m_spotted,      ctl::Label_m_support,
-    ctl::Label_m_tracks,        ctl::Label_m_damaged,       ctl::Label_m_killed,       ctl::Label_m_capture,
-    ctl::Label_m_defend,        ctl::Label_m_lifetime,      ctl::Label_m_lifetimeproc, ctl::Label_m_survive,
-    ctl::Label_m_mileage,       ctl::Label_m_exp,           ctl::Label_m_silver,       ctl::Label_m_ammo,
-    ctl::Label_m_repair,        ctl::Label_m_equip,         ctl::Label_m_profit,       ctl::Label_m_wins,
-    ctl::Label_m_duration};
 
 TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
     struct Case {
@@ -77,7 +67,7 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
         AdditionalFinalize(window);
         for (const auto& [label, value] : c.expected) EXPECT_EQ(window.text(label), value) << label.name();
         if (c.counters.empty()) {
-            for (const Control label : kValueLabels) EXPECT_EQ(text(label), "0") << label;
+            for (const Control label : kAuthorValueLabels) EXPECT_EQ(text(label), "0") << label;
         }
     }
 }
@@ -116,7 +106,7 @@ TEST_F(AuthorStatistics, WithoutTheOptionOrWithoutCountedBattlesEverythingStaysZ
         BattleBuilder b(2);
         if (!c.usable) b.version("0, 8, 6, 0", "v.0.8.6");
         runBattles({b});
-        for (const Control label : kValueLabels) EXPECT_EQ(text(label), "0") << label;
+        for (const Control label : kAuthorValueLabels) EXPECT_EQ(text(label), "0") << label;
     }
 }
 

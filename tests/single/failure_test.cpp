@@ -2,49 +2,20 @@
 
 #include "single_fixture.h"
 #include "model/control_names.h"
+#include "model/result_labels.h"
 
 namespace vantrel::testing {
 namespace {
 
 using Failures = SingleFixture;
 
+// The labels the window dump writes, then the status bar and the replay path.
 std::vector<Control> probeLabels() {
-    return {ctl::Label_replayVersionXml,
-            ctl::Label_map,
-            ctl::Label_time,
-            ctl::Label_battleType,
-            ctl::Label_isWinner,
-            ctl::Label_spotted,
-            ctl::Label_damaged,
-            ctl::Label_kills,
-            ctl::Label_hits,
-            ctl::Label_damageDealt,
-            ctl::Label_capturePoints,
-            ctl::Label_credits,
-            ctl::Label_shotsReceived,
-            ctl::Label_droppedCapturePoints,
-            ctl::Label_xp,
-            ctl::Label_shots,
-            ctl::Label_he_hits,
-            ctl::Label_pierced,
-            ctl::Label_damageReceived,
-            ctl::Label_damageAssistedRadio,
-            ctl::Label_damageAssistedTrack,
-            ctl::Label_mileage,
-            ctl::Label_lifetime_duration,
-            ctl::Label_premium,
-            ctl::Label_freeXp,
-            ctl::Label_autoRepairCost,
-            ctl::Label_autoLoadCost,
-            ctl::Label_autoEquipCost,
-            ctl::Label_xpPenalty,
-            ctl::Label_creditsPenalty,
-            ctl::Label_creditsContributionIn,
-            ctl::Label_silverSumm,
-            ctl::Label_killerID,
-            ctl::Label_arenaCreateTime,
-            ctl::StatusBar,
-            ctl::ReplayPath};
+    std::vector<Control> labels(std::begin(kBattleResultLabels), std::end(kBattleResultLabels));
+    labels.insert(labels.end(), std::begin(kDetailResultLabels), std::end(kDetailResultLabels));
+    labels.push_back(ctl::StatusBar);
+    labels.push_back(ctl::ReplayPath);
+    return labels;
 }
 
 // Everything the single-battle tab shows.
