@@ -15,6 +15,7 @@
 #include "app/about_src.h"
 #include "app/grid_widget.h"
 #include "shell_fixture.h"
+#include "window_views.h"
 #include "model/control_names.h"
 
 namespace vantrel {
@@ -79,24 +80,10 @@ TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASerie
     EXPECT_TRUE(f.statusBar()->currentMessage().endsWith(" s"));
     EXPECT_TRUE(window.text(ctl::Label_premium) == "Yes" || window.text(ctl::Label_premium) == "No");
     EXPECT_TRUE(window.text(ctl::Label_mileage).endsWith(" km")) << window.text(ctl::Label_mileage).toStdString();
-    const struct {
-        Control page;
-        std::optional<Control> subTabs, subPage;
-    } views[] = {
-        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Commands},
-        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Details},
-        {ctl::SeriesReplays, ctl::Multi, ctl::MultiExp},
-        {ctl::SeriesReplays, ctl::Multi, ctl::MultiTotal},
-        {ctl::SeriesReplays, ctl::Multi, ctl::MultiSummary},
-        {ctl::ts_ReplaysList, ctl::pc_ReplaysList, ctl::ts_AllReplays},
-        {ctl::Options, std::nullopt, std::nullopt},
-    };
-    for (const auto& v : views) {
-        window.setCurrentTab(ctl::AnalyseType, v.page);
-        if (v.subTabs) window.setCurrentTab(*v.subTabs, *v.subPage);
-        QApplication::processEvents();
+    for (const WindowView& v : kWindowViews) {
+        ShowView(window, v);
         const QStringList found = cyrillicTexts(&f);
-        const Control view = v.subPage ? *v.subPage : v.page;
+        const Control view = v.name();
         EXPECT_TRUE(found.isEmpty()) << view << ":\n" << found.join("\n").toStdString();
         if (view == ctl::Commands) {
             // The series of the same replay, run once the battle was checked.

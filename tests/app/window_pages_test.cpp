@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "shell_fixture.h"
+#include "window_views.h"
 #include "model/control_names.h"
 
 namespace vantrel {
@@ -39,23 +40,10 @@ TEST_P(WindowPagesTest, EveryPageShowsItsCaptions) {
     TVantrelForm& f = form();
     f.show();
     f.resize(f.minimumSize());
-    const struct {
-        Control page;
-        std::optional<Control> subTabs, subPage;
-    } views[] = {
-        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Commands},
-        {ctl::SingleReplay, ctl::SingleReplayResults, ctl::Details},
-        {ctl::SeriesReplays, ctl::Multi, ctl::MultiExp},
-        {ctl::SeriesReplays, ctl::Multi, ctl::MultiSummary},
-        {ctl::ts_ReplaysList, ctl::pc_ReplaysList, ctl::ts_AllReplays},
-        {ctl::Options, std::nullopt, std::nullopt},
-    };
     const QString shots = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
-    for (const auto& v : views) {
-        window.setCurrentTab(ctl::AnalyseType, v.page);
-        if (v.subTabs) window.setCurrentTab(*v.subTabs, *v.subPage);
-        QApplication::processEvents();
-        const QString view = (v.subPage ? *v.subPage : v.page).text();
+    for (const WindowView& v : kWindowViews) {
+        ShowView(window, v);
+        const QString view = v.name().text();
         if (!shots.isEmpty()) f.grab().save(QDir(shots).filePath(language + "_" + view + ".png"));
         const QStringList empty = emptyCaptions(&f);
         EXPECT_TRUE(empty.isEmpty()) << view.toStdString() << ": " << empty.join(", ").toStdString();
