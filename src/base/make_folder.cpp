@@ -1,6 +1,7 @@
 #include "base/make_folder.h"
 
-#include <QFile>
+#include "base/native_files.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,7 +9,7 @@ namespace vantrel {
 
 std::optional<FileFailure> MakeFolder(const QString& folder) {
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    std::filesystem::create_directories(NativePath(folder).toStdString(), error);
     if (error) return FileFailure{folder, SystemErrorText(error.value())};
     return std::nullopt;
 }

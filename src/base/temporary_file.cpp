@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kRandomLength = 6;
 
-QByteArray encoded(const QString& path) { return NativePath(path); }
-
 QString randomSuffix() {
     static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
@@ -45,11 +43,11 @@ QString resolvedTarget(const QString& target) {
 // Gives the open unnamed file the name; EEXIST when the name is taken.
 bool linkUnnamed(int fd, const QString& name) {
     const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, encoded(name).constData(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, NativePath(name).constData(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     if (errno != ENOENT) return false;
     // Without /proc, only a privileged process can link by descriptor.
-    return ::linkat(fd, "", AT_FDCWD, encoded(name).constData(), AT_EMPTY_PATH) == 0;
+    return ::linkat(fd, "", AT_FDCWD, NativePath(name).constData(), AT_EMPTY_PATH) == 0;
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ bool TemporaryFile::fail(int error) {
 bool TemporaryFile::open() {
     const QFileInfo target(target_);
     if (naming_ == Naming::Unnamed) {
-        fd_ = ::open(encoded(target.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        fd_ = ::open(NativePath(target.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             unnamed_ = true;
             return true;
@@ -85,7 +83,7 @@ bool TemporaryFile::open() {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = temporaryName(target);
-        fd_ = ::open(encoded(name).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        fd_ = ::open(NativePath(name).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporaryPath_ = name;
             return true;
@@ -115,7 +113,7 @@ bool TemporaryFile::write(QByteArrayView bytes) {
 bool TemporaryFile::finishContent() {
     if (!modeSet_) {
         struct stat existing {};
-        if (::stat(encoded(target_).constData(), &existing) == 0) setMode(existing.st_mode & 07777);
+        if (::stat(NativePath(target_).constData(), &existing) == 0) setMode(existing.st_mode & 07777);
     }
     if (modeSet_ && ::fchmod(fd_, mode_) != 0) return fail(errno);
     if (timesSet_ && ::futimens(fd_, times_) != 0) return fail(errno);
@@ -140,7 +138,7 @@ bool TemporaryFile::publishUnnamed(Publish mode) {
         fd_ = -1;
         if (closed != 0) {
             const int error = errno;
-            ::unlink(encoded(target_).constData());
+            ::unlink(NativePath(target_).constData());
             return fail(error);
         }
         return true;
@@ -162,9 +160,9 @@ bool TemporaryFile::publishNamed(Publish mode) {
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) return fail(errno);
-    const bool renamed = mode == Publish::Replace
-                             ? ::rename(encoded(temporaryPath_).constData(), encoded(target_).constData()) == 0
-                             : RenameWithoutReplace(temporaryPath_, target_);
+    const bool renamed = mode == Publish::Replace ? ::rename(NativePath(temporaryPath_).constData(),
+                                                             NativePath(target_).constData()) == 0
+                                                  : RenameWithoutReplace(temporaryPath_, target_);
     if (!renamed) return fail(errno);
     published_ = true;
     temporaryPath_.clear();
@@ -174,7 +172,7 @@ bool TemporaryFile::publishNamed(Publish mode) {
 void TemporaryFile::discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!published_ && !temporaryPath_.isEmpty()) ::unlink(encoded(temporaryPath_).constData());
+    if (!published_ && !temporaryPath_.isEmpty()) ::unlink(NativePath(temporaryPath_).constData());
     temporaryPath_.clear();
 }
 

@@ -3,10 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <optional>
 
+#include "base/native_files.h"
 #include "base/safe_write.h"
 
 #include "export/automation_error.h"
@@ -141,7 +141,7 @@ void WriteXlsxWorkbook(const QString& path, const std::vector<const Worksheet*>&
     std::optional<AutomationError> refused;
     const std::optional<FileFailure> failure =
         WriteFileThrough(path, [&](const QString& temporary) -> std::optional<QString> {
-            lxw_workbook* book = workbook_new(QFile::encodeName(temporary).constData());
+            lxw_workbook* book = workbook_new(NativePath(temporary).constData());
             if (!book) return QStringLiteral("The workbook cannot be created.");
             try {
                 fillWorkbook(book, path, sheets, activeSheet);
