@@ -5,6 +5,7 @@
 #include "model/handlers.h"
 #include "refdata/settings.h"
 #include "series/series_page.h"
+#include "single/timeline_page.h"
 
 #include <functional>
 
@@ -21,6 +22,7 @@ public:
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
+    TimelinePage& timeline() { return timeline_; }
 
     // What a pick in the language selector does, without the tank-name update
     // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
@@ -46,6 +48,7 @@ private:
     SeriesPage series_{context_};
     UpdateDialogOpener openUpdateDialog_;
     CataloguePage catalogue_;
+    TimelinePage timeline_{context_};
 };
 
 }  // namespace vantrel
