@@ -17,8 +17,10 @@ std::optional<GameVersion> ParseGameVersion(QStringView text) {
             int value = 0;
             const qsizetype digitsFrom = j;
             while (j < text.size() && text[j].isDigit()) {
-                value = value * 10 + text[j].digitValue();
-                if (value > 100000) overflow = true;
+                if (value > 100000)
+                    overflow = true;
+                else
+                    value = value * 10 + text[j].digitValue();
                 ++j;
             }
             if (j == digitsFrom) break;
