@@ -44,13 +44,15 @@ struct BenchRecord {
         }
         stream = record.stream();
         compressed = RecordBuilder::compressed(stream);
-        file = testing::ReplayFileBuilder()
-                   .block("{\"a\": 1}")
-                   .binary(RecordBuilder::recordBytes(compressed, quint32(stream.size()), quint32(compressed.size())))
-                   .bytes();
+        file =
+            testing::ReplayFileBuilder()
+                .block("{\"a\": 1}")
+                .binary(RecordBuilder::recordBytes(compressed, quint32(stream.size()), quint32(compressed.size())))
+                .bytes();
         request.version = GameVersion{{1, 19, 0, 0}};
         request.author = 100;
-        for (quint32 v = 0; v < 30; ++v) request.vehicles.push_back({100 + v, v < 15 ? VehicleSide::Ally : VehicleSide::Enemy, 1000});
+        for (quint32 v = 0; v < 30; ++v)
+            request.vehicles.push_back({100 + v, v < 15 ? VehicleSide::Ally : VehicleSide::Enemy, 1000});
     }
     QByteArray stream, compressed, file;
     TimelineRequest request;
@@ -90,7 +92,8 @@ void BM_InflateRecordBare(benchmark::State& state) {
     for (auto _ : state) {
         uLongf size = uLongf(out.size());
         uLong in = uLong(r.compressed.size());
-        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(r.compressed.data()), &in);
+        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                    reinterpret_cast<const Bytef*>(r.compressed.data()), &in);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * r.stream.size());
@@ -105,7 +108,8 @@ struct RealRecord {
             if (!f.open(QIODevice::ReadOnly)) continue;
             const QByteArray bytes = f.readAll();
             const RecordStream stream = DecodeRecordStream(bytes);
-            if (!std::holds_alternative<QByteArray>(stream) || std::get<QByteArray>(stream).size() <= inflated) continue;
+            if (!std::holds_alternative<QByteArray>(stream) || std::get<QByteArray>(stream).size() <= inflated)
+                continue;
             file = bytes;
             inflated = std::get<QByteArray>(stream).size();
         }
@@ -146,7 +150,8 @@ void BM_InflateRealRecordBare(benchmark::State& state) {
     for (auto _ : state) {
         uLongf size = uLongf(out.size());
         uLong in = uLong(r.compressed.size());
-        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(r.compressed.data()), &in);
+        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                    reinterpret_cast<const Bytef*>(r.compressed.data()), &in);
         benchmark::DoNotOptimize(out.data());
     }
 }

@@ -84,20 +84,24 @@ namespace vantrel {
     X(Label_opt_group_by_battle) X(Label_opt_summary_to_begin) X(Label_pierced) X(Label_piercing_count) \
     X(Label_premium) X(Label_product_desc) X(Label_regionCode) X(Label_remote_author) \
     X(Label_remote_port) X(Label_remote_server) X(Label_repair_cost) X(Label_replayVersionXml) \
-    X(Label_replaysList) X(Label_seriesPlayerSearch) X(Label_shots) X(Label_shotsReceived) \
+    X(Label_record_cut) X(Label_record_damaged) X(Label_record_no_author) \
+    X(Label_record_none) X(Label_record_version) X(Label_replaysList) X(Label_seriesPlayerSearch) X(Label_shots) X(Label_shotsReceived) \
     X(Label_shots_count) X(Label_silverSumm) X(Label_spotted) X(Label_tanks_damaged) \
     X(Label_tanks_destroyed) X(Label_techs_fail_connect) X(Label_techs_fail_host) \
     X(Label_techs_fail_other) X(Label_techs_fail_status) X(Label_techs_fail_timeout) \
     X(Label_techs_fail_tls) X(Label_techs_fail_too_large) X(Label_techs_language) X(Label_techs_msg1) \
     X(Label_techs_msg2) X(Label_techs_msg3) X(Label_techs_msg4) X(Label_techs_msg5) X(Label_techs_msg6) \
     X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) \
-    X(Label_thanks_to) X(Label_time) X(Label_version) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) \
+    X(Label_thanks_to) X(Label_time) X(Label_timeline_dealt) X(Label_timeline_death) \
+    X(Label_timeline_kill) X(Label_timeline_learned) X(Label_timeline_left_early) X(Label_timeline_no_start) \
+    X(Label_timeline_partial) X(Label_timeline_received) X(Label_timeline_state) X(Label_timeline_whole) X(Label_version) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) \
     X(MultiAdditional) X(MultiCharts) X(MultiDamage) X(MultiExp) X(MultiFrags) X(MultiGroupPlayers) \
     X(MultiShots) X(MultiSummary) X(MultiSupport) X(MultiToBegin) X(MultiTotal) X(OKButton) \
     X(OpenReplay) X(Options) X(ReplayPath) X(SeriesAnalysisButton) X(SeriesGridDamage) \
     X(SeriesGridEnemies) X(SeriesGridExp) X(SeriesGridFrags) X(SeriesGridShots) X(SeriesGridSummary) \
     X(SeriesGridSupport) X(SeriesProgress) X(SeriesReplays) X(SingleReplay) X(SingleReplayAnalyse) \
-    X(SingleReplayResults) X(StatusBar) X(TAboutBox) X(TVantrelForm) X(Tfm_techscollect) X(ViewReplay) \
+    X(SingleReplayResults) X(StatusBar) X(TAboutBox) X(TVantrelForm) X(Tfm_techscollect) X(Timeline) X(TimelineGrid) \
+    X(TimelineChart) X(ViewReplay) \
     X(XlsExport) X(bt_AddToFavorites) X(bt_DeleteSelected) X(bt_ProcessInVT) X(bt_Refresh) \
     X(bt_SaveChart) X(bt_SelectFolder) X(bt_UpdateTankNames) X(cb_AutoProcessReplays) \
     X(cb_export_enemies) X(cb_language_selector) X(cb_remote_export_enable) X(ed_AllReplaysFolder) \

@@ -82,7 +82,8 @@ std::vector<HealthChange> healthChanges(const std::vector<VehicleCall>& calls, c
             change.attacker = RecordU32(call.arguments, 4);
         } else {
             change.attacker = RecordU32(call.arguments, 2);
-            if (const auto known = health.find(call.vehicle); known != health.end()) change.oldHealth = known->second;
+            if (const auto known = health.find(call.vehicle); known != health.end())
+                change.oldHealth = known->second;
             health[call.vehicle] = std::max(change.newHealth, 0);
         }
         changes.push_back(change);
@@ -104,7 +105,8 @@ qint64 receivedBy(quint32 author, const std::vector<HealthChange>& changes) {
 // The method whose changes to the author's vehicle sum to the damage the
 // results say the author received, when exactly one method does. A battle
 // in which the author took no damage tells nothing.
-std::optional<HealthMethod> learnHealthMethod(const std::vector<VehicleCall>& calls, const TimelineRequest& request) {
+std::optional<HealthMethod> learnHealthMethod(const std::vector<VehicleCall>& calls,
+                                              const TimelineRequest& request) {
     if (!request.results || request.results->received <= 0) return std::nullopt;
     std::map<quint32, std::set<qsizetype>> lengths;
     for (const VehicleCall& call : calls) lengths[call.method].insert(call.arguments.size());
@@ -169,10 +171,12 @@ BattleTimeline BuildBattleTimeline(QByteArrayView stream, const TimelineRequest&
         if (damage <= 0) continue;
         const double clock = double(change.clock) - zero;
         const quint32 other = onAuthor ? change.attacker : change.vehicle;
-        timeline.events.push_back({clock, onAuthor ? TimelineEventKind::Received : TimelineEventKind::Dealt, other, damage});
+        timeline.events.push_back(
+            {clock, onAuthor ? TimelineEventKind::Received : TimelineEventKind::Dealt, other, damage});
         (onAuthor ? timeline.sums.received : timeline.sums.dealt) += damage;
         if (change.newHealth <= 0)
-            timeline.events.push_back({clock, onAuthor ? TimelineEventKind::Death : TimelineEventKind::Kill, other, 0});
+            timeline.events.push_back(
+                {clock, onAuthor ? TimelineEventKind::Death : TimelineEventKind::Kill, other, 0});
     }
     if (!request.results)
         timeline.state = TimelineState::LeftEarly;

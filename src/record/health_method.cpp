@@ -35,10 +35,13 @@ std::optional<HealthMethod> KnownHealthMethod(const GameVersion& version) {
 
 std::optional<HealthLayout> HealthLayoutOfLength(qsizetype argumentLength) {
     switch (argumentLength) {
-    case 7: return HealthLayout::NewAttacker;
+    case 7:
+        return HealthLayout::NewAttacker;
     case 9:
-    case 10: return HealthLayout::NewOldAttacker;
-    default: return std::nullopt;
+    case 10:
+        return HealthLayout::NewOldAttacker;
+    default:
+        return std::nullopt;
     }
 }
 

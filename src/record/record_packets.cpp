@@ -38,7 +38,8 @@ std::optional<EntityMethodCall> ReadEntityMethodCall(QByteArrayView payload) {
     if (payload.size() < kMethodHead) return std::nullopt;
     const quint32 length = RecordU32(payload, 8);
     if (qint64(length) > qint64(payload.size() - kMethodHead)) return std::nullopt;
-    return EntityMethodCall{RecordU32(payload, 0), RecordU32(payload, 4), payload.sliced(kMethodHead, qsizetype(length))};
+    return EntityMethodCall{RecordU32(payload, 0), RecordU32(payload, 4),
+                            payload.sliced(kMethodHead, qsizetype(length))};
 }
 
 }  // namespace vantrel

@@ -59,6 +59,7 @@ void collectVehicles(const json::Value* vehicles, std::vector<BlockVehicle>& int
 struct BlockFacts {
     TimelineRequest request;
     std::vector<BlockVehicle> vehicles;
+    QString versionText;
 };
 
 BlockFacts blockFacts(const ReplayBlocks& blocks) {
@@ -72,10 +73,16 @@ BlockFacts blockFacts(const ReplayBlocks& blocks) {
     if (results) collectVehicles(results->find("vehicles"), facts.vehicles);
 
     TimelineRequest& request = facts.request;
-    request.version = ParseGameVersion(json::qtext(json::readMember(*start, "clientVersionFromXml").value_or(std::string())));
-    if (!request.version)
-        request.version =
-            ParseGameVersion(json::qtext(json::readMember(*start, "clientVersionFromExe").value_or(std::string())));
+    // Some clients write 0.0.0.0 as the version of their exe; the XML names the real one.
+    for (const char* member : {"clientVersionFromXml", "clientVersionFromExe"}) {
+        const QString text = json::qtext(json::readMember(*start, member).value_or(std::string()));
+        if (facts.versionText.isEmpty()) facts.versionText = text.trimmed();
+        if (!request.version) request.version = ParseGameVersion(text);
+    }
+    if (request.version) {
+        const auto& parts = request.version->parts;
+        facts.versionText = QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
+    }
     const QString author = json::qtext(json::readMember(*start, "playerName").value_or(std::string()));
     std::optional<qint64> authorTeam;
     for (const BlockVehicle& v : facts.vehicles)
@@ -115,8 +122,10 @@ TimelineRequest RecordTimelineRequest(const ReplayBlocks& blocks) { return block
 RecordedBattle ReadRecordedBattle(const QString& path, const ReplayBlocks& blocks, const TankNames& names) {
     BlockFacts facts = blockFacts(blocks);
     RecordedBattle battle;
+    battle.versionText = facts.versionText;
     for (const BlockVehicle& v : facts.vehicles)
-        battle.vehicles[v.id] = {v.player, v.vehicleType.isEmpty() ? QString() : LookupTankName(v.vehicleType, names)};
+        battle.vehicles[v.id] = {v.player,
+                                 v.vehicleType.isEmpty() ? QString() : LookupTankName(v.vehicleType, names)};
     if (facts.request.author == 0) {
         battle.timeline = FailedTimeline(RecordFailure::NoAuthor, facts.request.results);
         return battle;

@@ -21,6 +21,8 @@ struct RecordedVehicleName {
 struct RecordedBattle {
     BattleTimeline timeline;
     std::unordered_map<quint32, RecordedVehicleName> vehicles;
+    // The game version as the start record names it.
+    QString versionText;
     // The player and tank of a vehicle id; empty texts for one the blocks do not name.
     RecordedVehicleName nameOf(quint32 vehicle) const;
 };

@@ -49,6 +49,7 @@ void VantrelModel::registerHandlers() {
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
+    timeline_.Redraw();
     if (!fullChange) return;
     bt_UpdateTankNamesClick();
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);

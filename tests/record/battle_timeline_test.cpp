@@ -53,8 +53,8 @@ TEST(BattleTimeline, CountsTheAuthorsHitsKillsAndDeath) {
     EXPECT_TRUE(t.startFound);
     EXPECT_EQ(t.source, HealthMethodSource::Known);
     const std::vector<TimelineEvent> expected = {
-        {10, TimelineEventKind::Dealt, kEnemy, 300},          {30, TimelineEventKind::Received, kEnemy, 350},
-        {40, TimelineEventKind::Dealt, kEnemy, 500},          {40, TimelineEventKind::Kill, kEnemy, 0},
+        {10, TimelineEventKind::Dealt, kEnemy, 300},         {30, TimelineEventKind::Received, kEnemy, 350},
+        {40, TimelineEventKind::Dealt, kEnemy, 500},         {40, TimelineEventKind::Kill, kEnemy, 0},
         {50, TimelineEventKind::Received, kOtherEnemy, 650}, {50, TimelineEventKind::Death, kOtherEnemy, 0},
     };
     ASSERT_EQ(t.events.size(), expected.size());
@@ -160,7 +160,8 @@ TEST(BattleTimeline, AnUnknownVersionIsNeverGuessed) {
 
 TEST(BattleTimeline, ABrokenPacketGivesNoTimeline) {
     const QByteArray stream = battle().stream();
-    const BattleTimeline t = BuildBattleTimeline(QByteArrayView(stream).first(stream.size() - 3), request(std::nullopt));
+    const BattleTimeline t =
+        BuildBattleTimeline(QByteArrayView(stream).first(stream.size() - 3), request(std::nullopt));
     EXPECT_EQ(t.state, TimelineState::None);
     EXPECT_EQ(t.failure, RecordFailure::BrokenPackets);
 }
@@ -171,10 +172,18 @@ TEST(HealthMethod, KnownVersionsAndTheirMethods) {
         std::optional<quint32> index;
         qsizetype length;
     } cases[] = {
-        {{{0, 9, 22, 0}}, std::nullopt, 0}, {{{1, 0, 0, 0}}, 1, 7},  {{{1, 11, 0, 0}}, 1, 7},
-        {{{1, 11, 1, 0}}, 2, 9},            {{{1, 14, 0, 0}}, 2, 9}, {{{1, 14, 1, 4}}, 3, 9},
-        {{{1, 15, 0, 0}}, 2, 9},            {{{1, 18, 1, 1}}, 2, 9}, {{{1, 19, 0, 0}}, 3, 9},
-        {{{1, 24, 1, 2}}, 3, 9},            {{{1, 25, 0, 0}}, std::nullopt, 0}, {{{2, 3, 0, 0}}, 4, 10},
+        {{{0, 9, 22, 0}}, std::nullopt, 0},
+        {{{1, 0, 0, 0}}, 1, 7},
+        {{{1, 11, 0, 0}}, 1, 7},
+        {{{1, 11, 1, 0}}, 2, 9},
+        {{{1, 14, 0, 0}}, 2, 9},
+        {{{1, 14, 1, 4}}, 3, 9},
+        {{{1, 15, 0, 0}}, 2, 9},
+        {{{1, 18, 1, 1}}, 2, 9},
+        {{{1, 19, 0, 0}}, 3, 9},
+        {{{1, 24, 1, 2}}, 3, 9},
+        {{{1, 25, 0, 0}}, std::nullopt, 0},
+        {{{2, 3, 0, 0}}, 4, 10},
         {{{2, 4, 0, 0}}, std::nullopt, 0},
     };
     for (const Case& c : cases) {

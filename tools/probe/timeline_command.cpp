@@ -13,20 +13,28 @@ namespace {
 
 QString kindWord(TimelineEventKind kind) {
     switch (kind) {
-    case TimelineEventKind::Dealt: return QStringLiteral("dealt");
-    case TimelineEventKind::Received: return QStringLiteral("received");
-    case TimelineEventKind::Kill: return QStringLiteral("kill");
-    case TimelineEventKind::Death: return QStringLiteral("death");
+    case TimelineEventKind::Dealt:
+        return QStringLiteral("dealt");
+    case TimelineEventKind::Received:
+        return QStringLiteral("received");
+    case TimelineEventKind::Kill:
+        return QStringLiteral("kill");
+    case TimelineEventKind::Death:
+        return QStringLiteral("death");
     }
     return QString();
 }
 
 QString stateWord(TimelineState state) {
     switch (state) {
-    case TimelineState::Whole: return QStringLiteral("whole");
-    case TimelineState::Partial: return QStringLiteral("partial");
-    case TimelineState::LeftEarly: return QStringLiteral("left-early");
-    case TimelineState::None: return QStringLiteral("none");
+    case TimelineState::Whole:
+        return QStringLiteral("whole");
+    case TimelineState::Partial:
+        return QStringLiteral("partial");
+    case TimelineState::LeftEarly:
+        return QStringLiteral("left-early");
+    case TimelineState::None:
+        return QStringLiteral("none");
     }
     return QString();
 }
@@ -51,8 +59,8 @@ void runTimeline(ProbeContext& probe) {
     for (const TimelineEvent& event : timeline.events) {
         const RecordedVehicleName other = battle.nameOf(event.vehicle);
         const bool hit = event.kind == TimelineEventKind::Dealt || event.kind == TimelineEventKind::Received;
-        out.record({QStringLiteral("event"), QString::number(event.clock, 'f', 1), kindWord(event.kind), other.player,
-                    other.tank, hit ? QString::number(event.damage) : QString()});
+        out.record({QStringLiteral("event"), QString::number(event.clock, 'f', 1), kindWord(event.kind),
+                    other.player, other.tank, hit ? QString::number(event.damage) : QString()});
     }
     out.record({QStringLiteral("total"), QStringLiteral("dealt"), QString::number(timeline.sums.dealt),
                 QStringLiteral("received"), QString::number(timeline.sums.received)});
