@@ -60,6 +60,11 @@ HttpFailure failureOf(CURLcode code) {
     }
 }
 
+// Asked by libcurl about once a second and at every chunk: non-zero aborts.
+int abortWhenCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
@@ -70,6 +75,7 @@ CurlHttpGet::CurlHttpGet(CurlHttpGetOptions options) : options_(std::move(option
 
 std::optional<HttpResponse> CurlHttpGet::get(const QString& url) {
     initCurlOnce();
+    cancelled_ = false;
     lastError_.clear();
     lastFailure_ = HttpFailure::None;
     lastStatus_ = 0;
@@ -102,6 +108,9 @@ std::optional<HttpResponse> CurlHttpGet::get(const QString& url) {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelled_);
 
     const CURLcode code = curl_easy_perform(h);
     long status = 0;
