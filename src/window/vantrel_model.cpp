@@ -5,7 +5,7 @@
 #include "model/design_texts.h"
 #include "model/long_operation.h"
 #include "model/window_controls.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
 #include "single/single_replay_analyse.h"
