@@ -40,7 +40,8 @@ std::optional<FileFailure> MoveAcrossFileSystems(const QString& from, const QStr
     std::vector<char> chunk(kCopyChunk);
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(input.handle, chunk.data(), kCopyChunk, &got, nullptr)) return failed(from, LastErrorAsErrno());
+        if (!ReadFile(input.handle, chunk.data(), kCopyChunk, &got, nullptr))
+            return failed(from, LastErrorAsErrno());
         if (got == 0) break;
         if (!copy.write(QByteArrayView(chunk.data(), qsizetype(got)))) return copy.failure();
     }

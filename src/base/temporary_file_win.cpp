@@ -19,8 +19,8 @@ bool exists(const QString& path) { return GetFileAttributesW(WidePath(path).c_st
 bool TemporaryFile::open() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = temporaryNameFor(target_);
-        const HANDLE file =
-            CreateFileW(WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = CreateFileW(WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             handle_ = reinterpret_cast<qintptr>(file);
             temporaryPath_ = name;
@@ -55,7 +55,8 @@ bool TemporaryFile::finishContent() {
         FILETIME created{}, accessed{}, modified{};
         const bool read = GetFileTime(original, &created, &accessed, &modified);
         CloseHandle(original);
-        if (!read || !SetFileTime(handleOf(handle_), &created, &accessed, &modified)) return fail(LastErrorAsErrno());
+        if (!read || !SetFileTime(handleOf(handle_), &created, &accessed, &modified))
+            return fail(LastErrorAsErrno());
     }
     // Every byte is on the device before the name changes.
     if (!FlushFileBuffers(handleOf(handle_))) return fail(LastErrorAsErrno());
@@ -81,9 +82,10 @@ bool TemporaryFile::publishNamed(Publish mode) {
     } else {
         // ReplaceFileW keeps the target's security and attributes; a target that
         // is not there (or vanished meanwhile) is made by a plain move.
-        renamed = exists(target_) &&
-                  ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-        if (!renamed) renamed = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        renamed = exists(target_) && ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+        if (!renamed)
+            renamed = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     }
     if (!renamed) return fail(LastErrorAsErrno());
     published_ = true;

@@ -57,7 +57,8 @@ std::optional<HttpResponse> SystemHttpGet::get(const QString& url) {
     };
     const QUrl address(url);
     const bool secure = address.scheme() == QStringLiteral("https");
-    if (!secure && address.scheme() != QStringLiteral("http")) return fail(HttpFailure::Other, ERROR_INVALID_PARAMETER);
+    if (!secure && address.scheme() != QStringLiteral("http"))
+        return fail(HttpFailure::Other, ERROR_INVALID_PARAMETER);
     const auto started = std::chrono::steady_clock::now();
     const auto elapsedMs = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
