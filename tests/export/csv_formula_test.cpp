@@ -55,14 +55,14 @@ TEST(CsvFormulas, CellsThatWouldRunAsFormulasAreQuotedBehindAnApostrophe) {
 
 // Converts a CSV with LibreOffice's default import into a workbook and reads it back.
 std::optional<vantrel::testing::ReadSheet> readWithLibreOffice(const QString& soffice, const QString& csvPath,
-                                                              const QString& folder) {
+                                                               const QString& folder) {
     QProcess convert;
     convert.start(soffice, {"-env:UserInstallation=file://" + folder + "/profile", "--headless", "--convert-to",
                             "xlsx", "--outdir", folder, csvPath});
     if (!convert.waitForFinished(120000) || convert.exitCode() != 0) return std::nullopt;
     QString error;
-    const auto book = vantrel::testing::ReadXlsx(QDir(folder).filePath(QFileInfo(csvPath).completeBaseName() + ".xlsx"),
-                                                 &error);
+    const auto book =
+        vantrel::testing::ReadXlsx(QDir(folder).filePath(QFileInfo(csvPath).completeBaseName() + ".xlsx"), &error);
     if (!book || book->sheets.isEmpty()) return std::nullopt;
     return book->sheets.front();
 }

@@ -295,7 +295,7 @@ TEST_F(UpdateTankNamesTest, ServerThatNeverAnswersEndsWithinTheTimeOut) {
     writeIni({});
     const QByteArray before = iniBytes();
     server.hang();
-    CurlHttpGet quick(quickOptions(1000, 1500));
+    SystemHttpGet quick(quickOptions(1000, 1500));
     QElapsedTimer timer;
     timer.start();
     EXPECT_THAT(showDialog(QStringLiteral("ru"), quick),
@@ -312,7 +312,7 @@ TEST_F(UpdateTankNamesTest, ServerThatNeverAnswersEndsWithinTheTimeOut) {
 TEST_F(UpdateTankNamesTest, AStopDuringTheWaitEndsTheRequestAndWritesNothing) {
     writeIni(QStringLiteral("LastTab=SingleReplay\r\n"));
     server.hang();
-    CurlHttpGet slow(quickOptions(3000, 30000));
+    SystemHttpGet slow(quickOptions(3000, 30000));
     TechsCollectModel model(iniPath(), slow);
     model.setText(ctl::Label_techs_language, QStringLiteral("en"));
     model.setRunAside([&](const std::function<void()>& work) {
@@ -379,9 +379,9 @@ TEST_F(UpdateTankNamesTest, AnEndlessAnswerEndsAtTheCapInBoundedTime) {
     writeIni({});
     const QByteArray before = iniBytes();
     server.endless();
-    CurlHttpGetOptions options = quickOptions(3000, 20000);
+    HttpGetOptions options = quickOptions(3000, 20000);
     options.maxBodyBytes = 1024 * 1024;
-    CurlHttpGet capped(options);
+    SystemHttpGet capped(options);
     QElapsedTimer timer;
     timer.start();
     EXPECT_THAT(showDialog(QStringLiteral("ru"), capped),
