@@ -42,7 +42,7 @@
 #include "export/export_destination.h"
 #include "model/drop_files.h"
 #include "model/file_failure_texts.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "series/chart_texts.h"
 #include "model/control_names.h"
 
