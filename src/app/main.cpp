@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
     vantrel::SystemHttpGet http;
     vantrel::TVantrelForm form(model.context(), model.handlers());
+    form.setTimelinePage(&model.timeline());
     // A window event bound to no handler stops the program here, not silently later.
     form.requireHandlers();
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);

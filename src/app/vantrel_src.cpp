@@ -30,6 +30,7 @@
 
 #include "app/about_src.h"
 #include "app/commands_page.h"
+#include "app/timeline_chart_widget.h"
 #include "app/anchors.h"
 #include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
@@ -44,6 +45,8 @@
 #include "model/file_failure_texts.h"
 #include "model/language_load.h"
 #include "series/chart_texts.h"
+#include "single/timeline_page.h"
+#include "single/timeline_texts.h"
 #include "model/control_names.h"
 
 namespace vantrel {
@@ -95,6 +98,7 @@ const GridSpec kGrids[] = {
      on::ReplaysListDblClick, true},
     {ctl::sg_FavoriteReplays, kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
      on::ReplaysListDblClick, false},
+    {ctl::TimelineGrid, kSingle, 11, std::nullopt, std::nullopt, std::nullopt, false},
 };
 
 // Controls that exist for the handlers but are never shown.
@@ -329,6 +333,9 @@ void TVantrelForm::buildSingleReplay(QWidget* p) {
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
     buildCommands(page(results, ctl::Commands));
     buildDetails(page(results, ctl::Details));
+    buildTimeline(page(results, ctl::Timeline));
+    singleResults_ = results;
+    connect(results, &QTabWidget::currentChanged, this, [this] { command([this] { refreshTimeline(); }); });
     anchors->place(make<QPushButton>(p, ctl::ViewReplay), QRect(kMainPage.width() - 184, 31, 180, 22),
                    Anchors::Top | Anchors::Right);
 }
@@ -410,6 +417,32 @@ void TVantrelForm::buildDetails(QWidget* p) {
         make<QLabel>(p, pair[0]);
         make<QLabel>(p, pair[1]);
     }
+}
+
+void TVantrelForm::buildTimeline(QWidget* p) {
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* state = make<QLabel>(p, timeline_controls::kState);
+    state->setWordWrap(true);
+    layout->addWidget(state);
+    timelineChart_ = new TimelineChartWidget(
+        context_.window,
+        [this]() -> const RecordedBattle* { return timelinePage_ ? timelinePage_->battle() : nullptr; }, p);
+    timelineChart_->setObjectName(timeline_controls::kChart);
+    layout->addWidget(timelineChart_, 3);
+    layout->addWidget(addGrid(p, timeline_controls::kGrid), 2);
+    for (const Control holder : timeline_controls::kHolders) {
+        make<QLabel>(p, holder);
+        binder_->keepHidden(holder);
+    }
+}
+
+void TVantrelForm::refreshTimeline() {
+    if (!timelinePage_ || !singleResults_ || !singleResults_->currentWidget() ||
+        singleResults_->currentWidget()->objectName() != timeline_controls::kPage.text())
+        return;
+    timelinePage_->Show();
+    timelineChart_->update();
 }
 
 void TVantrelForm::buildSeries(QWidget* p) {
@@ -720,6 +753,8 @@ void TVantrelForm::command(const std::function<void()>& call) {
     // it is filling, so commands wait for its end.
     if (context_.window.busy()) return;
     invoke(call);
+    // A battle opened while the timeline is shown shows its own.
+    invoke([this] { refreshTimeline(); });
 }
 
 void TVantrelForm::runHandler(HandlerName name) {
@@ -733,6 +768,7 @@ void TVantrelForm::AboutClick() {
 
 void TVantrelForm::dropPaths(const QStringList& paths) {
     invoke([&] { WMDropFiles(context_.window, context_.pages(), paths); });
+    invoke([this] { refreshTimeline(); });
 }
 
 void TVantrelForm::FormResize() {

@@ -11,13 +11,18 @@ namespace {
 QString failureText(const WindowState& window, const RecordedBattle& battle) {
     switch (battle.timeline.failure.value_or(RecordFailure::NoRecord)) {
     case RecordFailure::NotAReplay:
-    case RecordFailure::NoRecord: return window.text(ctl::Label_record_none);
-    case RecordFailure::Truncated: return window.text(ctl::Label_record_cut);
+    case RecordFailure::NoRecord:
+        return window.text(ctl::Label_record_none);
+    case RecordFailure::Truncated:
+        return window.text(ctl::Label_record_cut);
     case RecordFailure::TooLarge:
     case RecordFailure::Corrupt:
-    case RecordFailure::BrokenPackets: return window.text(ctl::Label_record_damaged);
-    case RecordFailure::UnknownVersion: return window.text(ctl::Label_record_version).arg(battle.versionText);
-    case RecordFailure::NoAuthor: return window.text(ctl::Label_record_no_author);
+    case RecordFailure::BrokenPackets:
+        return window.text(ctl::Label_record_damaged);
+    case RecordFailure::UnknownVersion:
+        return window.text(ctl::Label_record_version).arg(battle.versionText);
+    case RecordFailure::NoAuthor:
+        return window.text(ctl::Label_record_no_author);
     }
     return window.text(ctl::Label_record_none);
 }
@@ -26,10 +31,14 @@ QString failureText(const WindowState& window, const RecordedBattle& battle) {
 
 QString TimelineKindText(const WindowState& window, TimelineEventKind kind) {
     switch (kind) {
-    case TimelineEventKind::Dealt: return window.text(ctl::Label_timeline_dealt);
-    case TimelineEventKind::Received: return window.text(ctl::Label_timeline_received);
-    case TimelineEventKind::Kill: return window.text(ctl::Label_timeline_kill);
-    case TimelineEventKind::Death: return window.text(ctl::Label_timeline_death);
+    case TimelineEventKind::Dealt:
+        return window.text(ctl::Label_timeline_dealt);
+    case TimelineEventKind::Received:
+        return window.text(ctl::Label_timeline_received);
+    case TimelineEventKind::Kill:
+        return window.text(ctl::Label_timeline_kill);
+    case TimelineEventKind::Death:
+        return window.text(ctl::Label_timeline_death);
     }
     return QString();
 }
@@ -44,13 +53,18 @@ QString TimelineStateText(const WindowState& window, const RecordedBattle& battl
     const QString dealt = QString::number(t.sums.dealt), received = QString::number(t.sums.received);
     QString text;
     switch (t.state) {
-    case TimelineState::None: return failureText(window, battle);
-    case TimelineState::Whole: text = window.text(ctl::Label_timeline_whole).arg(dealt, received); break;
+    case TimelineState::None:
+        return failureText(window, battle);
+    case TimelineState::Whole:
+        text = window.text(ctl::Label_timeline_whole).arg(dealt, received);
+        break;
     case TimelineState::Partial:
         text = window.text(ctl::Label_timeline_partial)
                    .arg(dealt, received, QString::number(t.results->dealt), QString::number(t.results->received));
         break;
-    case TimelineState::LeftEarly: text = LeftEarlyText(window, t); break;
+    case TimelineState::LeftEarly:
+        text = LeftEarlyText(window, t);
+        break;
     }
     if (t.source == HealthMethodSource::Learned) text += u' ' + window.text(ctl::Label_timeline_learned);
     if (!t.startFound) text += u' ' + window.text(ctl::Label_timeline_no_start);

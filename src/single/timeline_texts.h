@@ -17,11 +17,11 @@ inline constexpr Control kGrid = ctl::TimelineGrid;
 inline constexpr Control kChart = ctl::TimelineChart;
 inline constexpr Control kState = ctl::Label_timeline_state;
 inline const std::array<Control, 14> kHolders = {
-    ctl::Label_timeline_dealt,   ctl::Label_timeline_received,  ctl::Label_timeline_kill,
-    ctl::Label_timeline_death,   ctl::Label_timeline_whole,     ctl::Label_timeline_partial,
-    ctl::Label_timeline_left_early, ctl::Label_timeline_learned, ctl::Label_timeline_no_start,
-    ctl::Label_record_none,      ctl::Label_record_cut,         ctl::Label_record_damaged,
-    ctl::Label_record_version,   ctl::Label_record_no_author,
+    ctl::Label_timeline_dealt,      ctl::Label_timeline_received, ctl::Label_timeline_kill,
+    ctl::Label_timeline_death,      ctl::Label_timeline_whole,    ctl::Label_timeline_partial,
+    ctl::Label_timeline_left_early, ctl::Label_timeline_learned,  ctl::Label_timeline_no_start,
+    ctl::Label_record_none,         ctl::Label_record_cut,        ctl::Label_record_damaged,
+    ctl::Label_record_version,      ctl::Label_record_no_author,
 };
 }  // namespace timeline_controls
 

@@ -21,7 +21,8 @@ QStringList timelineLines(const ProbeRun& run) {
     QStringList lines;
     bool started = false;
     for (const QString& line : run.lines) {
-        started = started || line.startsWith(QStringLiteral("event\t")) || line.startsWith(QStringLiteral("total\t"));
+        started =
+            started || line.startsWith(QStringLiteral("event\t")) || line.startsWith(QStringLiteral("total\t"));
         if (started) lines.append(line);
     }
     return lines;
@@ -30,7 +31,8 @@ QStringList timelineLines(const ProbeRun& run) {
 struct TimelineProbe : ::testing::Test {
     TimelineProbe() : battle(2) {
         // The shipped texts, for the English ones.
-        QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), dir.filePath(QStringLiteral("tanks.ini")));
+        QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"),
+                    dir.filePath(QStringLiteral("tanks.ini")));
         battle.authorFigures().set("damageDealt", 300);
         battle.authorFigures().set("damageReceived", 250);
         const auto id = [&](int index) { return battle.vehicles()[std::size_t(index)].vehicleId.toUInt(); };
@@ -50,8 +52,8 @@ struct TimelineProbe : ::testing::Test {
         return path;
     }
     ProbeRun run(const QByteArray& bytes, const QString& lang = QStringLiteral("en")) {
-        return testing::RunProbe(dir.path(), {QStringLiteral("--lang"), lang, QStringLiteral("timeline"), write(bytes)},
-                                 60000);
+        return testing::RunProbe(
+            dir.path(), {QStringLiteral("--lang"), lang, QStringLiteral("timeline"), write(bytes)}, 60000);
     }
     QString player(int index) const {
         const auto& v = battle.vehicles()[std::size_t(index)];
@@ -69,7 +71,8 @@ TEST_F(TimelineProbe, AWholeBattleListsItsEventsThenTheSums) {
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QStringList lines = timelineLines(run);
     ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("event\t15.0\tdealt\t") + player(2) + u'\t')) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("event\t15.0\tdealt\t") + player(2) + u'\t'))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\t300")));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("event\t30.0\treceived\t") + player(2) + u'\t'));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\t250")));
