@@ -7,8 +7,8 @@
 namespace vantrel {
 
 void UsesOfTheRightKind(WindowState& window, Handlers& handlers) {
-    Handlers::Action Handlers::* click = &Handlers::OpenReplayClick;
-    Handlers::DrawCell Handlers::* draw = &Handlers::SeriesGridExpDrawCell;
+    Handlers::Action Handlers::*click = &Handlers::OpenReplayClick;
+    Handlers::DrawCell Handlers::*draw = &Handlers::SeriesGridExpDrawCell;
     (handlers.*click)();
     handlers.SingleGridsFixedCellClick = [](StringGrid&, int, int) {};
     window.setText(ctl::Label_map, QString());
