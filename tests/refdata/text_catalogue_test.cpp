@@ -25,10 +25,10 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the language caption, the old-version refusal, yes and no, five units, the time
     // taken and its unit, the two texts of the message for files that could not be written, the
     // message for settings that could not be saved, the three notices of the reader and the
-    // decoder;
+    // decoder, the open dialog's filter words;
     // the About box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 246);
-    EXPECT_EQ(mainWindowTexts().size(), 300u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 247);
+    EXPECT_EQ(mainWindowTexts().size(), 301u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
     EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
