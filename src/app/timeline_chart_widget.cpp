@@ -66,13 +66,16 @@ void TimelineChartWidget::paint(QPainter& painter, const QRect& area) {
     const QRectF plot(area.left() + kLeft, area.top() + kTop, area.width() - kLeft - kRight,
                       area.height() - kTop - kBottom);
     if (plot.width() < 20 || plot.height() < 20) return;
-    const auto x = [&](double clock) { return plot.left() + std::clamp(clock, 0.0, timeEnd) / timeEnd * plot.width(); };
+    const auto x = [&](double clock) {
+        return plot.left() + std::clamp(clock, 0.0, timeEnd) / timeEnd * plot.width();
+    };
     const auto y = [&](double damage) { return plot.bottom() - damage / yEnd * plot.height(); };
 
     // Grid, scales.
     const QFontMetrics metrics(painter.font());
     painter.setPen(QColor(225, 225, 225));
-    for (double d = 0; d <= yEnd + 0.5; d += yStep) painter.drawLine(QPointF(plot.left(), y(d)), QPointF(plot.right(), y(d)));
+    for (double d = 0; d <= yEnd + 0.5; d += yStep)
+        painter.drawLine(QPointF(plot.left(), y(d)), QPointF(plot.right(), y(d)));
     const double minuteStep = timeEnd > 900 ? 120 : 60;
     for (double t = 0; t <= timeEnd + 0.5; t += minuteStep)
         painter.drawLine(QPointF(x(t), plot.top()), QPointF(x(t), plot.bottom()));
@@ -120,7 +123,8 @@ void TimelineChartWidget::paint(QPainter& painter, const QRect& area) {
         } else {
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(Qt::black);
-            painter.drawPolygon(QPolygonF({at + QPointF(0, -7), at + QPointF(6, 0), at + QPointF(0, 7), at + QPointF(-6, 0)}));
+            painter.drawPolygon(
+                QPolygonF({at + QPointF(0, -7), at + QPointF(6, 0), at + QPointF(0, 7), at + QPointF(-6, 0)}));
         }
         marks_.push_back({at, int(i)});
     }
@@ -148,7 +152,8 @@ void TimelineChartWidget::paint(QPainter& painter, const QRect& area) {
     legend(TimelineKindText(window_, TimelineEventKind::Death), [&](QPointF c) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::black);
-        painter.drawPolygon(QPolygonF({c + QPointF(0, -6), c + QPointF(5, 0), c + QPointF(0, 6), c + QPointF(-5, 0)}));
+        painter.drawPolygon(
+            QPolygonF({c + QPointF(0, -6), c + QPointF(5, 0), c + QPointF(0, 6), c + QPointF(-5, 0)}));
         painter.setBrush(Qt::NoBrush);
     });
 }
