@@ -14,6 +14,8 @@
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
 #include "single/killer_name.h"
+#include "single/left_early_battle.h"
+#include "single/recorded_battle.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
 #include "single/team_grid_links.h"
@@ -54,14 +56,19 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
 
 bool versionSupported(int code) { return code >= 900 || code == 811; }
 
-void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
-    const BattleHeader& header = battle.header;
+// The labels the start record alone fills: map and mode, time, region.
+void fillStartLabels(WindowState& window, const BattleHeader& header) {
     const QString map = RequiredBareText(header, "mapDisplayName");
     const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
     if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
     window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
     window.setText(kBattleRegionHolder,
                    json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
+}
+
+void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
+    const BattleHeader& header = battle.header;
+    fillStartLabels(window, header);
     window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
@@ -85,6 +92,15 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const Tank
     window.setText(ctl::Label_replayVersionXml, versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
         throw SingleAnalysisError::oldVersion();
+    }
+    // A battle left before its end has no results, but its record shows it up to then.
+    if (!HoldsBattleResults(*blocks)) {
+        const RecordedBattle record = ReadRecordedBattle(path, *blocks, names);
+        if (record.timeline.state == TimelineState::LeftEarly) {
+            fillStartLabels(window, start.header);
+            ShowLeftEarlyBattle(window, start, record.timeline, names);
+            return true;
+        }
     }
     DecodedBattle battle = ShowingNotices(
         desktop, window, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });

@@ -120,3 +120,45 @@ TEST_F(TimelineProbe, ACutRecordSaysWhyInBothLanguages) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A battle left early shows its teams from the start record and the record's
+// figures in place of the result, without an error; one whose record cannot
+// be read fails as any replay without results does.
+TEST_F(TimelineProbe, ABattleLeftEarlyShowsItsTeamsAndTheRecordsFigures) {
+    const ProbeRun run =
+        testing::RunProbe(dir.path(),
+                          {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("single"),
+                           write(battle.fileWithoutResults().binary(record.recordBytes()).bytes())},
+                          60000);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'|').toStdString();
+    QStringList named;
+    for (const QString& table : {QStringLiteral("AlliesGrid"), QStringLiteral("EnemiesGrid")})
+        for (int row = 1; row < 3; ++row) named.append(run.cell(table, row, 1));
+    named.sort();
+    QStringList expected;
+    for (int i = 0; i < 4; ++i) expected.append(player(i));
+    expected.sort();
+    EXPECT_EQ(named, expected);
+    EXPECT_TRUE(run.cell(QStringLiteral("AlliesGrid"), 1, 4).isEmpty());  // survival is not known
+    const QString result =
+        QStringLiteral("label\tLabel_isWinner\tDealt 300, received 250 (from the record, battle left early).");
+    EXPECT_TRUE(run.lines.contains(result)) << run.lines.join(u'\n').toStdString();
+}
+
+TEST_F(TimelineProbe, ABattleLeftEarlyWithoutARecordStillFails) {
+    const QByteArray file = battle.fileWithoutResults().binary(record.recordBytes()).bytes();
+    const ProbeRun run = testing::RunProbe(dir.path(),
+                                           {QStringLiteral("--lang"), QStringLiteral("en"),
+                                            QStringLiteral("single"), write(file.left(file.size() - 30))},
+                                           60000);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.messages.isEmpty());
+    EXPECT_TRUE(run.cell(QStringLiteral("AlliesGrid"), 1, 1).isEmpty());
+}
+
+}  // namespace
+}  // namespace vantrel
