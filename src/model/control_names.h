@@ -62,7 +62,7 @@ namespace vantrel {
     X(Label_he_hits) X(Label_he_hits_count) X(Label_heroVehicleIDs) X(Label_heroVehicleIDs_lb) \
     X(Label_hits) X(Label_hits_got) X(Label_income) X(Label_income_contribution) \
     X(Label_income_penalty) X(Label_income_total) X(Label_isWinner) X(Label_is_premium) \
-    X(Label_killed_by) X(Label_killerID) X(Label_kills) X(Label_language) X(Label_licence) \
+    X(Label_killed_by) X(Label_killerID) X(Label_kills) X(Label_language) X(Label_left_early) X(Label_licence) \
     X(Label_life_battle_time) X(Label_lifetime_duration) X(Label_load_cost) X(Label_m_accuracy) \
     X(Label_m_accuracy_lb) X(Label_m_ammo) X(Label_m_authors_statistics) X(Label_m_avg_dmg_got) \
     X(Label_m_avg_dmg_per_shot) X(Label_m_avg_dmg_pot_got) X(Label_m_battles) X(Label_m_capture) \

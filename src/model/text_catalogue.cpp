@@ -36,6 +36,7 @@ std::span<const TextEntry> mainWindowTexts() {
          text(ctl::Label_timeline_partial)},
         {"timeline_left_early", "Нанесено %1, получено %2 (по записи, бой не досмотрен).",
          text(ctl::Label_timeline_left_early)},
+        {"left_early", "по записи, бой не досмотрен", text(ctl::Label_left_early)},
         {"timeline_learned", "Запись этой версии игры прочитана по итогам боя.",
          text(ctl::Label_timeline_learned)},
         {"timeline_no_start", "Начало боя в записи не найдено: время отсчитано от начала записи.",

@@ -4,7 +4,6 @@
 #include "model/window_state.h"
 #include "refdata/tank_names.h"
 #include "single/team_tables.h"
-#include "single/timeline_texts.h"
 
 namespace vantrel {
 
@@ -39,7 +38,10 @@ void ShowLeftEarlyBattle(WindowState& window, const ReplayStart& start, const Ba
         StringGrid& grid = window.grid(table);
         for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) grid.setCell(kAliveColumn, row, QString());
     }
-    window.setText(ctl::Label_isWinner, LeftEarlyText(window, record));
+    // In place of the result, the mark; the figures where the results' would be.
+    window.setText(ctl::Label_isWinner, window.text(ctl::Label_left_early));
+    window.setText(ctl::Label_damageDealt, QString::number(record.sums.dealt));
+    window.setText(ctl::Label_damageReceived, QString::number(record.sums.received));
 }
 
 }  // namespace vantrel

@@ -13,9 +13,10 @@ class WindowState;
 bool HoldsBattleResults(const ReplayBlocks& blocks);
 
 // A battle left before its end, as far as the record goes: the teams of the
-// start record in the two tables (names, clans, tanks) and, in place of the
-// result, the author's damage dealt and received from the record, marked as
-// such. The labels of the start record are filled by the caller.
+// start record in the two tables (names, clans, tanks), the mark "from the
+// record, battle left early" in place of the result, and the author's damage
+// dealt and received from the record on the details page. The labels of the
+// start record are filled by the caller.
 void ShowLeftEarlyBattle(WindowState& window, const ReplayStart& start, const BattleTimeline& record,
                          const TankNames& names);
 

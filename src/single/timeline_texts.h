@@ -16,12 +16,12 @@ inline constexpr Control kPage = ctl::Timeline;
 inline constexpr Control kGrid = ctl::TimelineGrid;
 inline constexpr Control kChart = ctl::TimelineChart;
 inline constexpr Control kState = ctl::Label_timeline_state;
-inline const std::array<Control, 14> kHolders = {
-    ctl::Label_timeline_dealt,      ctl::Label_timeline_received, ctl::Label_timeline_kill,
-    ctl::Label_timeline_death,      ctl::Label_timeline_whole,    ctl::Label_timeline_partial,
-    ctl::Label_timeline_left_early, ctl::Label_timeline_learned,  ctl::Label_timeline_no_start,
-    ctl::Label_record_none,         ctl::Label_record_cut,        ctl::Label_record_damaged,
-    ctl::Label_record_version,      ctl::Label_record_no_author,
+inline const std::array<Control, 15> kHolders = {
+    ctl::Label_left_early,        ctl::Label_timeline_dealt,      ctl::Label_timeline_received,
+    ctl::Label_timeline_kill,     ctl::Label_timeline_death,      ctl::Label_timeline_whole,
+    ctl::Label_timeline_partial,  ctl::Label_timeline_left_early, ctl::Label_timeline_learned,
+    ctl::Label_timeline_no_start, ctl::Label_record_none,         ctl::Label_record_cut,
+    ctl::Label_record_damaged,    ctl::Label_record_version,      ctl::Label_record_no_author,
 };
 }  // namespace timeline_controls
 
@@ -35,7 +35,7 @@ QString TimelineStateText(const WindowState& window, const RecordedBattle& battl
 // A clock as minutes and seconds, "2:05"; before the start "-0:04".
 QString TimelineClockText(double seconds);
 
-// The figures of the record as a battle left early shows them under its tables.
+// The record's figures of a battle left early, marked as such.
 QString LeftEarlyText(const WindowState& window, const BattleTimeline& timeline);
 
 }  // namespace vantrel

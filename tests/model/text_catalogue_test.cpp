@@ -26,11 +26,11 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // taken and its unit, the two texts of the message for files that could not be written, the
     // message for settings that could not be saved, the three notices of the reader and the
     // decoder, the open dialog's filter words; the timeline page's caption, its two own
-    // column titles (the others reuse keys), four event words, five state texts and five
+    // column titles (the others reuse keys), four event words, six state texts and five
     // texts of a record that cannot be read;
     // the About box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 264);
-    EXPECT_EQ(mainWindowTexts().size(), 321u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 265);
+    EXPECT_EQ(mainWindowTexts().size(), 322u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
     EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

@@ -115,7 +115,7 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
             ++leftEarly;
             EXPECT_TRUE(dump.messages.isEmpty()) << name << ": " << dump.messages.join('|').toStdString();
             EXPECT_GT(dump.alliesNamed, 0) << name;
-            EXPECT_TRUE(dump.labels.value(ctl::Label_isWinner).endsWith("(по записи, бой не досмотрен).")) << name;
+            EXPECT_EQ(dump.labels.value(ctl::Label_isWinner), "по записи, бой не досмотрен") << name;
             continue;
         }
         if (!teams) {

@@ -144,9 +144,10 @@ TEST_F(TimelineProbe, ABattleLeftEarlyShowsItsTeamsAndTheRecordsFigures) {
     expected.sort();
     EXPECT_EQ(named, expected);
     EXPECT_TRUE(run.cell(QStringLiteral("AlliesGrid"), 1, 4).isEmpty());  // survival is not known
-    const QString result =
-        QStringLiteral("label\tLabel_isWinner\tDealt 300, received 250 (from the record, battle left early).");
-    EXPECT_TRUE(run.lines.contains(result)) << run.lines.join(u'\n').toStdString();
+    for (const QString& label :
+         {QStringLiteral("label\tLabel_isWinner\tfrom the record, battle left early"),
+          QStringLiteral("label\tLabel_damageDealt\t300"), QStringLiteral("label\tLabel_damageReceived\t250")})
+        EXPECT_TRUE(run.lines.contains(label)) << label.toStdString();
 }
 
 TEST_F(TimelineProbe, ABattleLeftEarlyWithoutARecordStillFails) {
