@@ -12,6 +12,7 @@
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
 #include "replay/net_credits.h"
+#include "refdata/map_names.h"
 #include "json/json_value.h"
 #include "replay/replay_blocks.h"
 
@@ -135,8 +136,8 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
 // place, and so are overwritten.
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = ParseTopLevelMembersInPlace(
-        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
-                                  "dateTime", "playerName", "playerVehicle"});
+        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "mapName",
+                                  "gameplayID", "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -146,7 +147,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto dateTime = bare(*start, "dateTime");
     const auto player = bare(*start, "playerName");
     const auto vehicle = bare(*start, "playerVehicle");
-    s.map = map.value_or(QString());
+    s.map = MapDisplayName(bare(*start, "mapName").value_or(QString()), texts.language, map.value_or(QString()));
     s.player = player.value_or(QString());
     s.vehicle = vehicle.value_or(QString());
     s.gameplayId = gameplayId.value_or(QString());

@@ -19,8 +19,8 @@ namespace {
 std::optional<std::int64_t> integerOf(const json::Value& author, std::string_view name, bool costList) {
     const json::Value* member = author.find(name);
     if (!member) return std::nullopt;
-    const QString text = costList ? CostListCredits(json::qtext(json::toJson(*member)))
-                                  : json::qtext(json::bareText(*member));
+    const QString text =
+        costList ? CostListCredits(json::qtext(json::toJson(*member))) : json::qtext(json::bareText(*member));
     return TryReadInteger(text);
 }
 
@@ -33,8 +33,8 @@ std::optional<CreditFigures> CreditFiguresOf(const json::Value& author) {
         std::int64_t* target;
         bool costList;
     } members[] = {
-        {"credits", &f.credits, false},          {"creditsContributionIn", &f.contributionIn, false},
-        {"autoRepairCost", &f.repair, false},    {"autoLoadCost", &f.ammunition, true},
+        {"credits", &f.credits, false},        {"creditsContributionIn", &f.contributionIn, false},
+        {"autoRepairCost", &f.repair, false},  {"autoLoadCost", &f.ammunition, true},
         {"autoEquipCost", &f.equipment, true},
     };
     for (const auto& m : members) {

@@ -15,7 +15,7 @@ using Change = std::function<void(BattleBuilder&)>;
 // The row of the default battle (CatalogueBattle) with the Russian words.
 QStringList completeRow(const QString& path) {
     return {"2022.12.18 03:28:03",
-            "Ruinberg",
+            "Руинберг",
             "Player01",
             "Leopard 1",
             "",
@@ -46,7 +46,7 @@ QStringList repeated(const QString& text, int count) {
 
 // Columns 0 to 2 of the default battle, then the rest of a row that is not complete.
 QStringList startedRow(const QStringList& middle, const QString& path) {
-    return QStringList{"2022.12.18 03:28:03", "Ruinberg", "Player01"} + middle + QStringList{path, ""};
+    return QStringList{"2022.12.18 03:28:03", "Руинберг", "Player01"} + middle + QStringList{path, ""};
 }
 QStringList partialRow(const QString& path) {
     return startedRow(QStringList{"germany-G89_Leopard1", "", ""} + repeated("Ошибка", 14), path);
@@ -198,7 +198,7 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         {"missing start member", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
          [&] {
              QStringList row = partialRow(p);
-             row[1] = "";
+             row[1] = "Руинберг";  // the map code still names the map
              return row;
          }()},
         {"dateTime that does not read", [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); },

@@ -192,7 +192,7 @@ TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
     desktop.replayFiles.push_back(path);
     ASSERT_TRUE(handlers.run(on::OpenReplayClick));
     EXPECT_EQ(label(ctl::ReplayPath), path);
-    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::Label_map), "Руинберг, обычный");
     EXPECT_TRUE(desktop.events.empty());
 }
 
