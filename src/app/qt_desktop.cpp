@@ -1,4 +1,5 @@
 #include "app/qt_desktop.h"
+#include "base/replay_file_patterns.h"
 #include "model/control_names.h"
 
 #include <QApplication>
@@ -56,8 +57,8 @@ QString QtDesktop::replayDialogFolder() const {
 }
 
 std::optional<QString> QtDesktop::chooseReplayFile() {
-    const QString path = QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(),
-                                                      QStringLiteral("World of Tanks replays (*.wotreplay)"));
+    const QString path =
+        QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(), ReplayDialogFilter());
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -44,7 +44,7 @@ namespace vantrel {
     X(Label_common_moved_replays) X(Label_common_name) X(Label_common_nations) \
     X(Label_common_nations_short) X(Label_common_no) X(Label_common_old_ver) \
     X(Label_common_pressToSort) X(Label_common_random) X(Label_common_single_missing) \
-    X(Label_common_single_not_number) X(Label_common_single_old_version) \
+    X(Label_common_single_not_number) X(Label_common_single_old_version) X(Label_common_versions_read) \
     X(Label_common_single_undecodable) X(Label_common_total) X(Label_common_total_dmg) \
     X(Label_common_total_exp) X(Label_common_total_frags) X(Label_common_total_supp) \
     X(Label_common_training) X(Label_common_trash_failed) X(Label_common_unit_km) \

@@ -1,5 +1,6 @@
 #include "refdata/language_load.h"
 
+#include "base/realm.h"
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
 #include "model/control_names.h"
@@ -69,10 +70,15 @@ void FillLanguageSelector(WindowState& window, const QString& list) {
     window.setText(kLanguageSelector, codes.value(0));
 }
 
+QString VersionsReadText(const QString& lead, const QString& language) {
+    return lead + u' ' + RealmVersionLines(language);
+}
+
 void AboutLanguageLoad(WindowState& window, const QString& tanksIniPath) {
     const IniStore store(tanksIniPath);
     const QString lang = window.text(kAboutLanguageHolder);
     ApplyTexts(window, store, lang, aboutBoxTexts());
+    window.setText(ctl::Label_comment2, VersionsReadText(window.text(ctl::Label_comment2), lang));
     if (lang == QLatin1String("ru"))
         window.setText(kForumThreadHolder, QString::fromUtf8(kRussianForumThread));
     else if (lang == QLatin1String("en"))

@@ -41,6 +41,10 @@ QStringList TextInEveryLanguage(const IniStore& store, const QStringList& langua
 // comma adds no empty item); the first item is selected.
 void FillLanguageSelector(WindowState& window, const QString& list);
 
+// The lead word of the versions read ("Читаются версии:") followed by both
+// realms' lines of versions.
+QString VersionsReadText(const QString& lead, const QString& language);
+
 // The About box's texts of the language in Label_current_language, and the
 // forum link Label_forum_thread for "ru" and "en".
 void AboutLanguageLoad(WindowState& window, const QString& tanksIniPath);

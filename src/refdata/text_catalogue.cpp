@@ -312,6 +312,7 @@ std::span<const TextEntry> mainWindowTexts() {
          "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию с "
          "форума WoT.",
          text(ctl::Label_common_single_old_version)},
+        {"versions_read", "Читаются версии:", text(ctl::Label_common_versions_read)},
         {"yes", "Да", text(ctl::Label_common_yes)},
         {"no", "Нет", text(ctl::Label_common_no)},
         {"unit_km", "км", text(ctl::Label_common_unit_km)},
@@ -335,7 +336,7 @@ std::span<const TextEntry> aboutBoxTexts() {
         {"author", "Автор:", text(ctl::Label_author)},
         {"comment1", "Программа написана для облегчения  сбора статы по ротным боям клана",
          text(ctl::Label_comment1)},
-        {"comment2", "Проверенные версии: 8.11 - 1.5.0", text(ctl::Label_comment2)},
+        {"versions_read", "Читаются версии:", text(ctl::Label_comment2)},
         {"comment3",
          "Найти последнюю версию, оставить отзывы или предложения можно тут:", text(ctl::Label_comment3)},
         {"LinkToClanThread", "Тема программы на сайте клана", text(ctl::Label_LinkToClanThread)},

@@ -224,7 +224,7 @@ TEST_F(LayoutTest, TheAboutBoxFitsItsTexts) {
         {ctl::Label_product_desc, "Vantrel World of Tanks"},
         {ctl::Label_author, "Автор:"},
         {ctl::Label_comment1, "Программа написана для облегчения  сбора статы по ротным боям клана"},
-        {ctl::Label_comment2, "Проверенные версии: 8.11 - 1.5.0"},
+        {ctl::Label_comment2, "Читаются версии: World of Tanks 0.8.11 – 2.x, Мир танков 1.18 – 1.4x"},
         {ctl::Label_comment3, "Найти последнюю версию, оставить отзывы или предложения можно тут:"},
         {ctl::Label_LinkToClanThread, "Тема программы на сайте клана"},
         {ctl::Label_LinkToForumThread, "Тема программы на официальном форуме"},

@@ -1,5 +1,6 @@
 #include "refdata/language_load.h"
 
+#include "base/realm.h"
 #include "refdata/ini_store.h"
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
@@ -167,9 +168,12 @@ TEST_F(DialogTextsTest, AboutBoxFollowsItsLanguageHolder) {
     for (const auto& c : cases) {
         window.setText(kAboutLanguageHolder, c.lang);
         AboutLanguageLoad(window, iniPath());
-        for (const TextEntry& e : aboutBoxTexts())
-            EXPECT_EQ(shown(e.target), store.readString(c.lang, e.key, QString::fromUtf8(e.russianDefault)))
-                << c.lang << " " << e.key;
+        for (const TextEntry& e : aboutBoxTexts()) {
+            const QString text = store.readString(c.lang, e.key, QString::fromUtf8(e.russianDefault));
+            // The versions read are followed by both realms' lines of versions.
+            const QString lines = e.target.control == ctl::Label_comment2 ? " " + RealmVersionLines(c.lang) : "";
+            EXPECT_EQ(shown(e.target), text + lines) << c.lang << " " << e.key;
+        }
         // Any other code keeps the previous link.
         EXPECT_EQ(window.text(kForumThreadHolder), c.forum) << c.lang;
     }

@@ -22,16 +22,17 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // unreadable-files message and of the series' moved replays, the nine words of the charts
     // page and the enemies' name in the exports (their table's titles reuse keys), the
     // catalogue's filter caption, its two counts and the two words of its file messages,
-    // the language caption, the old-version refusal, yes and no, five units, the time
+    // the language caption, the old-version refusal and the versions read, yes and no, five units, the time
     // taken and its unit, the two texts of the message for files that could not be written, the
     // message for settings that could not be saved;
     // the About box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 243);
-    EXPECT_EQ(mainWindowTexts().size(), 297u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 244);
+    EXPECT_EQ(mainWindowTexts().size(), 298u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
     EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
-    EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), QSet<QString>{"about"});
+    // The versions read lead both the About box's statement and the old-version message.
+    EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), (QSet<QString>{"about", "versions_read"}));
     EXPECT_TRUE((keysOf(mainWindowTexts()) & keysOf(techsDialogTexts())).isEmpty());
 }
 

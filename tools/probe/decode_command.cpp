@@ -18,7 +18,8 @@ QString utf8(const std::string& text) { return json::qtext(text); }
 void runDecode(ProbeContext& context) {
     ProbeWriter& out = context.out;
     Notices notices;
-    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), notices);
+    const QString path = context.options.arguments.at(0);
+    const auto blocks = ReadReplayBlocks(path, notices);
     ShowNotices(context.desktop, notices);
     if (!blocks) {
         out.desktopEvents(context.desktop);
@@ -33,7 +34,7 @@ void runDecode(ProbeContext& context) {
     std::optional<int> code;
     std::optional<DecodedBattle> battle;
     try {
-        ReplayStart start = StartDecoding(*blocks);
+        ReplayStart start = StartDecoding(*blocks, path);
         code = start.versionCode;
         battle = ShowingNotices(context.desktop, notices,
                                 [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
