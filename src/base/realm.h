@@ -12,7 +12,7 @@ enum class Realm { Western, MirTankov };
 
 struct RealmFacts {
     Realm realm;
-    const char* fileSuffix;  // the replay files the realm's client writes
+    const char* fileSuffix;   // the replay files the realm's client writes
     const char* clientName;   // as the client names itself in its version text
     const char* englishName;  // as English texts name the game
     // The client versions this program reads, as the About box and the

@@ -185,6 +185,20 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
     EXPECT_EQ(label(ctl::Label_regionCode), "EU");
 }
 
+TEST_F(SingleHandlers, AMirTankovBattleLinksToTheRussianRealmsPortal) {
+    // Its own file suffix tells, whatever region the start record names.
+    BattleBuilder b = battle();
+    b.start().set("regionCode", "EU");
+    analyse(write(b, "battle.mtreplay"));
+    EXPECT_EQ(label(ctl::Label_regionCode), "RU");
+    desktop = FakeDesktop();
+    ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{1, 1}));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].startsWith("https://tanki.su/ru/community/accounts/"))
+        << desktop.opened[0].toStdString();
+    EXPECT_EQ(desktop.opened[0].mid(39), allies().cell(11, 1));
+}
+
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
     ASSERT_TRUE(handlers.run(on::OpenReplayClick));
     EXPECT_TRUE(desktop.events.empty());
