@@ -4,7 +4,7 @@
 #include "base/native_files.h"
 #include "model/show_notices.h"
 #include "model/window_state.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
@@ -114,7 +114,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
                                             member(battle.header, "playerID"));
         if (!region.isEmpty())
             window.setText(kSeriesPlayerSearchHolder,
-                           PortalBasesOf(region, run.names.store(), window).playerSearch);
+                           RegionPortalBases(region, run.names.store(), window).playerSearch);
     }
 
     const bool won = battle.team.won == QLatin1String("true");

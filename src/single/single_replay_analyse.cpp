@@ -8,7 +8,7 @@
 #include "base/native_files.h"
 #include "model/elapsed_text.h"
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"

@@ -13,12 +13,9 @@ TEST(ReplayFilePatterns, BothRealmsSuffixes) {
         bool suffix;  // as a drop takes it: letter case counting
         std::optional<Realm> realm;
     } cases[] = {
-        {"/r/a.wotreplay", true, Realm::Western},
-        {"/r/a.mtreplay", true, Realm::MirTankov},
-        {"/r/A.MTREPLAY", false, Realm::MirTankov},
-        {"/r/a.WotReplay", false, Realm::Western},
-        {"/r/a.mtreplay.part", false, std::nullopt},
-        {"/r/mtreplay", false, std::nullopt},
+        {"/r/a.wotreplay", true, Realm::Western},    {"/r/a.mtreplay", true, Realm::MirTankov},
+        {"/r/A.MTREPLAY", false, Realm::MirTankov},  {"/r/a.WotReplay", false, Realm::Western},
+        {"/r/a.mtreplay.part", false, std::nullopt}, {"/r/mtreplay", false, std::nullopt},
         {"/r/a.replay", false, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,8 @@ TEST(ReplayRealm, FromTheFileNameOrTheClientsVersionText) {
         {"/r/A.MTREPLAY", "{}", Realm::MirTankov},
         // A Mir Tankov replay renamed, or written before the clients had their own suffix.
         {"/r/a.wotreplay", R"({"clientVersionFromXml": "Мир\u00a0танков v.1.41.0.0 #1187"})", Realm::MirTankov},
-        {"/r/a.wotreplay", R"({"clientVersionFromXml": "\u041c\u0438\u0440 \u0442\u0430\u043d\u043a\u043e\u0432 v.1.20"})",
+        {"/r/a.wotreplay",
+         R"({"clientVersionFromXml": "\u041c\u0438\u0440 \u0442\u0430\u043d\u043a\u043e\u0432 v.1.20"})",
          Realm::MirTankov},
         {"/r/a.wotreplay", R"({"clientVersionFromXml": "МИР ТАНКОВ v.1.30.0.0"})", Realm::MirTankov},
         {"", R"({"clientVersionFromXml": "Мир\u00a0танков v.1.41.0.0 #1187"})", Realm::MirTankov},
