@@ -1,6 +1,6 @@
 #include "app/qt_desktop.h"
-#include "base/replay_file_patterns.h"
 #include "model/control_names.h"
+#include "model/replay_dialog_filter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -58,7 +58,7 @@ QString QtDesktop::replayDialogFolder() const {
 
 std::optional<QString> QtDesktop::chooseReplayFile() {
     const QString path =
-        QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(), ReplayDialogFilter());
+        QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(), ReplayDialogFilter(window_));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -8,11 +8,7 @@ QStringList ReplayFileMasks() {
     return masks;
 }
 
-QString ReplayDialogFilter() {
-    QStringList games;
-    for (const RealmFacts& facts : kRealms) games.append(QString::fromUtf8(facts.englishName));
-    return games.join(QStringLiteral(", ")) + QStringLiteral(" (") + ReplayFileMasks().join(u' ') + u')';
-}
+QString ReplayDialogPatterns() { return ReplayFileMasks().join(u' '); }
 
 bool HasReplaySuffix(const QString& path) {
     for (const RealmFacts& facts : kRealms)

@@ -15,9 +15,8 @@ namespace vantrel {
 // letter case as the folder listing matches them.
 QStringList ReplayFileMasks();
 
-// "World of Tanks, Mir Tankov (*.wotreplay *.mtreplay)": the open dialog's
-// filter.
-QString ReplayDialogFilter();
+// "*.wotreplay *.mtreplay": the patterns of the open dialog's filter.
+QString ReplayDialogPatterns();
 
 // Whether the path ends in a replay suffix, letter case counting (the
 // clients write them in lower case).

@@ -47,6 +47,7 @@ void LanguagesLoad(AppContext& context, const QString& lang) {
         window.setText(kMainWindowCaption, EnglishWindowCaption(BuildDate()));
     }
     ApplyTexts(window, store, lang, mainWindowTexts());
+    window.setText(kRealmVersionLinesHolder, RealmVersionLines(lang));
     context.desktop.repaint();
 }
 
@@ -70,15 +71,12 @@ void FillLanguageSelector(WindowState& window, const QString& list) {
     window.setText(kLanguageSelector, codes.value(0));
 }
 
-QString VersionsReadText(const QString& lead, const QString& language) {
-    return lead + u' ' + RealmVersionLines(language);
-}
-
 void AboutLanguageLoad(WindowState& window, const QString& tanksIniPath) {
     const IniStore store(tanksIniPath);
     const QString lang = window.text(kAboutLanguageHolder);
     ApplyTexts(window, store, lang, aboutBoxTexts());
-    window.setText(ctl::Label_comment2, VersionsReadText(window.text(ctl::Label_comment2), lang));
+    window.setText(ctl::Label_versions_read,
+                   window.text(ctl::Label_versions_read) + u' ' + RealmVersionLines(lang));
     if (lang == QLatin1String("ru"))
         window.setText(kForumThreadHolder, QString::fromUtf8(kRussianForumThread));
     else if (lang == QLatin1String("en"))

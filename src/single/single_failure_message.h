@@ -15,7 +15,6 @@ inline constexpr Control kMissingMemberHolder = ctl::Label_common_single_missing
 inline constexpr Control kNotANumberHolder = ctl::Label_common_single_not_number;
 // The refusal of a replay of a client older than the analysis reads.
 inline constexpr Control kOldVersionHolder = ctl::Label_common_single_old_version;
-inline constexpr Control kVersionsReadHolder = ctl::Label_common_versions_read;
 
 // The message for error in the current language: what was wrong on the first
 // line, the replay's path on the second.

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ReplayFilePatterns, BothRealmsSuffixes) {
     EXPECT_EQ(ReplayFileMasks(), (QStringList{"*.wotreplay", "*.mtreplay"}));
-    EXPECT_EQ(ReplayDialogFilter(), "World of Tanks, Mir Tankov (*.wotreplay *.mtreplay)");
+    EXPECT_EQ(ReplayDialogPatterns(), "*.wotreplay *.mtreplay");
     const struct {
         const char* path;
         bool suffix;  // as a drop takes it: letter case counting

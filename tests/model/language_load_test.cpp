@@ -6,6 +6,7 @@
 #include "refdata/window_caption.h"
 #include "window_texts_fixture.h"
 #include "model/control_names.h"
+#include "model/replay_dialog_filter.h"
 
 namespace vantrel {
 namespace {
@@ -63,12 +64,17 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
     EXPECT_EQ(window.text(ctl::Options), ctl::Options);
     EXPECT_EQ(window.grid(ctl::AlliesGrid).cell(1, 0), "Player");
     EXPECT_EQ(window.text(ctl::Label_common_win), "Victory");
+    // The catalogue's ninth column holds the mastery badge (3 / 2 / 1 / M), not a tier.
+    for (const Control grid : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
+        EXPECT_EQ(window.grid(grid).cell(8, 0), "Mastery") << grid;
+    EXPECT_EQ(ReplayDialogFilter(window), "World of Tanks and Mir Tankov replays (*.wotreplay *.mtreplay)");
     EXPECT_EQ(addresses(), expected(kEnglishPortal, EnglishWindowCaption(BuildDate())));
 
     LanguagesLoad(context, "ru");
     expectTexts("ru");
     EXPECT_EQ(window.text(ctl::Options), "Настройки");
     EXPECT_EQ(window.text(ctl::Label_common_win), "Победа");
+    EXPECT_EQ(ReplayDialogFilter(window), "Реплеи World of Tanks и «Мира танков» (*.wotreplay *.mtreplay)");
     EXPECT_EQ(addresses(), expected(kRussianPortal, RussianWindowCaption(BuildDate())));
 }
 
@@ -171,7 +177,8 @@ TEST_F(DialogTextsTest, AboutBoxFollowsItsLanguageHolder) {
         for (const TextEntry& e : aboutBoxTexts()) {
             const QString text = store.readString(c.lang, e.key, QString::fromUtf8(e.russianDefault));
             // The versions read are followed by both realms' lines of versions.
-            const QString lines = e.target.control == ctl::Label_comment2 ? " " + RealmVersionLines(c.lang) : "";
+            const QString lines =
+                e.target.control == ctl::Label_versions_read ? " " + RealmVersionLines(c.lang) : "";
             EXPECT_EQ(shown(e.target), text + lines) << c.lang << " " << e.key;
         }
         // Any other code keeps the previous link.

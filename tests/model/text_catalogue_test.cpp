@@ -22,17 +22,17 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // unreadable-files message and of the series' moved replays, the nine words of the charts
     // page and the enemies' name in the exports (their table's titles reuse keys), the
     // catalogue's filter caption, its two counts and the two words of its file messages,
-    // the language caption, the old-version refusal and the versions read, yes and no, five units, the time
+    // the language caption, the old-version refusal, yes and no, five units, the time
     // taken and its unit, the two texts of the message for files that could not be written, the
-    // message for settings that could not be saved;
-    // the About box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 244);
-    EXPECT_EQ(mainWindowTexts().size(), 298u);
-    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
-    EXPECT_EQ(aboutBoxTexts().size(), 18u);
+    // message for settings that could not be saved, the three notices of the reader and the
+    // decoder, the open dialog's filter words;
+    // the About box's 10 keys plus the versions read, its version, licence and content.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 247);
+    EXPECT_EQ(mainWindowTexts().size(), 301u);
+    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
+    EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
-    // The versions read lead both the About box's statement and the old-version message.
-    EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), (QSet<QString>{"about", "versions_read"}));
+    EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), QSet<QString>{"about"});
     EXPECT_TRUE((keysOf(mainWindowTexts()) & keysOf(techsDialogTexts())).isEmpty());
 }
 

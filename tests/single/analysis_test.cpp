@@ -297,8 +297,8 @@ TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
 
 TEST_F(Analysis, ClientVersions) {
     const QString refused = QStringLiteral(
-        "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию "
-        "с форума WoT.\nЧитаются версии: World of Tanks 0.8.11 – 2.x, Мир танков 1.18 – 1.4x");
+        "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+        "2.x, Мир танков 1.18 – 1.4x.");
     const struct {
         const char* exe;
         bool analysed;
