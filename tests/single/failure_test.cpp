@@ -39,7 +39,7 @@ TEST_F(Failures, MissingFileAndCancelledDialogOnlyBeepsAndKeepsThePreviousBattle
     ASSERT_GE(pathEntry, 0);
     expected[pathEntry] = "ReplayPath=" + gone;
     window.setText(ctl::ReplayPath, gone);
-    ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
+    handlers.SingleReplayAnalyseClick();
     ASSERT_EQ(desktop.events.size(), 1u);
     EXPECT_EQ(desktop.events[0].kind, "beep");
     EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));
