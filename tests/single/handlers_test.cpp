@@ -190,7 +190,7 @@ TEST_F(SingleHandlers, AMirTankovBattleLinksToTheRussianRealmsPortal) {
     analyse(write(b, "battle.mtreplay"));
     EXPECT_EQ(label(ctl::Label_regionCode), "RU");
     desktop = FakeDesktop();
-    ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{1, 1}));
+    handlers.AlliesGridDblClick(allies(), GridCell{1, 1});
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].startsWith("https://tanki.su/ru/community/accounts/"))
         << desktop.opened[0].toStdString();
