@@ -1,5 +1,6 @@
 #include "single/recorded_battle.h"
 
+#include "base/replay_file_patterns.h"
 #include "json/json_value.h"
 #include "record/record_stream.h"
 #include "refdata/tank_names.h"
@@ -121,6 +122,9 @@ TimelineRequest RecordTimelineRequest(const ReplayBlocks& blocks) { return block
 
 RecordedBattle ReadRecordedBattle(const QString& path, const ReplayBlocks& blocks, const TankNames& names) {
     BlockFacts facts = blockFacts(blocks);
+    // The known versions are the Western game's; Mir Tankov numbers its own,
+    // so its methods are only ever learnt from the results.
+    if (RealmOfFileName(path) == Realm::MirTankov) facts.request.version.reset();
     RecordedBattle battle;
     battle.versionText = facts.versionText;
     for (const BlockVehicle& v : facts.vehicles)

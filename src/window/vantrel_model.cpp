@@ -53,7 +53,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     LanguagesLoad(context_, language);
     timeline_.Redraw();
     if (!fullChange) return;
-    bt_UpdateTankNamesClick();
+    // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) catalogue_.ProcessReplays();
     context_.desktop.processEvents();

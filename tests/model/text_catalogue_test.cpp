@@ -28,11 +28,11 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // decoder, the open dialog's filter words; the timeline page's caption, its two own
     // column titles (the others reuse keys), four event words, six state texts and five
     // texts of a record that cannot be read;
-    // the About box's 10 keys plus its version, licence and content.
+    // the About box's 10 keys plus the versions read, its version, licence and content.
     EXPECT_EQ(keysOf(mainWindowTexts()).size(), 265);
     EXPECT_EQ(mainWindowTexts().size(), 322u);
-    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
-    EXPECT_EQ(aboutBoxTexts().size(), 18u);
+    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
+    EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
     EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), QSet<QString>{"about"});
     EXPECT_TRUE((keysOf(mainWindowTexts()) & keysOf(techsDialogTexts())).isEmpty());
