@@ -86,16 +86,21 @@ void BM_RecordTimeline(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordTimeline)->Unit(benchmark::kMillisecond);
 
-void BM_InflateRecordBare(benchmark::State& state) {
-    const BenchRecord& r = benchRecord();
-    QByteArray out(r.stream.size(), Qt::Uninitialized);
+// zlib's inflate of the compressed bytes alone, the baseline of both ratios.
+void inflateBare(benchmark::State& state, const QByteArray& compressed, qsizetype inflated) {
+    QByteArray out(inflated, Qt::Uninitialized);
     for (auto _ : state) {
         uLongf size = uLongf(out.size());
-        uLong in = uLong(r.compressed.size());
-        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                    reinterpret_cast<const Bytef*>(r.compressed.data()), &in);
+        uLong in = uLong(compressed.size());
+        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+                    &in);
         benchmark::DoNotOptimize(out.data());
     }
+}
+
+void BM_InflateRecordBare(benchmark::State& state) {
+    const BenchRecord& r = benchRecord();
+    inflateBare(state, r.compressed, r.stream.size());
     state.SetBytesProcessed(int64_t(state.iterations()) * r.stream.size());
 }
 BENCHMARK(BM_InflateRecordBare)->Unit(benchmark::kMillisecond);
@@ -146,14 +151,7 @@ BENCHMARK(BM_DecodeRealRecord)->Unit(benchmark::kMillisecond);
 void BM_InflateRealRecordBare(benchmark::State& state) {
     const RealRecord& r = realRecord();
     if (r.file.isEmpty()) state.SkipWithError("no shared real replays");
-    QByteArray out(r.inflated, Qt::Uninitialized);
-    for (auto _ : state) {
-        uLongf size = uLongf(out.size());
-        uLong in = uLong(r.compressed.size());
-        uncompress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                    reinterpret_cast<const Bytef*>(r.compressed.data()), &in);
-        benchmark::DoNotOptimize(out.data());
-    }
+    inflateBare(state, r.compressed, r.inflated);
 }
 BENCHMARK(BM_InflateRealRecordBare)->Unit(benchmark::kMillisecond);
 

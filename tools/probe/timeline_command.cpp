@@ -1,10 +1,7 @@
 // timeline REPLAY: the single command, then the timeline page of the battle.
-#include "base/conversion_error.h"
 #include "probe_command.h"
 #include "probe_window.h"
-#include "model/recording_desktop.h"
-#include "model/control_names.h"
-#include "model/result_labels.h"
+#include "single_command.h"
 #include "single/timeline_page.h"
 
 namespace vantrel::probe {
@@ -41,19 +38,10 @@ QString stateWord(TimelineState state) {
 
 void runTimeline(ProbeContext& probe) {
     ProbeWindow w(probe);
-    try {
-        w.model.OpenAsSingleBattle(probe.options.arguments.at(0));
-    } catch (const ConversionError& error) {
-        // The window's handler boundary.
-        probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
-    }
+    OpenSingleBattle(probe, w);
     const RecordedBattle& battle = w.model.timeline().Show();
+    WriteSingleDump(probe, w);
     ProbeWriter& out = probe.out;
-    out.desktopEvents(probe.desktop);
-    for (const Control grid : {ctl::AlliesGrid, ctl::EnemiesGrid}) out.table(grid, w.window.grid(grid));
-    for (const Control label : kBattleResultLabels) out.label(w.window, label);
-    for (const Control label : kDetailResultLabels) out.label(w.window, label);
-    out.status(w.window);
 
     const BattleTimeline& timeline = battle.timeline;
     for (const TimelineEvent& event : timeline.events) {
