@@ -22,8 +22,12 @@ bool TemporaryFile::open() {
         const HANDLE file = CreateFileW(WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
-            handle_ = reinterpret_cast<qintptr>(file);
             temporaryPath_ = name;
+            // A writer that opens the file by name could not while it is open here.
+            if (naming_ == Naming::Named)
+                CloseHandle(file);
+            else
+                handle_ = reinterpret_cast<qintptr>(file);
             return true;
         }
         const int error = LastErrorAsErrno();
@@ -64,7 +68,14 @@ bool TemporaryFile::finishContent() {
 }
 
 bool TemporaryFile::publish(Publish mode) {
-    if (handle_ == -1 || published_) return false;
+    if (published_ || temporaryPath_.isEmpty()) return false;
+    if (handle_ == -1) {
+        // Written by name and closed by its writer: opened again to be synced.
+        const HANDLE file = CreateFileW(WidePath(temporaryPath_).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return fail(LastErrorAsErrno());
+        handle_ = reinterpret_cast<qintptr>(file);
+    }
     if (!finishContent()) return false;
     return publishNamed(mode);
 }
