@@ -3,18 +3,25 @@
 # the cache: libxlsxwriter (from Debian's source, static, with mingw's zlib)
 # and GoogleTest (from the googletest source on this machine); RapidJSON's
 # headers, which need no build, are placed beside them.
-# Usage: build-deps.sh  (prints the installed folder on its last line)
+# Usage: build-deps.sh [--cached]  (prints the installed folder on its last line)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 cache="${VANTREL_WIN_CACHE:-$HOME/.cache/vantrel-win}"
 toolchain="$root/cmake/mingw-w64.cmake"
 gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
-key="$(printf '%s\n' "$gtest_version" "$(cat "$toolchain" "$0")" | sha256sum | cut -c1-12)"
+# Raised whenever the way these are built changes, so the cache is made anew.
+recipe=1
+key="$(printf '%s\n' "$recipe" "$gtest_version" "$(cat "$toolchain")" | sha256sum | cut -c1-12)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
+fi
+# --cached: only say whether the cache holds it; never fetch or build.
+if [ "${1:-}" = --cached ] || [ "${VANTREL_WIN_OFFLINE:-}" = 1 ]; then
+  echo "no libraries for Windows in $cache" >&2
+  exit 1
 fi
 work="$cache/deps-work-$key"
 rm -rf "$work" "$prefix"

@@ -4,7 +4,7 @@
 # machine's apt configuration stays as it is), cross-compiled with mingw-w64.
 # The cache is keyed by the Qt version and the options below; a change of
 # either builds again, anything else returns at once.
-# Usage: build-qt.sh  (prints the installed Qt folder on its last line)
+# Usage: build-qt.sh [--cached]  (prints the installed Qt folder on its last line)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -28,6 +28,11 @@ prefix="$cache/qt-$qt_version-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
+fi
+# --cached: only say whether the cache holds it; never fetch or build.
+if [ "${1:-}" = --cached ] || [ "${VANTREL_WIN_OFFLINE:-}" = 1 ]; then
+  echo "no Qt for Windows in $cache" >&2
+  exit 1
 fi
 
 work="$cache/work-$key"

@@ -68,14 +68,7 @@ bool TemporaryFile::finishContent() {
 }
 
 bool TemporaryFile::publish(Publish mode) {
-    if (published_ || temporaryPath_.isEmpty()) return false;
-    if (handle_ == -1) {
-        // Written by name and closed by its writer: opened again to be synced.
-        const HANDLE file = CreateFileW(WidePath(temporaryPath_).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return fail(LastErrorAsErrno());
-        handle_ = reinterpret_cast<qintptr>(file);
-    }
+    if (handle_ == -1 || published_) return false;
     if (!finishContent()) return false;
     return publishNamed(mode);
 }

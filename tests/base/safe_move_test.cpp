@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include "support/file_bytes.h"
 #include "support/small_filesystem.h"
@@ -58,6 +60,9 @@ TEST(MoveFileWithoutOverwrite, RenamesWithinAFolderTreeAndNeverOverwrites) {
 }
 
 TEST_F(MoveAcrossTest, CopiesSyncsNamesThenRemovesTheOriginalKeepingModeAndTime) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits";
+#else
     ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0640), 0);
     const QDateTime modified = QFileInfo(source).lastModified().addDays(-3);
     {
@@ -74,6 +79,7 @@ TEST_F(MoveAcrossTest, CopiesSyncsNamesThenRemovesTheOriginalKeepingModeAndTime)
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(FolderEntries(other.path()), QStringList{"a.wotreplay"});
+#endif
 }
 
 TEST_F(MoveAcrossTest, AnExistingTargetOnTheOtherDiskIsNeverOverwritten) {
@@ -87,6 +93,7 @@ TEST_F(MoveAcrossTest, AnExistingTargetOnTheOtherDiskIsNeverOverwritten) {
 }
 
 TEST_F(MoveAcrossTest, ACopyThatFailsHalfWayLeavesTheOriginalAndNoPartialCopy) {
+    if (!FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     std::optional<FileFailure> failure;
     {
         const FileSizeLimit limit(64 * 1024);
@@ -110,6 +117,9 @@ TEST_F(MoveAcrossTest, AFullTargetDiskLeavesTheOriginalAndNoPartialCopy) {
 
 TEST_F(MoveAcrossTest, AProcessKilledDuringTheCopyLeavesTheOriginalAndNoPartialCopy) {
     // The file size limit's signal kills the process in the middle of the copy.
+#ifdef _WIN32
+    GTEST_SKIP() << "no file size limit and its signal on this system";
+#else
     const QString target = targetIn(other.path());
     EXPECT_EXIT(
         {
@@ -122,6 +132,7 @@ TEST_F(MoveAcrossTest, AProcessKilledDuringTheCopyLeavesTheOriginalAndNoPartialC
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
     expectNothingMoved(other.path(), {});
+#endif
 }
 
 }  // namespace
