@@ -14,15 +14,8 @@ gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
 recipe=1
 key="$(printf '%s\n' "$recipe" "$gtest_version" "$(cat "$toolchain")" | sha256sum | cut -c1-12)"
 prefix="$cache/deps-$key"
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-# --cached: only say whether the cache holds it; never fetch or build.
-if [ "${1:-}" = --cached ] || [ "${VANTREL_WIN_OFFLINE:-}" = 1 ]; then
-  echo "no libraries for Windows in $cache" >&2
-  exit 1
-fi
+. "$here/cache.sh"
+cached_or_continue "$prefix" libraries "${1:-}"
 work="$cache/deps-work-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
