@@ -1,6 +1,7 @@
 #include "catalogue/replay_files.h"
 
 #include "base/native_files.h"
+#include "base/temporary_file.h"
 
 #include <QFileInfo>
 
@@ -34,6 +35,8 @@ QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStri
 
 void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
     const QString excluded = folderWithSeparator + QStringLiteral("temp.wotreplay");
+    // A save or move into this folder that a kill cut off left its temporary file.
+    RemoveInterruptedSavesOnce(folderWithSeparator);
     QStringList paths = ListRegularFiles(folderWithSeparator, mask);
     paths.removeAll(excluded);
     list.addAll(paths);
