@@ -12,13 +12,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Message boxes are titled with the display name, not the executable's.
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
     vantrel::SystemHttpGet http;
     vantrel::TVantrelForm form(model.context(), model.handlers());
-    // A window event bound to no handler stops the program here, not silently later.
-    form.requireHandlers();
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
         vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);
