@@ -190,7 +190,7 @@ TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
     desktop.replayFiles.push_back(path);
     handlers.OpenReplayClick();
     EXPECT_EQ(label(ctl::ReplayPath), path);
-    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::Label_map), "Руинберг, обычный");
     EXPECT_TRUE(desktop.events.empty());
 }
 
