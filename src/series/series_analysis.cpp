@@ -56,7 +56,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         throw Unusable{kError};
     }
     try {
-        ReplayStart start = StartDecoding(*blocks);
+        ReplayStart start = StartDecoding(*blocks, path);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
         // The start record has been read as an object by StartDecoding, and the
         // results' own reading is their test and goes on to the decoding.
@@ -111,8 +111,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     }
     if (window.text(kSeriesPlayerSearchHolder).isEmpty()) {
         // The author's own account tells the region when the battle names none.
-        const QString region =
-            BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
+        const QString region = BattleRegion(RegionOfRealm(battle.realm, member(battle.header, "regionCode")),
+                                            member(battle.header, "playerID"));
         if (!region.isEmpty())
             window.setText(kSeriesPlayerSearchHolder,
                            RegionPortalBases(region, run.names.store(), window).playerSearch);
