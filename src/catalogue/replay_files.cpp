@@ -34,20 +34,13 @@ QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStri
     return FavouritesFolder(folderWithSeparator, currentWord);
 }
 
-<<<<<<< HEAD
-void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
-    const QString excluded = folderWithSeparator + QStringLiteral("temp.wotreplay");
+void ListReplayFiles(ListControl& list, const QString& folderWithSeparator) {
     // A save or move into this folder that a kill cut off left its temporary file.
     RemoveInterruptedSavesOnce(folderWithSeparator);
-    QStringList paths = ListRegularFiles(folderWithSeparator, mask);
-    paths.removeAll(excluded);
-=======
-void ListReplayFiles(ListControl& list, const QString& folderWithSeparator) {
     QStringList paths;
     for (const QString& mask : ReplayFileMasks())
         for (const QString& path : ListRegularFiles(folderWithSeparator, mask))
             if (!IsBattleInProgressName(path.mid(folderWithSeparator.size()))) paths.append(path);
->>>>>>> main
     list.addAll(paths);
 }
 
