@@ -11,7 +11,6 @@ constexpr Control kUnknownHolder = ctl::Label_common_unknown;
 
 }  // namespace
 
-
 Control BonusTypeHolder(std::int64_t bonusType) {
     // Current clients number many more kinds of battle than the arena types.
     static const struct {
