@@ -92,7 +92,7 @@ namespace vantrel {
     X(Label_techs_fail_other) X(Label_techs_fail_status) X(Label_techs_fail_timeout) \
     X(Label_techs_fail_tls) X(Label_techs_fail_too_large) X(Label_techs_language) X(Label_techs_msg1) \
     X(Label_techs_msg2) X(Label_techs_msg3) X(Label_techs_msg4) X(Label_techs_msg5) X(Label_techs_msg6) \
-    X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) \
+    X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) X(Label_techs_capped) \
     X(Label_thanks_to) X(Label_time) X(Label_timeline_dealt) X(Label_timeline_death) \
     X(Label_timeline_kill) X(Label_timeline_learned) X(Label_timeline_left_early) X(Label_timeline_no_start) \
     X(Label_timeline_partial) X(Label_timeline_received) X(Label_timeline_state) X(Label_timeline_whole) X(Label_version) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) \
