@@ -24,12 +24,12 @@
 namespace vantrel {
 
 namespace {
-constexpr Control kAllReplays = ctl::sg_AllReplays;
-constexpr Control kFavouriteReplays = ctl::sg_FavoriteReplays;
-constexpr Control kFolderField = ctl::ed_AllReplaysFolder;
-constexpr Control kMainTabs = ctl::AnalyseType;
-constexpr Control kFilterField = ctl::ed_ReplaysFilter;
-constexpr Control kCountLabel = ctl::Label_ReplaysCount;
+constexpr auto kAllReplays = ctl::sg_AllReplays;
+constexpr auto kFavouriteReplays = ctl::sg_FavoriteReplays;
+constexpr auto kFolderField = ctl::ed_AllReplaysFolder;
+constexpr auto kMainTabs = ctl::AnalyseType;
+constexpr auto kFilterField = ctl::ed_ReplaysFilter;
+constexpr auto kCountLabel = ctl::Label_ReplaysCount;
 }  // namespace
 
 CataloguePage::CataloguePage(AppContext& context) : context_(context) {}
@@ -111,7 +111,7 @@ bool CataloguePage::favouritesTabActive() const {
 
 StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favouriteReplays() : allReplays(); }
 
-void CataloguePage::showTab(Control page) { context_.window.setCurrentTab(kMainTabs, page); }
+void CataloguePage::showTab(PageId page) { context_.window.setCurrentTab(kMainTabs, page); }
 
 QStringList CataloguePage::everyFavouritesWord() const {
     QStringList languages = context_.window.list(kLanguageSelector).items();
@@ -228,7 +228,7 @@ void CataloguePage::bt_ProcessInVTClick() {
         showTab(ctl::SingleReplay);
         return;
     }
-    constexpr Control listName = ctl::Label_replaysList;
+    constexpr auto listName = ctl::Label_replaysList;
     ListControl& list = context_.window.list(listName);
     list.clear();
     for (int row : selected) {

@@ -39,8 +39,8 @@ void dropRowsNotBuilt(StringGrid& all, StringGrid& favourites, int allCount, int
 
 void CataloguePage::ProcessReplays() {
     WindowState& window = context_.window;
-    constexpr Control allListName = ctl::Label_AllReplaysList;
-    constexpr Control favouritesListName = ctl::Label_favoriteReplaysList;
+    constexpr auto allListName = ctl::Label_AllReplaysList;
+    constexpr auto favouritesListName = ctl::Label_favoriteReplaysList;
     ListControl& allList = window.list(allListName);
     ListControl& favouritesList = window.list(favouritesListName);
     StringGrid& all = allReplays();
@@ -85,7 +85,7 @@ void CataloguePage::ProcessReplays() {
     const CatalogueTexts texts = ReadCatalogueTexts(window);
     const IniStore store(context_.tanksIniPath());
     UnreadableFiles unreadable;
-    constexpr Control statusBar = ctl::StatusBar;
+    constexpr auto statusBar = ctl::StatusBar;
     QString lastOpened;
     // Rows between two showings reach the views as one change.
     std::optional<StringGrid::Batch> allRows, favouriteRows;

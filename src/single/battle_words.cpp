@@ -27,7 +27,7 @@ std::optional<Control> ModeHolder(const QString& gameplayId) {
 
 namespace {
 
-constexpr Control kUnknownHolder = ctl::Label_common_unknown;
+constexpr auto kUnknownHolder = ctl::Label_common_unknown;
 
 }  // namespace
 

@@ -22,7 +22,7 @@ struct SeriesFixture {
     SeriesFixture();
 
     // Replaces a table's size and texts: one list per row, title rows first.
-    void fillGrid(Control name, const std::vector<QStringList>& rows);
+    void fillGrid(GridId name, const std::vector<QStringList>& rows);
 
     QTemporaryDir folder;
     WindowState window;

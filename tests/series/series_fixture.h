@@ -74,10 +74,10 @@ protected:
     }
     void runBattles(const std::vector<BattleBuilder>& battles) { run(writeReplays(battles)); }
 
-    StringGrid& grid(Control name) { return window.grid(name); }
-    const QString& cell(Control table, int column, int row) { return grid(table).cell(column, row); }
+    StringGrid& grid(GridId name) { return window.grid(name); }
+    const QString& cell(GridId table, int column, int row) { return grid(table).cell(column, row); }
     QString text(Control control) const { return window.text(control); }
-    void check(Control box, bool on = true) { window.setChecked(box, on); }
+    void check(CheckBoxId box, bool on = true) { window.setChecked(box, on); }
     // Rows of the experience table whose name cell is the name.
     int rowsNamed(const QString& name) {
         int count = 0;
@@ -100,7 +100,7 @@ protected:
     SeriesPage page{context};
 };
 
-inline const Control kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                        ctl::SeriesGridSupport, ctl::SeriesGridShots};
+inline const GridId kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                                       ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 }  // namespace vantrel::testing
