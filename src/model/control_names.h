@@ -37,13 +37,13 @@ namespace vantrel {
     X(Label, Label_build_date) X(Label, Label_capturePoints) X(Label, Label_capture_points) \
     X(Label, Label_chart_battles) X(Label, Label_chart_dmg) X(Label, Label_chart_empty) \
     X(Label, Label_chart_exp) X(Label, Label_chart_frags) X(Label, Label_chart_players) \
-    X(Label, Label_chart_sort_by) X(Label, Label_comment1) X(Label, Label_comment2) X(Label, Label_comment3) \
-    X(Label, Label_common_1) X(Label, Label_common_2) X(Label, Label_common_3) X(Label, Label_common_4) \
-    X(Label, Label_common_5) X(Label, Label_common_assault) X(Label, Label_common_assault2) \
-    X(Label, Label_common_assault_short) X(Label, Label_common_avg) X(Label, Label_common_avg_dmg) \
-    X(Label, Label_common_avg_exp) X(Label, Label_common_avg_frags) X(Label, Label_common_avg_supp) \
-    X(Label, Label_common_battle_count) X(Label, Label_common_battles) X(Label, Label_common_bonus_event) \
-    X(Label, Label_common_bonus_frontline) X(Label, Label_common_bonus_grand) \
+    X(Label, Label_chart_sort_by) X(Label, Label_comment1) X(Label, Label_comment2) \
+    X(Label, Label_versions_read) X(Label, Label_comment3) X(Label, Label_common_1) X(Label, Label_common_2) \
+    X(Label, Label_common_3) X(Label, Label_common_4) X(Label, Label_common_5) X(Label, Label_common_assault) \
+    X(Label, Label_common_assault2) X(Label, Label_common_assault_short) X(Label, Label_common_avg) \
+    X(Label, Label_common_avg_dmg) X(Label, Label_common_avg_exp) X(Label, Label_common_avg_frags) \
+    X(Label, Label_common_avg_supp) X(Label, Label_common_battle_count) X(Label, Label_common_battles) \
+    X(Label, Label_common_bonus_event) X(Label, Label_common_bonus_frontline) X(Label, Label_common_bonus_grand) \
     X(Label, Label_common_bonus_onslaught) X(Label, Label_common_bonus_ranked) \
     X(Label, Label_common_bonus_steel_hunter) X(Label, Label_common_browse) X(Label, Label_common_clan) \
     X(Label, Label_common_company) X(Label, Label_common_count_all) X(Label, Label_common_count_filtered) \
@@ -60,26 +60,26 @@ namespace vantrel {
     X(Label, Label_common_replay_unreadable) X(Label, Label_common_damaged_results) \
     X(Label, Label_common_pressToSort) X(Label, Label_common_random) X(Label, Label_common_single_missing) \
     X(Label, Label_common_single_not_number) X(Label, Label_common_single_old_version) \
-    X(Label, Label_common_single_undecodable) X(Label, Label_common_total) X(Label, Label_common_total_dmg) \
-    X(Label, Label_common_total_exp) X(Label, Label_common_total_frags) X(Label, Label_common_total_supp) \
-    X(Label, Label_common_training) X(Label, Label_common_trash_failed) X(Label, Label_common_unit_km) \
-    X(Label, Label_common_unit_m) X(Label, Label_common_unit_minutes) X(Label, Label_common_unit_sec) \
-    X(Label, Label_common_unit_seconds) X(Label, Label_common_unit_seconds_long) X(Label, Label_common_unknown) \
-    X(Label, Label_common_unreadable_files) X(Label, Label_common_win) X(Label, Label_common_yes) \
-    X(Label, Label_credits) X(Label, Label_creditsContributionIn) X(Label, Label_creditsPenalty) \
-    X(Label, Label_current_language) X(Label, Label_current_replay) X(Label, Label_damageAssistedRadio) \
-    X(Label, Label_damageAssistedTrack) X(Label, Label_damageDealt) X(Label, Label_damageReceived) \
-    X(Label, Label_damage_dealt) X(Label, Label_damage_got_potential) X(Label, Label_damaged) \
-    X(Label, Label_direct_hits) X(Label, Label_double_click_help) X(Label, Label_droppedCapturePoints) \
-    X(Label, Label_dropped_points) X(Label, Label_enemies_spotted) X(Label, Label_equip_cost) \
-    X(Label, Label_exp) X(Label, Label_exp_allies_pure) X(Label, Label_exp_enemies_pure) \
-    X(Label, Label_exp_penalty_lb) X(Label, Label_export_enemies) X(Label, Label_forum_thread) \
-    X(Label, Label_freeXp) X(Label, Label_free_exp) X(Label, Label_fund) X(Label, Label_he_hits) \
-    X(Label, Label_he_hits_count) X(Label, Label_heroVehicleIDs) X(Label, Label_heroVehicleIDs_lb) \
-    X(Label, Label_hits) X(Label, Label_hits_got) X(Label, Label_income) X(Label, Label_income_contribution) \
-    X(Label, Label_income_penalty) X(Label, Label_income_total) X(Label, Label_isWinner) \
-    X(Label, Label_is_premium) X(Label, Label_killed_by) X(Label, Label_killerID) X(Label, Label_kills) \
-    X(Label, Label_language) X(Label, Label_licence) X(Label, Label_life_battle_time) \
+    X(Label, Label_common_versions_read) X(Label, Label_common_single_undecodable) X(Label, Label_common_total) \
+    X(Label, Label_common_total_dmg) X(Label, Label_common_total_exp) X(Label, Label_common_total_frags) \
+    X(Label, Label_common_total_supp) X(Label, Label_common_training) X(Label, Label_common_trash_failed) \
+    X(Label, Label_common_unit_km) X(Label, Label_common_unit_m) X(Label, Label_common_unit_minutes) \
+    X(Label, Label_common_unit_sec) X(Label, Label_common_unit_seconds) X(Label, Label_common_unit_seconds_long) \
+    X(Label, Label_common_unknown) X(Label, Label_common_unreadable_files) X(Label, Label_common_win) \
+    X(Label, Label_common_yes) X(Label, Label_credits) X(Label, Label_creditsContributionIn) \
+    X(Label, Label_creditsPenalty) X(Label, Label_current_language) X(Label, Label_current_replay) \
+    X(Label, Label_damageAssistedRadio) X(Label, Label_damageAssistedTrack) X(Label, Label_damageDealt) \
+    X(Label, Label_damageReceived) X(Label, Label_damage_dealt) X(Label, Label_damage_got_potential) \
+    X(Label, Label_damaged) X(Label, Label_direct_hits) X(Label, Label_double_click_help) \
+    X(Label, Label_droppedCapturePoints) X(Label, Label_dropped_points) X(Label, Label_enemies_spotted) \
+    X(Label, Label_equip_cost) X(Label, Label_exp) X(Label, Label_exp_allies_pure) \
+    X(Label, Label_exp_enemies_pure) X(Label, Label_exp_penalty_lb) X(Label, Label_export_enemies) \
+    X(Label, Label_forum_thread) X(Label, Label_freeXp) X(Label, Label_free_exp) X(Label, Label_fund) \
+    X(Label, Label_he_hits) X(Label, Label_he_hits_count) X(Label, Label_heroVehicleIDs) \
+    X(Label, Label_heroVehicleIDs_lb) X(Label, Label_hits) X(Label, Label_hits_got) X(Label, Label_income) \
+    X(Label, Label_income_contribution) X(Label, Label_income_penalty) X(Label, Label_income_total) \
+    X(Label, Label_isWinner) X(Label, Label_is_premium) X(Label, Label_killed_by) X(Label, Label_killerID) \
+    X(Label, Label_kills) X(Label, Label_language) X(Label, Label_licence) X(Label, Label_life_battle_time) \
     X(Label, Label_lifetime_duration) X(Label, Label_load_cost) X(Label, Label_m_accuracy) \
     X(Label, Label_m_accuracy_lb) X(Label, Label_m_ammo) X(Label, Label_m_authors_statistics) \
     X(Label, Label_m_avg_dmg_got) X(Label, Label_m_avg_dmg_per_shot) X(Label, Label_m_avg_dmg_pot_got) \

@@ -35,6 +35,7 @@ protected:
     void writeReplay(const QString& name, const QString& map) {
         BattleBuilder battle = CatalogueBattle();
         battle.start().set("mapDisplayName", map);
+        battle.start().set("mapName", map);  // no code of the map table: the name stays
         battle.playerName(0, "Author_" + name.left(1));
         ASSERT_TRUE(battle.file().writeTo(folder + name));
     }

@@ -22,6 +22,7 @@ protected:
         battle.playerName(0, QString("Author_r%1").arg(i));
         battle.authorFigures().set("xp", 100 * i);
         battle.start().set("mapDisplayName", i % 2 ? "Himmelsdorf" : "Malinovka");
+        battle.start().set("mapName", i % 2 ? "Himmelsdorf" : "Malinovka");  // no code of the map table
         writeReplay(QString("r%1.wotreplay").arg(i), battle);
     }
     // Answers OK and deletes; the names of the files sent to the trash.

@@ -21,7 +21,7 @@ TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
     FakeDesktop desktop;
     VantrelModel model(window, desktop, folder.path());
     window.setText(ctl::Label_xp, "1200 (x2)");
-    window.setText(ctl::Label_map, "Ruinberg, обычный");
+    window.setText(ctl::Label_map, "Руинберг, обычный");
     model.handlers().FormCreate();
     EXPECT_EQ(window.text(ctl::Label_xp), "0");
     EXPECT_EQ(window.text(ctl::Label_map), "");
@@ -35,7 +35,7 @@ TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
     ASSERT_TRUE(b.file().writeTo(path));
     WMDropFiles(window, model, {path});
     EXPECT_EQ(window.text(ctl::ReplayPath), path);
-    EXPECT_EQ(window.text(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(window.text(ctl::Label_map), "Руинберг, обычный");
     EXPECT_EQ(window.grid(ctl::AlliesGrid).rowCount(), 16);
 }
 
