@@ -10,9 +10,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "support/fake_desktop.h"
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/print_text.h"
 
 namespace vantrel::testing {
 

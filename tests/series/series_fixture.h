@@ -20,15 +20,9 @@
 #include "support/recording_pages.h"
 #include "support/replay_builder.h"
 #include "model/control_names.h"
-
-// Readable failure output for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/print_text.h"
 
 namespace vantrel::testing {
-
-// A desktop whose event processing can run code in the middle of a run, the
-// way a user's click arrives while the run lets input through.
-using HookedDesktop = FakeDesktop;
 
 // A started window with the Russian texts (no tanks.ini and no name lists in
 // the program folder, so tank names show their tags), a comma as the decimal separator,
@@ -93,7 +87,9 @@ protected:
 
     QTemporaryDir programDir, replays;
     WindowState window;
-    HookedDesktop desktop;
+    // Its event processing can run code in the middle of a run, the way a
+    // user's click arrives while the run lets input through.
+    FakeDesktop desktop;
     AppContext context;
     Handlers handlers;
     RecordingPages pages{window};
