@@ -115,9 +115,9 @@ namespace vantrel {
     X(Label, Label_techs_fail_too_large) X(Label, Label_techs_language) X(Label, Label_techs_msg1) \
     X(Label, Label_techs_msg2) X(Label, Label_techs_msg3) X(Label, Label_techs_msg4) X(Label, Label_techs_msg5) \
     X(Label, Label_techs_msg6) X(Label, Label_techs_msg7) X(Label, Label_techs_no_app_id) \
-    X(Label, Label_techs_processing) X(Label, Label_techs_save_failed) X(Label, Label_thanks_to) \
-    X(Label, Label_time) X(Label, Label_version) X(Label, Label_xp) X(Label, Label_xpPenalty) X(Label, lb_th1) \
-    X(Label, lb_th2) \
+    X(Label, Label_techs_processing) X(Label, Label_techs_save_failed) X(Label, Label_techs_capped) \
+    X(Label, Label_thanks_to) X(Label, Label_time) X(Label, Label_version) X(Label, Label_xp) \
+    X(Label, Label_xpPenalty) X(Label, lb_th1) X(Label, lb_th2) \
     X(Button, About) X(Button, Button1) X(Button, HTMLExport) X(Button, OKButton) X(Button, OpenReplay) \
     X(Button, SeriesAnalysisButton) X(Button, SingleReplayAnalyse) X(Button, ViewReplay) X(Button, XlsExport) \
     X(Button, bt_AddToFavorites) X(Button, bt_DeleteSelected) X(Button, bt_ProcessInVT) X(Button, bt_Refresh) \

@@ -52,7 +52,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
     if (!fullChange) return;
-    bt_UpdateTankNamesClick();
+    // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) catalogue_.ProcessReplays();
     context_.desktop.processEvents();
