@@ -34,7 +34,7 @@ void ShowLeftEarlyBattle(WindowState& window, const ReplayStart& start, const Ba
     }
     FillTeamTables(window, rows, authorTeam);
     // Who survived is known only from the results.
-    for (const Control table : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
+    for (const GridId table : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
         StringGrid& grid = window.grid(table);
         for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) grid.setCell(kAliveColumn, row, QString());
     }

@@ -12,11 +12,11 @@ class WindowState;
 
 // The timeline page's controls and the hidden holders of its words.
 namespace timeline_controls {
-inline constexpr Control kPage = ctl::Timeline;
-inline constexpr Control kGrid = ctl::TimelineGrid;
-inline constexpr Control kChart = ctl::TimelineChart;
-inline constexpr Control kState = ctl::Label_timeline_state;
-inline const std::array<Control, 15> kHolders = {
+inline constexpr PageId kPage = ctl::Timeline;
+inline constexpr GridId kGrid = ctl::TimelineGrid;
+
+inline constexpr LabelId kState = ctl::Label_timeline_state;
+inline const std::array<LabelId, 15> kHolders = {
     ctl::Label_left_early,        ctl::Label_timeline_dealt,      ctl::Label_timeline_received,
     ctl::Label_timeline_kill,     ctl::Label_timeline_death,      ctl::Label_timeline_whole,
     ctl::Label_timeline_partial,  ctl::Label_timeline_left_early, ctl::Label_timeline_learned,
