@@ -15,17 +15,7 @@ namespace {
 
 using namespace vantrel;
 
-QApplication& application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vantrel-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_CatalogueRefreshShown5000(benchmark::State& state) {
-    application();
     const bench::ReplayFolder& replays = bench::replays();
     WindowState window;
     QtDesktop desktop(window);
