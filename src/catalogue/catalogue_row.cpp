@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "catalogue/catalogue_rules.h"
-#include "catalogue/top_level_members.h"
 #include "base/conversion_error.h"
 #include "base/native_files.h"
 #include "replay/battle_text_rules.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
 #include "json/json_value.h"
+#include "json/member_tree.h"
 #include "replay/replay_blocks.h"
 
 namespace vantrel {
@@ -111,44 +111,60 @@ struct AuthorTexts {
         damage, loadCost, originalCredits, originalXp, contributionOut, premiumFactor;
 };
 
+// What the row reads of the texts, and nothing more is built: the start
+// record and the results hold whole battles. A member the row reads goes into
+// these trees too.
+using json::MemberTree;
+constexpr MemberTree kStartMembers[] = {
+    {"clientVersionFromExe"}, {"clientVersionFromXml"}, {"mapDisplayName"}, {"gameplayID"}, {"dateTime"},
+    {"playerName"},           {"playerVehicle"}};
+// The author's bare texts, in the order they are taken, then the two forms of the premium factor.
+constexpr MemberTree kAuthorMembers[] = {{"damageAssistedTrack"},
+                                         {"damageAssistedRadio"},
+                                         {"xp"},
+                                         {"creditsContributionIn"},
+                                         {"autoRepairCost"},
+                                         {"health"},
+                                         {"kills"},
+                                         {"team"},
+                                         {"credits"},
+                                         {"autoEquipCost"},
+                                         {"markOfMastery"},
+                                         {"damageDealt"},
+                                         {"autoLoadCost"},
+                                         {"originalCredits"},
+                                         {"originalXP"},
+                                         {"creditsContributionOut"},
+                                         {"premiumCreditsFactor10"},
+                                         {"premiumCreditsFactor100"}};
+constexpr std::size_t kAuthorBareTexts = 16;
+constexpr MemberTree kCommonMembers[] = {{"winnerTeam"}};
+// Personal results keyed by the vehicle: the author's are the first member's.
+constexpr MemberTree kPersonalByVehicle[] = {{"", kAuthorMembers}};
+constexpr MemberTree kResultsByVehicle[] = {{"personal", kPersonalByVehicle}, {"common", kCommonMembers}};
+constexpr MemberTree kResults[] = {{"personal", kAuthorMembers}, {"common", kCommonMembers}};
+
 std::optional<AuthorTexts> readAuthor(const Value& author) {
     AuthorTexts a;
-    const std::pair<const char*, QString*> members[] = {
-        {"damageAssistedTrack", &a.assistTrack},
-        {"damageAssistedRadio", &a.assistRadio},
-        {"xp", &a.xp},
-        {"creditsContributionIn", &a.contributionIn},
-        {"autoRepairCost", &a.repair},
-        {"health", &a.health},
-        {"kills", &a.kills},
-        {"team", &a.team},
-        {"credits", &a.credits},
-        {"autoEquipCost", &a.equipCost},
-        {"markOfMastery", &a.mastery},
-        {"damageDealt", &a.damage},
-        {"autoLoadCost", &a.loadCost},
-        {"originalCredits", &a.originalCredits},
-        {"originalXP", &a.originalXp},
-        {"creditsContributionOut", &a.contributionOut},
-    };
-    for (const auto& [name, target] : members) {
-        auto text = bare(author, name);
+    QString* const targets[] = {&a.assistTrack, &a.assistRadio,     &a.xp,         &a.contributionIn,
+                                &a.repair,      &a.health,          &a.kills,      &a.team,
+                                &a.credits,     &a.equipCost,       &a.mastery,    &a.damage,
+                                &a.loadCost,    &a.originalCredits, &a.originalXp, &a.contributionOut};
+    static_assert(std::size(targets) == kAuthorBareTexts);
+    for (std::size_t i = 0; i < kAuthorBareTexts; ++i) {
+        auto text = bare(author, kAuthorMembers[i].name);
         if (!text) return std::nullopt;
-        *target = std::move(*text);
+        *targets[i] = std::move(*text);
     }
-    auto factor =
-        PremiumFactor(asValue(author, "premiumCreditsFactor10"), bare(author, "premiumCreditsFactor100"));
+    auto factor = PremiumFactor(asValue(author, kAuthorMembers[kAuthorBareTexts].name),
+                                bare(author, kAuthorMembers[kAuthorBareTexts + 1].name));
     if (!factor) return std::nullopt;
     a.premiumFactor = std::move(*factor);
     return a;
 }
 
-// The blocks are the row's own: the start record and the results are parsed in
-// place, and so are overwritten.
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
-    const auto start = ParseTopLevelMembersInPlace(
-        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
-                                  "dateTime", "playerName", "playerVehicle"});
+    const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -184,7 +200,8 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
     QByteArray& resultsText = blocks[BattleResultsSlot];
     if (containsWord(resultsText, "Infinity")) resultsText = ReplaceInfinityLiterals(resultsText);
-    const auto results = ParseTopLevelMembersInPlace(resultsText, {"personal", "common"});
+    const auto results = json::parseMemberTree(
+        resultsText, PersonalResultsByVehicle(code) ? std::span(kResultsByVehicle) : kResults);
     if (!results) return errorRow(path, texts);
     const Value* personal = results->find("personal");
     if (!personal) return partialRow(path, s, texts);
