@@ -1,5 +1,7 @@
 #include "json/json_value.h"
 
+#include "json/checked_text.h"
+
 #include <rapidjson/reader.h>
 
 #include <algorithm>
@@ -195,6 +197,7 @@ private:
 };
 
 bool isObjectTextIn(std::string_view text) {
+    if (const auto root = CheckedRoot(text)) return root->is_object();
     const auto first = text.find_first_not_of(" \t\n\r");
     if (first == std::string_view::npos || text[first] != '{') return false;
     if (std::memchr(text.data(), 0, text.size()) != nullptr) return false;

@@ -1,156 +1,104 @@
 #include "json/member_tree.h"
 
-#include <simdjson.h>
+#include "json/checked_text.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vantrel::json {
 
 namespace {
 
-// simdjson checks a text many times faster than the reader and its members
-// are then looked up without building the rest. It is trusted only where its
-// verdict is the reader's: what it rejects (invalid UTF-8 among it, which the
-// reader keeps as it is) goes to the reader, and so does every text on which
-// the two could disagree (mayDisagree) and every selected number whose
-// source text it does not keep (a fraction or an exponent).
+// A selected number whose source text simdjson does not keep.
+struct NoSourceText {};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool longExponentAt(std::string_view text, std::size_t at) {
-    if (at == 0 || !isDigit(text[at - 1]) || (text[at] | 0x20) != 'e') return false;
-    std::size_t i = at + 1;
-    if (i < text.size() && text[i] == '+') ++i;
-    return i + 3 <= text.size() && isDigit(text[i]) && isDigit(text[i + 1]) && isDigit(text[i + 2]);
-}
-
-// Whether an exponent of three digits or more may occur: a digit, e or E,
-// then three digits or a plus and three digits. The reader refuses exponents
-// beyond its range where the value is zero ("0e400", "0.0e310"), while
-// simdjson takes them. Strings may hold the same pattern, which only costs
-// the fast way.
-bool mayHoldLongExponent(std::string_view text) {
-    std::size_t at = 1;
-#if defined(__SSE2__)
-    // Sixteen places at a time.
-    const char* data = text.data();
-    auto load = [data](std::size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)); };
-    auto digits = [](__m128i bytes) {
-        return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
-                             _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
-    };
-    for (; at + 20 <= text.size(); at += 16) {
-        const __m128i e = _mm_and_si128(
-            digits(load(at - 1)), _mm_cmpeq_epi8(_mm_or_si128(load(at), _mm_set1_epi8(0x20)), _mm_set1_epi8('e')));
-        const __m128i d2 = digits(load(at + 2)), d3 = digits(load(at + 3));
-        const __m128i plain = _mm_and_si128(digits(load(at + 1)), _mm_and_si128(d2, d3));
-        const __m128i plus = _mm_and_si128(_mm_cmpeq_epi8(load(at + 1), _mm_set1_epi8('+')),
-                                           _mm_and_si128(_mm_and_si128(d2, d3), digits(load(at + 4))));
-        if (_mm_movemask_epi8(_mm_and_si128(e, _mm_or_si128(plain, plus))) != 0) return true;
+// simdjson reads the integer -0 as 0: in a text that may hold one, a zero's
+// sign is not known. A "-0" that goes on with a digit is no number, and one
+// that goes on with a fraction or an exponent is kept as a double anyway.
+bool mayHoldMinusZero(std::string_view text) {
+    for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (!(next >= '0' && next <= '9') && next != '.' && (next | 0x20) != 'e') return true;
     }
-#endif
-    for (; at < text.size(); ++at)
-        if (longExponentAt(text, at)) return true;
     return false;
 }
 
-bool mayDisagree(std::string_view text) {
-    // A NUL byte is never JSON to the reader; simdjson reads "-0" as the
-    // integer 0, so its sign would be lost.
-    return text.empty() || std::memchr(text.data(), 0, text.size()) != nullptr ||
-           text.find("-0") != std::string_view::npos || mayHoldLongExponent(text);
-}
+// Builds values from simdjson's elements as the reader builds them from text.
+struct Builder {
+    bool zeroSignUnknown;
 
-struct Checker {
-    Checker() {
-        // The reader's depth limit: a text nested deeper is no JSON to either.
-        ready = !parser.allocate(kStartCapacity, std::size_t(kMaxJsonDepth));
+    Value whole(simdjson::dom::element element) const {
+        switch (element.type()) {
+        case simdjson::dom::element_type::OBJECT: {
+            Value object = Value::object();
+            const simdjson::dom::object members = element.get_object().value_unsafe();
+            object.reserve(members.size());
+            for (const simdjson::dom::key_value_pair field : members)
+                object.append(std::string(field.key), whole(field.value));
+            return object;
+        }
+        case simdjson::dom::element_type::ARRAY: {
+            Value array = Value::array();
+            const simdjson::dom::array items = element.get_array().value_unsafe();
+            for (const simdjson::dom::element item : items) array.push(whole(item));
+            return array;
+        }
+        case simdjson::dom::element_type::INT64: {
+            const std::int64_t number = element.get_int64().value_unsafe();
+            if (number == 0 && zeroSignUnknown) throw NoSourceText{};
+            return Value::number(std::to_string(number));
+        }
+        case simdjson::dom::element_type::UINT64:
+            return Value::number(std::to_string(element.get_uint64().value_unsafe()));
+        case simdjson::dom::element_type::DOUBLE:
+            throw NoSourceText{};
+        case simdjson::dom::element_type::STRING:
+            return Value::string(std::string(element.get_string().value_unsafe()));
+        case simdjson::dom::element_type::BOOL:
+            return Value::boolean(element.get_bool().value_unsafe());
+        case simdjson::dom::element_type::NULL_VALUE:
+            break;
+        }
+        return Value::null();
     }
-    static constexpr std::size_t kStartCapacity = 256 * 1024;
-    simdjson::dom::parser parser;
-    bool ready = false;
-    // The text with simdjson's padding behind it, kept from text to text.
-    std::string padded;
-};
 
-Checker& checker() {
-    static thread_local Checker instance;
-    return instance;
-}
-
-// A selected number simdjson keeps only as a double.
-struct NoSourceText {};
-
-Value whole(simdjson::dom::element element) {
-    switch (element.type()) {
-    case simdjson::dom::element_type::OBJECT: {
+    Value selected(simdjson::dom::object members, std::span<const MemberTree> tree) const {
         Value object = Value::object();
-        const simdjson::dom::object members = element.get_object().value_unsafe();
         object.reserve(members.size());
-        for (const simdjson::dom::key_value_pair field : members) object.append(std::string(field.key), whole(field.value));
+        std::vector<bool> taken(tree.size(), false);
+        bool first = true;
+        for (const simdjson::dom::key_value_pair field : members) {
+            const MemberTree* wanted = nullptr;
+            for (std::size_t i = 0; i < tree.size() && !wanted; ++i) {
+                if (taken[i] || !(tree[i].name.empty() ? first : tree[i].name == field.key)) continue;
+                taken[i] = true;
+                wanted = &tree[i];
+            }
+            first = false;
+            Value value;
+            if (wanted) {
+                simdjson::dom::object inner;
+                value = !wanted->inner.empty() && !field.value.get_object().get(inner)
+                            ? selected(inner, wanted->inner)
+                            : whole(field.value);
+            }
+            object.append(std::string(field.key), std::move(value));
+        }
         return object;
     }
-    case simdjson::dom::element_type::ARRAY: {
-        Value array = Value::array();
-        const simdjson::dom::array items = element.get_array().value_unsafe();
-        for (const simdjson::dom::element item : items) array.push(whole(item));
-        return array;
-    }
-    case simdjson::dom::element_type::INT64: return Value::number(std::to_string(element.get_int64().value_unsafe()));
-    case simdjson::dom::element_type::UINT64:
-        return Value::number(std::to_string(element.get_uint64().value_unsafe()));
-    case simdjson::dom::element_type::DOUBLE: throw NoSourceText{};
-    case simdjson::dom::element_type::STRING: return Value::string(std::string(element.get_string().value_unsafe()));
-    case simdjson::dom::element_type::BOOL: return Value::boolean(element.get_bool().value_unsafe());
-    case simdjson::dom::element_type::NULL_VALUE: break;
-    }
-    return Value::null();
-}
+};
 
-Value selected(simdjson::dom::object members, std::span<const MemberTree> tree) {
-    Value object = Value::object();
-    object.reserve(members.size());
-    std::vector<bool> taken(tree.size(), false);
-    bool first = true;
-    for (const simdjson::dom::key_value_pair field : members) {
-        const MemberTree* wanted = nullptr;
-        for (std::size_t i = 0; i < tree.size() && !wanted; ++i) {
-            if (taken[i] || !(tree[i].name.empty() ? first : tree[i].name == field.key)) continue;
-            taken[i] = true;
-            wanted = &tree[i];
-        }
-        first = false;
-        Value value;
-        if (wanted) {
-            simdjson::dom::object inner;
-            value = !wanted->inner.empty() && !field.value.get_object().get(inner) ? selected(inner, wanted->inner)
-                                                                                   : whole(field.value);
-        }
-        object.append(std::string(field.key), std::move(value));
-    }
-    return object;
-}
-
-// Nothing when simdjson cannot vouch for the text.
+// The members are looked up without building the rest; nothing when
+// simdjson cannot vouch for the text, or does not keep the source text of a
+// selected number (a fraction, an exponent, a zero that may be "-0").
 std::optional<Value> fast(const QByteArray& text, std::span<const MemberTree> tree) {
     const std::string_view source(text.constData(), std::size_t(text.size()));
-    Checker& check = checker();
-    if (!check.ready || mayDisagree(source)) return std::nullopt;
-    simdjson::dom::element root;
+    const auto root = CheckedRoot(source);
     simdjson::dom::object members;
-    check.padded.assign(source);
-    check.padded.append(simdjson::SIMDJSON_PADDING, '\0');
-    if (check.parser.parse(check.padded.data(), source.size(), false).get(root) || root.get_object().get(members))
-        return std::nullopt;
+    if (!root || root->get_object().get(members)) return std::nullopt;
     try {
-        return selected(members, tree);
+        return Builder{mayHoldMinusZero(source)}.selected(members, tree);
     } catch (const NoSourceText&) {
         return std::nullopt;
     }
