@@ -1,5 +1,7 @@
 #include "json/checked_text.h"
 
+#ifdef VANTREL_SIMDJSON
+
 #include "json/json_value.h"
 
 #include <cstring>
@@ -87,3 +89,5 @@ std::optional<simdjson::dom::element> CheckedRoot(std::string_view text) {
 }
 
 }  // namespace vantrel::json
+
+#endif

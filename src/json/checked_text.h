@@ -1,6 +1,8 @@
 #pragma once
 
+#ifdef VANTREL_SIMDJSON
 #include <simdjson.h>
+#endif
 
 #include <optional>
 #include <string_view>
@@ -13,6 +15,8 @@ namespace vantrel::json {
 // (invalid UTF-8 among it, which the reader keeps as it is) or the two could
 // disagree; the caller then asks the reader. Valid until the next call on the
 // same thread. Only for the JSON layer's own units.
+#ifdef VANTREL_SIMDJSON
 std::optional<simdjson::dom::element> CheckedRoot(std::string_view text);
+#endif
 
 }  // namespace vantrel::json

@@ -10,6 +10,8 @@ namespace vantrel::json {
 
 namespace {
 
+#ifdef VANTREL_SIMDJSON
+
 // A selected number whose source text simdjson does not keep.
 struct NoSourceText {};
 
@@ -103,6 +105,10 @@ std::optional<Value> fast(const QByteArray& text, std::span<const MemberTree> tr
         return std::nullopt;
     }
 }
+
+#else
+std::optional<Value> fast(const QByteArray&, std::span<const MemberTree>) { return std::nullopt; }
+#endif
 
 }  // namespace
 

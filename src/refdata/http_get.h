@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 namespace vantrel {
@@ -32,13 +33,16 @@ public:
     // a body past the cap, or a status of 300 or above (redirects are not
     // followed). May run off the interface thread; one request at a time.
     virtual std::optional<HttpResponse> get(const QString& url) = 0;
+    // Ends the get() running on another thread soon, as failed; a later get()
+    // runs as usual. Safe from any thread.
+    virtual void cancel() {}
     // Why the last get() gave nothing.
     virtual HttpFailure lastFailure() const { return HttpFailure::Other; }
     // The status of the last answer that failed with HttpFailure::Status.
     virtual int lastStatus() const { return 0; }
 };
 
-struct CurlHttpGetOptions {
+struct HttpGetOptions {
     // A dead network ends the request within these limits.
     int connectTimeoutMs = 10000;
     int totalTimeoutMs = 30000;
@@ -52,19 +56,23 @@ struct CurlHttpGetOptions {
     QString caFile;
 };
 
-// HTTP and HTTPS through libcurl with the platform's certificate checks.
-class CurlHttpGet : public HttpGet {
+// HTTP and HTTPS with the platform's certificate checks: libcurl on Linux,
+// loaded only when the first request runs (a start does not pay for it);
+// WinHTTP on Windows.
+class SystemHttpGet : public HttpGet {
 public:
-    explicit CurlHttpGet(CurlHttpGetOptions options = {});
+    explicit SystemHttpGet(HttpGetOptions options = {});
     std::optional<HttpResponse> get(const QString& url) override;
+    void cancel() override { cancelled_ = true; }
     HttpFailure lastFailure() const override { return lastFailure_; }
     int lastStatus() const override { return lastStatus_; }
 
-    // libcurl's reason for the last failure (never holds the address), for tests.
+    // The library's reason for the last failure (never holds the address), for tests.
     const QString& lastError() const { return lastError_; }
 
 private:
-    CurlHttpGetOptions options_;
+    HttpGetOptions options_;
+    std::atomic<bool> cancelled_{false};
     QString lastError_;
     HttpFailure lastFailure_ = HttpFailure::None;
     int lastStatus_ = 0;

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
-#include <fcntl.h>
 
 namespace vantrel {
 
@@ -229,10 +228,7 @@ std::optional<ReplayBlocks> ReadReplayBlocksByLines(QIODevice& device) {
 
 bool OpenReplayFile(QFile& file, const QString& path) {
     if (!OpenRegularFile(file, path)) return false;
-#ifdef POSIX_FADV_RANDOM
-    // Only advice: a system that ignores it reads more, never differently.
-    if (const int fd = file.handle(); fd >= 0) posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
-#endif
+    AdviseRandomAccess(file);
     return true;
 }
 
@@ -244,7 +240,7 @@ std::optional<ReplayBlocks> ReadReplayFile(const QString& path) {
 
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices) {
     std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
-    if (!blocks) notices.add(replayClosedMessage());
+    if (!blocks) notices.add(Notice::ReplayUnreadable);
     return blocks;
 }
 

@@ -4,7 +4,7 @@
 #include "base/native_files.h"
 #include "model/show_notices.h"
 #include "model/window_state.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
@@ -65,7 +65,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{kError};
         Notices notices;
-        DecodedBattle battle = ShowingNotices(run.desktop, notices, [&](Notices& n) {
+        DecodedBattle battle = ShowingNotices(run.desktop, run.window, notices, [&](Notices& n) {
             return FinishDecoding(std::move(start), std::move(results), *blocks, run.names, n);
         });
         if (!battle.author && run.window.checked(series_controls::kAdditional)) throw Unusable{kError};
@@ -114,7 +114,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
             BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
         if (!region.isEmpty())
             window.setText(kSeriesPlayerSearchHolder,
-                           PortalBasesOf(region, run.names.store(), window).playerSearch);
+                           RegionPortalBases(region, run.names.store(), window).playerSearch);
     }
 
     const bool won = battle.team.won == QLatin1String("true");

@@ -1,7 +1,7 @@
 #include <QUrl>
 
 #include "model/window_state.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "series/series_page.h"
 #include "series/series_texts.h"
 

@@ -3,8 +3,9 @@
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
+#include "model/long_operation.h"
 #include "model/window_controls.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
 #include "single/single_replay_analyse.h"
@@ -57,7 +58,11 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
 }
 
 void VantrelModel::bt_UpdateTankNamesClick() {
-    if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
+    if (!openUpdateDialog_) return;
+    // Until the update has ended the window is busy: a close waits for it
+    // (a dismissed dialog stops its request), and no second update starts.
+    LongOperation update(context_.window, context_.desktop, {});
+    openUpdateDialog_(context_.currentLanguage);
 }
 
 void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }

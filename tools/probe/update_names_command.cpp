@@ -4,7 +4,7 @@
 #include "probe_command.h"
 #include "probe_window.h"
 #include "refdata/http_get.h"
-#include "refdata/techscollect_src.h"
+#include "updater/techscollect_src.h"
 #include "model/recording_desktop.h"
 #include "model/control_names.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 void runUpdateNames(ProbeContext& probe) {
     ProbeWindow w(probe);
-    CurlHttpGet http;  // the application's own client and limits
+    SystemHttpGet http;  // the application's own client and limits
     QStringList memo;
     w.model.setUpdateDialogOpener([&](const QString& language) {
         TechsCollectModel dialog(w.model.context().tanksIniPath(), http);
