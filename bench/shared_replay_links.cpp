@@ -28,7 +28,8 @@ QString SharedReplayLinks(int count) {
     auto folder = std::make_unique<QTemporaryDir>();
     for (int i = 0; i < count; ++i) {
         const QString& source = sources[i % sources.size()];
-        const QString target = folder->filePath(QStringLiteral("%1_%2").arg(i, 5, 10, QChar('0')).arg(QFileInfo(source).fileName()));
+        const QString target =
+            folder->filePath(QStringLiteral("%1_%2").arg(i, 5, 10, QChar('0')).arg(QFileInfo(source).fileName()));
         if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
             QFile::copy(source, target);
     }

@@ -45,6 +45,8 @@ private:
 
 }  // namespace
 
-void RunAfterFirstPaint(QWidget& window, std::function<void()> task) { new FirstPaintWatch(window, std::move(task)); }
+void RunAfterFirstPaint(QWidget& window, std::function<void()> task) {
+    new FirstPaintWatch(window, std::move(task));
+}
 
 }  // namespace vantrel

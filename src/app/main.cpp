@@ -24,8 +24,6 @@ int main(int argc, char* argv[]) {
     std::function<void()> startUpScan;
     model.catalogue().setStartUpScanPoster([&](std::function<void()> scan) { startUpScan = std::move(scan); });
     vantrel::TVantrelForm form(model.context(), model.handlers());
-    // A window event bound to no handler stops the program here, not silently later.
-    form.requireHandlers();
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
         vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <string_view>
 
 #include "catalogue/catalogue_rules.h"
@@ -10,6 +11,8 @@
 #include "replay/battle_text_rules.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
+#include "replay/net_credits.h"
+#include "refdata/map_names.h"
 #include "json/json_value.h"
 #include "json/member_tree.h"
 #include "replay/replay_blocks.h"
@@ -99,69 +102,60 @@ std::optional<QString> bare(const Value& object, std::string_view name) {
     return json::qtext(*text);
 }
 
-std::optional<QString> asValue(const Value& object, std::string_view name) {
-    auto text = json::readMember(object, name);
-    if (!text) return std::nullopt;
-    return json::qtext(*text);
-}
-
 // The author's members the row reads, in the order they are taken.
 struct AuthorTexts {
-    QString assistTrack, assistRadio, xp, contributionIn, repair, health, kills, team, credits, equipCost, mastery,
-        damage, loadCost, originalCredits, originalXp, contributionOut, premiumFactor;
+    QString assistTrack, assistRadio, xp, repair, health, kills, team, credits, equipCost, mastery, damage,
+        loadCost, originalXp;
 };
+constexpr std::array<std::string_view, 13> kAuthorTextMembers = {"damageAssistedTrack",
+                                                                 "damageAssistedRadio",
+                                                                 "xp",
+                                                                 "autoRepairCost",
+                                                                 "health",
+                                                                 "kills",
+                                                                 "team",
+                                                                 "credits",
+                                                                 "autoEquipCost",
+                                                                 "markOfMastery",
+                                                                 "damageDealt",
+                                                                 "autoLoadCost",
+                                                                 "originalXP"};
+
+std::optional<AuthorTexts> readAuthor(const Value& author) {
+    AuthorTexts a;
+    QString* const targets[] = {&a.assistTrack, &a.assistRadio, &a.xp,        &a.repair,    &a.health,
+                                &a.kills,       &a.team,        &a.credits,   &a.equipCost, &a.mastery,
+                                &a.damage,      &a.loadCost,    &a.originalXp};
+    static_assert(std::size(targets) == kAuthorTextMembers.size());
+    for (std::size_t i = 0; i < kAuthorTextMembers.size(); ++i) {
+        auto text = bare(author, kAuthorTextMembers[i]);
+        if (!text) return std::nullopt;
+        *targets[i] = std::move(*text);
+    }
+    return a;
+}
 
 // What the row reads of the texts, and nothing more is built: the start
 // record and the results hold whole battles. A member the row reads goes into
 // these trees too.
 using json::MemberTree;
-constexpr MemberTree kStartMembers[] = {
-    {"clientVersionFromExe"}, {"clientVersionFromXml"}, {"mapDisplayName"}, {"gameplayID"}, {"dateTime"},
-    {"playerName"},           {"playerVehicle"}};
-// The author's bare texts, in the order they are taken, then the two forms of the premium factor.
-constexpr MemberTree kAuthorMembers[] = {{"damageAssistedTrack"},
-                                         {"damageAssistedRadio"},
-                                         {"xp"},
-                                         {"creditsContributionIn"},
-                                         {"autoRepairCost"},
-                                         {"health"},
-                                         {"kills"},
-                                         {"team"},
-                                         {"credits"},
-                                         {"autoEquipCost"},
-                                         {"markOfMastery"},
-                                         {"damageDealt"},
-                                         {"autoLoadCost"},
-                                         {"originalCredits"},
-                                         {"originalXP"},
-                                         {"creditsContributionOut"},
-                                         {"premiumCreditsFactor10"},
-                                         {"premiumCreditsFactor100"}};
-constexpr std::size_t kAuthorBareTexts = 16;
+constexpr MemberTree kStartMembers[] = {{"clientVersionFromExe"}, {"clientVersionFromXml"},
+                                        {"mapDisplayName"},       {"mapName"},
+                                        {"gameplayID"},           {"dateTime"},
+                                        {"playerName"},           {"playerVehicle"}};
+// The author's texts and the credit figures (some members are both).
+constexpr auto kAuthorMembers = [] {
+    std::array<MemberTree, kAuthorTextMembers.size() + kCreditFigureMembers.size()> members{};
+    std::size_t n = 0;
+    for (const std::string_view name : kAuthorTextMembers) members[n++] = MemberTree{name};
+    for (const std::string_view name : kCreditFigureMembers) members[n++] = MemberTree{name};
+    return members;
+}();
 constexpr MemberTree kCommonMembers[] = {{"winnerTeam"}};
 // Personal results keyed by the vehicle: the author's are the first member's.
 constexpr MemberTree kPersonalByVehicle[] = {{"", kAuthorMembers}};
 constexpr MemberTree kResultsByVehicle[] = {{"personal", kPersonalByVehicle}, {"common", kCommonMembers}};
 constexpr MemberTree kResults[] = {{"personal", kAuthorMembers}, {"common", kCommonMembers}};
-
-std::optional<AuthorTexts> readAuthor(const Value& author) {
-    AuthorTexts a;
-    QString* const targets[] = {&a.assistTrack, &a.assistRadio,     &a.xp,         &a.contributionIn,
-                                &a.repair,      &a.health,          &a.kills,      &a.team,
-                                &a.credits,     &a.equipCost,       &a.mastery,    &a.damage,
-                                &a.loadCost,    &a.originalCredits, &a.originalXp, &a.contributionOut};
-    static_assert(std::size(targets) == kAuthorBareTexts);
-    for (std::size_t i = 0; i < kAuthorBareTexts; ++i) {
-        auto text = bare(author, kAuthorMembers[i].name);
-        if (!text) return std::nullopt;
-        *targets[i] = std::move(*text);
-    }
-    auto factor = PremiumFactor(asValue(author, kAuthorMembers[kAuthorBareTexts].name),
-                                bare(author, kAuthorMembers[kAuthorBareTexts + 1].name));
-    if (!factor) return std::nullopt;
-    a.premiumFactor = std::move(*factor);
-    return a;
-}
 
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
@@ -174,7 +168,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto dateTime = bare(*start, "dateTime");
     const auto player = bare(*start, "playerName");
     const auto vehicle = bare(*start, "playerVehicle");
-    s.map = map.value_or(QString());
+    s.map = MapDisplayName(bare(*start, "mapName").value_or(QString()), texts.language, map.value_or(QString()));
     s.player = player.value_or(QString());
     s.vehicle = vehicle.value_or(QString());
     s.gameplayId = gameplayId.value_or(QString());
@@ -221,14 +215,9 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto winnerTeam = bare(*common, "winnerTeam");
     if (!winnerTeam) return partialRow(path, s, texts);
 
-    ProfitFigures figures{a->originalCredits,
-                          a->contributionIn,
-                          a->contributionOut,
-                          a->repair,
-                          CostListCredits(a->equipCost),
-                          CostListCredits(a->loadCost),
-                          a->premiumFactor};
-    const auto profit = NetProfit(figures);
+    // The details page's rule, so the row's net profit equals its total.
+    const auto figures = CreditFiguresOf(*author);
+    const auto profit = figures ? NetCredits(*figures) : std::nullopt;
     if (!profit) return partialRow(path, s, texts);
 
     CatalogueRow row = startedRow(CatalogueRowKind::Complete, path, s);
@@ -246,9 +235,9 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     c[14] = a->assistTrack;
     c[15] = a->credits;
     c[16] = a->repair;
-    c[17] = figures.loadCredits;
-    c[18] = figures.equipCredits;
-    c[19] = *profit;
+    c[17] = CostListCredits(a->loadCost);
+    c[18] = CostListCredits(a->equipCost);
+    c[19] = QString::number(*profit);
     c[kCatalogueVersionColumn] = s.version;
     c[kCataloguePathColumn] = path;
     return row;

@@ -54,11 +54,10 @@ void CataloguePage::ProcessReplays() {
     favouriteRows_.rebuilding();
 
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
-    const QString mask = QStringLiteral("*.wotreplay");
     const QString favouritesFolder =
         ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder()));
-    ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, favouritesFolder, mask);
+    ListReplayFiles(allList, folder);
+    ListReplayFiles(favouritesList, favouritesFolder);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 
@@ -82,7 +81,7 @@ void CataloguePage::ProcessReplays() {
     // sequential scan would do it. The words and the tank-name store are taken
     // once: nothing can change them while the scan runs. The status, the
     // progress and the rows reach the screen at the operation's pace.
-    const CatalogueTexts texts = ReadCatalogueTexts(window);
+    const CatalogueTexts texts = ReadCatalogueTexts(window, context_.currentLanguage);
     const IniStore store(context_.tanksIniPath());
     UnreadableFiles unreadable;
     constexpr Control statusBar = ctl::StatusBar;

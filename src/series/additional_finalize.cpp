@@ -83,9 +83,6 @@ void AdditionalFinalize(WindowState& window) {
                        ? kZero
                        : ratioText((long double)counter(window, ctl::Label_m_potentialgot) /
                                    counter(window, ctl::Label_m_dmgrecieved)));
-    window.setText(ctl::Label_m_profit,
-                   QString::number(counter(window, ctl::Label_m_silver) - counter(window, ctl::Label_m_ammo) -
-                                   counter(window, ctl::Label_m_repair) - counter(window, ctl::Label_m_equip)));
     window.setText(ctl::Label_m_battles,
                    winsOfBattles + QLatin1String("  (") + twoDecimals(wins * 100 / b) + QLatin1String("%)"));
     window.setText(ctl::Label_m_lifetimeproc, twoDecimals(counter(window, ctl::Label_m_lifetimeproc) / b) + u'%');

@@ -1,6 +1,7 @@
 #include "series/author_counters.h"
 
 #include "replay/battle_text_rules.h"
+#include "replay/net_credits.h"
 
 #include <string_view>
 
@@ -70,6 +71,9 @@ void FeedAuthorCounters(WindowState& window, const json::Value& author, const js
         if (!text || text->isEmpty()) continue;
         addTo(window, source.label, ReadInteger(*text));
     }
+    // The net profit by the details page's rule, battle by battle.
+    if (const auto figures = CreditFiguresOf(author))
+        if (const auto profit = NetCredits(*figures)) addTo(window, ctl::Label_m_profit, *profit);
 
     const std::optional<std::int64_t> length = BattleLengthSeconds(header);
     if (length) addTo(window, ctl::Label_m_duration, *length);

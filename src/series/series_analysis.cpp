@@ -6,6 +6,7 @@
 #include "model/window_state.h"
 #include "model/portal_holders.h"
 #include "refdata/tank_names.h"
+#include "refdata/map_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
 #include "replay/replay_decode_failure.h"
@@ -55,7 +56,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         throw Unusable{kError};
     }
     try {
-        ReplayStart start = StartDecoding(*blocks);
+        ReplayStart start = StartDecoding(*blocks, path);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{kOldVersion};
         // The start record has been read as an object by StartDecoding, and the
         // results' own reading is their test and goes on to the decoding.
@@ -110,8 +111,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     }
     if (window.text(kSeriesPlayerSearchHolder).isEmpty()) {
         // The author's own account tells the region when the battle names none.
-        const QString region =
-            BattleRegion(member(battle.header, "regionCode"), member(battle.header, "playerID"));
+        const QString region = BattleRegion(RegionOfRealm(battle.realm, member(battle.header, "regionCode")),
+                                            member(battle.header, "playerID"));
         if (!region.isEmpty())
             window.setText(kSeriesPlayerSearchHolder,
                            RegionPortalBases(region, run.names.store(), window).playerSearch);
@@ -124,10 +125,12 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     AllyList allies = BuildAllyList(battle.rows, battle.team.team);
 
     const int column = battleIndex + 2;
-    const QString titles[] = {
-        DateTitle(member(battle.header, "dateTime")),
-        MapTitle(window, member(battle.header, "mapDisplayName"), member(battle.header, "gameplayID")),
-        OutcomeTitle(window, member(battle.header, "winnerTeam"), won)};
+    const QString titles[] = {DateTitle(member(battle.header, "dateTime")),
+                              MapTitle(window,
+                                       MapDisplayName(member(battle.header, "mapName"), run.language,
+                                                      member(battle.header, "mapDisplayName")),
+                                       member(battle.header, "gameplayID")),
+                              OutcomeTitle(window, member(battle.header, "winnerTeam"), won)};
     for (StringGrid* grid : run.grids)
         for (int row = 0; row < 3; ++row) grid->setCell(column, row, titles[row]);
     AppendEnemyRows(window.grid(series_controls::kEnemiesGrid), battle.rows, battle.team.team, titles[0],

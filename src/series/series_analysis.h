@@ -25,6 +25,7 @@ struct SeriesRun {
     WindowState& window;
     Desktop& desktop;
     const TankNames& names;
+    QString language;  // of the map names in the titles
     SeriesGrids grids;
     PlayerRows players;
     // The arenaUniqueID of every battle counted so far: clan members share

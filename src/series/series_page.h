@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "model/app_context.h"
@@ -15,7 +16,7 @@ class SeriesPage {
 public:
     explicit SeriesPage(AppContext& context) : context_(context) {}
 
-    // Registers every handler below under its own name.
+    // Binds the window's series events to the handlers below.
     void registerHandlers(Handlers& handlers);
 
     bool running() const { return running_; }
@@ -33,7 +34,7 @@ public:
     bool SeriesGridsMouseWheelDown(StringGrid& sender, KeyModifiers modifiers);
     bool SeriesGridsMouseWheelUp(StringGrid& sender, KeyModifiers modifiers);
     // The cell under the pointer; a battle column opens its replay as a single
-    // battle through the handler registered as SingleReplayAnalyseClick.
+    // battle.
     void SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCell> cell);
 
 private:

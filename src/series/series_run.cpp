@@ -127,6 +127,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
         const TankNames names = TankNamesFor(context_, store);
         const int firstRow = grids.exp().fixedRows();
         SeriesRun run(window, context_.desktop, names, firstRow);
+        run.language = context_.currentLanguage;
         LongOperation operation(window, context_.desktop, [&] {
             window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
             progress.position = done - 1;

@@ -10,8 +10,8 @@
 
 namespace vantrel {
 
-// The main window without widgets: its state, the pages' handlers registered
-// by name, start-up and close. The Qt window and the probe both drive it.
+// The main window without widgets: its state, the pages and the window's
+// handlers bound to them, start-up and close. The Qt window and the probe both drive it.
 class VantrelModel : public PageCalls {
 public:
     VantrelModel(WindowState& window, Desktop& desktop, QString programDir);
@@ -22,8 +22,9 @@ public:
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
 
-    // What a pick in the language selector does, without the tank-name update
-    // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
+    // What a pick in the language selector does: the texts, then the catalogue
+    // rebuilt in them (not when fullChange is false: the probe's --lang). The
+    // tank names are updated only when the user asks (bt_UpdateTankNamesClick).
     void ChangeLanguage(const QString& language, bool fullChange = true);
 
     // Opens the tank-name update dialog modally for a language code and

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "app/command_line.h"
 #include "app/grid_widget.h"
 #include "base/native_files.h"
 #include "shell_fixture.h"
+#include "support/replay_builder.h"
 #include "window_fixture.h"
 #include "model/control_names.h"
 
@@ -29,14 +31,18 @@ void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 class WindowKeysTest : public ::testing::Test, public WindowFixture {
 protected:
     WindowKeysTest() {
-        for (const HandlerName name : {on::OpenReplayClick, on::bt_RefreshClick, on::bt_DeleteSelectedClick,
-                                       on::bt_ProcessInVTClick, on::FormClose})
-            handlers.set(name, [this, name] { calls.append(name.text()); });
-        handlers.set(on::SingleReplayAnalyseClick,
-                     [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); });
-        handlers.setRowsSelected(on::ReplaysListSelectionChange, [this](StringGrid& sender, int top, int bottom) {
+        const std::pair<const char*, Handlers::Action Handlers::*> actions[] = {
+            {"OpenReplayClick", &Handlers::OpenReplayClick},
+            {"bt_RefreshClick", &Handlers::bt_RefreshClick},
+            {"bt_DeleteSelectedClick", &Handlers::bt_DeleteSelectedClick},
+            {"bt_ProcessInVTClick", &Handlers::bt_ProcessInVTClick},
+            {"FormClose", &Handlers::FormClose},
+        };
+        for (const auto& [name, action] : actions) handlers.*action = [this, name] { calls.append(name); };
+        handlers.SingleReplayAnalyseClick = [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); };
+        handlers.ReplaysListSelectionChange = [this](StringGrid& sender, int top, int bottom) {
             calls.append(QStringLiteral("select:%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
-        });
+        };
         window.grid(ctl::sg_AllReplays).setRowCount(6);
         form().show();
         QApplication::setActiveWindow(&form());
@@ -156,6 +162,23 @@ TEST_F(CommandLineShell, OneReplayOpensAsABattleSeveralFillTheSeriesList) {
     auto* list = f.findChild<QListWidget*>(ctl::Label_replaysList);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "/r/a.wotreplay");
+}
+
+TEST_F(CommandLineShell, AMirTankovReplayOpensAsABattle) {
+    QTemporaryDir replays;
+    const QString replay = replays.filePath("20260210_2104_intunion-Iu10_Strela_M_06_ensk.mtreplay");
+    QFile file(replay);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing::BattleBuilder(15).version("1.41.0.0", "Мир\u00a0танков v.1.41.0.0 #1187").file().bytes());
+    file.close();
+    TVantrelForm& f = form();
+    f.show();
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
+    f.dropPaths(ReplayArguments({"vantrel", replay}, "/"));
+    EXPECT_EQ(f.findChild<QTabWidget*>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::SingleReplay);
+    EXPECT_EQ(window.text(ctl::Label_replayVersionXml), "Мир\u00a0танков v.1.41.0.0 #1187");
+    EXPECT_FALSE(window.grid(ctl::AlliesGrid).cell(1, 15).isEmpty());
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
 }
 
 }  // namespace

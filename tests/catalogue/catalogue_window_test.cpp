@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
     writeIni(true);
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     ASSERT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(6, 1), "Победа");
@@ -49,23 +49,30 @@ TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
 
 TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
     writeIni(false);
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     writeIni(true);
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
+    int updateDialogs = 0;
+    model.setUpdateDialogOpener([&](const QString&) { ++updateDialogs; });
+    EXPECT_EQ(all().cell(1, 1), "Руинберг");
     model.ChangeLanguage("en");
     EXPECT_EQ(all().cell(6, 1), "Victory");
     EXPECT_EQ(all().cell(6, 2), "Victory");
+    EXPECT_EQ(all().cell(1, 1), "Ruinberg") << "the map name in the new language";
+    // A switch changes texts only: the tank names are updated when the user asks.
+    EXPECT_EQ(updateDialogs, 0);
+    EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
     writeIni(true);
-    model.handlers().run(on::FormCreate);
-    EXPECT_TRUE(model.handlers().rowsSelected(on::ReplaysListSelectionChange, all(), 2, 1));
+    model.handlers().FormCreate();
+    model.handlers().ReplaysListSelectionChange(all(), 2, 1);
     EXPECT_EQ(model.catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
 }
 

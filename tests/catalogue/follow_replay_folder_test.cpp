@@ -18,10 +18,10 @@ protected:
         writeNamed("r2", replayFolder());
         page.bt_RefreshClick();  // r2, r1
     }
-    void writeNamed(const QString& name, const QString& folder) {
+    void writeNamed(const QString& name, const QString& folder, const QString& suffix = ".wotreplay") {
         BattleBuilder battle = CatalogueBattle();
         battle.playerName(0, "Author_" + name);
-        writeReplay(name + ".wotreplay", battle, folder);
+        writeReplay(name + suffix, battle, folder);
     }
     bool followAt(std::chrono::milliseconds at) {
         return page.FollowReplayFolder(FolderFollower::Clock::time_point(at));
@@ -46,12 +46,21 @@ TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
     EXPECT_TRUE(page.isNewReplay(all(), 1));
     EXPECT_FALSE(page.isNewReplay(all(), 2));
     // The mark goes with the row through a sort, and ends when the replay is opened.
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // player descending: r3 stays on top
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // ascending: r3 at the bottom
+    handlers.ReplaysListFixedCellClick(all(), 2, 0);  // player descending: r3 stays on top
+    handlers.ReplaysListFixedCellClick(all(), 2, 0);  // ascending: r3 at the bottom
     EXPECT_TRUE(page.isNewReplay(all(), 3));
-    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 3});
+    handlers.ReplaysListDblClick(all(), GridCell{0, 3});
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r3.wotreplay"});
     EXPECT_FALSE(page.isNewReplay(all(), 3));
+}
+
+TEST_F(FollowReplayFolderTest, AMirTankovReplayJoinsButNotItsBattleInProgress) {
+    writeNamed("temp", replayFolder(), ".mtreplay");
+    writeNamed("r3", replayFolder(), ".mtreplay");
+    followAt(0ms);
+    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.mtreplay");
 }
 
 // Records the painting of one cell.
@@ -126,7 +135,7 @@ TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedTo
 
 TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
     window.setText(ctl::ed_ReplaysFilter, "Author_r1");
-    handlers.run(on::ed_ReplaysFilterChange);
+    handlers.ed_ReplaysFilterChange();
     EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 2");
     writeNamed("r3", replayFolder());
     followAt(0ms);
@@ -134,7 +143,7 @@ TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
     EXPECT_EQ(names(all()), QStringList{"Author_r1"});
     EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 3");
     window.setText(ctl::ed_ReplaysFilter, "");
-    handlers.run(on::ed_ReplaysFilterChange);
+    handlers.ed_ReplaysFilterChange();
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
 }
 

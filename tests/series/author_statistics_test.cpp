@@ -46,6 +46,7 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
           {ctl::Label_m_shots, "12345"},
           {ctl::Label_m_silver, "1000"},
           {ctl::Label_m_repair, "25000"},
+          {ctl::Label_m_profit, "-24000"},
           {ctl::Label_m_dmgrecieved, "3"},
           {ctl::Label_m_potentialgot, "7"},
           {ctl::Label_m_shotsReceived, "2"}},
@@ -82,7 +83,23 @@ TEST_F(AuthorStatistics, RunFeedsTheCountersPerCountedBattle) {
     battles[1].results()["common"].set("duration", TestJson::raw("350.7"));
     battles[1].winnerTeam(2);
     battles[2].version("0, 8, 10, 0", "v.0.8.10");
+    // The details page's rule per battle: 10000 + 500 - 300 - 2000 - 1200 - 0 and 4000 + 0 - 0 - 6000 - 1000 -
+    // 500.
+    const auto credits = [](BattleBuilder& b, int paid, int in, int fine, int repair, int ammo, int equipment) {
+        TestJson& a = b.authorFigures();
+        a.set("credits", paid);
+        a.set("creditsContributionIn", in);
+        a.set("creditsPenalty", fine);
+        a.set("autoRepairCost", repair);
+        a.set("autoLoadCost", TestJson::array({ammo, 0}));
+        a.set("autoEquipCost", TestJson::array({equipment, 0}));
+        a.set("originalCredits", 99999);
+    };
+    credits(battles[0], 10000, 500, 300, 2000, 1200, 0);
+    credits(battles[1], 4000, 0, 0, 6000, 1000, 500);
     runBattles(battles);
+    EXPECT_EQ(text(ctl::Label_m_profit), "3 500 / 1 750");
+    EXPECT_EQ(text(ctl::Label_m_silver), "14 000 / 7 000");
 
     EXPECT_EQ(text(ctl::Label_m_battles), "1/2  (50%)");
     EXPECT_EQ(text(ctl::Label_m_wins), "1");
@@ -91,8 +108,8 @@ TEST_F(AuthorStatistics, RunFeedsTheCountersPerCountedBattle) {
     EXPECT_EQ(text(ctl::Label_m_survive), "50%");
     EXPECT_EQ(text(ctl::Label_m_shots), "24 / 12");
     EXPECT_EQ(text(ctl::Label_m_dmg), "8 394 / 4 197");
-    EXPECT_EQ(text(ctl::Label_m_ammo), "25 920 / 12 960") << "the credit part of autoLoadCost";
-    EXPECT_EQ(text(ctl::Label_m_equip), "0 / 0");
+    EXPECT_EQ(text(ctl::Label_m_ammo), "2 200 / 1 100") << "the credit part of autoLoadCost";
+    EXPECT_EQ(text(ctl::Label_m_equip), "500 / 250");
 }
 
 TEST_F(AuthorStatistics, WithoutTheOptionOrWithoutCountedBattlesEverythingStaysZero) {

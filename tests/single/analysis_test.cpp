@@ -125,13 +125,13 @@ TEST_F(Analysis, ModeWordFollowsTheMapName) {
         const char* mode;
         const char* map;
     } cases[] = {
-        {"ctf", "Ruinberg, обычный"},
-        {"domination", "Ruinberg, встречный"},
-        {"assault", "Ruinberg, штурм"},
-        {"nations", "Ruinberg, противостояние"},
-        {"assault2", "Ruinberg, превосходство"},
-        {"ctf30x30", "Ruinberg, превосходство"},
-        {"epic", "Ruinberg, генеральное сражение"},
+        {"ctf", "Руинберг, обычный"},
+        {"domination", "Руинберг, встречный"},
+        {"assault", "Руинберг, штурм"},
+        {"nations", "Руинберг, противостояние"},
+        {"assault2", "Руинберг, превосходство"},
+        {"ctf30x30", "Руинберг, превосходство"},
+        {"epic", "Руинберг, генеральное сражение"},
         {"bootcamp", ""},
     };
     for (const auto& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(Analysis, BattleAndDetailLabels) {
     analyse(battle());
     const std::pair<Control, const char*> expected[] = {
         {ctl::Label_replayVersionXml, "World\u00a0of\u00a0Tanks v.1.19.0.1 #65"},
-        {ctl::Label_map, "Ruinberg, обычный"},
+        {ctl::Label_map, "Руинберг, обычный"},
         {ctl::Label_time, "18.12.2022 03:28:03"},
         {ctl::Label_battleType, "случайный"},
         {ctl::Label_isWinner, "Победа"},
@@ -316,7 +316,8 @@ TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
 
 TEST_F(Analysis, ClientVersions) {
     const QString refused = QStringLiteral(
-        "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.");
+        "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+        "2.x, Мир танков 1.18 – 1.4x.");
     const struct {
         const char* exe;
         bool analysed;

@@ -39,7 +39,7 @@ TEST_F(Failures, MissingFileAndCancelledDialogOnlyBeepsAndKeepsThePreviousBattle
     ASSERT_GE(pathEntry, 0);
     expected[pathEntry] = "ReplayPath=" + gone;
     window.setText(ctl::ReplayPath, gone);
-    ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
+    handlers.SingleReplayAnalyseClick();
     ASSERT_EQ(desktop.events.size(), 1u);
     EXPECT_EQ(desktop.events[0].kind, "beep");
     EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));
@@ -51,7 +51,7 @@ TEST_F(Failures, AFilePickedInTheDialogIsAnalysed) {
     desktop.replayFiles.push_back(path);
     analyse(QString());
     EXPECT_EQ(label(ctl::ReplayPath), path);
-    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::Label_map), "Руинберг, обычный");
     EXPECT_TRUE(desktop.tones.empty());
 }
 
@@ -87,15 +87,15 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          {{ctl::Label_replayVersionXml, xml}}},
         {"no version",
          [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
-         {"Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и "
-          "новее."},
+         {"Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+          "2.x, Мир танков 1.18 – 1.4x."},
          false,
          {{ctl::Label_replayVersionXml, xml}}},
         {"author results unreadable",
          [](BattleBuilder& b) { b.results().set("personal", "broken"); },
          {"В реплее нет результатов боя: запись закончилась до конца боя"},
          true,
-         {{ctl::Label_map, "Ruinberg, обычный"},
+         {{ctl::Label_map, "Руинберг, обычный"},
           {ctl::Label_isWinner, "Победа"},
           {ctl::Label_spotted, "0"},
           {ctl::Label_xp, "0"}}},
@@ -108,7 +108,7 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          [](BattleBuilder& b) { b.start().remove("dateTime"); },
          {"В реплее не хватает данных боя.\n%1"},
          false,
-         {{ctl::Label_map, "Ruinberg, обычный"}, {ctl::Label_time, ""}}},
+         {{ctl::Label_map, "Руинберг, обычный"}, {ctl::Label_time, ""}}},
         {"no battle type",
          [](BattleBuilder& b) {
              b.results()["common"].remove("bonusType");
@@ -241,13 +241,17 @@ TEST_F(Failures, OwnMessagesFollowTheLanguage) {
          "В реплее нет результатов боя: запись закончилась до конца боя",
          "The replay holds no battle results: the recording ended before the battle did"},
         {"no version (before 0.8.6)", [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); }, true,
-         "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.",
-         "This replay was recorded by an old version of the game. The program reads replays of version 0.8.11 "
-         "and of 0.9.0 and later."},
+         "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+         "2.x, Мир танков 1.18 – 1.4x.",
+         "This replay was recorded by an old version of the game. The program reads replays of these versions: "
+         "World "
+         "of Tanks 0.8.11 – 2.x, Mir Tankov 1.18 – 1.4x."},
         {"0.8.10", [](BattleBuilder& b) { b.version("0, 8, 10, 0", ""); }, true,
-         "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.",
-         "This replay was recorded by an old version of the game. The program reads replays of version 0.8.11 "
-         "and of 0.9.0 and later."},
+         "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+         "2.x, Мир танков 1.18 – 1.4x.",
+         "This replay was recorded by an old version of the game. The program reads replays of these versions: "
+         "World "
+         "of Tanks 0.8.11 – 2.x, Mir Tankov 1.18 – 1.4x."},
         {"no map name", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
          "В реплее не хватает данных боя.\n%1", "The replay lacks part of the battle's data.\n%1"},
         {"no number", [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); }, true,

@@ -9,7 +9,7 @@
 namespace vantrel::probe {
 
 ProbeWindow::ProbeWindow(ProbeContext& probe) : model(window, probe.desktop, probe.options.programDir) {
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     if (probe.options.lang) {
         window.setText(ctl::cb_language_selector, *probe.options.lang);
         model.ChangeLanguage(*probe.options.lang, false);
@@ -24,7 +24,7 @@ void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& path
     list.clear();
     for (const QString& path : paths) list.add(path);
     try {
-        window.model.handlers().run(on::SeriesAnalysisButtonClick);
+        window.model.handlers().SeriesAnalysisButtonClick();
     } catch (const ConversionError& error) {
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }
