@@ -11,7 +11,7 @@ namespace vantrel {
 
 // A series table that is exported, with the tab whose caption names it.
 struct ExportedTable {
-    Control grid;
+    GridId grid;
     Control tab;
 };
 

@@ -54,7 +54,7 @@ SeriesFixture::SeriesFixture() {
         {{"Ник", "Суммарно опыта", "Средний опыт"}, {"Player_1", "2034", "1017"}, {"Ник <b>&\"", "900", "2,33"}});
 }
 
-void SeriesFixture::fillGrid(Control name, const std::vector<QStringList>& rows) {
+void SeriesFixture::fillGrid(GridId name, const std::vector<QStringList>& rows) {
     StringGrid& grid = window.grid(name);
     grid.setRowCount(int(rows.size()));
     grid.setColumnCount(int(rows.front().size()));

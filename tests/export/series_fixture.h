@@ -10,9 +10,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "support/fake_desktop.h"
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/print_text.h"
 
 namespace vantrel::testing {
 
@@ -22,7 +20,7 @@ struct SeriesFixture {
     SeriesFixture();
 
     // Replaces a table's size and texts: one list per row, title rows first.
-    void fillGrid(Control name, const std::vector<QStringList>& rows);
+    void fillGrid(GridId name, const std::vector<QStringList>& rows);
 
     QTemporaryDir folder;
     WindowState window;

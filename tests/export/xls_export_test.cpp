@@ -83,8 +83,8 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin)
             for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
-        for (const Control grid : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                   ctl::SeriesGridSupport, ctl::SeriesGridShots})
+        for (const auto grid : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                                ctl::SeriesGridSupport, ctl::SeriesGridShots})
             local.fillGrid(grid, rows);
         XlsExportClick(local.context);
         ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
@@ -96,7 +96,7 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
             EXPECT_FALSE(book->sheets[k].texts.contains(c.hintCell)) << k;
             for (const QString& map : c.mapCells) EXPECT_FALSE(book->sheets[k].texts.value(map).isEmpty()) << k;
         }
-        for (const Control grid : {ctl::SeriesGridExp, ctl::SeriesGridShots})
+        for (const auto grid : {ctl::SeriesGridExp, ctl::SeriesGridShots})
             EXPECT_TRUE(local.window.grid(grid).cell(c.hintColumn, 1).isEmpty()) << grid;
     }
 }

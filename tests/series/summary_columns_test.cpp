@@ -11,7 +11,7 @@ namespace {
 class SummaryColumns : public SeriesFixture {
 protected:
     // A table with the given outcome titles and one player's battle cells.
-    StringGrid& table(Control name, const QStringList& outcomes, const QStringList& cells) {
+    StringGrid& table(GridId name, const QStringList& outcomes, const QStringList& cells) {
         StringGrid& g = grid(name);
         g.setColumnCount(int(outcomes.size()) + 2);
         g.setRowCount(4);
