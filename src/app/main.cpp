@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
+#include <functional>
 
+#include "app/after_first_paint.h"
 #include "app/command_line.h"
 #include "app/qt_desktop.h"
 #include "app/replay_folder_watch.h"
@@ -18,6 +20,9 @@ int main(int argc, char* argv[]) {
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
     vantrel::SystemHttpGet http;
+    // The start-up scan waits for the window to be on the screen.
+    std::function<void()> startUpScan;
+    model.catalogue().setStartUpScanPoster([&](std::function<void()> scan) { startUpScan = std::move(scan); });
     vantrel::TVantrelForm form(model.context(), model.handlers());
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
@@ -25,6 +30,7 @@ int main(int argc, char* argv[]) {
     });
     desktop.setWindow(&form);
     form.show();
+    if (startUpScan) vantrel::RunAfterFirstPaint(form, std::move(startUpScan));
     // "vantrel REPLAY...", also an "open with" from a file manager: as if dropped.
     const QStringList replays =
         vantrel::ReplayArguments(vantrel::ProgramArguments(argc, argv), QDir::currentPath());

@@ -110,8 +110,8 @@ void SingleReplayAnalyseClick(AppContext& context) {
     const auto started = std::chrono::steady_clock::now();
     WindowState& window = context.window;
     window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
-    // Read once here and released on every way out of this function.
-    const IniStore store(context.tanksIniPath());
+    // Read again only when the file changed since the last analysis.
+    const IniStore& store = context.tanksIniForReading();
 
     if (!IsRegularFile(window.text(ctl::ReplayPath))) {
         const auto picked = context.desktop.chooseReplayFile();

@@ -55,6 +55,7 @@ public:
     TVantrelForm& form() {
         if (!form_) {
             model_ = std::make_unique<VantrelModel>(window, desktop, programDir.path());
+            if (beforeForm) beforeForm(*model_);
             form_ = std::make_unique<TVantrelForm>(model_->context(), model_->handlers());
             model_->setUpdateDialogOpener(
                 [this](const QString& language) { ShowTankNamesDialog(iniPath(), language, http, form_.get()); });
@@ -90,6 +91,8 @@ public:
         return seen;
     }
 
+    // Runs on the model before the window is made (and its start-up runs).
+    std::function<void(VantrelModel&)> beforeForm;
     QTemporaryDir programDir;
     WindowState window;
     FakeDesktop desktop;
