@@ -119,8 +119,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int fi
     }
 
     const bool won = battle.team.won == QLatin1String("true");
-    if (window.checked(series_controls::kAdditional) && battle.author)
-        FeedAuthorCounters(window, *battle.author, battle.header, won);
+    // Counted whatever the option says: the author page never shows zeros that look like results.
+    if (battle.author) FeedAuthorCounters(window, *battle.author, battle.header, won);
 
     AllyList allies = BuildAllyList(battle.rows, battle.team.team);
 

@@ -150,7 +150,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     if (done < count)
         for (StringGrid* grid : grids) grid->setColumnCount(done + 2);
 
-    if (window.checked(kAdditional)) AdditionalFinalize(window);
+    AdditionalFinalize(window);
 
     AddSummaryColumns(window, grids[ExpTable]);
     AddSummaryColumns(window, grids[FragsTable]);
