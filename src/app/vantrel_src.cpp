@@ -102,11 +102,11 @@ const GridSpec kGrids[] = {
 };
 
 // The buttons and the handlers of their clicks; a button not listed has no event.
-struct ButtonSpec {
+struct ButtonBinding {
     Control button;
     Handlers::Action Handlers::*click;
 };
-const ButtonSpec kButtons[] = {
+const ButtonBinding kButtons[] = {
     {ctl::About, &H::AboutClick},
     {ctl::SingleReplayAnalyse, &H::SingleReplayAnalyseClick},
     {ctl::OpenReplay, &H::OpenReplayClick},
@@ -697,9 +697,9 @@ void TVantrelForm::buildOptions(QWidget* p) {
 }
 
 void TVantrelForm::connectButtons() {
-    for (const ButtonSpec& spec : kButtons)
-        if (auto* button = findChild<QAbstractButton*>(spec.button))
-            connect(button, &QAbstractButton::clicked, this, [this, click = spec.click] { runCommand(click); });
+    for (const ButtonBinding& binding : kButtons)
+        if (auto* button = findChild<QAbstractButton*>(binding.button))
+            connect(button, &QAbstractButton::clicked, this, [this, click = binding.click] { runCommand(click); });
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
         if (control != kLanguageSelector) return;
         // Qt's own dialogs change language first: the change itself opens one.

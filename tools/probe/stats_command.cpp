@@ -27,12 +27,7 @@ QString tableName(ArchiveGrouping by) {
 
 void runStats(ProbeContext& probe) {
     ProbeWindow w(probe);
-    w.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
-    w.model.handlers().bt_RefreshClick();
-    if (probe.options.filter) {
-        w.window.setText(ctl::ed_ReplaysFilter, *probe.options.filter);
-        w.model.handlers().ed_ReplaysFilterChange();
-    }
+    RunCatalogue(w, probe);
 
     // main() refused a --by word that names no grouping.
     const ArchiveGrouping by = ArchiveGroupingNamed(probe.options.by.value_or(QStringLiteral("tank"))).value();
