@@ -1,7 +1,8 @@
 #include "model/window_state.h"
 #include "model/control_names.h"
 
-#include <QCollator>
+#include "base/text_order.h"
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -9,14 +10,7 @@
 namespace vantrel {
 
 namespace {
-const QCollator& listCollator() {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
+TextOrder listCollator() { return TextOrder(Qt::CaseInsensitive); }
 }  // namespace
 
 void ListControl::add(const QString& item) {
@@ -24,7 +18,7 @@ void ListControl::add(const QString& item) {
         items_.append(item);
         return;
     }
-    const QCollator& collator = listCollator();
+    const TextOrder collator = listCollator();
     auto at = std::upper_bound(items_.begin(), items_.end(), item,
                                [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     items_.insert(at, item);
@@ -33,16 +27,15 @@ void ListControl::add(const QString& item) {
 void ListControl::addAll(const QStringList& items) {
     items_ += items;
     if (!sorted_) return;
-    const QCollator& collator = listCollator();
-    std::vector<QCollatorSortKey> keys;
+    const TextOrder collator = listCollator();
+    std::vector<QByteArray> keys;
     keys.reserve(size_t(items_.size()));
-    // Keys of the lower-case texts: what a case-blind compare of the collator compares.
-    for (const QString& item : items_) keys.push_back(collator.sortKey(item.toLower()));
+    for (const QString& item : items_) keys.push_back(collator.sortKey(item));
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     // Stable, so equal items keep the order in which they came, as add() keeps it.
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+                     [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     QStringList sortedItems;
     sortedItems.reserve(items_.size());
     for (int index : order) sortedItems.append(items_[index]);
