@@ -63,7 +63,8 @@ struct Split {
 Split split(char32_t c) {
     if (c == U'ё') return {U'е', U'\u0308'};
     if (c == U'Ё') return {U'Е', U'\u0308'};
-    if (QChar::script(c) == QChar::Script_Cyrillic || QChar::decompositionTag(c) != QChar::Canonical) return {c, 0};
+    if (QChar::script(c) == QChar::Script_Cyrillic || QChar::decompositionTag(c) != QChar::Canonical)
+        return {c, 0};
     const QString parts = QChar::decomposition(c);
     if (parts.isEmpty()) return {c, 0};
     const char32_t base = parts.at(0).isHighSurrogate() && parts.size() > 1

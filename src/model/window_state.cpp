@@ -34,8 +34,7 @@ void ListControl::addAll(const QStringList& items) {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     // Stable, so equal items keep the order in which they came, as add() keeps it.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     QStringList sortedItems;
     sortedItems.reserve(items_.size());
     for (int index : order) sortedItems.append(items_[index]);

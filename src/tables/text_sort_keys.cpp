@@ -31,8 +31,7 @@ std::vector<int> RankTexts(const TextOrder& collator, const QStringList& texts) 
     for (const QString& text : texts) sortKeys.push_back(collator.sortKey(text));
     std::vector<int> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return sortKeys[size_t(a)] < sortKeys[size_t(b)]; });
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return sortKeys[size_t(a)] < sortKeys[size_t(b)]; });
     std::vector<int> rank(order.size());
     int current = 0;
     for (size_t i = 0; i < order.size(); ++i) {
