@@ -6,11 +6,21 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace vantrel {
 
 namespace {
-TextOrder listCollator() { return TextOrder(Qt::CaseInsensitive); }
+// Letter case ignored, and where only case tells two items apart, case decides:
+// so the order never rests on the order in which the items came (a folder
+// listing's, which differs between systems).
+struct ListOrder {
+    TextOrder caseIgnored{Qt::CaseInsensitive};
+    TextOrder caseCounted{Qt::CaseSensitive};
+    std::pair<QByteArray, QByteArray> key(const QString& item) const {
+        return {caseIgnored.sortKey(item), caseCounted.sortKey(item)};
+    }
+};
 }  // namespace
 
 void ListControl::add(const QString& item) {
@@ -18,19 +28,20 @@ void ListControl::add(const QString& item) {
         items_.append(item);
         return;
     }
-    const TextOrder collator = listCollator();
-    auto at = std::upper_bound(items_.begin(), items_.end(), item,
-                               [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    const ListOrder order;
+    const auto key = order.key(item);
+    auto at = std::upper_bound(items_.begin(), items_.end(), key,
+                               [&](const auto& wanted, const QString& b) { return wanted < order.key(b); });
     items_.insert(at, item);
 }
 
 void ListControl::addAll(const QStringList& items) {
     items_ += items;
     if (!sorted_) return;
-    const TextOrder collator = listCollator();
-    std::vector<QByteArray> keys;
+    const ListOrder listOrder;
+    std::vector<std::pair<QByteArray, QByteArray>> keys;
     keys.reserve(size_t(items_.size()));
-    for (const QString& item : items_) keys.push_back(collator.sortKey(item));
+    for (const QString& item : items_) keys.push_back(listOrder.key(item));
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     // Stable, so equal items keep the order in which they came, as add() keeps it.

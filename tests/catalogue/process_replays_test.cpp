@@ -34,9 +34,13 @@ TEST(CatalogueFolders, TrailingSeparatorIsAppendedOnce) {
 }
 
 TEST_F(ProcessReplaysTest, ListsTheFolderAndItsFavouritesOnly) {
-    for (const char* name : {"b.wotreplay", "a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt",
-                             "c.mtreplay", "temp.mtreplay", "D.MTREPLAY", "e.mtreplay.part"})
-        writeFile(replayFolder() + name, "x");
+    writeFile(replayFolder() + "b.wotreplay", "x");
+    // Windows names ignore case: there "temp" and "Temp" would be one file, named "temp".
+    const bool namesIgnoreCase = SameFile(replayFolder() + "b.wotreplay", replayFolder() + "B.wotreplay");
+    for (const char* name : {"a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt", "c.mtreplay",
+                             "temp.mtreplay", "D.MTREPLAY", "e.mtreplay.part"})
+        if (!namesIgnoreCase || QLatin1String(name) != QLatin1String("temp.wotreplay"))
+            writeFile(replayFolder() + name, "x");
     QDir(replayFolder()).mkpath("sub");
     QDir(replayFolder()).mkpath("folder.wotreplay");
     writeFile(replayFolder() + "sub/deep.wotreplay", "x");
@@ -80,6 +84,9 @@ TEST_F(ProcessReplaysTest, TheScanClearsWhatInterruptedSavesLeftInBothFolders) {
 // A replay folder named by bytes that are no UTF-8, as tanks.ini holds it:
 // read, scanned and written back by its bytes.
 TEST_F(ProcessReplaysTest, AFolderFromTanksIniWhoseNameIsNoUtf8IsScanned) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: no name there is bytes that are no UTF-8";
+#endif
     const QByteArray folder = QFile::encodeName(home.path()) + "/replays \xff\xfe";
     ASSERT_TRUE(std::filesystem::create_directories(FileSystemPath(PathFromNative(folder))));
     ASSERT_TRUE(WriteByteNamedFile(folder + "/a.wotreplay", "x"));
