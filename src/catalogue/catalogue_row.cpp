@@ -278,4 +278,10 @@ CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& text
     return fromBlocks(path, *blocks, texts);
 }
 
+StampedRow ReadStampedRow(const QString& path, const CatalogueTexts& texts) {
+    StampedRow stamped{ReadFileStamp(path), {}};
+    stamped.row = ComputeCatalogueRow(path, texts);
+    return stamped;
+}
+
 }  // namespace vantrel

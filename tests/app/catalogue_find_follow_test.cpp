@@ -13,6 +13,7 @@
 
 #include "app/grid_widget.h"
 #include "app/replay_folder_watch.h"
+#include "catalogue/catalogue_row.h"
 #include "shell_fixture.h"
 #include "support/catalogue_battle.h"
 #include "model/control_names.h"
@@ -105,6 +106,45 @@ TEST_F(CatalogueFindFollowTest, AReplayCopiedIntoTheFolderJoinsWhileTheWindowIsO
     EXPECT_TRUE(model().catalogue().isNewReplay(all(), 1));
     QFile::remove(folder + "a.wotreplay");
     EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 4; }, 15000));
+}
+
+TEST_F(CatalogueFindFollowTest, AReplayWrittenWithLongPausesEndsAsAFullRow) {
+    ReplayFolderWatch watch(model().catalogue(), window);
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_d");
+    const QByteArray bytes = battle.file().bytes();
+    const int cut = int(bytes.indexOf("personal")) + 40;
+    QFile file(folder + "d.wotreplay");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.left(cut)), cut);
+    file.flush();
+    // After a pause longer than the settling time it joins as an error row ...
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 5; }, 15000));
+    EXPECT_EQ(all().cell(2, 1), "Ошибка");
+    waitUntil([] { return false; }, 1500);
+    // ... and the rest, written into the same file (no change of the folder), makes it whole.
+    ASSERT_EQ(file.write(bytes.mid(cut)), bytes.size() - cut);
+    file.close();
+    EXPECT_TRUE(waitUntil([&] { return all().cell(kCataloguePathColumn, 1) == folder + "d.wotreplay"; }, 15000));
+    EXPECT_EQ(all().cell(2, 1), "Author_d");
+    EXPECT_EQ(all().rowCount(), 5);
+}
+
+TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
+    ReplayFolderWatch watch(model().catalogue(), window);
+    const QString away = programDir.filePath("away");
+    ASSERT_TRUE(QDir().rename(folder, away));
+    waitUntil([] { return false; }, 800);  // the watch hears of it
+    EXPECT_EQ(all().rowCount(), 4);        // a folder gone for a while takes no row away
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeReplay("e.wotreplay", "Prokhorovka");
+    // The new folder's replay joins; the old folder's rows, not in it, leave.
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 2; }, 15000))
+        << all().rowCount() << " " << all().cell(1, 1).toStdString();
+    EXPECT_EQ(all().cell(1, 1), "Prokhorovka");
+    // And it is watched: a replay written later joins too.
+    writeReplay("f.wotreplay", "Malinovka");
+    EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 3; }, 15000));
 }
 
 }  // namespace
