@@ -60,7 +60,8 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
 TEST_F(SeriesRunTest, BattlesStandInTheOrderTheyWereFoughtNotByFileName) {
     // Files 000 to 003 by name; their battles fought in another order, the last
     // two in the same second. A file that is no replay keeps its place, first by name.
-    const char* times[] = {"15.03.2024 19:48:12", "14.03.2024 21:04:00", "09.03.2024 08:05:00", "14.03.2024 21:04:00"};
+    const char* times[] = {"15.03.2024 19:48:12", "14.03.2024 21:04:00", "09.03.2024 08:05:00",
+                           "14.03.2024 21:04:00"};
     std::vector<BattleBuilder> battles;
     for (const char* time : times) {
         BattleBuilder battle(2);
