@@ -76,8 +76,11 @@ void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
     // The text of the box, also when it was typed while a long operation held the commands back.
     rows.setFilter(context_.window.text(kFilterField));
     rows.present(table);
+    table.setSortMark({sort_.column, sort_.descending});
     showReplayCount();
 }
+
+void CataloguePage::keepSorted(CatalogueRows& rows) { rows.sort(sort_.column, sort_.descending); }
 
 void CataloguePage::presentBoth() {
     present(allRows_, allReplays());
@@ -160,8 +163,9 @@ void CataloguePage::bt_AddToFavoritesClick() {
     LongOperation operation(context_.window, context_.desktop, {});
     for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
         if (!operation.itemDone()) break;
-        const QString path = all.cell(kCataloguePathColumn, *row);
-        if (path.isEmpty()) continue;
+        // A battle left before its end has no results, but is a battle the player may keep.
+        const QString path = allRows_.fileOfRow(*row);
+        if (!RowShowsBattleOf(all.rowTexts(*row), path)) continue;
         const QFileInfo file(path);
         const QString folder =
             ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
@@ -175,14 +179,13 @@ void CataloguePage::bt_AddToFavoritesClick() {
             continue;
         }
 
-        QStringList texts = all.rowTexts(*row).mid(0, kCatalogueShownColumns);
-        texts.append(target);
-        favouriteRows_.append(target, texts);
+        favouriteRows_.append(target, MovedRowCells(all.rowTexts(*row), path, target));
         moved.insert(allRows_.fileOfRow(*row));
         if (newReplays_.remove(path)) newReplays_.insert(target);
     }
     // The moved replays leave one table before the other shows them.
     allRows_.remove(moved);
+    keepSorted(favouriteRows_);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
     if (!failures.empty())
@@ -262,7 +265,7 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
         sort_.descending = true;
     }
     CatalogueRows& rows = rowsOf(sender);
-    rows.sort(column, sort_.descending);
+    keepSorted(rows);
     present(rows, sender);
 }
 

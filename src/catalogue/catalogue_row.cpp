@@ -279,4 +279,15 @@ CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& text
     return fromBlocks(path, *blocks, texts);
 }
 
+bool RowShowsBattleOf(const QStringList& cells, const QString& file) {
+    return !file.isEmpty() &&
+           (cells.value(kCataloguePathColumn) == file || cells.value(kCatalogueVersionColumn) == file);
+}
+
+QStringList MovedRowCells(QStringList cells, const QString& from, const QString& to) {
+    for (const int column : {kCatalogueVersionColumn, kCataloguePathColumn})
+        if (column < cells.size() && cells[column] == from) cells[column] = to;
+    return cells;
+}
+
 }  // namespace vantrel

@@ -48,7 +48,8 @@ public:
     std::vector<int> selectedRows() const;
 
     // Orders every row, shown or not, as the title-click sort orders the
-    // texts of the column, so the order holds when the filter changes.
+    // texts of the column, so the order holds when the filter changes. In the
+    // time column a text that is no time counts as the lowest.
     void sort(int column, bool descending);
     // The rows of these files leave (and the selection).
     void remove(const QSet<QString>& files);
