@@ -49,6 +49,9 @@ void CataloguePage::registerHandlers(Handlers& handlers) {
     handlers.ReplaysListSelectionChange = [this](StringGrid& sender, int top, int bottom) {
         setSelectedRows(sender.name(), top, bottom);
     };
+    handlers.ReplaysListRowPick = [this](StringGrid& sender, int row, KeyModifiers modifiers, bool dragging) {
+        rowsOf(sender).pickRow(row, modifiers.control, modifiers.shift, dragging);
+    };
     handlers.ed_ReplaysFilterChange = std::bind_front(&CataloguePage::ed_ReplaysFilterChange, this);
     handlers.pc_ReplaysListChange = std::bind_front(&CataloguePage::pc_ReplaysListChange, this);
     handlers.ReplaysListOnDrawCell = std::bind_front(&CataloguePage::ReplaysListOnDrawCell, this);

@@ -90,13 +90,40 @@ QStringList CatalogueRows::cellsOf(const QString& file) const {
     return {};
 }
 
-void CatalogueRows::selectRows(int top, int bottom) {
-    firstRowByDefault_ = false;
-    selected_.clear();
+QSet<QString> CatalogueRows::filesOfRows(int top, int bottom) const {
+    QSet<QString> files;
     for (int row = std::min(top, bottom); row <= std::max(top, bottom); ++row) {
         const QString file = fileOfRow(row);
-        if (!file.isEmpty()) selected_.insert(file);
+        if (!file.isEmpty()) files.insert(file);
     }
+    return files;
+}
+
+void CatalogueRows::selectRows(int top, int bottom) {
+    firstRowByDefault_ = false;
+    selected_ = filesOfRows(top, bottom);
+    anchor_ = fileOfRow(top);
+    pickedBefore_.clear();
+}
+
+void CatalogueRows::pickRow(int row, bool control, bool shift, bool dragging) {
+    const QString file = fileOfRow(row);
+    if (file.isEmpty()) return;
+    firstRowByDefault_ = false;
+    const std::optional<int> anchorRow = rowOfFile(anchor_);
+    if (!dragging && shift && anchorRow) {
+        pickedBefore_ = control ? selected_ : QSet<QString>();
+    } else if (!dragging) {
+        if (control) {
+            if (!selected_.remove(file)) selected_.insert(file);
+        } else {
+            selected_ = {file};
+        }
+        anchor_ = file;
+        pickedBefore_ = control ? selected_ - QSet<QString>{file} : QSet<QString>();
+        return;
+    }
+    selected_ = pickedBefore_ | filesOfRows(anchorRow.value_or(row), row);
 }
 
 bool CatalogueRows::isSelected(int row) const {
