@@ -8,6 +8,7 @@
 #include "app/vantrel_src.h"
 #include "base/native_files.h"
 #include "refdata/http_get.h"
+#include "app/series_chart_widget.h"
 #include "window/vantrel_model.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     vantrel::TVantrelForm form(model.context(), model.handlers());
     // A window event bound to no handler stops the program here, not silently later.
     form.requireHandlers();
+    form.chartWidget()->setSource([&](vantrel::ChartFigure sortBy) { return model.series().chart(sortBy); });
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
         vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);

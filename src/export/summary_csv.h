@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tables/string_grid.h"
+#include "series/series_sheets.h"
 
 namespace vantrel {
 
@@ -12,7 +12,7 @@ namespace vantrel {
 // row first, one line per player. A decimal written with the user's separator
 // becomes a number with ".", so a "," separator cannot split it; a field with
 // a comma, a double quote or a line break is quoted.
-QStringList SummaryCsvLines(const StringGrid& summary, QChar decimalSeparator);
+QStringList SummaryCsvLines(const SeriesSheet& summary, QChar decimalSeparator);
 
 // The CSV's name beside the page: the page's name with ".csv" for its extension.
 QString SummaryCsvPath(const QString& pagePath);

@@ -27,6 +27,7 @@ void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths
     exp.setColumnCount(list.count() + 2);
     exp.setRowCount(18);
     for (const Control name : kSeriesTables) ClearGridData(window.grid(name));
+    pages.ForgetSeries();
 
     list.clear();
     for (const QString& path : paths)

@@ -37,8 +37,8 @@ void VantrelModel::registerHandlers() {
                   [this] { ChangeLanguage(context_.window.text(ctl::cb_language_selector)); });
     handlers_.set(on::bt_UpdateTankNamesClick, [this] { bt_UpdateTankNamesClick(); });
     handlers_.set(on::AboutLanguageLoad, [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); });
-    handlers_.set(on::HTMLExportClick, [this] { HTMLExportClick(context_); });
-    handlers_.set(on::XlsExportClick, [this] { XlsExportClick(context_); });
+    handlers_.set(on::HTMLExportClick, [this] { HTMLExportClick(context_, series_); });
+    handlers_.set(on::XlsExportClick, [this] { XlsExportClick(context_, series_); });
     RegisterSingleHandlers(context_, handlers_);
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers();
@@ -49,6 +49,8 @@ void VantrelModel::registerHandlers() {
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
+    // What the window shows follows the words: the results are redrawn.
+    series_.Redraw();
     if (!fullChange) return;
     bt_UpdateTankNamesClick();
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
@@ -63,5 +65,7 @@ void VantrelModel::bt_UpdateTankNamesClick() {
 void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }
 
 void VantrelModel::RunSeries() { series_.SeriesAnalysisButtonClick(); }
+
+void VantrelModel::ForgetSeries() { series_.ForgetSeries(); }
 
 }  // namespace vantrel

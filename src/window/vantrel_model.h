@@ -21,6 +21,7 @@ public:
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
+    SeriesPage& series() { return series_; }
 
     // What a pick in the language selector does, without the tank-name update
     // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
@@ -34,6 +35,7 @@ public:
 
     void OpenAsSingleBattle(const QString& path) override;
     void RunSeries() override;
+    void ForgetSeries() override;
     // Opens the tank-name update dialog for the current language.
     void bt_UpdateTankNamesClick();
 

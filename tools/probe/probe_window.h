@@ -15,7 +15,8 @@ struct ProbeWindow {
 
 // Fills Label_replaysList with the paths (it sorts itself) and runs
 // SeriesAnalysisButtonClick; a conversion error is shown as the window's
-// handler boundary shows it.
+// handler boundary shows it. With --switch-lang the language selector then
+// takes the code, as the user picks it.
 void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& paths);
 // The series dump: the six tables, the values of the page "Дополнительно", status.
 void WriteSeriesDump(ProbeWriter& out, const WindowState& window);
