@@ -14,7 +14,7 @@
 #include "model/handlers.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "replay/replay_blocks.h"
 #include "catalogue_folder.h"
 #include "support/fake_desktop.h"

@@ -13,7 +13,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "replay/replay_blocks.h"
 #include "replay/replay_decoding.h"
 #include "series/series_page.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
-# then the core's tests again under ASan and UBSan, and each fuzz target for a
-# short time on its seed corpus. Build folders are reused when they exist.
+# then the core's tests again under ASan and UBSan, the program and its tools
+# without tests (with clang), and each fuzz target for a short time on its seed
+# corpus. Build folders are reused when they exist, except the one without tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,5 +17,13 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
   -DVANTREL_SANITIZE=ON -DVANTREL_GUI=OFF -DVANTREL_WERROR=ON
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+# What a packager builds: the program, the probe and the tools without tests or
+# benchmarks, from a clean folder; with clang and warnings as errors, so the Qt
+# layer meets clang's warnings too.
+rm -rf build-notest
+cmake -S . -B build-notest -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=OFF -DVANTREL_WERROR=ON
+cmake --build build-notest
 
 scripts/fuzz.sh 12

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "refdata/http_get.h"
-#include "refdata/techscollect_src.h"
+#include "updater/techscollect_src.h"
 
 class QPlainTextEdit;
 

@@ -42,7 +42,7 @@
 #include "export/export_destination.h"
 #include "model/drop_files.h"
 #include "model/file_failure_texts.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "series/chart_texts.h"
 #include "model/control_names.h"
 
@@ -57,7 +57,6 @@ const char* const kTableFontFamily = "DejaVu Sans Condensed";
 
 // Design-time sizes of the pages the anchors measure from.
 const QSize kMainPage(861, 458);
-const QSize kSubPage(855, 404);
 const QSize kMinimumOuter(869, 510);
 
 // Events of a table and the handlers they go to (empty: none).

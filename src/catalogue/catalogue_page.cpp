@@ -16,7 +16,7 @@
 #include "model/file_failure_texts.h"
 #include "model/long_operation.h"
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 #include "model/control_names.h"

@@ -12,7 +12,7 @@
 #include "base/user_locale.h"
 #include "model/enemies_table.h"
 #include "model/file_failure_texts.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "model/control_names.h"
 
 namespace vantrel {

@@ -13,4 +13,8 @@ PageCalls& AppContext::pages() const {
 
 QString AppContext::tanksIniPath() const { return besideProgram(programDir, QStringLiteral("tanks.ini")); }
 
+TankNames TankNamesFor(const AppContext& context, const IniStore& store) {
+    return TankNames(store, BundledTankNames::In(context.programDir), context.currentLanguage);
+}
+
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "model/page_calls.h"
 #include "model/window_placement.h"
 #include "model/window_state.h"
+#include "refdata/tank_names.h"
 
 #include <QString>
 
@@ -30,5 +31,8 @@ struct AppContext {
     // The other pages; throws std::logic_error when none are connected.
     PageCalls& pages() const;
 };
+
+// The tank names of the program folder in the current language.
+TankNames TankNamesFor(const AppContext& context, const IniStore& store);
 
 }  // namespace vantrel

@@ -1,8 +1,6 @@
 #include "refdata/region_portals.h"
 
-#include "model/window_state.h"
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
 
 namespace vantrel {
 
@@ -31,22 +29,15 @@ QString BattleRegion(const QString& regionCode, const QString& accountId) {
     return regionOfAccount(accountId);
 }
 
-PortalBases PortalBasesOf(const QString& region, const IniStore& store, const WindowState& window) {
+PortalBases PortalBasesOf(const QString& region, const IniStore& store, const PortalBases& languageBases) {
     const RegionPortal* portal = portalOf(region);
-    if (!portal)
-        return {window.text(kPathPlayerHolder), window.text(kPathPlayerSearchHolder),
-                window.text(kPathClanHolder)};
+    if (!portal) return languageBases;
     const QString section = QStringLiteral("options");
     const QString player =
         store.readString(section, QStringLiteral("PathPlayer") + region, QString::fromUtf8(portal->player));
     // The search is a page of the profile portal.
     return {player, player + QStringLiteral("#wot&at_search="),
             store.readString(section, QStringLiteral("PathClan") + region, QString::fromUtf8(portal->clan))};
-}
-
-QString SeriesPlayerSearch(const WindowState& window) {
-    const QString ofBattles = window.text(kSeriesPlayerSearchHolder);
-    return ofBattles.isEmpty() ? window.text(kPathPlayerSearchHolder) : ofBattles;
 }
 
 }  // namespace vantrel

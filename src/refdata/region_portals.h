@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QString>
-#include "model/control_names.h"
 
 namespace vantrel {
 
 class IniStore;
-class WindowState;
 
 // The game's portals are per region: a player's profile and clan pages live
 // on the portal of the region the battle was played in, whatever the
@@ -30,19 +28,11 @@ inline constexpr RegionPortal kRegionPortals[] = {
 QString BattleRegion(const QString& regionCode, const QString& accountId);
 
 // The base addresses of a region's player, player-search and clan pages (the
-// settings, else the defaults); for an empty region the interface language's,
-// as the address holders hold them.
+// settings, else the defaults); for a region no table names, languageBases
+// (the interface language's).
 struct PortalBases {
     QString player, playerSearch, clan;
 };
-PortalBases PortalBasesOf(const QString& region, const IniStore& store, const WindowState& window);
-
-// The hidden holder of the player-search address of the last series run's
-// battles: that of the region of its first counted battle that names one,
-// empty when none did.
-inline constexpr Control kSeriesPlayerSearchHolder = ctl::Label_seriesPlayerSearch;
-// The player-search address for the series tables and their export: the
-// battles' region's, else the interface language's.
-QString SeriesPlayerSearch(const WindowState& window);
+PortalBases PortalBasesOf(const QString& region, const IniStore& store, const PortalBases& languageBases);
 
 }  // namespace vantrel

@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "base/program_dir.h"
-#include "model/app_context.h"
 #include "refdata/ini_store.h"
 
 namespace vantrel {
@@ -112,10 +111,6 @@ TankNames::TankNames(const IniStore& store) : store_(store) {}
 
 TankNames::TankNames(const IniStore& store, std::shared_ptr<const BundledTankNames> bundled, QString language)
     : store_(store), bundled_(std::move(bundled)), language_(std::move(language)) {}
-
-TankNames TankNamesFor(const AppContext& context, const IniStore& store) {
-    return TankNames(store, BundledTankNames::In(context.programDir), context.currentLanguage);
-}
 
 QString LookupTankName(const QString& vehicle, const TankNames& names) {
     const auto split = splitVehicle(vehicle);

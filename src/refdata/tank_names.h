@@ -7,7 +7,6 @@
 namespace vantrel {
 
 class IniStore;
-struct AppContext;
 
 // The tank-name lists shipped beside the executable (tanknames_ru.ini,
 // tanknames_en.ini: nation sections as in tanks.ini), read once per folder
@@ -49,9 +48,6 @@ private:
     std::shared_ptr<const BundledTankNames> bundled_;
     QString language_;
 };
-
-// The tank names of the program folder in the current language.
-TankNames TankNamesFor(const AppContext& context, const IniStore& store);
 
 // nation:tag to the tank's name: the entry of tanks.ini always wins; else the
 // bundled list of the interface language, then the other one; else the tag

@@ -4,7 +4,7 @@
 #include "base/native_files.h"
 #include "model/show_notices.h"
 #include "model/window_state.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/infinity_literals.h"
@@ -161,7 +161,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
     const QString region = BattleRegion(member(header, "regionCode"), member(header, "playerID"));
     if (window.text(kSeriesPlayerSearchHolder).isEmpty() && !region.isEmpty()) {
         // The author's own account tells the region when the battle names none.
-        window.setText(kSeriesPlayerSearchHolder, PortalBasesOf(region, run.names.store(), window).playerSearch);
+        window.setText(kSeriesPlayerSearchHolder,
+                       RegionPortalBases(region, run.names.store(), window).playerSearch);
     }
 
     const bool won = decoded.team.won == QLatin1String("true");

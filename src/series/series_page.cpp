@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "model/window_state.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "series/additional_finalize.h"
 #include "series/series_texts.h"
 #include "series/sort_by_name.h"

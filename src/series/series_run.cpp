@@ -6,7 +6,7 @@
 #include "model/long_operation.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
 #include "series/series_analysis.h"

@@ -4,7 +4,7 @@
 
 #include "model/app_context.h"
 #include "refdata/ini_store.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 #include "tables/string_grid.h"
 #include "model/control_names.h"
 
@@ -25,7 +25,7 @@ void openWithId(AppContext& context, const QString& base, const QString& id) {
 PortalBases portalsOfRow(const AppContext& context, const StringGrid& grid, int row) {
     const QString region =
         BattleRegion(context.window.text(kBattleRegionHolder), grid.cell(kAccountIdColumn, row));
-    return PortalBasesOf(region, IniStore(context.tanksIniPath()), context.window);
+    return RegionPortalBases(region, IniStore(context.tanksIniPath()), context.window);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "export/xls_export.h"
 #include "model/design_texts.h"
 #include "model/window_controls.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
 #include "single/single_replay_analyse.h"

@@ -3,7 +3,7 @@
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
-#include "refdata/settings.h"
+#include "window/settings.h"
 #include "series/series_page.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "app/vantrel_src.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "support/finished_series.h"
 #include "window_fixture.h"
 #include "model/control_names.h"

@@ -12,7 +12,7 @@
 #include "model/handlers.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
 #include "support/recording_pages.h"

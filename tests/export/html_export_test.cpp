@@ -1,5 +1,5 @@
 #include "export/html_export.h"
-#include "refdata/region_portals.h"
+#include "model/portal_holders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "series_fixture.h"
 #include "model/control_names.h"
 
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 
 namespace vantrel::testing {
 

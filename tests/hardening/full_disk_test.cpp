@@ -2,7 +2,7 @@
 // update keep the file byte for byte and say which file and why.
 #include "hostile_files.h"
 #include "refdata/ini_store.h"
-#include "refdata/techscollect_src.h"
+#include "updater/techscollect_src.h"
 #include "support/fake_desktop.h"
 #include "support/small_filesystem.h"
 #include "window/vantrel_model.h"

@@ -12,7 +12,7 @@
 #include "base/user_locale.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "series/series_page.h"
 #include "single/zero_lables.h"
 #include "support/byte_named_file.h"

@@ -11,7 +11,7 @@
 #include "base/user_locale.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "single/clear_controls.h"
 #include "single/single_handlers.h"
 #include "support/fake_desktop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "refdata/http_get.h"
-#include "refdata/techscollect_src.h"
+#include "updater/techscollect_src.h"
 #include "updater/encyclopedia_server.h"
 #include "model/control_names.h"
 

@@ -1,7 +1,7 @@
 #include "demo_settings.h"
 
 #include "refdata/ini_store.h"
-#include "refdata/settings.h"
+#include "refdata/settings_keys.h"
 
 namespace vantrel::demo {
 

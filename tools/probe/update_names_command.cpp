@@ -4,7 +4,7 @@
 #include "probe_command.h"
 #include "probe_window.h"
 #include "refdata/http_get.h"
-#include "refdata/techscollect_src.h"
+#include "updater/techscollect_src.h"
 #include "model/recording_desktop.h"
 #include "model/control_names.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "model/app_context.h"
+#include "model/portal_holders.h"
 #include "model/window_state.h"
 #include "refdata/ini_store.h"
-#include "refdata/text_catalogue.h"
+#include "model/text_catalogue.h"
 #include "model/control_names.h"
 
 #include <QString>
@@ -12,9 +13,6 @@
 namespace vantrel {
 
 // Hidden holders of the main window that are not catalogue targets.
-inline constexpr Control kPathPlayerHolder = ctl::Label_PathPlayer;
-inline constexpr Control kPathPlayerSearchHolder = ctl::Label_PathPlayerSearch;
-inline constexpr Control kPathClanHolder = ctl::Label_PathClan;
 inline constexpr Control kMainWindowCaption = ctl::TVantrelForm;
 // The language selector: its items are the list control of this name, the
 // selected item is the control's text (empty when none is selected).

@@ -1,6 +1,6 @@
 #include "refdata/ini_store.h"
-#include "refdata/text_catalogue.h"
-#include "refdata_fixture.h"
+#include "model/text_catalogue.h"
+#include "window_texts_fixture.h"
 #include "model/control_names.h"
 
 #include <QRegularExpression>

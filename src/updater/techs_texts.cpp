@@ -1,8 +1,8 @@
-#include "refdata/techs_texts.h"
+#include "updater/techs_texts.h"
 
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
-#include "refdata/text_catalogue.h"
+#include "model/language_load.h"
+#include "model/text_catalogue.h"
 #include "model/control_names.h"
 
 namespace vantrel {

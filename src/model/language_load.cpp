@@ -1,4 +1,4 @@
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"

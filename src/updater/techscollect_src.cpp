@@ -1,9 +1,9 @@
-#include "refdata/techscollect_src.h"
+#include "updater/techscollect_src.h"
 
 #include "refdata/encyclopedia_answer.h"
 #include "refdata/ini_store.h"
-#include "refdata/nation_sections.h"
-#include "refdata/techs_texts.h"
+#include "updater/nation_sections.h"
+#include "updater/techs_texts.h"
 #include "model/control_names.h"
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-#include "refdata/text_catalogue.h"
+#include "model/text_catalogue.h"
 #include "model/control_names.h"
 
 namespace vantrel {

@@ -1,11 +1,11 @@
-#include "refdata/settings.h"
+#include "window/settings.h"
 
 #include <QFileInfo>
 
 #include "base/temporary_file.h"
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
-#include "refdata/text_catalogue.h"
+#include "model/language_load.h"
+#include "model/text_catalogue.h"
 #include "model/control_names.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
-#include "refdata/settings.h"
+#include "window/settings.h"
 
 #include "refdata/ini_store.h"
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 #include "refdata/portal_addresses.h"
-#include "refdata_fixture.h"
+#include "window_texts_fixture.h"
 #include "model/control_names.h"
 
 #include <QDir>
@@ -11,9 +11,9 @@
 namespace vantrel {
 namespace {
 
-using testing::RefdataFixture;
+using testing::WindowTextsFixture;
 
-class SettingsTest : public RefdataFixture {
+class SettingsTest : public WindowTextsFixture {
 protected:
     Settings settings{context};
 };

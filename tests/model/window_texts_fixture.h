@@ -3,7 +3,7 @@
 #include "model/app_context.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
-#include "refdata/text_catalogue.h"
+#include "model/text_catalogue.h"
 #include "support/fake_desktop.h"
 
 #include <QFile>
@@ -14,9 +14,9 @@ namespace vantrel::testing {
 
 // A window with its tables, a fake desktop and a program folder of its own,
 // with or without a tanks.ini.
-class RefdataFixture : public ::testing::Test {
+class WindowTextsFixture : public ::testing::Test {
 protected:
-    RefdataFixture() { CreateWindowControls(window); }
+    WindowTextsFixture() { CreateWindowControls(window); }
 
     QString iniPath() const { return context.tanksIniPath(); }
     void writeIni(const QByteArray& bytes) const {

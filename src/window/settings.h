@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/app_context.h"
+#include "refdata/settings_keys.h"
 
 #include <functional>
 #include <optional>
@@ -10,29 +11,6 @@
 namespace vantrel {
 
 class IniStore;
-
-// Section and keys of the settings in tanks.ini.
-namespace settings_keys {
-inline constexpr char kSection[] = "options";
-inline constexpr char kAdditional[] = "Additional";
-inline constexpr char kToBegin[] = "ToBegin";
-inline constexpr char kGroup[] = "Group";
-inline constexpr char kAllReplaysFolder[] = "AllReplaysFolder";
-inline constexpr char kAutoProcessReplays[] = "AutoProcessReplays";
-inline constexpr char kExportAllHtml[] = "ExportAllHTML";
-inline constexpr char kRemoteExport[] = "RemoteExport";
-inline constexpr char kRemoteServerAddress[] = "RemoteServerAddress";
-inline constexpr char kRemoteServerPort[] = "RemoteServerPort";
-inline constexpr char kLanguages[] = "Languages";
-inline constexpr char kLangLast[] = "LangLast";
-inline constexpr char kWindowLeft[] = "WindowLeft";
-inline constexpr char kWindowTop[] = "WindowTop";
-inline constexpr char kWindowWidth[] = "WindowWidth";
-inline constexpr char kWindowHeight[] = "WindowHeight";
-inline constexpr char kWindowMaximized[] = "WindowMaximized";
-inline constexpr char kLastTab[] = "LastTab";
-inline constexpr char kExportFolder[] = "ExportFolder";
-}  // namespace settings_keys
 
 // What ed_AllReplaysFolder shows before anything is read (it differs from the
 // placeholder that a missing AllReplaysFolder setting gives).

@@ -1,17 +1,17 @@
-#include "refdata/language_load.h"
+#include "model/language_load.h"
 
 #include "refdata/ini_store.h"
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
-#include "refdata_fixture.h"
+#include "window_texts_fixture.h"
 #include "model/control_names.h"
 
 namespace vantrel {
 namespace {
 
-using testing::RefdataFixture;
+using testing::WindowTextsFixture;
 
-class LanguagesLoadTest : public RefdataFixture {
+class LanguagesLoadTest : public WindowTextsFixture {
 protected:
     struct Addresses {
         QString player, search, clan, caption;
@@ -155,7 +155,7 @@ TEST(WindowCaption, DatesInBothForms) {
     EXPECT_TRUE(BuildDate().isValid()) << VANTREL_BUILD_DATE;
 }
 
-class DialogTextsTest : public RefdataFixture {};
+class DialogTextsTest : public WindowTextsFixture {};
 
 TEST_F(DialogTextsTest, AboutBoxFollowsItsLanguageHolder) {
     useShippedIni();

@@ -1,8 +1,8 @@
-#include "refdata/nation_sections.h"
+#include "updater/nation_sections.h"
 
 #include "refdata/ini_store.h"
-#include "refdata/settings.h"
-#include "refdata/text_catalogue.h"
+#include "refdata/settings_keys.h"
+#include "model/text_catalogue.h"
 
 namespace vantrel {
 
