@@ -6,7 +6,7 @@
 #include "app/replay_folder_watch.h"
 #include "app/techscollect_dialog.h"
 #include "app/vantrel_src.h"
-#include "base/native_files.h"
+#include "base/program_arguments.h"
 #include "refdata/http_get.h"
 #include "app/series_chart_widget.h"
 #include "window/vantrel_model.h"
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
-    vantrel::CurlHttpGet http;
+    vantrel::SystemHttpGet http;
     vantrel::TVantrelForm form(model.context(), model.handlers());
     // A window event bound to no handler stops the program here, not silently later.
     form.requireHandlers();
@@ -28,10 +28,8 @@ int main(int argc, char* argv[]) {
     desktop.setWindow(&form);
     form.show();
     // "vantrel REPLAY...", also an "open with" from a file manager: as if dropped.
-    // Taken by their bytes: a replay whose name is no UTF-8 opens too.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(vantrel::PathFromNative(argv[i]));
-    const QStringList replays = vantrel::ReplayArguments(arguments, QDir::currentPath());
+    const QStringList replays =
+        vantrel::ReplayArguments(vantrel::ProgramArguments(argc, argv), QDir::currentPath());
     if (!replays.isEmpty()) form.dropPaths(replays);
     return application.exec();
 }

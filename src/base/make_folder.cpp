@@ -9,8 +9,8 @@ namespace vantrel {
 
 std::optional<FileFailure> MakeFolder(const QString& folder) {
     std::error_code error;
-    std::filesystem::create_directories(NativePath(folder).toStdString(), error);
-    if (error) return FileFailure{folder, SystemErrorText(error.value())};
+    std::filesystem::create_directories(FileSystemPath(folder), error);
+    if (error) return FileFailure{folder, QString::fromLocal8Bit(error.message())};
     return std::nullopt;
 }
 

@@ -4,11 +4,12 @@
 
 namespace vantrel {
 
-// Sends a file to the desktop's trash (the freedesktop.org trash), from which
-// the user can restore it under its own name. Qt's trash serves every name it
-// can spell; a name that is not valid UTF-8 goes by its real bytes into the
-// trash of the user's data folder, or of the file's own file system when it
-// lies on another one. False, the file untouched, when that fails.
+// Sends a file to the desktop's trash, from which the user can restore it
+// under its own name. On Windows that is the Recycle Bin. Elsewhere it is the
+// freedesktop.org trash: the file goes by its real bytes into the trash of
+// the user's data folder (made when missing), or of the file's own file
+// system when it lies on another one, and only after its trash record is
+// complete on the device. False, the file untouched, when any step fails.
 bool MoveFileToTrash(const QString& path);
 
 }  // namespace vantrel

@@ -1,62 +1,15 @@
 #include "base/safe_move.h"
 
-#include <QFile>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
+#include "base/copy_across.h"
 #include "base/file_renames.h"
-#include "base/native_files.h"
-#include "base/temporary_file.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr size_t kCopyChunk = 1 << 20;
-
 FileFailure failed(const QString& path, int error) { return FileFailure{path, SystemErrorText(error)}; }
-
-// Closes the descriptor when the copy ends, whichever way.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-std::optional<FileFailure> copyAcross(const QString& from, const QString& to) {
-    const QByteArray source = NativePath(from);
-    struct stat status {};
-    if (::lstat(source.constData(), &status) != 0) return failed(from, errno);
-    // A link or a special file has no content to copy to another disk.
-    if (!S_ISREG(status.st_mode)) return failed(to, EXDEV);
-    Descriptor input{::open(source.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
-    if (input.fd < 0) return failed(from, errno);
-
-    TemporaryFile copy(to);
-    if (!copy.open()) return copy.failure();
-    std::vector<char> chunk(kCopyChunk);
-    for (;;) {
-        const ssize_t got = ::read(input.fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return failed(from, errno);
-        if (got == 0) break;
-        if (!copy.write(QByteArrayView(chunk.data(), got))) return copy.failure();
-    }
-    copy.setMode(status.st_mode & 07777);
-    copy.setTimes(status.st_atim, status.st_mtim);
-    if (!copy.publish(TemporaryFile::Publish::NoReplace)) return copy.failure();
-    if (::unlink(source.constData()) != 0) {
-        // The original cannot go: the copy goes instead, so the file is in one place.
-        const int error = errno;
-        ::unlink(NativePath(to).constData());
-        return failed(from, error);
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -66,7 +19,7 @@ std::optional<FileFailure> MoveFileWithoutOverwrite(const QString& from, const Q
         return std::nullopt;
     }
     if (errno != EXDEV) return failed(to, errno);
-    return copyAcross(from, to);
+    return MoveAcrossFileSystems(from, to);
 }
 
 }  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <sys/types.h>
+#include <QtGlobal>
 
 #include "base/file_failure.h"
 
@@ -37,14 +37,10 @@ public:
     bool write(QByteArrayView bytes);
     // The temporary name (Named only, after open()).
     const QString& temporaryPath() const { return temporaryPath_; }
-    // The permission bits the published file gets (default: those of a new
-    // file, or of the replaced target).
-    void setMode(mode_t mode) {
-        mode_ = mode;
-        modeSet_ = true;
-    }
-    // The modification time the published file keeps (default: now).
-    void setTimes(const struct timespec& accessed, const struct timespec& modified);
+    // The published file takes the permissions and times of this file (a
+    // copy keeps its original's); by default it has those of a new file, or
+    // the permissions of the replaced target, and the time of now.
+    void keepAttributesOf(const QString& original) { attributesOf_ = original; }
 
     // Syncs the content to the device, closes it and gives it the target's
     // name. False with failure() when any step fails; the target is then as
@@ -54,6 +50,7 @@ public:
     const QString& target() const { return target_; }
 
 private:
+    static QString temporaryNameFor(const QString& target);
     bool fail(int error);
     bool finishContent();
     bool publishUnnamed(Publish mode);
@@ -63,13 +60,11 @@ private:
     QString target_;
     Naming naming_;
     QString temporaryPath_;
-    int fd_ = -1;
+    // The open content: a descriptor on POSIX, a HANDLE on Windows.
+    qintptr handle_ = -1;
     bool unnamed_ = false;
     bool published_ = false;
-    mode_t mode_ = 0;
-    bool modeSet_ = false;
-    struct timespec times_[2] = {};
-    bool timesSet_ = false;
+    QString attributesOf_;
     FileFailure failure_;
 };
 

@@ -38,7 +38,7 @@ public:
     virtual int lastStatus() const { return 0; }
 };
 
-struct CurlHttpGetOptions {
+struct HttpGetOptions {
     // A dead network ends the request within these limits.
     int connectTimeoutMs = 10000;
     int totalTimeoutMs = 30000;
@@ -52,19 +52,21 @@ struct CurlHttpGetOptions {
     QString caFile;
 };
 
-// HTTP and HTTPS through libcurl with the platform's certificate checks.
-class CurlHttpGet : public HttpGet {
+// HTTP and HTTPS with the platform's certificate checks: libcurl on Linux,
+// loaded only when the first request runs (a start does not pay for it);
+// WinHTTP on Windows.
+class SystemHttpGet : public HttpGet {
 public:
-    explicit CurlHttpGet(CurlHttpGetOptions options = {});
+    explicit SystemHttpGet(HttpGetOptions options = {});
     std::optional<HttpResponse> get(const QString& url) override;
     HttpFailure lastFailure() const override { return lastFailure_; }
     int lastStatus() const override { return lastStatus_; }
 
-    // libcurl's reason for the last failure (never holds the address), for tests.
+    // The library's reason for the last failure (never holds the address), for tests.
     const QString& lastError() const { return lastError_; }
 
 private:
-    CurlHttpGetOptions options_;
+    HttpGetOptions options_;
     QString lastError_;
     HttpFailure lastFailure_ = HttpFailure::None;
     int lastStatus_ = 0;

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <array>
-#include <fcntl.h>
 
 namespace vantrel {
 
@@ -141,10 +140,7 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
 
 bool OpenReplayFile(QFile& file, const QString& path) {
     if (!OpenRegularFile(file, path)) return false;
-#ifdef POSIX_FADV_RANDOM
-    // Only advice: a system that ignores it reads more, never differently.
-    if (const int fd = file.handle(); fd >= 0) posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
-#endif
+    AdviseRandomAccess(file);
     return true;
 }
 

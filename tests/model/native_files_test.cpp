@@ -164,7 +164,7 @@ TEST_F(NativeTrash, ANameThatIsNoUtf8GoesToTheTrashByItsBytes) {
     EXPECT_FALSE(MoveFileToTrash(PathFromNative(source))) << "a file that is gone";
 }
 
-TEST_F(NativeTrash, AUtf8NameGoesThroughQtsTrash) {
+TEST_F(NativeTrash, AUtf8NameGoesToTheSameTrash) {
     ASSERT_TRUE(WriteByteNamedFile(bytePath("Бой.wotreplay"), "replay"));
     ASSERT_TRUE(MoveFileToTrash(path("Бой.wotreplay")));
     EXPECT_FALSE(QFile::exists(path("Бой.wotreplay")));

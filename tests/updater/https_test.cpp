@@ -52,7 +52,7 @@ TEST_P(HttpsTest, VerifiesPeerAndHost) {
                        .arg(server.endpoint(), kAppId)
                        .toUtf8());
     }
-    CurlHttpGet http(
+    SystemHttpGet http(
         quickOptions(3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()));
     TechsCollectModel model(ini, http);
     model.setText(ctl::Label_techs_language, QStringLiteral("ru"));

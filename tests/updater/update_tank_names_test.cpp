@@ -293,7 +293,7 @@ TEST_F(UpdateTankNamesTest, ServerThatNeverAnswersEndsWithinTheTimeOut) {
     writeIni({});
     const QByteArray before = iniBytes();
     server.hang();
-    CurlHttpGet quick(quickOptions(1000, 1500));
+    SystemHttpGet quick(quickOptions(1000, 1500));
     QElapsedTimer timer;
     timer.start();
     EXPECT_THAT(showDialog(QStringLiteral("ru"), quick),
@@ -348,9 +348,9 @@ TEST_F(UpdateTankNamesTest, AnEndlessAnswerEndsAtTheCapInBoundedTime) {
     writeIni({});
     const QByteArray before = iniBytes();
     server.endless();
-    CurlHttpGetOptions options = quickOptions(3000, 20000);
+    HttpGetOptions options = quickOptions(3000, 20000);
     options.maxBodyBytes = 1024 * 1024;
-    CurlHttpGet capped(options);
+    SystemHttpGet capped(options);
     QElapsedTimer timer;
     timer.start();
     EXPECT_THAT(showDialog(QStringLiteral("ru"), capped),

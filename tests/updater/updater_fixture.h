@@ -19,8 +19,8 @@ namespace vantrel::testing {
 inline const QString kAppId = QStringLiteral("0123456789abcdef0123456789abcdef");
 
 // Short time-outs, so a broken case fails in seconds.
-inline CurlHttpGetOptions quickOptions(int connectMs, int totalMs, const QString& caFile = {}) {
-    CurlHttpGetOptions options;
+inline HttpGetOptions quickOptions(int connectMs, int totalMs, const QString& caFile = {}) {
+    HttpGetOptions options;
     options.connectTimeoutMs = connectMs;
     options.totalTimeoutMs = totalMs;
     options.caFile = caFile;
@@ -72,7 +72,7 @@ protected:
 
     QTemporaryDir home;
     EncyclopediaServer server;
-    CurlHttpGet http{quickOptions(3000, 5000)};
+    SystemHttpGet http{quickOptions(3000, 5000)};
 };
 
 }  // namespace vantrel::testing

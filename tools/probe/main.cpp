@@ -1,5 +1,5 @@
 // vantrel-probe: runs one command headless and dumps the resulting state.
-#include "base/native_files.h"
+#include "base/program_arguments.h"
 #include "base/user_locale.h"
 #include "probe_command.h"
 #include "probe_options.h"
@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     using namespace vantrel::probe;
     QString error;
-    // Paths by their bytes: a replay whose name is no UTF-8 is reached too.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.append(vantrel::PathFromNative(argv[i]));
+    // Paths by their real names: a replay whose name is no UTF-8 is reached too.
+    const QStringList arguments = vantrel::ProgramArguments(argc, argv).mid(1);
     const auto options = parseOptions(arguments, QCoreApplication::applicationDirPath(), error);
     if (!options) return usage(error);
     const ProbeCommand* command = findProbeCommand(options->command);

@@ -14,7 +14,7 @@ namespace {
 
 void runUpdateNames(ProbeContext& probe) {
     ProbeWindow w(probe);
-    CurlHttpGet http;  // the application's own client and limits
+    SystemHttpGet http;  // the application's own client and limits
     QStringList memo;
     w.model.setUpdateDialogOpener([&](const QString& language) {
         TechsCollectModel dialog(w.model.context().tanksIniPath(), http);

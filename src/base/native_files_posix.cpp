@@ -92,6 +92,12 @@ QByteArray NativePath(const QString& path) {
     return bytes;
 }
 
+std::filesystem::path FileSystemPath(const QString& path) {
+    return std::filesystem::path(NativePath(path).toStdString());
+}
+
+QByteArray LibraryFileName(const QString& path) { return NativePath(path); }
+
 QString PathFromFileUrl(const QUrl& url) {
     if (!url.host().isEmpty()) return url.toLocalFile();
     return PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
@@ -116,6 +122,14 @@ bool OpenRegularFile(QFile& file, const QString& path) {
         return false;
     }
     return true;
+}
+
+void AdviseRandomAccess(QFile& file) {
+#ifdef POSIX_FADV_RANDOM
+    if (const int fd = file.handle(); fd >= 0) (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+#else
+    (void)file;
+#endif
 }
 
 QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask) {

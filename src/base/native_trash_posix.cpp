@@ -50,11 +50,13 @@ struct TrashPlace {
 };
 
 bool trashPlaceFor(const QByteArray& source, TrashPlace& place) {
-    dev_t device = 0, homeDevice = 0;
+    dev_t device = 0, dataDevice = 0;
     if (!deviceOf(source, device)) return false;
+    // The user's data folder may not exist yet (a new account): it is made,
+    // never replaced by a folder of the working directory.
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (deviceOf(NativePath(QDir::homePath()), homeDevice) && device == homeDevice) {
-        QDir().mkpath(dataHome);
+    if (!dataHome.isEmpty() && QDir::isAbsolutePath(dataHome) && QDir().mkpath(dataHome) &&
+        deviceOf(NativePath(dataHome), dataDevice) && device == dataDevice) {
         place = {NativePath(dataHome) + "/Trash", source};
         return makeFolder(place.folder);
     }
@@ -80,7 +82,9 @@ bool claimName(const TrashPlace& place, const QByteArray& name, QByteArray& info
             if (errno == EEXIST) continue;
             return false;
         }
-        const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+        // The whole record is on the device before the file moves: a full disk
+        // or a crash never leaves a trashed file that cannot be restored.
+        const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
         if (::close(fd) != 0 || !written) {
             ::unlink(info.constData());
             return false;
@@ -90,7 +94,7 @@ bool claimName(const TrashPlace& place, const QByteArray& name, QByteArray& info
     return false;
 }
 
-bool trashByBytes(const QString& path) {
+bool trashByName(const QString& path) {
     const QByteArray source = NativePath(QFileInfo(path).absoluteFilePath());
     TrashPlace place;
     if (!trashPlaceFor(source, place) || !makeFolder(place.folder + "/files") ||
@@ -100,17 +104,19 @@ bool trashByBytes(const QString& path) {
     const QByteArray name = source.mid(source.lastIndexOf('/') + 1);
     if (!claimName(place, name, info)) return false;
     const QByteArray claimed = info.mid(info.lastIndexOf('/') + 1).chopped(int(qstrlen(".trashinfo")));
-    if (RenameWithoutReplace(PathFromNative(source), PathFromNative(place.folder + "/files/" + claimed)))
+    const QString trashed = PathFromNative(place.folder + "/files/" + claimed);
+    if (RenameWithoutReplace(PathFromNative(source), trashed)) {
+        SyncFolderOf(trashed);
         return true;
+    }
+    const int error = errno;
     ::unlink(info.constData());
+    errno = error;
     return false;
 }
 
 }  // namespace
 
-bool MoveFileToTrash(const QString& path) {
-    if (NativePath(path) == QFile::encodeName(path)) return QFile::moveToTrash(path);
-    return trashByBytes(path);
-}
+bool MoveFileToTrash(const QString& path) { return trashByName(path); }
 
 }  // namespace vantrel

@@ -1,0 +1,102 @@
+#include "base/native_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "base/windows_system.h"
+
+namespace vantrel {
+
+namespace {
+
+// A disk file that is no folder; a device (NUL, CON, a pipe) is none.
+bool isRegularHandle(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) &&
+           !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+HANDLE openForReading(const QString& path) {
+    // Others may go on reading, writing, renaming or deleting the file meanwhile,
+    // as they may on POSIX.
+    return CreateFileW(WidePath(path).c_str(), GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+QByteArray NativePath(const QString& path) { return path.toUtf8(); }
+
+QString PathFromNative(QByteArrayView bytes) { return QString::fromUtf8(bytes); }
+
+std::filesystem::path FileSystemPath(const QString& path) {
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+}
+
+QByteArray LibraryFileName(const QString& path) { return path.toUtf8(); }
+
+QString PathFromFileUrl(const QUrl& url) { return url.toLocalFile(); }
+
+bool IsRegularFile(const QString& path) {
+    if (path.isEmpty()) return false;
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+        return false;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
+    // A link is tested by what it leads to.
+    const HANDLE handle = openForReading(path);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool regular = isRegularHandle(handle);
+    CloseHandle(handle);
+    return regular;
+}
+
+bool OpenRegularFile(QFile& file, const QString& path) {
+    if (path.isEmpty()) return false;
+    const HANDLE handle = openForReading(path);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (!isRegularHandle(handle)) {
+        CloseHandle(handle);
+        return false;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        _close(fd);
+        return false;
+    }
+    return true;
+}
+
+void AdviseRandomAccess(QFile&) {}
+
+QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask) {
+    QStringList paths;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = FindFirstFileExW(WidePath(folderWithSeparator + u'*').c_str(), FindExInfoBasic, &entry,
+                                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) return paths;
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
+                                     QRegularExpression::CaseInsensitiveOption);
+    do {
+        if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) continue;
+        const QString name = QString::fromWCharArray(entry.cFileName);
+        if (!pattern.match(name).hasMatch()) continue;
+        const QString path = folderWithSeparator + name;
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || IsRegularFile(path)) paths.append(path);
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return paths;
+}
+
+}  // namespace vantrel
