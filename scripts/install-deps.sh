@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth openssl python3
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
-  chromium unzip
+  chromium unzip libreoffice-calc-nogui
 )
 
 missing=()

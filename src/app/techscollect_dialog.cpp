@@ -88,6 +88,11 @@ void Tfm_techscollect::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
+void Tfm_techscollect::done(int result) {
+    model_.StopUpdate();
+    QDialog::done(result);
+}
+
 void Tfm_techscollect::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();

@@ -26,6 +26,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Ok, Esc: a request still on its way ends, and nothing of it is written.
+    void done(int result) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -8,12 +8,22 @@
 namespace vantrel {
 namespace {
 
+// A spreadsheet runs a text that starts with one of these as a formula (a
+// player may be named "=HYPERLINK(...)"); a number such as "-5" is none.
+bool readsAsFormula(const QString& cell) {
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    return !cell.isEmpty() && kFormulaStarts.contains(cell.front()) && !TryReadDecimal(cell, u'.');
+}
+
 QString csvField(const QString& cell, QChar decimalSeparator) {
     if (decimalSeparator != u'.' && cell.contains(decimalSeparator) && TryReadDecimal(cell, decimalSeparator))
         return QString(cell).replace(decimalSeparator, u'.');
-    if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
+    // The usual defence: a leading apostrophe inside the quoted field makes it a text.
+    const bool formula = readsAsFormula(cell);
+    if (!formula && !cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
         return cell;
-    return u'"' + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    const QString text = formula ? u'\'' + cell : cell;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 }  // namespace

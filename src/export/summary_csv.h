@@ -11,7 +11,9 @@ namespace vantrel {
 // The summary table as comma-separated lines for web spreadsheets: the title
 // row first, one line per player. A decimal written with the user's separator
 // becomes a number with ".", so a "," separator cannot split it; a field with
-// a comma, a double quote or a line break is quoted.
+// a comma, a double quote or a line break is quoted; a text a spreadsheet
+// would run as a formula (it starts with "=", "+", "-", "@", TAB or CR) is
+// quoted behind an apostrophe.
 QStringList SummaryCsvLines(const SeriesSheet& summary, QChar decimalSeparator);
 
 // The CSV's name beside the page: the page's name with ".csv" for its extension.

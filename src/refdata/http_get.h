@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 namespace vantrel {
@@ -32,6 +33,9 @@ public:
     // a body past the cap, or a status of 300 or above (redirects are not
     // followed). May run off the interface thread; one request at a time.
     virtual std::optional<HttpResponse> get(const QString& url) = 0;
+    // Ends the get() running on another thread soon, as failed; a later get()
+    // runs as usual. Safe from any thread.
+    virtual void cancel() {}
     // Why the last get() gave nothing.
     virtual HttpFailure lastFailure() const { return HttpFailure::Other; }
     // The status of the last answer that failed with HttpFailure::Status.
@@ -59,6 +63,7 @@ class SystemHttpGet : public HttpGet {
 public:
     explicit SystemHttpGet(HttpGetOptions options = {});
     std::optional<HttpResponse> get(const QString& url) override;
+    void cancel() override { cancelled_ = true; }
     HttpFailure lastFailure() const override { return lastFailure_; }
     int lastStatus() const override { return lastStatus_; }
 
@@ -67,6 +72,7 @@ public:
 
 private:
     HttpGetOptions options_;
+    std::atomic<bool> cancelled_{false};
     QString lastError_;
     HttpFailure lastFailure_ = HttpFailure::None;
     int lastStatus_ = 0;

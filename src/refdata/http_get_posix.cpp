@@ -102,6 +102,11 @@ HttpFailure failureOf(CURLcode code) {
     }
 }
 
+// Asked by libcurl about once a second and at every chunk: non-zero aborts.
+int abortWhenCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* curl) const { curlLibrary().cleanup(curl); }
 };
@@ -112,6 +117,7 @@ SystemHttpGet::SystemHttpGet(HttpGetOptions options) : options_(std::move(option
 
 std::optional<HttpResponse> SystemHttpGet::get(const QString& url) {
     const CurlLibrary& library = curlLibrary();
+    cancelled_ = false;
     lastError_.clear();
     lastFailure_ = HttpFailure::None;
     lastStatus_ = 0;
@@ -149,6 +155,9 @@ std::optional<HttpResponse> SystemHttpGet::get(const QString& url) {
     library.setopt(h, CURLOPT_NOSIGNAL, 1L);
     library.setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
     library.setopt(h, CURLOPT_WRITEDATA, &sink);
+    library.setopt(h, CURLOPT_NOPROGRESS, 0L);
+    library.setopt(h, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+    library.setopt(h, CURLOPT_XFERINFODATA, &cancelled_);
 
     const CURLcode code = library.perform(h);
     long status = 0;

@@ -46,6 +46,7 @@ std::wstring wide(const QString& text) { return text.toStdWString(); }
 SystemHttpGet::SystemHttpGet(HttpGetOptions options) : options_(std::move(options)) {}
 
 std::optional<HttpResponse> SystemHttpGet::get(const QString& url) {
+    cancelled_ = false;
     lastError_.clear();
     lastFailure_ = HttpFailure::None;
     lastStatus_ = 0;
@@ -116,6 +117,7 @@ std::optional<HttpResponse> SystemHttpGet::get(const QString& url) {
     response.status = int(status);
     for (;;) {
         if (elapsedMs() > options_.totalTimeoutMs) return fail(HttpFailure::TimedOut, ERROR_WINHTTP_TIMEOUT);
+        if (cancelled_) return fail(HttpFailure::Other, ERROR_WINHTTP_OPERATION_CANCELLED);
         DWORD available = 0;
         if (!WinHttpQueryDataAvailable(request.handle, &available)) {
             const DWORD error = GetLastError();

@@ -4,14 +4,26 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringDecoder>
 #include <cerrno>
+#include <mutex>
 
 namespace vantrel {
 
 namespace {
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// How long a write waits for another program's write of the same file.
+constexpr int kWaitForOtherWriterMs = 5000;
+
+// One writer at a time within the program (an update and the close may
+// overlap); QLockFile orders writers of different processes.
+std::mutex& writerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 // Names are compared without regard to letter case and surrounding blanks.
 QString folded(const QString& name) { return name.trimmed().toCaseFolded(); }
@@ -187,6 +199,9 @@ bool IniStore::change(const QString& section, const QString& key, const QString&
     const QString keyName = key.trimmed();
     if (!writableSection(sectionName) || !writableKey(keyName)) return false;
     const QString text = singleLine(value);
+    // Recorded even when the store already says so: the file may say
+    // otherwise by the time it is replaced.
+    pending_.push_back({sectionName, keyName, text});
 
     const QString sectionFold = folded(sectionName);
     auto s = content_.sectionIndex.constFind(sectionFold);
@@ -257,27 +272,49 @@ QByteArray IniStore::serialize() const {
 }
 
 bool IniStore::flush() {
-    if (!dirty_) return true;
-    dirty_ = false;
-    failure_.reset();
-    if (unreadable_) failure_ = FileFailure{path_, QStringLiteral("The file could not be read.")};
-    // A replace needs only a writable folder, so it would go through a read-only
-    // file; the file's own mode is honoured, also for users whom it does not bind.
-    if (!failure_ && QFileInfo::exists(path_)) {
-        const QFileInfo info(path_);
-        const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if (!info.isWritable() || !(info.permissions() & writeBits))
-            failure_ = FileFailure{path_, SystemErrorText(EACCES)};
-    }
-    if (!failure_) failure_ = WriteFileReplacing(path_, serialize());
-    const bool ok = !failure_;
-    if (ok) {
-        exists_ = true;
-    } else if (committed_) {
-        content_ = std::move(*committed_);
-    }
+    if (pending_.empty()) return true;
+    failure_ = replaceFile();
+    if (failure_ && committed_) content_ = std::move(*committed_);
     committed_.reset();
-    return ok;
+    pending_.clear();
+    dirty_ = false;
+    return !failure_;
+}
+
+std::optional<FileFailure> IniStore::replaceFile() {
+    if (unreadable_) return FileFailure{path_, QStringLiteral("The file could not be read.")};
+    const std::lock_guard<std::mutex> inThisProgram(writerMutex());
+    QLockFile inOtherPrograms(path_ + QStringLiteral(".lock"));
+    // A folder where no lock can be made takes no replace either: that
+    // failure, with its own reason, is the one to report.
+    if (!inOtherPrograms.tryLock(kWaitForOtherWriterMs) && inOtherPrograms.error() == QLockFile::LockFailedError)
+        return FileFailure{path_, QStringLiteral("Another program is writing the file.")};
+
+    IniStore fresh(path_);
+    if (fresh.unreadable_) return FileFailure{path_, QStringLiteral("The file could not be read.")};
+    for (const Change& pending : pending_) fresh.change(pending.section, pending.key, pending.value);
+    if (fresh.dirty_) {
+        // A replace needs only a writable folder, so it would go through a read-only
+        // file; the file's own mode is honoured, also for users whom it does not bind.
+        if (fresh.exists_) {
+            const QFileInfo info(path_);
+            const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+            if (!info.isWritable() || !(info.permissions() & writeBits))
+                return FileFailure{path_, SystemErrorText(EACCES)};
+        }
+        if (std::optional<FileFailure> failure = WriteFileReplacing(path_, fresh.serialize())) return failure;
+        fresh.exists_ = true;
+    }
+    adopt(std::move(fresh));
+    return std::nullopt;
+}
+
+void IniStore::adopt(IniStore&& fresh) {
+    exists_ = fresh.exists_;
+    bom_ = fresh.bom_;
+    finalNewline_ = fresh.finalNewline_;
+    newline_ = std::move(fresh.newline_);
+    content_ = std::move(fresh.content_);
 }
 
 IniStore::Batch::~Batch() { commit(); }

@@ -16,6 +16,9 @@ namespace vantrel {
 // case. Opening reads the whole file into memory (a missing file reads as
 // empty); every write replaces the file atomically at once, keeping its order
 // and every line it does not understand. Nothing is created by reading.
+// A write applies its change to the file as it is at that moment (read,
+// change, replace, one writer at a time, also across processes), so a store
+// opened earlier never puts back what another writer changed since.
 class IniStore {
 public:
     // Opens the store of the file at path (usually besideProgram(dir, "tanks.ini")).
@@ -36,11 +39,13 @@ public:
     QStringList sections() const;
     bool hasSection(const QString& section) const;
 
-    // Replace or append, then write the file at once. A value holding a line
+    // Replace or append, then write the file at once (onto what the file
+    // holds now; the store then reads as the file). A value holding a line
     // break is written with the break replaced by a blank; surrounding blanks
     // of names and values are not kept. False when the file could not be
     // written (the file on disk and the store are then as they were), when
-    // the file exists but could not be read, and when the section or key
+    // the file exists but could not be read, when another writer held the
+    // file for too long, and when the section or key
     // cannot stand in a line (a line break, "]" in a section, an empty key,
     // "=" in a key or a key that would read as a comment or a section).
     bool writeString(const QString& section, const QString& key, const QString& value);
@@ -73,11 +78,19 @@ private:
         QHash<QString, int> sectionIndex;  // folded name -> first section of that name
     };
 
+    // A write that waits for the file: applied again at the replace.
+    struct Change {
+        QString section, key, value;
+    };
+
     void parse(const QByteArray& bytes);
     const Line* find(const QString& section, const QString& key) const;
     bool change(const QString& section, const QString& key, const QString& value);
     QByteArray serialize() const;
     bool flush();
+    // The file's content now, with the pending changes on top, written.
+    std::optional<FileFailure> replaceFile();
+    void adopt(IniStore&& fresh);
 
     QString path_;
     bool exists_ = false;
@@ -87,7 +100,8 @@ private:
     bool finalNewline_ = true;
     QByteArray newline_ = QByteArrayLiteral("\r\n");
     Content content_;
-    // The state on disk while writes of a batch are pending, restored when the write fails.
+    std::vector<Change> pending_;
+    // The store as it read before the pending changes, restored when the replace fails.
     std::unique_ptr<Content> committed_;
     int batchDepth_ = 0;
     bool dirty_ = false;

@@ -72,6 +72,7 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
     const std::optional<HttpResponse> response =
         request(endpoint + QStringLiteral("?application_id=") + applicationId +
                 QStringLiteral("&fields=nation,short_name,tag&language=") + lang);
+    if (stopped_) return;
     if (!response) {
         // The wait ends visibly: line 1 alone would read as still waiting.
         setLine(1, failureLine());
@@ -136,12 +137,23 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
 
 std::optional<HttpResponse> TechsCollectModel::request(const QString& url) {
     std::optional<HttpResponse> response;
-    const auto work = [&] { response = http_.get(url); };
+    stopped_ = false;
+    requesting_ = true;
+    const auto work = [&] {
+        if (!stopped_) response = http_.get(url);
+    };
     if (runAside_)
         runAside_(work);
     else
         work();
+    requesting_ = false;
     return response;
+}
+
+void TechsCollectModel::StopUpdate() {
+    if (!requesting_) return;
+    stopped_ = true;
+    http_.cancel();
 }
 
 QString TechsCollectModel::failureLine() const {

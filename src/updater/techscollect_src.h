@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 namespace vantrel {
@@ -57,6 +58,11 @@ public:
 
     void TechsLanguageLoad(const QString& lang);
     void UpdateTankNames(const QString& lang);
+    // The dialog closes (Ok, Esc) or the program ends while the request
+    // waits: the request ends and the update writes nothing.
+    void StopUpdate();
+    // The request of an update is on its way.
+    bool updating() const { return requesting_; }
 
 private:
     void setLine(int index, const QString& text);
@@ -70,6 +76,7 @@ private:
     QStringList memo_;
     WindowState window_;
     bool updatedThisShowing_ = false;
+    std::atomic<bool> requesting_{false}, stopped_{false};
     Callback memoChanged_, repaint_, close_;
     RunAside runAside_;
 };

@@ -3,6 +3,7 @@
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
+#include "model/long_operation.h"
 #include "model/window_controls.h"
 #include "model/language_load.h"
 #include "single/clear_controls.h"
@@ -59,7 +60,11 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
 }
 
 void VantrelModel::bt_UpdateTankNamesClick() {
-    if (openUpdateDialog_) openUpdateDialog_(context_.currentLanguage);
+    if (!openUpdateDialog_) return;
+    // Until the update has ended the window is busy: a close waits for it
+    // (a dismissed dialog stops its request), and no second update starts.
+    LongOperation update(context_.window, context_.desktop, {});
+    openUpdateDialog_(context_.currentLanguage);
 }
 
 void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -26,8 +27,11 @@ public:
     std::optional<HttpResponse> get(const QString& url) override {
         urls.append(url);
         if (answering) answering();
+        if (cancelled.exchange(false)) return std::nullopt;
         return HttpResponse{200, body};
     }
+    void cancel() override { cancelled = true; }
+    std::atomic<bool> cancelled{false};
     // Runs inside the request (on the thread that waits on the network).
     std::function<void()> answering;
     QByteArray body = R"({"status": "ok", "meta": {"count": 2}, "data": {)"

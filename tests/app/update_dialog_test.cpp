@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QThread>
@@ -105,6 +107,50 @@ TEST_F(UpdateDialogTest, TheSameLanguageAgainWritesNothingNew) {
                            [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); }));
     EXPECT_EQ(memo.value(2), "API: Новых танков нет");
     EXPECT_EQ(http.urls.size(), 2);
+}
+
+// The encyclopedia answers slowly; the user dismisses the dialog with Ok and
+// quits. The close's settings stay, the waiting update is stopped and writes
+// nothing, and the window does not wait for the slow answer.
+TEST_F(UpdateDialogTest, ClosingDuringASlowAnswerKeepsTheSettingsAndStopsTheUpdate) {
+    TVantrelForm& f = form();
+    f.show();
+    QApplication::processEvents();
+    window.setChecked(ctl::cb_AutoProcessReplays, true);
+    window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
+    std::atomic<bool> waiting{false};
+    http.answering = [&] {
+        waiting = true;
+        const QDeadlineTimer slow(20000);
+        while (!http.cancelled && !slow.hasExpired()) QThread::msleep(5);
+    };
+    bool dismissed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Tfm_techscollect*>(QApplication::activeModalWidget());
+        if (dismissed || !dialog || !waiting) return;
+        dismissed = true;
+        dialog->findChild<QPushButton*>(ctl::Button1)->click();
+        // Ctrl+Q once the dialog is gone.
+        QTimer::singleShot(0, &f, [&] { f.close(); });
+    });
+    poll.start();
+    QElapsedTimer clock;
+    clock.start();
+    f.findChild<QPushButton*>(ctl::bt_UpdateTankNames)->click();
+    poll.stop();
+    for (int i = 0; i < 50 && f.isVisible(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(dismissed);
+    EXPECT_FALSE(f.isVisible()) << "the close went through once the update had stopped";
+    EXPECT_LT(clock.elapsed(), 10000) << "the close did not wait for the slow answer";
+    const IniStore store(iniPath());
+    EXPECT_TRUE(store.readBool("options", "AutoProcessReplays", false));
+    EXPECT_EQ(store.readString("options", "LastTab", {}), "ts_ReplaysList");
+    EXPECT_FALSE(store.hasKey("ussr", "R04_T-34")) << "a stopped update writes nothing";
 }
 
 }  // namespace

@@ -15,6 +15,15 @@ SeriesSheet SheetOf(int fixedColumns, int fixedRows, const SheetRows& rows) {
     return sheet;
 }
 
+SeriesSheet TextSheetOf(int fixedColumns, int fixedRows, const std::vector<QStringList>& rows) {
+    SheetRows cells;
+    for (const QStringList& row : rows) {
+        cells.emplace_back();
+        for (const QString& text : row) cells.back().push_back(Text(text));
+    }
+    return SheetOf(fixedColumns, fixedRows, cells);
+}
+
 SheetRows ExperienceRows() {
     return {
         {Text("Дата"), Text(""), Date("21.11.2019", "14:35"), Date("22.11.2019", "09:05"), Text("Суммарно"),

@@ -35,6 +35,8 @@ using SheetRows = std::vector<std::vector<SeriesCell>>;
 // one title column and three title rows, the summary one of each, the enemies'
 // table one title row.
 SeriesSheet SheetOf(int fixedColumns, int fixedRows, const SheetRows& rows);
+// The same of plain texts.
+SeriesSheet TextSheetOf(int fixedColumns, int fixedRows, const std::vector<QStringList>& rows);
 
 // A window with a recording desktop, a temporary folder that stands for the
 // program's folder, and a small finished series as the exports read it.

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
+#include <vector>
 
 using vantrel::IniStore;
 using vantrel::LookupTankName;
@@ -194,6 +196,51 @@ TEST_F(IniStoreTest, BatchWritesOnceAndAFailedWriteLeavesFileAndStoreAsTheyWere)
     EXPECT_EQ(content(), before);
 }
 
+TEST_F(IniStoreTest, AWriteAppliesItsChangeToTheFileAsItIsNow) {
+    put("[options]\nLastTab=SingleReplay\nAutoProcessReplays=0\n[ussr]\nR1=Old\n");
+    // Opened before the others wrote, as an update that waited on the network.
+    IniStore stale(path());
+    {
+        IniStore closing(path());
+        IniStore::Batch batch(closing);
+        closing.writeString("options", "LastTab", "ts_ReplaysList");
+        closing.writeBool("options", "AutoProcessReplays", true);
+        ASSERT_TRUE(batch.commit());
+    }
+    // The same value the stale store already holds: the file says otherwise now.
+    {
+        IniStore other(path());
+        ASSERT_TRUE(other.writeString("ussr", "R1", "Newer"));
+    }
+    {
+        IniStore::Batch batch(stale);
+        stale.writeString("ussr", "R2", "T-34");
+        stale.writeString("ussr", "R1", "Old");
+        ASSERT_TRUE(batch.commit());
+    }
+    const IniStore after(path());
+    EXPECT_EQ(after.readString("options", "LastTab", ""), "ts_ReplaysList");
+    EXPECT_TRUE(after.readBool("options", "AutoProcessReplays", false));
+    EXPECT_EQ(after.readString("ussr", "R2", ""), "T-34");
+    EXPECT_EQ(after.readString("ussr", "R1", ""), "Old") << "the stale store's own write still counts";
+    EXPECT_EQ(stale.readString("options", "LastTab", ""), "ts_ReplaysList")
+        << "after a write the store reads as the file";
+    EXPECT_FALSE(QFileInfo::exists(path() + ".lock"));
+}
+
+TEST_F(IniStoreTest, WritersOfManyThreadsLoseNoChange) {
+    put("[options]\n");
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 8; ++t)
+        writers.emplace_back([this, t] {
+            for (int i = 0; i < 10; ++i) {
+                IniStore store(path());
+                store.writeString("options", QString("k%1_%2").arg(t).arg(i), "v");
+            }
+        });
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(IniStore(path()).keys("options").size(), 80);
+}
 TEST_F(IniStoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("tanks.ini"));
     IniStore folder(path());

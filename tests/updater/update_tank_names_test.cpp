@@ -3,6 +3,8 @@
 #include "model/control_names.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <thread>
 #include <gmock/gmock.h>
 
 namespace vantrel::testing {
@@ -302,6 +304,35 @@ TEST_F(UpdateTankNamesTest, ServerThatNeverAnswersEndsWithinTheTimeOut) {
     EXPECT_GE(timer.elapsed(), 1400);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(iniBytes(), before);
+}
+
+// The request waits on a server that does not answer; meanwhile the close
+// writes its settings and stops the update: the wait ends at once, the
+// settings stay and the update writes nothing.
+TEST_F(UpdateTankNamesTest, AStopDuringTheWaitEndsTheRequestAndWritesNothing) {
+    writeIni(QStringLiteral("LastTab=SingleReplay\r\n"));
+    server.hang();
+    SystemHttpGet slow(quickOptions(3000, 30000));
+    TechsCollectModel model(iniPath(), slow);
+    model.setText(ctl::Label_techs_language, QStringLiteral("en"));
+    model.setRunAside([&](const std::function<void()>& work) {
+        std::thread request(work);
+        while (server.requests().isEmpty()) QThread::msleep(5);
+        IniStore closing(iniPath());
+        ASSERT_TRUE(closing.writeString("options", "LastTab", "ts_ReplaysList"));
+        EXPECT_TRUE(model.updating());
+        model.StopUpdate();
+        request.join();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    model.FormShow();
+    model.FormActivate();
+    EXPECT_LT(timer.elapsed(), 5000);
+    const IniStore store(iniPath());
+    EXPECT_EQ(store.readString("options", "LastTab", {}), "ts_ReplaysList");
+    EXPECT_EQ(store.readString("options", "LangTanks", {}), "ru") << "a stopped update writes nothing";
+    EXPECT_FALSE(model.updating());
 }
 
 // Settings, interface texts and texts of further languages as a user's
