@@ -13,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Message boxes are titled with the display name, not the executable's.
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());

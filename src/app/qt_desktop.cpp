@@ -1,5 +1,6 @@
 #include "app/qt_desktop.h"
 #include "model/control_names.h"
+#include "model/replay_dialog_filter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -56,8 +57,8 @@ QString QtDesktop::replayDialogFolder() const {
 }
 
 std::optional<QString> QtDesktop::chooseReplayFile() {
-    const QString path = QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(),
-                                                      QStringLiteral("World of Tanks replays (*.wotreplay)"));
+    const QString path =
+        QFileDialog::getOpenFileName(owner_, QString(), replayDialogFolder(), ReplayDialogFilter(window_));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -42,7 +42,8 @@ namespace vantrel {
     X(Label_common_file_failure) X(Label_common_file_failures_count) X(Label_common_settings_failure) \
     X(Label_common_hist) X(Label_common_leaved) X(Label_common_more_files) \
     X(Label_common_moved_replays) X(Label_common_name) X(Label_common_nations) \
-    X(Label_common_nations_short) X(Label_common_no) X(Label_common_old_ver) \
+    X(Label_common_nations_short) X(Label_common_no) X(Label_common_no_battle_results) \
+    X(Label_common_old_ver) X(Label_common_replay_files) X(Label_common_replay_unreadable) X(Label_common_damaged_results) \
     X(Label_common_pressToSort) X(Label_common_random) X(Label_common_single_missing) \
     X(Label_common_single_not_number) X(Label_common_single_old_version) \
     X(Label_common_single_undecodable) X(Label_common_total) X(Label_common_total_dmg) \

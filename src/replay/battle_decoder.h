@@ -63,19 +63,9 @@ struct BattleResultsTexts {
     JsonText personal, vehicles, players;
 };
 
-// The fixed English messages of the decoder.
-namespace decoder_messages {
-inline QString author1() { return QStringLiteral("Cant parse author 1"); }
-inline QString author2() { return QStringLiteral("Cant parse author 2"); }
-inline QString players() { return QStringLiteral("Cant parse players"); }
-inline QString currentPlayer() { return QStringLiteral("Cant parse current player"); }
-inline QString details() { return QStringLiteral("Cant parse details"); }
-inline QString json2() { return QStringLiteral("Cant parse json2 1"); }
-inline QString common() { return QStringLiteral("Cant parse common"); }
-}  // namespace decoder_messages
-
-// The routines of the decoding sequence. Those returning an optional show
-// add their message to the notices and return nothing; every routine throws
+// The routines of the decoding sequence. Those returning an optional add a
+// notice (Notice::NoBattleResults when the results are missing, else
+// Notice::DamagedResults) and return nothing; every routine throws
 // ReplayDecodeFailure when the replay cannot be decoded.
 
 // Appends arenaUniqueID and the common members to header.

@@ -45,7 +45,7 @@ BattleResultsTexts DecodeBattleResults(std::optional<json::Value> results, Battl
     BattleResultsTexts texts;
     JsonText common;
     if (results && !results->isObject()) {
-        notices.add(decoder_messages::json2());
+        notices.add(Notice::NoBattleResults);
     } else if (results) {
         appendIfValue(header, *results, "arenaUniqueID");
         texts.personal = objectOrError(*results, "personal");
@@ -70,7 +70,7 @@ std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode
     auto* author = personal ? &*personal : nullptr;
     if (PersonalResultsByVehicle(versionCode)) {
         if (!author || !author->isObject()) {
-            notices.add(decoder_messages::author1());
+            notices.add(Notice::NoBattleResults);
             return std::nullopt;
         }
         if (author->members().empty())
@@ -78,7 +78,7 @@ std::optional<AuthorResults> decodeAuthorResults(Text& personal, int versionCode
         author = &author->members().front().value;
     }
     if (!author || !author->isObject()) {
-        notices.add(decoder_messages::author2());
+        notices.add(Notice::NoBattleResults);
         return std::nullopt;
     }
     AuthorResults results = pass(*author);
@@ -106,14 +106,14 @@ template <typename Text>
 std::optional<PlayersByName> decodePlayers(Text& players, Notices& notices) {
     if (!players) throw ReplayDecodeFailure(QStringLiteral("players text is no JSON"));
     if (!players->isObject()) {
-        notices.add(decoder_messages::players());
+        notices.add(Notice::DamagedResults);
         return std::nullopt;
     }
     PlayersByName byName = json::Value::object();
     byName.reserve(players->members().size());
     for (auto& player : players->members()) {
         if (!player.value.isObject()) {
-            notices.add(decoder_messages::currentPlayer());
+            notices.add(Notice::DamagedResults);
             return std::nullopt;
         }
         // The player's object itself (moved when the caller gave it up), its id in front.

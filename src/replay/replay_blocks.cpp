@@ -152,7 +152,7 @@ std::optional<ReplayBlocks> ReadReplayFile(const QString& path) {
 
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices) {
     std::optional<ReplayBlocks> blocks = ReadReplayFile(path);
-    if (!blocks) notices.add(replayClosedMessage());
+    if (!blocks) notices.add(Notice::ReplayUnreadable);
     return blocks;
 }
 

@@ -17,15 +17,12 @@ class Notices;
 using ReplayBlocks = std::array<QByteArray, 4>;
 enum ReplaySlot { StartRecordSlot = 0, BattleResultsSlot = 1, AfterResultsSlot = 2, FragsSlot = 3 };
 
-// The message shown when a replay file cannot be opened or read.
-inline QString replayClosedMessage() { return QStringLiteral("Файл закрыт для чтения."); }
-
 // Reads the blocks of the replay file at path; nothing when it is no regular
 // file (missing, a folder, a FIFO, a device), cannot be opened or a read
 // fails. The file is closed on return.
 std::optional<ReplayBlocks> ReadReplayFile(const QString& path);
 
-// The same, adding replayClosedMessage() to notices when it returns nothing.
+// The same, adding Notice::ReplayUnreadable to notices when it returns nothing.
 std::optional<ReplayBlocks> ReadReplayBlocks(const QString& path, Notices& notices);
 
 // Opens the regular file at path read-only for the block reader

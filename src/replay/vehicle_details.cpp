@@ -23,7 +23,7 @@ std::optional<std::string> playerKey(const json::Value& start) {
 bool VehicleSourcesUsable(const JsonText& resultVehicles, const JsonText& frags, Notices& notices) {
     if (!resultVehicles || !frags) throw ReplayDecodeFailure(QStringLiteral("vehicles or frags text is no JSON"));
     if (!resultVehicles->isObject() || !frags->isObject()) {
-        notices.add(decoder_messages::details());
+        notices.add(Notice::DamagedResults);
         return false;
     }
     return true;

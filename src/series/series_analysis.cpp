@@ -59,7 +59,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         for (const int slot : {AfterResultsSlot, FragsSlot})
             if (!json::isObjectText((*blocks)[size_t(slot)])) throw Unusable{BattleState::Failed};
         Notices notices;
-        DecodedBattle battle = ShowingNotices(run.desktop, notices, [&](Notices& n) {
+        DecodedBattle battle = ShowingNotices(run.desktop, run.window, notices, [&](Notices& n) {
             return FinishDecoding(std::move(start), std::move(results), *blocks, run.names, n);
         });
         if (!battle.author && run.results.additional) throw Unusable{BattleState::Failed};

@@ -12,12 +12,14 @@ QString SingleFailureMessage(const WindowState& window, const QString& replayPat
         what = window.text(kUndecodableHolder);
         break;
     case SingleAnalysisError::Kind::MissingMember:
-        what = window.text(kMissingMemberHolder) + QLatin1Char(' ') + error.member();
+        what = window.text(kMissingMemberHolder);
         break;
     case SingleAnalysisError::Kind::NotANumber:
         what = window.text(kNotANumberHolder) + QStringLiteral(" \"") + error.text() + QLatin1Char('"');
-        if (!error.member().isEmpty()) what += QStringLiteral(" (") + error.member() + QLatin1Char(')');
         break;
+    case SingleAnalysisError::Kind::OldVersion:
+        // Says what the program reads; the path adds nothing to it.
+        return window.text(kOldVersionHolder);
     }
     return what + QLatin1Char('\n') + replayPath;
 }

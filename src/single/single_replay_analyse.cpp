@@ -43,10 +43,9 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
     } catch (const ConversionError& error) {
         const auto record = startRecord();
         if (record) window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
-        const QString member = QStringLiteral("clientVersionFromExe");
         // Replays older than 0.8.6 carry no version at all.
-        if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::missing(member);
-        throw SingleAnalysisError::notANumber(member, error.text());
+        if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::oldVersion();
+        throw SingleAnalysisError::notANumber(QStringLiteral("clientVersionFromExe"), error.text());
     } catch (const ReplayDecodeFailure&) {
         if (const auto record = startRecord()) window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
         throw;
@@ -79,16 +78,16 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const Tank
     ZeroLables(window);
     window.setText(kBattleRegionHolder, QString());
 
-    const auto blocks = ShowingNotices(desktop, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
+    const auto blocks =
+        ShowingNotices(desktop, window, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
     ReplayStart start = startDecoding(window, *blocks);
     window.setText(ctl::Label_replayVersionXml, versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
-        desktop.showMessage(window.text(kOldVersionHolder), Desktop::Buttons::Ok);
-        return false;
+        throw SingleAnalysisError::oldVersion();
     }
     DecodedBattle battle = ShowingNotices(
-        desktop, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
+        desktop, window, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
 
     fillBattleLabels(window, battle);
     FillTeamTables(window, battle.rows, battle.team.team);

@@ -224,7 +224,7 @@ TEST_F(LayoutTest, TheAboutBoxFitsItsTexts) {
         {ctl::Label_product_desc, "Vantrel World of Tanks"},
         {ctl::Label_author, "Автор:"},
         {ctl::Label_comment1, "Программа написана для облегчения  сбора статы по ротным боям клана"},
-        {ctl::Label_comment2, "Проверенные версии: 8.11 - 1.5.0"},
+        {ctl::Label_comment2, "Проверено на реплеях 0.7 - 2.3"},
         {ctl::Label_comment3, "Найти последнюю версию, оставить отзывы или предложения можно тут:"},
         {ctl::Label_LinkToClanThread, "Тема программы на сайте клана"},
         {ctl::Label_LinkToForumThread, "Тема программы на официальном форуме"},

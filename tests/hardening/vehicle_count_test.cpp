@@ -24,7 +24,7 @@ TEST(VehicleCount, TenThousandVehiclesDecodeWithinAMinute) {
     std::printf("10,000 vehicles decoded in %lld ms\n", ms);
     EXPECT_LT(ms, 60000) << "decoding time grows faster than the vehicle count";
     ASSERT_EQ(decoded.rows.size(), 10000u);
-    EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join('\n').toStdString();
+    EXPECT_TRUE(notices.empty());
     QSet<QString> names;
     for (const VehicleRow& row : decoded.rows) names.insert(row[VehicleRow::PlayerName]);
     EXPECT_EQ(names.size(), 10000) << "every vehicle keeps its own player";

@@ -5,6 +5,7 @@
 #include "refdata/window_caption.h"
 #include "window_texts_fixture.h"
 #include "model/control_names.h"
+#include "model/replay_dialog_filter.h"
 
 namespace vantrel {
 namespace {
@@ -62,12 +63,17 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
     EXPECT_EQ(window.text(ctl::Options), ctl::Options);
     EXPECT_EQ(window.grid(ctl::AlliesGrid).cell(1, 0), "Player");
     EXPECT_EQ(window.text(ctl::Label_common_win), "Victory");
+    // The catalogue's ninth column holds the mastery badge (3 / 2 / 1 / M), not a tier.
+    for (const Control grid : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
+        EXPECT_EQ(window.grid(grid).cell(8, 0), "Mastery") << grid;
+    EXPECT_EQ(ReplayDialogFilter(window), "World of Tanks replays (*.wotreplay)");
     EXPECT_EQ(addresses(), expected(kEnglishPortal, EnglishWindowCaption(BuildDate())));
 
     LanguagesLoad(context, "ru");
     expectTexts("ru");
     EXPECT_EQ(window.text(ctl::Options), "Настройки");
     EXPECT_EQ(window.text(ctl::Label_common_win), "Победа");
+    EXPECT_EQ(ReplayDialogFilter(window), "Реплеи World of Tanks (*.wotreplay)");
     EXPECT_EQ(addresses(), expected(kRussianPortal, RussianWindowCaption(BuildDate())));
 }
 

@@ -24,10 +24,11 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // catalogue's filter caption, its two counts and the two words of its file messages,
     // the language caption, the old-version refusal, yes and no, five units, the time
     // taken and its unit, the two texts of the message for files that could not be written, the
-    // message for settings that could not be saved;
+    // message for settings that could not be saved, the three notices of the reader and the
+    // decoder, the open dialog's filter words;
     // the About box's 10 keys plus its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 243);
-    EXPECT_EQ(mainWindowTexts().size(), 297u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 247);
+    EXPECT_EQ(mainWindowTexts().size(), 301u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
     EXPECT_EQ(aboutBoxTexts().size(), 18u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

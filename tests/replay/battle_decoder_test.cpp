@@ -54,7 +54,7 @@ TEST(ClientVersionCode, SeparatorsRemovedAndOldCodesShortened) {
 TEST_F(DecoderTest, DefaultBattleDecodesIntoRowsHeaderAndTeam) {
     BattleBuilder battle;
     const DecodedBattle decoded = decode(battle);
-    EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join('|').toStdString();
+    EXPECT_TRUE(notices.empty());
     EXPECT_EQ(decoded.versionCode, 11900);
     EXPECT_EQ(decoded.authorName, "Player01");
     ASSERT_EQ(decoded.rows.size(), 30u);
@@ -221,7 +221,7 @@ TEST_F(DecoderTest, AuthorResultsByVersion) {
         const auto author = decode(battle).author;
         ASSERT_TRUE(author);
         EXPECT_EQ(json::readMember(*author, "shots"), "12");
-        EXPECT_TRUE(notices.texts().isEmpty());
+        EXPECT_TRUE(notices.empty());
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(DecoderTest, AuthorResultsByVersion) {
 struct BrokenCase {
     const char* name;
     std::function<void(BattleBuilder&, ReplayBlocks&)> breakIt;
-    QStringList messages;
+    std::vector<Notice> messages;
     enum Outcome { Decodes, DecodesWithoutAuthor, Fails } outcome;
 };
 
@@ -239,34 +239,37 @@ TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
     const BrokenCase cases[] = {
         {"no personal",
          [](BattleBuilder& b, S&) { b.results().remove("personal"); },
-         {"Cant parse author 1"},
+         {Notice::NoBattleResults},
          BrokenCase::DecodesWithoutAuthor},
         {"personal's first member no object",
          [](BattleBuilder& b, S&) { b.results()["personal"].members().front().second = 5; },
-         {"Cant parse author 2"},
+         {Notice::NoBattleResults},
          BrokenCase::DecodesWithoutAuthor},
         {"flat personal not an object",
          [](BattleBuilder& b, S&) {
              b.version("0, 9, 5, 0", "");
              b.results().set("personal", 1);
          },
-         {"Cant parse author 2"},
+         {Notice::NoBattleResults},
          BrokenCase::DecodesWithoutAuthor},
         {"personal without members",
          [](BattleBuilder& b, S&) { b.results().set("personal", TestJson::object()); },
          {},
          BrokenCase::Fails},
-        {"no results", [](BattleBuilder&, S& s) { s[1] = ""; }, {"Cant parse author 1"}, BrokenCase::Fails},
+        {"no results", [](BattleBuilder&, S& s) { s[1] = ""; }, {Notice::NoBattleResults}, BrokenCase::Fails},
         {"results no object",
          [](BattleBuilder&, S& s) { s[1] = "[1]"; },
-         {"Cant parse json2 1", "Cant parse author 1"},
+         {Notice::NoBattleResults},
          BrokenCase::Fails},
         {"a player no object",
          [](BattleBuilder& b, S&) { b.player(3) = 4; },
-         {"Cant parse current player"},
+         {Notice::DamagedResults},
          BrokenCase::Fails},
         {"a player without name", [](BattleBuilder& b, S&) { b.player(3).remove("name"); }, {}, BrokenCase::Fails},
-        {"frags no object", [](BattleBuilder&, S& s) { s[3] = "[]"; }, {"Cant parse details"}, BrokenCase::Fails},
+        {"frags no object",
+         [](BattleBuilder&, S& s) { s[3] = "[]"; },
+         {Notice::DamagedResults},
+         BrokenCase::Fails},
         {"frags missing", [](BattleBuilder&, S& s) { s[3] = "f"; }, {}, BrokenCase::Fails},
         {"vehicle missing from frags",
          [](BattleBuilder& b, S&) { b.frags().members().pop_back(); },
@@ -307,7 +310,7 @@ TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
         try {
             decoded = decode(blocks);
         } catch (const ReplayDecodeFailure&) {}
-        EXPECT_EQ(notices.texts(), c.messages) << c.name;
+        EXPECT_EQ(notices.items(), c.messages) << c.name;
         EXPECT_EQ(decoded.has_value(), c.outcome != BrokenCase::Fails) << c.name;
         if (decoded) {
             EXPECT_EQ(decoded->author.has_value(), c.outcome == BrokenCase::Decodes) << c.name;
@@ -318,7 +321,7 @@ TEST_F(DecoderTest, BrokenReplaysGiveTheirMessagesAndOutcome) {
 
 TEST_F(DecoderTest, PlayersTextThatIsJsonButNoObject) {
     EXPECT_FALSE(DecodePlayers(json::parse("[1]"), notices));
-    EXPECT_EQ(notices.texts(), QStringList{"Cant parse players"});
+    EXPECT_EQ(notices.items(), std::vector{Notice::DamagedResults});
     EXPECT_THROW(DecodePlayers(std::nullopt, notices), ReplayDecodeFailure);
 }
 

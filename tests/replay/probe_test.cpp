@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ProbeTest, FilesThatHoldNoReplay) {
-    const QString closed = QStringLiteral("message\tФайл закрыт для чтения.");
+    const QString closed = QStringLiteral("message\tФайл реплея не удалось открыть для чтения.");
     struct Case {
         const char* name;
         QString path;
@@ -110,7 +110,8 @@ TEST_F(ProbeTest, DecodeOfAReplayWithoutResultsShowsMessagesThenFails) {
     const QString path = dir.filePath("partial.wotreplay");
     ASSERT_TRUE(BattleBuilder(2).fileWithoutResults().writeTo(path));
     EXPECT_EQ(probe("decode", path).lines,
-              (QStringList{"message\tCant parse author 1", "code\t11900", "failed\tdecode"}));
+              (QStringList{"message\tВ реплее нет результатов боя: запись закончилась до конца боя", "code\t11900",
+                           "failed\tdecode"}));
 }
 
 TEST(ProbeCall, CallsThatAreOffExitWithTwo) {

@@ -218,13 +218,13 @@ TEST(ReadReplayBlocks, UnopenableFileShowsTheMessage) {
     for (const QString& path : paths) {
         Notices notices;
         EXPECT_FALSE(ReadReplayBlocks(path, notices)) << path.toStdString();
-        EXPECT_EQ(notices.texts(), QStringList{QStringLiteral("Файл закрыт для чтения.")});
+        EXPECT_EQ(notices.items(), std::vector{Notice::ReplayUnreadable});
     }
     const QString file = dir.filePath("ok.wotreplay");
     ASSERT_TRUE(BattleBuilder(1).file().writeTo(file));
     Notices notices;
     EXPECT_TRUE(ReadReplayBlocks(file, notices));
-    EXPECT_TRUE(notices.texts().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST(JsonTextRoutines, ExtractStripQuotesStripBrackets) {

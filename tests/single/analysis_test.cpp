@@ -297,8 +297,7 @@ TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
 
 TEST_F(Analysis, ClientVersions) {
     const QString refused = QStringLiteral(
-        "Реплеи WoT версий 0.8.10 и ниже этой версией VT не поддерживаются. Скачайте соответствующую версию "
-        "с форума WoT.");
+        "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.");
     const struct {
         const char* exe;
         bool analysed;

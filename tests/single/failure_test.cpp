@@ -71,28 +71,29 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
     const FailureCase cases[] = {
         {"no results: the decoder's own message",
          [](BattleBuilder&) {},
-         {"Cant parse author 1"},
+         {"В реплее нет результатов боя: запись закончилась до конца боя"},
          false,
          {{ctl::Label_replayVersionXml, xml}, {ctl::Label_map, ""}},
          false},
         {"start record without vehicles",
          [](BattleBuilder& b) { b.start().remove("vehicles"); },
-         {"Реплей не удалось разобрать.\n%1"},
+         {"Файл не удалось прочитать как реплей: он повреждён или не является реплеем игры.\n%1"},
          false,
          {{ctl::Label_replayVersionXml, xml}}},
         {"version no integer",
          [](BattleBuilder& b) { b.start().set("clientVersionFromExe", "1.x.0"); },
-         {"В реплее не число: \"1x0\" (clientVersionFromExe)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"1x0\"\n%1"},
          false,
          {{ctl::Label_replayVersionXml, xml}}},
         {"no version",
          [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
-         {"В реплее нет данных: clientVersionFromExe\n%1"},
+         {"Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и "
+          "новее."},
          false,
          {{ctl::Label_replayVersionXml, xml}}},
         {"author results unreadable",
          [](BattleBuilder& b) { b.results().set("personal", "broken"); },
-         {"Cant parse author 1"},
+         {"В реплее нет результатов боя: запись закончилась до конца боя"},
          true,
          {{ctl::Label_map, "Ruinberg, обычный"},
           {ctl::Label_isWinner, "Победа"},
@@ -100,12 +101,12 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
           {ctl::Label_xp, "0"}}},
         {"no map name",
          [](BattleBuilder& b) { b.start().remove("mapDisplayName"); },
-         {"В реплее нет данных: mapDisplayName\n%1"},
+         {"В реплее не хватает данных боя.\n%1"},
          false,
          {{ctl::Label_replayVersionXml, xml}, {ctl::Label_map, ""}}},
         {"no date",
          [](BattleBuilder& b) { b.start().remove("dateTime"); },
-         {"В реплее нет данных: dateTime\n%1"},
+         {"В реплее не хватает данных боя.\n%1"},
          false,
          {{ctl::Label_map, "Ruinberg, обычный"}, {ctl::Label_time, ""}}},
         {"no battle type",
@@ -113,17 +114,17 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
              b.results()["common"].remove("bonusType");
              b.results()["common"].remove("arenaTypeID");
          },
-         {"В реплее нет данных: arenaTypeID\n%1"},
+         {"В реплее не хватает данных боя.\n%1"},
          false,
          {{ctl::Label_time, "18.12.2022 03:28:03"}, {ctl::Label_battleType, ""}}},
         {"battle type no integer",
          [](BattleBuilder& b) { b.results()["common"].set("bonusType", "x1"); },
-         {"В реплее не число: \"x1\" (bonusType)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"x1\"\n%1"},
          false,
          {{ctl::Label_battleType, ""}}},
         {"no piercings",
          [](BattleBuilder& b) { b.authorFigures().remove("piercings"); },
-         {"В реплее нет данных: piercings\n%1"},
+         {"В реплее не хватает данных боя.\n%1"},
          true,
          {{ctl::Label_isWinner, "Победа"},
           {ctl::Label_shots, "12"},
@@ -131,22 +132,22 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
           {ctl::Label_damageReceived, "0"}}},
         {"mileage no integer",
          [](BattleBuilder& b) { b.authorFigures().set("mileage", "12a"); },
-         {"В реплее не число: \"12a\" (mileage)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"12a\"\n%1"},
          true,
          {{ctl::Label_damageAssistedTrack, "61"}, {ctl::Label_mileage, "0"}, {ctl::Label_lifetime_duration, "0"}}},
         {"duration no integer",
          [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); },
-         {"В реплее не число: \"7:01\" (duration)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"7:01\"\n%1"},
          true,
          {{ctl::Label_mileage, "1,436 км"}, {ctl::Label_lifetime_duration, "0"}}},
         {"factor no integer",
          [](BattleBuilder& b) { b.authorFigures().set("dailyXPFactor10", TestJson::raw("1.5")); },
-         {"В реплее не число: \"1.5\" (dailyXPFactor10)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"1.5\"\n%1"},
          true,
          {{ctl::Label_premium, "Да"}, {ctl::Label_xp, "970"}, {ctl::Label_freeXp, "0"}}},
         {"equipment cost without credits part",
          [](BattleBuilder& b) { b.authorFigures().set("autoEquipCost", 12); },
-         {"В реплее не число: \"\" (Label_autoEquipCost)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"\"\n%1"},
          true,
          {{ctl::Label_autoEquipCost, ""},
           {ctl::Label_creditsContributionIn, "200"},
@@ -156,12 +157,12 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
              b.authorFigures().set("credits", TestJson::raw("9223372036854775807"));
              b.authorFigures().set("creditsContributionIn", 1);
          },
-         {"В реплее не число: \"9223372036854775807\" (Label_silverSumm)\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"9223372036854775807\"\n%1"},
          true,
          {{ctl::Label_credits, "9223372036854775807"}, {ctl::Label_silverSumm, "0"}}},
         {"experience of a player no number",
          [](BattleBuilder& b) { b.resultEntry(20).set("xp", "abc"); },
-         {"В реплее не число: \"abc\"\n%1"},
+         {"В реплее повреждены данные боя: вместо числа записано \"abc\"\n%1"},
          true,
          {{ctl::Label_silverSumm, "5"}}},
     };
@@ -206,7 +207,7 @@ TEST_F(Failures, AReplayThatCannotBeOpenedShowsTheReadersMessageOverEmptyTables)
     QDir(folder.path()).mkdir("folder.wotreplay");
     desktop.replayFiles.push_back(QDir(folder.path()).filePath("folder.wotreplay"));
     analyse(QString());
-    EXPECT_EQ(desktop.messages, QStringList{"Файл закрыт для чтения."});
+    EXPECT_EQ(desktop.messages, QStringList{"Файл реплея не удалось открыть для чтения."});
     EXPECT_TRUE(allies().cell(1, 1).isEmpty());
     EXPECT_TRUE(enemies().cell(1, 1).isEmpty());
     EXPECT_EQ(label(ctl::Label_replayVersionXml), "");
@@ -219,19 +220,56 @@ TEST_F(Failures, AStartRecordThatIsNoJsonIsNamedAsUndecodable) {
     file.block("{\"playerName\": \"x\", broken").block("[]");
     const QString path = write(file, "broken.wotreplay");
     analyse(path);
-    EXPECT_EQ(desktop.messages, QStringList{"Реплей не удалось разобрать.\n" + path});
+    EXPECT_EQ(
+        desktop.messages,
+        QStringList{"Файл не удалось прочитать как реплей: он повреждён или не является реплеем игры.\n" + path});
     EXPECT_EQ(label(ctl::Label_replayVersionXml), "");
 }
 
+// Every failure reaches the user in the interface language, in plain words:
+// no message names a member of the replay's data.
 TEST_F(Failures, OwnMessagesFollowTheLanguage) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"), context.tanksIniPath()));
-    LanguagesLoad(context, "en");
-    BattleBuilder b = battle();
-    b.start().remove("mapDisplayName");
-    const QString path = write(b);
-    analyse(path);
-    ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_EQ(desktop.messages[0], "Missing in the replay: mapDisplayName\n" + path);
+    const struct {
+        const char* name;
+        std::function<void(BattleBuilder&)> change;
+        bool withResults;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {"left before the end", [](BattleBuilder&) {}, false,
+         "В реплее нет результатов боя: запись закончилась до конца боя",
+         "The replay holds no battle results: the recording ended before the battle did"},
+        {"no version (before 0.8.6)", [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); }, true,
+         "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.",
+         "This replay was recorded by an old version of the game. The program reads replays of version 0.8.11 "
+         "and of 0.9.0 and later."},
+        {"0.8.10", [](BattleBuilder& b) { b.version("0, 8, 10, 0", ""); }, true,
+         "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.",
+         "This replay was recorded by an old version of the game. The program reads replays of version 0.8.11 "
+         "and of 0.9.0 and later."},
+        {"no map name", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
+         "В реплее не хватает данных боя.\n%1", "The replay lacks part of the battle's data.\n%1"},
+        {"no number", [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); }, true,
+         "В реплее повреждены данные боя: вместо числа записано \"7:01\"\n%1",
+         "The replay's battle data are damaged: where a number belongs it holds \"7:01\"\n%1"},
+        {"damaged players", [](BattleBuilder& b) { b.player(3) = 4; }, true,
+         "Результаты боя в реплее повреждены, их не удалось прочитать.",
+         "The battle results in the replay are damaged and could not be read."},
+    };
+    for (const char* language : {"ru", "en"}) {
+        LanguagesLoad(context, language);
+        for (const auto& c : cases) {
+            BattleBuilder b = battle();
+            c.change(b);
+            const QString path = write(c.withResults ? b.file() : b.fileWithoutResults(), "case.wotreplay");
+            desktop = FakeDesktop();
+            analyse(path);
+            const QString expected =
+                QString::fromUtf8(QByteArrayView(language) == "ru" ? c.russian : c.english).replace("%1", path);
+            EXPECT_EQ(desktop.messages, QStringList{expected}) << language << " " << c.name;
+        }
+    }
 }
 
 }  // namespace

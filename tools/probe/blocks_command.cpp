@@ -1,5 +1,6 @@
 // blocks REPLAY: the four slots of the block reader, bytes as they are.
 #include "probe_command.h"
+#include "probe_window.h"
 #include "replay/replay_blocks.h"
 #include "model/recording_desktop.h"
 #include "model/show_notices.h"
@@ -9,9 +10,11 @@ namespace vantrel::probe {
 namespace {
 
 void runBlocks(ProbeContext& context) {
+    // The notices are worded as the window words them, in its language.
+    const ProbeWindow window(context);
     Notices notices;
     const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), notices);
-    ShowNotices(context.desktop, notices);
+    ShowNotices(context.desktop, window.window, notices);
     context.out.desktopEvents(context.desktop);
     if (!blocks) return;
     for (std::size_t slot = 0; slot < blocks->size(); ++slot)

@@ -2,6 +2,7 @@
 #include "base/conversion_error.h"
 #include "base/program_dir.h"
 #include "probe_command.h"
+#include "probe_window.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
@@ -17,9 +18,11 @@ QString utf8(const std::string& text) { return json::qtext(text); }
 
 void runDecode(ProbeContext& context) {
     ProbeWriter& out = context.out;
+    // The notices are worded as the window words them, in its language.
+    const ProbeWindow window(context);
     Notices notices;
     const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), notices);
-    ShowNotices(context.desktop, notices);
+    ShowNotices(context.desktop, window.window, notices);
     if (!blocks) {
         out.desktopEvents(context.desktop);
         out.record({QStringLiteral("failed"), QStringLiteral("decode")});
@@ -35,7 +38,7 @@ void runDecode(ProbeContext& context) {
     try {
         ReplayStart start = StartDecoding(*blocks);
         code = start.versionCode;
-        battle = ShowingNotices(context.desktop, notices,
+        battle = ShowingNotices(context.desktop, window.window, notices,
                                 [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
     } catch (const ConversionError& error) {
         // The window's handler boundary shows a conversion error in a message box.
