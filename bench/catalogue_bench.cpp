@@ -11,7 +11,6 @@
 
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
-#include "model/handlers.h"
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "model/language_load.h"
@@ -31,8 +30,7 @@ struct CatalogueWindow {
     WindowState window;
     FakeDesktop desktop;
     AppContext context{window, desktop, replays().programDir};
-    Handlers handlers;
-    CataloguePage page{context, handlers};
+    CataloguePage page{context};
 
     CatalogueWindow() {
         CreateWindowControls(window);

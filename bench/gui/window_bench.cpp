@@ -36,9 +36,9 @@ void BM_CatalogueRefreshShown5000(benchmark::State& state) {
     window.setText(ctl::ed_AllReplaysFolder, replays.folder);
     window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
     QApplication::processEvents();
-    model.handlers().run(on::bt_RefreshClick);  // warms the cache
+    model.handlers().bt_RefreshClick();  // warms the cache
     for (auto _ : state) {
-        model.handlers().run(on::bt_RefreshClick);
+        model.handlers().bt_RefreshClick();
         QApplication::processEvents();  // the last rows reach the screen
         benchmark::DoNotOptimize(window.grid(ctl::sg_AllReplays).rowCount());
     }

@@ -123,7 +123,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 void TAboutBox::FormShow() {
-    handlers_.run(on::AboutLanguageLoad);
+    if (handlers_.AboutLanguageLoad) handlers_.AboutLanguageLoad();
     if (auto* ok = findChild<QPushButton*>(ctl::OKButton)) ok->setFocus();
 }
 

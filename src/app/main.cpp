@@ -20,8 +20,6 @@ int main(int argc, char* argv[]) {
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
     vantrel::SystemHttpGet http;
     vantrel::TVantrelForm form(model.context(), model.handlers());
-    // A window event bound to no handler stops the program here, not silently later.
-    form.requireHandlers();
     form.chartWidget()->setSource([&](vantrel::ChartFigure sortBy) { return model.series().chart(sortBy); });
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {

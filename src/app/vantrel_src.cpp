@@ -59,14 +59,14 @@ const char* const kTableFontFamily = "DejaVu Sans Condensed";
 const QSize kMainPage(861, 458);
 const QSize kMinimumOuter(869, 510);
 
-// Events of a table and the handlers they go to (empty: none).
+// Events of a table and the handlers they go to (nullptr: none).
 struct GridSpec {
     Control name;
     GridWidget::Options options;
     int fontPixels;  // 0: the window's font
-    std::optional<HandlerName> drawCell;
-    std::optional<HandlerName> titleClick;
-    std::optional<HandlerName> doubleClick;
+    Handlers::DrawCell Handlers::*drawCell;
+    Handlers::CellAction Handlers::*titleClick;
+    Handlers::DoubleClick Handlers::*doubleClick;
     bool wheel;
 };
 
@@ -75,26 +75,48 @@ constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = tr
 constexpr GridWidget::Options kCatalogue{
     .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
 
+using H = Handlers;
 const GridSpec kGrids[] = {
-    {ctl::AlliesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick, on::AlliesGridDblClick,
+    {ctl::AlliesGrid, kSingle, 11, &H::SingleGridsDrawCell, &H::SingleGridsFixedCellClick, &H::AlliesGridDblClick,
      false},
-    {ctl::EnemiesGrid, kSingle, 11, on::SingleGridsDrawCell, on::SingleGridsFixedCellClick,
-     on::EnemiesGridDblClick, false},
-    {ctl::SeriesGridExp, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
-     on::SeriesGridExpDblClick, true},
-    {ctl::SeriesGridFrags, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
-     on::SeriesGridExpDblClick, true},
-    {ctl::SeriesGridDamage, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
-     on::SeriesGridExpDblClick, true},
-    {ctl::SeriesGridSupport, kSeries, 12, on::SeriesGridExpDrawCell, on::SeriesGridFixedCellClick,
-     on::SeriesGridExpDblClick, true},
-    {ctl::SeriesGridShots, kSeries, 12, on::SeriesGridShotsDrawCell, std::nullopt, on::SeriesGridExpDblClick,
-     true},
-    {ctl::SeriesGridSummary, kSeries, 12, std::nullopt, on::SeriesGridSummaryFixedCellClick, std::nullopt, true},
-    {ctl::sg_AllReplays, kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
-     on::ReplaysListDblClick, true},
-    {ctl::sg_FavoriteReplays, kCatalogue, 0, on::ReplaysListOnDrawCell, on::ReplaysListFixedCellClick,
-     on::ReplaysListDblClick, false},
+    {ctl::EnemiesGrid, kSingle, 11, &H::SingleGridsDrawCell, &H::SingleGridsFixedCellClick,
+     &H::EnemiesGridDblClick, false},
+    {ctl::SeriesGridExp, kSeries, 12, &H::SeriesGridExpDrawCell, &H::SeriesGridFixedCellClick,
+     &H::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridFrags, kSeries, 12, &H::SeriesGridExpDrawCell, &H::SeriesGridFixedCellClick,
+     &H::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridDamage, kSeries, 12, &H::SeriesGridExpDrawCell, &H::SeriesGridFixedCellClick,
+     &H::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridSupport, kSeries, 12, &H::SeriesGridExpDrawCell, &H::SeriesGridFixedCellClick,
+     &H::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridShots, kSeries, 12, &H::SeriesGridShotsDrawCell, nullptr, &H::SeriesGridExpDblClick, true},
+    {ctl::SeriesGridSummary, kSeries, 12, nullptr, &H::SeriesGridSummaryFixedCellClick, nullptr, true},
+    {ctl::sg_AllReplays, kCatalogue, 0, &H::ReplaysListOnDrawCell, &H::ReplaysListFixedCellClick,
+     &H::ReplaysListDblClick, true},
+    {ctl::sg_FavoriteReplays, kCatalogue, 0, &H::ReplaysListOnDrawCell, &H::ReplaysListFixedCellClick,
+     &H::ReplaysListDblClick, false},
+};
+
+// The buttons and the handlers of their clicks; a button not listed has no event.
+struct ButtonSpec {
+    Control button;
+    Handlers::Action Handlers::*click;
+};
+const ButtonSpec kButtons[] = {
+    {ctl::About, &H::AboutClick},
+    {ctl::SingleReplayAnalyse, &H::SingleReplayAnalyseClick},
+    {ctl::OpenReplay, &H::OpenReplayClick},
+    {ctl::ViewReplay, &H::ViewReplayClick},
+    {ctl::SeriesAnalysisButton, &H::SeriesAnalysisButtonClick},
+    {ctl::HTMLExport, &H::HTMLExportClick},
+    {ctl::XlsExport, &H::XlsExportClick},
+    {ctl::bt_SaveChart, &H::bt_SaveChartClick},
+    {ctl::bt_SelectFolder, &H::bt_SelectFolderClick},
+    {ctl::bt_Refresh, &H::bt_RefreshClick},
+    {ctl::bt_AddToFavorites, &H::bt_AddToFavoritesClick},
+    {ctl::bt_DeleteSelected, &H::bt_DeleteSelectedClick},
+    {ctl::bt_ProcessInVT, &H::bt_ProcessInVTClick},
+    {ctl::bt_UpdateTankNames, &H::bt_UpdateTankNamesClick},
 };
 
 // Controls that exist for the handlers but are never shown.
@@ -247,10 +269,10 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     connectButtons();
     installKeys();
 
-    if (!handlers_.has(on::AboutClick)) handlers_.set(on::AboutClick, [this] { AboutClick(); });
+    if (!handlers_.AboutClick) handlers_.AboutClick = [this] { AboutClick(); };
     // The chart is painted by Qt, so its saving lives with the widget.
-    handlers_.set(on::bt_SaveChartClick, [this] { bt_SaveChartClick(); });
-    invoke([this] { handlers_.run(on::FormCreate); });
+    handlers_.bt_SaveChartClick = [this] { bt_SaveChartClick(); };
+    invoke([this] { run(handlers_.FormCreate); });
     qtTranslations_.apply(context_.currentLanguage);
     RestorePlacement(*this, context_.placement);
     FormResize();
@@ -270,46 +292,34 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, Control name) {
             widget->setFont(f);
             grid.setMeasurer(std::make_shared<FontMeasurer>(f));
         }
-        // Looked up at event time, so handlers registered after the window still count.
-        if (const auto draw = layout.drawCell) {
-            bound_.push_back(*draw);
-            widget->onDrawCell = [this, draw = *draw](StringGrid& g, int c, int r, const CellRect& rect,
-                                                      Canvas& canvas) {
-                invoke([&] { handlers_.drawCell(draw, g, c, r, rect, canvas); });
+        // Looked up at event time, so handlers bound after the window still count.
+        if (const auto draw = layout.drawCell)
+            widget->onDrawCell = [this, draw](StringGrid& g, int c, int r, const CellRect& rect, Canvas& canvas) {
+                invoke([&] { run(handlers_.*draw, g, c, r, rect, canvas); });
             };
-        }
-        if (const auto title = layout.titleClick) {
-            bound_.push_back(*title);
-            widget->onTitleClick = [this, title = *title](StringGrid& g, int c, int r) {
-                command([&] { handlers_.cellClick(title, g, c, r); });
+        if (const auto title = layout.titleClick)
+            widget->onTitleClick = [this, title](StringGrid& g, int c, int r) {
+                command([&] { run(handlers_.*title, g, c, r); });
             };
-        }
-        if (const auto dbl = layout.doubleClick) {
-            bound_.push_back(*dbl);
-            widget->onDoubleClick = [this, dbl = *dbl](StringGrid& g, std::optional<GridCell> cell) {
-                command([&] { handlers_.doubleClick(dbl, g, cell); });
+        if (const auto dbl = layout.doubleClick)
+            widget->onDoubleClick = [this, dbl](StringGrid& g, std::optional<GridCell> cell) {
+                command([&] { run(handlers_.*dbl, g, cell); });
             };
-        }
-        if (layout.wheel) {
-            bound_.push_back(on::SeriesGridsMouseWheelDown);
-            bound_.push_back(on::SeriesGridsMouseWheelUp);
+        if (layout.wheel)
             widget->onWheel = [this](StringGrid& g, bool down, KeyModifiers modifiers) {
                 bool handled = false;
-                const HandlerName handler = down ? on::SeriesGridsMouseWheelDown : on::SeriesGridsMouseWheelUp;
-                invoke([&] { handled = handlers_.wheel(handler, g, modifiers); });
+                const Handlers::Wheel& wheel =
+                    down ? handlers_.SeriesGridsMouseWheelDown : handlers_.SeriesGridsMouseWheelUp;
+                invoke([&] { handled = wheel && wheel(g, modifiers); });
                 return handled;
             };
-        }
-        if (layout.options.rowSelection) {
-            bound_.push_back(on::ReplaysListSelectionChange);
+        if (layout.options.rowSelection)
             connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
                 if (const auto rows = widget->selectedRows())
                     invoke([&] {
-                        handlers_.rowsSelected(on::ReplaysListSelectionChange, widget->grid(), rows->first,
-                                               rows->second);
+                        run(handlers_.ReplaysListSelectionChange, widget->grid(), rows->first, rows->second);
                     });
             });
-        }
         grids_.insert(name, widget);
         return widget;
     }
@@ -651,27 +661,16 @@ void TVantrelForm::buildOptions(QWidget* p) {
 }
 
 void TVantrelForm::connectButtons() {
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QCheckBox*>(button) || button->objectName().isEmpty() ||
-            button->objectName().startsWith(QStringLiteral("qt_")))
-            continue;
-        // A button named X goes to the handler XClick; a button without one has no event.
-        const auto handler = HandlerName::find(QString(button->objectName() + QStringLiteral("Click")));
-        if (!handler) continue;
-        bound_.push_back(*handler);
-        connect(button, &QAbstractButton::clicked, this, [this, handler = *handler] { runHandler(handler); });
-    }
-    for (QComboBox* combo : findChildren<QComboBox*>())
-        if (const auto handler = HandlerName::find(QString(combo->objectName() + QStringLiteral("Change"))))
-            bound_.push_back(*handler);
+    for (const ButtonSpec& spec : kButtons)
+        if (auto* button = findChild<QAbstractButton*>(spec.button))
+            connect(button, &QAbstractButton::clicked, this, [this, click = spec.click] { runCommand(click); });
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
+        if (control != kLanguageSelector) return;
         // Qt's own dialogs change language first: the change itself opens one.
-        const bool language = control == kLanguageSelector;
-        if (language) qtTranslations_.apply(context_.window.text(kLanguageSelector));
-        if (const auto handler = HandlerName::find(QString(control + QStringLiteral("Change"))))
-            runHandler(*handler);
+        qtTranslations_.apply(context_.window.text(kLanguageSelector));
+        runCommand(&Handlers::cb_language_selectorChange);
         // A change that was refused leaves the language it found.
-        if (language) qtTranslations_.apply(context_.currentLanguage);
+        qtTranslations_.apply(context_.currentLanguage);
     });
 
     // The filter acts as you type, also when Esc or the clear button empties it.
@@ -679,27 +678,12 @@ void TVantrelForm::connectButtons() {
     connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
         constexpr Control field = ctl::ed_ReplaysFilter;
         if (context_.window.text(field) != text) context_.window.setText(field, text);
-        runHandler(on::ed_ReplaysFilterChange);
+        runCommand(&Handlers::ed_ReplaysFilterChange);
     });
     // Connected after the binder, which has stored the tab shown.
     auto* catalogueTabs = findChild<QTabWidget*>(ctl::pc_ReplaysList);
-    connect(catalogueTabs, &QTabWidget::currentChanged, this, [this] { runHandler(on::pc_ReplaysListChange); });
-    bound_.push_back(on::ed_ReplaysFilterChange);
-    bound_.push_back(on::pc_ReplaysListChange);
-    bound_.push_back(on::ed_AllReplaysFolderDblClick);
-    bound_.push_back(on::FormCreate);
-    bound_.push_back(on::FormClose);
-    // The About box, opened by its button, loads its texts through this one.
-    bound_.push_back(on::AboutLanguageLoad);
-}
-
-void TVantrelForm::requireHandlers() const {
-    QStringList missing;
-    for (const HandlerName& handler : bound_)
-        if (!handlers_.has(handler) && !missing.contains(handler.text())) missing.append(handler.text());
-    if (!missing.isEmpty())
-        throw std::logic_error("the window binds events to handlers that do not exist: " +
-                               missing.join(QStringLiteral(", ")).toStdString());
+    connect(catalogueTabs, &QTabWidget::currentChanged, this,
+            [this] { runCommand(&Handlers::pc_ReplaysListChange); });
 }
 
 void TVantrelForm::invoke(const std::function<void()>& call) {
@@ -722,8 +706,8 @@ void TVantrelForm::command(const std::function<void()>& call) {
     invoke(call);
 }
 
-void TVantrelForm::runHandler(HandlerName name) {
-    command([&] { handlers_.run(name); });
+void TVantrelForm::runCommand(Handlers::Action Handlers::*handler) {
+    command([&] { run(handlers_.*handler); });
 }
 
 void TVantrelForm::AboutClick() {
@@ -768,7 +752,7 @@ void TVantrelForm::showEvent(QShowEvent* event) {
 
 bool TVantrelForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched->objectName() == ctl::ed_AllReplaysFolder && event->type() == QEvent::MouseButtonDblClick)
-        runHandler(on::ed_AllReplaysFolderDblClick);
+        runCommand(&Handlers::ed_AllReplaysFolderDblClick);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -782,7 +766,7 @@ void TVantrelForm::closeEvent(QCloseEvent* event) {
         return;
     }
     context_.placement = CurrentPlacement(*this);
-    invoke([this] { handlers_.run(on::FormClose); });
+    invoke([this] { run(handlers_.FormClose); });
     event->accept();
 }
 

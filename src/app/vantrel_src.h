@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
-#include <vector>
+#include <utility>
 
 #include "app/qt_translations.h"
 #include "model/app_context.h"
@@ -21,9 +21,10 @@ class SeriesChartWidget;
 class StateBinder;
 
 // The main window: builds the four tabs with every control under its control
-// name, binds them to the window state and forwards events to the handlers of
-// the same names. Handlers live in the model; none is implemented here except
-// the window's own layout, dropped files and opening the About box.
+// name, binds them to the window state and forwards events to the handlers
+// its tables name. Handlers live in the model; none is implemented here except
+// the window's own layout, dropped files, the chart's saving and opening the
+// About box.
 class TVantrelForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,9 +34,6 @@ public:
     GridWidget* gridWidget(const QString& name) const { return grids_.value(name); }
     // The About box, modal; returns when it is closed.
     void AboutClick();
-    // Throws std::logic_error naming every handler that an event of the window
-    // is bound to and that the handlers lack; the program calls it at start-up.
-    void requireHandlers() const;
     // Files dropped onto the window, as local paths; also the replays the
     // program is started with.
     void dropPaths(const QStringList& paths);
@@ -68,7 +66,13 @@ private:
     void invoke(const std::function<void()>& call);
     // invoke for a user's command; ignored while a long operation runs.
     void command(const std::function<void()>& call);
-    void runHandler(HandlerName name);
+    // command for a handler without arguments.
+    void runCommand(Handlers::Action Handlers::*handler);
+    // Calls the handler when one is bound; an event nobody handles does nothing.
+    template <typename Handler, typename... Arguments>
+    static void run(const Handler& handler, Arguments&&... arguments) {
+        if (handler) handler(std::forward<Arguments>(arguments)...);
+    }
     void FormResize();
     void keepOuterMinimum();
 
@@ -84,8 +88,6 @@ private:
     CommandsPage* commands_ = nullptr;
     QtTranslations qtTranslations_;
     bool closeWhenIdle_ = false;
-    // Every handler an event of the window goes to.
-    std::vector<HandlerName> bound_;
 };
 
 }  // namespace vantrel

@@ -20,32 +20,31 @@ QShortcut* shortcut(QWidget* owner, QKeySequence keys, Qt::ShortcutContext conte
 }  // namespace
 
 void TVantrelForm::installKeys() {
-    const auto run = [this](HandlerName handler) {
-        bound_.push_back(handler);
-        return [this, handler] { runHandler(handler); };
+    const auto run = [this](Handlers::Action Handlers::*handler) {
+        return [this, handler] { runCommand(handler); };
     };
     connect(shortcut(this, QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut), &QShortcut::activated, this,
-            run(on::OpenReplayClick));
+            run(&Handlers::OpenReplayClick));
     // A close like any other, so the settings are written.
     connect(shortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::WindowShortcut), &QShortcut::activated, this,
             &QWidget::close);
     connect(shortcut(this, QKeySequence(Qt::Key_F5), Qt::WindowShortcut), &QShortcut::activated, this,
-            run(on::bt_RefreshClick));
+            run(&Handlers::bt_RefreshClick));
     // Stops a long scan or run between two replays.
     connect(shortcut(this, QKeySequence(Qt::Key_Escape), Qt::WindowShortcut), &QShortcut::activated, this,
             [this] { context_.window.requestCancel(); });
 
     auto* path = findChild<QLineEdit*>(ctl::ReplayPath);
-    connect(path, &QLineEdit::returnPressed, this, run(on::SingleReplayAnalyseClick));
+    connect(path, &QLineEdit::returnPressed, this, run(&Handlers::SingleReplayAnalyseClick));
 
     // The catalogue's keys work in its tables, not in its folder field.
     auto* catalogue = findChild<QTabWidget*>(ctl::pc_ReplaysList);
     const Qt::ShortcutContext inTables = Qt::WidgetWithChildrenShortcut;
     connect(shortcut(catalogue, QKeySequence(Qt::Key_Delete), inTables), &QShortcut::activated, this,
-            run(on::bt_DeleteSelectedClick));
+            run(&Handlers::bt_DeleteSelectedClick));
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
         connect(shortcut(catalogue, QKeySequence(enter), inTables), &QShortcut::activated, this,
-                run(on::bt_ProcessInVTClick));
+                run(&Handlers::bt_ProcessInVTClick));
     // Ctrl+F goes to the catalogue's filter box from anywhere in the window.
     connect(shortcut(this, QKeySequence::Find, Qt::WindowShortcut), &QShortcut::activated, this, [this] {
         context_.window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);

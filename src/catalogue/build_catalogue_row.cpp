@@ -16,7 +16,7 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
 }
 
 void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
-    const CatalogueTexts texts = ReadCatalogueTexts(context.window);
+    const CatalogueTexts texts = ReadCatalogueTexts(context.window, context.currentLanguage);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
     if (row.opened) {
         context.window.setText(ctl::StatusBar, texts.currentReplay + QLatin1Char(' ') + path);

@@ -32,32 +32,25 @@ constexpr Control kFilterField = ctl::ed_ReplaysFilter;
 constexpr Control kCountLabel = ctl::Label_ReplaysCount;
 }  // namespace
 
-CataloguePage::CataloguePage(AppContext& context, Handlers& handlers) : context_(context), handlers_(handlers) {}
+CataloguePage::CataloguePage(AppContext& context) : context_(context) {}
 
-void CataloguePage::registerHandlers() {
-    handlers_.set(on::ProcessReplays, [this] { ProcessReplays(); });
-    handlers_.set(on::CatalogueStartUp, [this] { CatalogueStartUp(); });
-    handlers_.set(on::bt_SelectFolderClick, [this] { bt_SelectFolderClick(); });
-    handlers_.set(on::bt_RefreshClick, [this] { bt_RefreshClick(); });
-    handlers_.set(on::ed_AllReplaysFolderDblClick, [this] { ed_AllReplaysFolderDblClick(); });
-    handlers_.set(on::bt_AddToFavoritesClick, [this] { bt_AddToFavoritesClick(); });
-    handlers_.set(on::bt_DeleteSelectedClick, [this] { bt_DeleteSelectedClick(); });
-    handlers_.set(on::bt_ProcessInVTClick, [this] { bt_ProcessInVTClick(); });
-    handlers_.setDoubleClick(on::ReplaysListDblClick, [this](StringGrid& sender, std::optional<GridCell> cell) {
-        ReplaysListDblClick(sender, cell);
-    });
-    handlers_.setCellClick(on::ReplaysListFixedCellClick, [this](StringGrid& sender, int column, int) {
+void CataloguePage::registerHandlers(Handlers& handlers) {
+    handlers.bt_SelectFolderClick = std::bind_front(&CataloguePage::bt_SelectFolderClick, this);
+    handlers.bt_RefreshClick = std::bind_front(&CataloguePage::bt_RefreshClick, this);
+    handlers.ed_AllReplaysFolderDblClick = std::bind_front(&CataloguePage::ed_AllReplaysFolderDblClick, this);
+    handlers.bt_AddToFavoritesClick = std::bind_front(&CataloguePage::bt_AddToFavoritesClick, this);
+    handlers.bt_DeleteSelectedClick = std::bind_front(&CataloguePage::bt_DeleteSelectedClick, this);
+    handlers.bt_ProcessInVTClick = std::bind_front(&CataloguePage::bt_ProcessInVTClick, this);
+    handlers.ReplaysListDblClick = std::bind_front(&CataloguePage::ReplaysListDblClick, this);
+    handlers.ReplaysListFixedCellClick = [this](StringGrid& sender, int column, int) {
         ReplaysListFixedCellClick(sender, column);
-    });
-    handlers_.setRowsSelected(on::ReplaysListSelectionChange, [this](StringGrid& sender, int top, int bottom) {
+    };
+    handlers.ReplaysListSelectionChange = [this](StringGrid& sender, int top, int bottom) {
         setSelectedRows(sender.name(), top, bottom);
-    });
-    handlers_.set(on::ed_ReplaysFilterChange, [this] { ed_ReplaysFilterChange(); });
-    handlers_.set(on::pc_ReplaysListChange, [this] { pc_ReplaysListChange(); });
-    handlers_.setDrawCell(on::ReplaysListOnDrawCell,
-                          [this](StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas) {
-                              ReplaysListOnDrawCell(sender, column, row, rect, canvas);
-                          });
+    };
+    handlers.ed_ReplaysFilterChange = std::bind_front(&CataloguePage::ed_ReplaysFilterChange, this);
+    handlers.pc_ReplaysListChange = std::bind_front(&CataloguePage::pc_ReplaysListChange, this);
+    handlers.ReplaysListOnDrawCell = std::bind_front(&CataloguePage::ReplaysListOnDrawCell, this);
 }
 
 void CataloguePage::setSelectedRows(const QString& table, int top, int bottom) {

@@ -27,21 +27,17 @@ struct CatalogueSortState {
 
 // The page "Управление реплеями": the replay folder and its favourites in the
 // tables sg_AllReplays and sg_FavoriteReplays, and the handlers of the page's
-// buttons, field and tables. Handlers of other pages (the single battle, the
-// series run) are reached by name through the registry.
+// buttons, field and tables. Work for other pages (the single battle, the
+// series run) goes through the context's page calls.
 class CataloguePage {
 public:
-    CataloguePage(AppContext& context, Handlers& handlers);
+    explicit CataloguePage(AppContext& context);
 
-    // Registers every handler of the page under its control-event name:
-    // bt_SelectFolderClick, bt_RefreshClick, ed_AllReplaysFolderDblClick,
-    // bt_AddToFavoritesClick, bt_DeleteSelectedClick, bt_ProcessInVTClick,
-    // ProcessReplays, CatalogueStartUp (actions); ReplaysListDblClick (double
-    // click); ReplaysListFixedCellClick (title click); ReplaysListOnDrawCell
-    // (cell drawing); ReplaysListSelectionChange (the selected rows);
-    // ed_ReplaysFilterChange (the filter text edited); pc_ReplaysListChange
-    // (the other catalogue tab shown).
-    void registerHandlers();
+    // Binds the window's catalogue events to the page's handlers: its buttons,
+    // the folder field's double click, the tables' double click, title click,
+    // cell drawing and selection, the filter text edited and the other
+    // catalogue tab shown.
+    void registerHandlers(Handlers& handlers);
 
     // The selection the grid widget writes and the handlers read: the replays
     // of the rows top to bottom, which it keeps through sorts, filter changes,
@@ -116,7 +112,6 @@ private:
     QStringList everyFavouritesWord() const;
 
     AppContext& context_;
-    Handlers& handlers_;
     CatalogueSortState sort_;
     CatalogueRows allRows_, favouriteRows_;
     // The replay folder of the last scan and its favourites folder, with trailing separators.

@@ -11,6 +11,8 @@
 #include "replay/battle_text_rules.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
+#include "replay/net_credits.h"
+#include "refdata/map_names.h"
 #include "json/json_value.h"
 #include "replay/replay_blocks.h"
 
@@ -99,16 +101,10 @@ std::optional<QString> bare(const Value& object, std::string_view name) {
     return json::qtext(*text);
 }
 
-std::optional<QString> asValue(const Value& object, std::string_view name) {
-    auto text = json::readMember(object, name);
-    if (!text) return std::nullopt;
-    return json::qtext(*text);
-}
-
 // The author's members the row reads, in the order they are taken.
 struct AuthorTexts {
-    QString assistTrack, assistRadio, xp, contributionIn, repair, health, kills, team, credits, equipCost, mastery,
-        damage, loadCost, originalCredits, originalXp, contributionOut, premiumFactor;
+    QString assistTrack, assistRadio, xp, repair, health, kills, team, credits, equipCost, mastery, damage,
+        loadCost, originalXp;
 };
 
 std::optional<AuthorTexts> readAuthor(const Value& author) {
@@ -117,7 +113,6 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
         {"damageAssistedTrack", &a.assistTrack},
         {"damageAssistedRadio", &a.assistRadio},
         {"xp", &a.xp},
-        {"creditsContributionIn", &a.contributionIn},
         {"autoRepairCost", &a.repair},
         {"health", &a.health},
         {"kills", &a.kills},
@@ -127,19 +122,13 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
         {"markOfMastery", &a.mastery},
         {"damageDealt", &a.damage},
         {"autoLoadCost", &a.loadCost},
-        {"originalCredits", &a.originalCredits},
         {"originalXP", &a.originalXp},
-        {"creditsContributionOut", &a.contributionOut},
     };
     for (const auto& [name, target] : members) {
         auto text = bare(author, name);
         if (!text) return std::nullopt;
         *target = std::move(*text);
     }
-    auto factor =
-        PremiumFactor(asValue(author, "premiumCreditsFactor10"), bare(author, "premiumCreditsFactor100"));
-    if (!factor) return std::nullopt;
-    a.premiumFactor = std::move(*factor);
     return a;
 }
 
@@ -147,8 +136,8 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
 // place, and so are overwritten.
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = ParseTopLevelMembersInPlace(
-        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "gameplayID",
-                                  "dateTime", "playerName", "playerVehicle"});
+        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "mapName",
+                                  "gameplayID", "dateTime", "playerName", "playerVehicle"});
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -158,7 +147,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto dateTime = bare(*start, "dateTime");
     const auto player = bare(*start, "playerName");
     const auto vehicle = bare(*start, "playerVehicle");
-    s.map = map.value_or(QString());
+    s.map = MapDisplayName(bare(*start, "mapName").value_or(QString()), texts.language, map.value_or(QString()));
     s.player = player.value_or(QString());
     s.vehicle = vehicle.value_or(QString());
     s.gameplayId = gameplayId.value_or(QString());
@@ -204,14 +193,9 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto winnerTeam = bare(*common, "winnerTeam");
     if (!winnerTeam) return partialRow(path, s, texts);
 
-    ProfitFigures figures{a->originalCredits,
-                          a->contributionIn,
-                          a->contributionOut,
-                          a->repair,
-                          CostListCredits(a->equipCost),
-                          CostListCredits(a->loadCost),
-                          a->premiumFactor};
-    const auto profit = NetProfit(figures);
+    // The details page's rule, so the row's net profit equals its total.
+    const auto figures = CreditFiguresOf(*author);
+    const auto profit = figures ? NetCredits(*figures) : std::nullopt;
     if (!profit) return partialRow(path, s, texts);
 
     CatalogueRow row = startedRow(CatalogueRowKind::Complete, path, s);
@@ -229,9 +213,9 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     c[14] = a->assistTrack;
     c[15] = a->credits;
     c[16] = a->repair;
-    c[17] = figures.loadCredits;
-    c[18] = figures.equipCredits;
-    c[19] = *profit;
+    c[17] = CostListCredits(a->loadCost);
+    c[18] = CostListCredits(a->equipCost);
+    c[19] = QString::number(*profit);
     c[kCatalogueVersionColumn] = s.version;
     c[kCataloguePathColumn] = path;
     return row;

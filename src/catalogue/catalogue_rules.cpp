@@ -87,40 +87,4 @@ QString MasteryText(const QString& markOfMastery) {
     return markOfMastery;
 }
 
-std::optional<QString> PremiumFactor(const std::optional<QString>& factor10,
-                                     const std::optional<QString>& factor100) {
-    if (factor10) {
-        if (!TryReadInteger(*factor10)) return std::nullopt;
-        return *factor10;
-    }
-    if (!factor100) return std::nullopt;
-    // A JSON number's source text: "." is its separator whatever the user's is.
-    const auto hundredths = TryReadDecimal(*factor100, QLatin1Char('.'));
-    if (!hundredths) return std::nullopt;
-    try {
-        return QString::number(RoundHalfEven((long double)*hundredths / 10));
-    } catch (const std::range_error&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<QString> NetProfit(const ProfitFigures& f) {
-    const auto original = TryReadInteger(f.originalCredits);
-    const auto in = TryReadInteger(f.creditsContributionIn);
-    const auto out = TryReadInteger(f.creditsContributionOut);
-    const auto repair = TryReadInteger(f.autoRepairCost);
-    const auto equip = TryReadInteger(f.equipCredits);
-    const auto load = TryReadInteger(f.loadCredits);
-    const auto factor = TryReadInteger(f.premiumFactor);
-    if (!original || !in || !out || !repair || !equip || !load || !factor) return std::nullopt;
-    const long double F = (long double)*factor / 10;
-    const long double value = (long double)*original * F + (long double)*in - (long double)*out * F -
-                              (long double)*repair - (long double)*equip - (long double)*load;
-    try {
-        return QString::number(RoundHalfEven(value));
-    } catch (const std::range_error&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace vantrel

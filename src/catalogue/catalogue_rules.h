@@ -33,21 +33,4 @@ QString OutcomeText(const QString& winnerTeam, const QString& authorTeam, const 
 // any other text unchanged.
 QString MasteryText(const QString& markOfMastery);
 
-// The premium factor as an integer text: premiumCreditsFactor10 when it was
-// read as a value, else premiumCreditsFactor100 ÷ 10 rounded halves to even.
-// Nothing when neither gives an integer.
-std::optional<QString> PremiumFactor(const std::optional<QString>& factor10,
-                                     const std::optional<QString>& factor100);
-
-// The figures of the net profit, as their texts.
-struct ProfitFigures {
-    QString originalCredits, creditsContributionIn, creditsContributionOut, autoRepairCost;
-    QString equipCredits, loadCredits;  // credit parts
-    QString premiumFactor;              // integer text, tenths
-};
-// originalCredits × F + contributionIn − contributionOut × F − repair − equip −
-// load with F = factor ÷ 10, in extended precision, rounded halves to even.
-// Nothing when a figure is no integer.
-std::optional<QString> NetProfit(const ProfitFigures& figures);
-
 }  // namespace vantrel

@@ -3,8 +3,9 @@
 
 namespace vantrel {
 
-CatalogueTexts ReadCatalogueTexts(const WindowState& window) {
+CatalogueTexts ReadCatalogueTexts(const WindowState& window, const QString& language) {
     CatalogueTexts t;
+    t.language = language;
     t.currentReplay = window.text(ctl::Label_current_replay);
     t.error = window.text(ctl::Label_common_error);
     t.oldVersion = window.text(ctl::Label_common_old_ver);

@@ -15,9 +15,10 @@ struct CatalogueTexts {
     QString error, oldVersion;
     QString win, draw, defeat;
     QString dominationShort, assaultShort, ctfShort, nationsShort, ctf30x30Short, epicShort;
+    QString language;  // of the map names
 };
 
-CatalogueTexts ReadCatalogueTexts(const WindowState& window);
+CatalogueTexts ReadCatalogueTexts(const WindowState& window, const QString& language);
 
 // The holders read by the catalogue operations at the moment of use.
 inline Control favouritesHolder() { return ctl::Label_common_favs; }

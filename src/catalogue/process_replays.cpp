@@ -82,7 +82,7 @@ void CataloguePage::ProcessReplays() {
     // sequential scan would do it. The words and the tank-name store are taken
     // once: nothing can change them while the scan runs. The status, the
     // progress and the rows reach the screen at the operation's pace.
-    const CatalogueTexts texts = ReadCatalogueTexts(window);
+    const CatalogueTexts texts = ReadCatalogueTexts(window, context_.currentLanguage);
     const IniStore store(context_.tanksIniPath());
     UnreadableFiles unreadable;
     constexpr Control statusBar = ctl::StatusBar;

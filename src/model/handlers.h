@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <functional>
 #include <optional>
 
-#include "model/handler_names.h"
 #include "tables/canvas.h"
 #include "tables/string_grid.h"
 
@@ -16,12 +13,12 @@ struct KeyModifiers {
     friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
 };
 
-// The window's event handlers by name (on::SingleReplayAnalyseClick,
-// on::SingleGridsDrawCell, ...). Pages register theirs; the Qt layer binds
-// widgets' events to them once at start-up and calls them on each event.
-// Code inside the model calls a page's member function directly instead.
-class Handlers {
-public:
+// The window's event handlers, one member per event, each of the type its
+// event calls: the window's model fills them from its pages, and the Qt
+// layer's tables point at the members (&Handlers::OpenReplayClick, ...), so an
+// event bound to a handler of another kind does not compile. An empty member
+// is an event nobody handles; the window then does nothing.
+struct Handlers {
     using Action = std::function<void()>;
     // The sender table and the cell inside it.
     using CellAction = std::function<void(StringGrid& sender, int column, int row)>;
@@ -35,36 +32,31 @@ public:
     // True when the handler took the wheel step (the table then does not scroll itself).
     using Wheel = std::function<bool(StringGrid& sender, KeyModifiers modifiers)>;
 
-    void set(HandlerName name, Action action) { actions_.insert(name.text(), std::move(action)); }
-    void setCellClick(HandlerName name, CellAction action) { cellClicks_.insert(name.text(), std::move(action)); }
-    void setDoubleClick(HandlerName name, DoubleClick action) {
-        doubleClicks_.insert(name.text(), std::move(action));
-    }
-    void setDrawCell(HandlerName name, DrawCell action) { drawCells_.insert(name.text(), std::move(action)); }
-    void setWheel(HandlerName name, Wheel action) { wheels_.insert(name.text(), std::move(action)); }
-    void setRowsSelected(HandlerName name, RowsSelected action) {
-        rowsSelected_.insert(name.text(), std::move(action));
-    }
+    // The window and its dialogs.
+    Action FormCreate, FormClose, AboutClick, AboutLanguageLoad, cb_language_selectorChange,
+        bt_UpdateTankNamesClick;
+    Action bt_SaveChartClick, HTMLExportClick, XlsExportClick;
 
-    bool has(HandlerName name) const;
+    // The single battle: the hidden button SingleReplayAnalyse and Enter in ReplayPath analyse.
+    Action SingleReplayAnalyseClick, OpenReplayClick, ViewReplayClick;
+    DrawCell SingleGridsDrawCell;
+    CellAction SingleGridsFixedCellClick;
+    DoubleClick AlliesGridDblClick, EnemiesGridDblClick;
 
-    // Each returns false when no handler of that name is registered.
-    bool run(HandlerName name) const;
-    bool cellClick(HandlerName name, StringGrid& sender, int column, int row) const;
-    bool doubleClick(HandlerName name, StringGrid& sender, std::optional<GridCell> cell) const;
-    bool drawCell(HandlerName name, StringGrid& sender, int column, int row, const CellRect& rect,
-                  Canvas& canvas) const;
-    bool rowsSelected(HandlerName name, StringGrid& sender, int top, int bottom) const;
-    // False also when the handler left the step to the table.
-    bool wheel(HandlerName name, StringGrid& sender, KeyModifiers modifiers) const;
+    // The series and its summary.
+    Action SeriesAnalysisButtonClick;
+    CellAction SeriesGridFixedCellClick, SeriesGridSummaryFixedCellClick;
+    DrawCell SeriesGridExpDrawCell, SeriesGridShotsDrawCell;
+    Wheel SeriesGridsMouseWheelDown, SeriesGridsMouseWheelUp;
+    DoubleClick SeriesGridExpDblClick;
 
-private:
-    QHash<QString, Action> actions_;
-    QHash<QString, CellAction> cellClicks_;
-    QHash<QString, DoubleClick> doubleClicks_;
-    QHash<QString, DrawCell> drawCells_;
-    QHash<QString, Wheel> wheels_;
-    QHash<QString, RowsSelected> rowsSelected_;
+    // The catalogue.
+    Action bt_SelectFolderClick, bt_RefreshClick, ed_AllReplaysFolderDblClick, bt_AddToFavoritesClick;
+    Action bt_DeleteSelectedClick, bt_ProcessInVTClick, ed_ReplaysFilterChange, pc_ReplaysListChange;
+    DoubleClick ReplaysListDblClick;
+    CellAction ReplaysListFixedCellClick;
+    RowsSelected ReplaysListSelectionChange;
+    DrawCell ReplaysListOnDrawCell;
 };
 
 }  // namespace vantrel

@@ -53,7 +53,8 @@ const Pair kPairsBeforeSurvival[] = {{ctl::Label_m_shots, F::Shots},
                                      {ctl::Label_m_lifetime, F::Lifetime}};
 const Pair kPairsAfterSurvival[] = {{ctl::Label_m_mileage, F::Mileage}, {ctl::Label_m_exp, F::Experience},
                                     {ctl::Label_m_silver, F::Silver},   {ctl::Label_m_ammo, F::Ammo},
-                                    {ctl::Label_m_repair, F::Repair},   {ctl::Label_m_equip, F::Equip}};
+                                    {ctl::Label_m_repair, F::Repair},   {ctl::Label_m_equip, F::Equip},
+                                    {ctl::Label_m_profit, F::Profit}};
 const Control kThousands[] = {ctl::Label_m_shots,         ctl::Label_m_dmg,          ctl::Label_m_dmgrecieved,
                               ctl::Label_m_shotsReceived, ctl::Label_m_potentialgot, ctl::Label_m_spotted,
                               ctl::Label_m_profit,        ctl::Label_m_exp,          ctl::Label_m_defend,
@@ -87,7 +88,6 @@ void AdditionalFinalize(WindowState& window, const AuthorCounters& c) {
                    c[F::DamageReceived] == 0
                        ? kZero
                        : ratioText((long double)c[F::PotentialReceived] / c[F::DamageReceived]));
-    const std::int64_t profit = c[F::Silver] - c[F::Ammo] - c[F::Repair] - c[F::Equip];
     window.setText(ctl::Label_m_battles, QString::number(wins) + u'/' + QString::number(battles) +
                                              QLatin1String("  (") + twoDecimals(wins * 100 / b) +
                                              QLatin1String("%)"));
@@ -99,7 +99,6 @@ void AdditionalFinalize(WindowState& window, const AuthorCounters& c) {
     for (const Pair& pair : kPairsBeforeSurvival) toPair(pair.label, c[pair.figure]);
     window.setText(ctl::Label_m_survive, twoDecimals(c[F::Survived] * 100 / b) + u'%');
     for (const Pair& pair : kPairsAfterSurvival) toPair(pair.label, c[pair.figure]);
-    toPair(ctl::Label_m_profit, profit);
 
     RegroupPairLabel(window, ctl::Label_m_lifetime, kRegroupMinutes);
     RegroupPairLabel(window, ctl::Label_m_mileage, kRegroupKilometres);

@@ -1,6 +1,7 @@
 #include "series/author_counters.h"
 
 #include "replay/battle_text_rules.h"
+#include "replay/net_credits.h"
 
 #include <string_view>
 
@@ -73,6 +74,7 @@ const std::pair<AuthorFigure, Control> kLabels[] = {
     {F::Ammo, ctl::Label_m_ammo},
     {F::Repair, ctl::Label_m_repair},
     {F::Equip, ctl::Label_m_equip},
+    {F::Profit, ctl::Label_m_profit},
     {F::Duration, ctl::Label_m_duration},
 };
 
@@ -101,6 +103,9 @@ void FeedAuthorCounters(AuthorCounters& counters, const json::Value& author, con
         if (!text || text->isEmpty()) continue;
         battle[source.figure] = ReadInteger(*text);
     }
+    // The net profit by the details page's rule, battle by battle.
+    if (const auto figures = CreditFiguresOf(author))
+        if (const auto profit = NetCredits(*figures)) battle[F::Profit] = *profit;
 
     const std::optional<std::int64_t> length = BattleLengthSeconds(header);
     if (length) battle[F::Duration] = *length;

@@ -124,8 +124,9 @@ BattleOutcome outcomeOf(const QString& winnerTeam, bool authorWon) {
 
 }  // namespace
 
-SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, SeriesResults& results)
-    : window(window), desktop(desktop), names(names), results(results), words(ReadSeriesWords(window)) {}
+SeriesRun::SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, SeriesResults& results,
+                     SeriesWords words)
+    : window(window), desktop(desktop), names(names), results(results), words(std::move(words)) {}
 
 bool IsOldSeriesVersion(int versionCode) {
     return versionCode < 811 || versionCode == 860 || versionCode == 870 || versionCode == 880 ||
@@ -182,6 +183,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
     battle.date = dateTime.left(10);
     const qsizetype blank = dateTime.indexOf(u' ');
     if (blank >= 0) battle.time = dateTime.mid(blank + 1, 5);
+    battle.mapCode = member(header, "mapName");
     battle.map = member(header, "mapDisplayName");
     battle.gameplayId = member(header, "gameplayID");
     try {

@@ -22,7 +22,8 @@ class WindowState;
 // run tells at its end: the files it could not read and the replays it moved
 // aside.
 struct SeriesRun {
-    SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, SeriesResults& results);
+    SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, SeriesResults& results,
+              SeriesWords words);
     WindowState& window;
     Desktop& desktop;
     const TankNames& names;

@@ -38,7 +38,7 @@ std::vector<BattleBar> battles(const SeriesResults& results, const SeriesWords& 
         const SeriesBattle& battle = results.battles[b];
         if (battle.state != BattleState::Counted) continue;
         bars.push_back(
-            {MapTitle(words, battle.map, battle.gameplayId), battle.time, experience[b], battle.outcome});
+            {MapTitle(words, battle), battle.time, experience[b], battle.outcome});
     }
     return bars;
 }

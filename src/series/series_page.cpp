@@ -43,40 +43,24 @@ bool shiftOnly(KeyModifiers modifiers) { return modifiers.shift && !modifiers.co
 }  // namespace
 
 void SeriesPage::registerHandlers(Handlers& handlers) {
-    handlers.set(on::SeriesAnalysisButtonClick, [this] { SeriesAnalysisButtonClick(); });
-    handlers.setCellClick(on::SeriesGridFixedCellClick, [this](StringGrid& grid, int column, int row) {
-        SeriesGridFixedCellClick(grid, column, row);
-    });
-    handlers.setCellClick(on::SeriesGridSummaryFixedCellClick, [this](StringGrid& grid, int column, int row) {
-        SeriesGridSummaryFixedCellClick(grid, column, row);
-    });
-    handlers.setDrawCell(on::SeriesGridExpDrawCell,
-                         [this](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
-                             SeriesGridExpDrawCell(grid, column, row, rect, canvas);
-                         });
-    handlers.setDrawCell(on::SeriesGridShotsDrawCell,
-                         [this](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
-                             SeriesGridShotsDrawCell(grid, column, row, rect, canvas);
-                         });
-    handlers.setWheel(on::SeriesGridsMouseWheelDown, [this](StringGrid& grid, KeyModifiers modifiers) {
-        return SeriesGridsMouseWheelDown(grid, modifiers);
-    });
-    handlers.setWheel(on::SeriesGridsMouseWheelUp, [this](StringGrid& grid, KeyModifiers modifiers) {
-        return SeriesGridsMouseWheelUp(grid, modifiers);
-    });
-    handlers.setDoubleClick(on::SeriesGridExpDblClick, [this](StringGrid& grid, std::optional<GridCell> cell) {
-        SeriesGridExpDblClick(grid, cell);
-    });
+    handlers.SeriesAnalysisButtonClick = std::bind_front(&SeriesPage::SeriesAnalysisButtonClick, this);
+    handlers.SeriesGridFixedCellClick = std::bind_front(&SeriesPage::SeriesGridFixedCellClick, this);
+    handlers.SeriesGridSummaryFixedCellClick = std::bind_front(&SeriesPage::SeriesGridSummaryFixedCellClick, this);
+    handlers.SeriesGridExpDrawCell = std::bind_front(&SeriesPage::SeriesGridExpDrawCell, this);
+    handlers.SeriesGridShotsDrawCell = std::bind_front(&SeriesPage::SeriesGridShotsDrawCell, this);
+    handlers.SeriesGridsMouseWheelDown = std::bind_front(&SeriesPage::SeriesGridsMouseWheelDown, this);
+    handlers.SeriesGridsMouseWheelUp = std::bind_front(&SeriesPage::SeriesGridsMouseWheelUp, this);
+    handlers.SeriesGridExpDblClick = std::bind_front(&SeriesPage::SeriesGridExpDblClick, this);
 }
 
 // ---- the series shown ---------------------------------------------------------
 
 SeriesSheets SeriesPage::sheets() const {
-    return LayOutSeries(results_, orders_, ReadSeriesWords(context_.window), sortHintEmptied_);
+    return LayOutSeries(results_, orders_, words(), sortHintEmptied_);
 }
 
 SeriesChart SeriesPage::chart(ChartFigure sortBy) const {
-    return BuildSeriesChart(results_, orders_, ReadSeriesWords(context_.window), sortBy);
+    return BuildSeriesChart(results_, orders_, words(), sortBy);
 }
 
 void SeriesPage::EmptySortHints() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "model/app_context.h"
@@ -28,7 +29,7 @@ class SeriesPage : public ShownSeries {
 public:
     explicit SeriesPage(AppContext& context) : context_(context) {}
 
-    // Registers every handler below under its own name.
+    // Binds the window's series events to the handlers below.
     void registerHandlers(Handlers& handlers);
 
     bool running() const { return running_; }
@@ -57,10 +58,12 @@ public:
     bool SeriesGridsMouseWheelDown(StringGrid& sender, KeyModifiers modifiers);
     bool SeriesGridsMouseWheelUp(StringGrid& sender, KeyModifiers modifiers);
     // The cell under the pointer; a battle column opens its replay as a single
-    // battle through the handler registered as SingleReplayAnalyseClick.
+    // battle.
     void SeriesGridExpDblClick(StringGrid& sender, std::optional<GridCell> cell);
 
 private:
+    // The tables' words in the current language.
+    SeriesWords words() const { return ReadSeriesWords(context_.window, context_.currentLanguage); }
     void drawCell(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas, bool shots) const;
     // The battle a column of a player table shows, while a run lasts or after it.
     std::optional<int> battleOfColumn(int column) const;

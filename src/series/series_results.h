@@ -63,7 +63,8 @@ struct SeriesBattle {
     BattleOutcome outcome = BattleOutcome::Defeat;  // of a counted battle
     QString id;                                     // arenaUniqueID
     QString date, time;                             // "dd.mm.yyyy", "hh:mm"
-    QString map;                                    // mapDisplayName
+    QString mapCode;                                // mapName
+    QString map;                                    // mapDisplayName, in the language of the client
     QString gameplayId;                             // the mode, whose short word the map title carries
     std::optional<std::int64_t> durationSeconds;
     QString region;
@@ -122,6 +123,7 @@ enum class AuthorFigure {
     Ammo,
     Repair,
     Equip,
+    Profit,  // net, by the details page's rule, battle by battle
     Duration,
     Count
 };

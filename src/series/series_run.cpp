@@ -105,7 +105,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     {
         const IniStore store(context_.tanksIniPath());
         const TankNames names = TankNamesFor(context_, store);
-        SeriesRun run(window, context_.desktop, names, results_);
+        SeriesRun run(window, context_.desktop, names, results_, words());
         LongOperation operation(window, context_.desktop, [&] {
             window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
             progress.position = done - 1;
@@ -128,7 +128,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     if (results_.additional) AdditionalFinalize(window, results_.author);
     ComputeTotals(results_);
     results_.totalsInFront = window.checked(kToBegin);
-    DrawSeriesSheets(window, LayOutSeries(results_, orders_, ReadSeriesWords(window), false), false);
+    DrawSeriesSheets(window, LayOutSeries(results_, orders_, words(), false), false);
     unreadable.report(window, context_.desktop);
 }
 

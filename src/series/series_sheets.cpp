@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "model/window_state.h"
+#include "refdata/map_names.h"
 #include "series/series_texts.h"
 #include "tables/cell_encoding.h"
 #include "tables/grid_operations.h"
@@ -54,7 +55,7 @@ std::array<SeriesCell, 3> battleTitles(const SeriesBattle& battle, const SeriesW
     const SeriesCell outcome = SeriesCell::outcomeOf(word, battle.state, battle.outcome);
     if (battle.state != BattleState::Counted) return {SeriesCell{}, SeriesCell{}, outcome};
     return {SeriesCell::date(battle.date, battle.time),
-            SeriesCell::text(MapTitle(words, battle.map, battle.gameplayId)), outcome};
+            SeriesCell::text(MapTitle(words, battle)), outcome};
 }
 
 // The row counts of the tables: players up to the last one with a name, as
@@ -147,7 +148,7 @@ SeriesSheet enemiesSheet(const SeriesResults& results, const SeriesWords& words)
     for (const SeriesBattle& battle : results.battles) {
         if (battle.enemies.empty()) continue;
         const QString when = battle.date + u' ' + battle.time;
-        const QString map = MapTitle(words, battle.map, battle.gameplayId);
+        const QString map = MapTitle(words, battle);
         for (const EnemyFigures& enemy : battle.enemies) {
             SeriesCell alive = SeriesCell::text(enemy.alive ? QStringLiteral("+") : QStringLiteral("-"));
             alive.alive = enemy.alive;
@@ -268,9 +269,10 @@ QString SeriesWords::stateWord(BattleState state, BattleOutcome result) const {
     return defeat;
 }
 
-SeriesWords ReadSeriesWords(const WindowState& window) {
+SeriesWords ReadSeriesWords(const WindowState& window, const QString& language) {
     auto w = [&](Control holder) { return window.text(holder); };
     SeriesWords words;
+    words.language = language;
     words.win = w(kWin);
     words.draw = w(kDraw);
     words.defeat = w(kDefeat);
@@ -303,7 +305,9 @@ SeriesWords ReadSeriesWords(const WindowState& window) {
     return words;
 }
 
-QString MapTitle(const SeriesWords& words, const QString& map, const QString& gameplayId) {
+QString MapTitle(const SeriesWords& words, const SeriesBattle& battle) {
+    const QString map = MapDisplayName(battle.mapCode, words.language, battle.map);
+    const QString& gameplayId = battle.gameplayId;
     struct Mode {
         const char* id;
         const QString* word;

@@ -93,6 +93,7 @@ struct SeriesSheets {
 
 // The words the tables show, in the current language, read when they are drawn.
 struct SeriesWords {
+    QString language;  // of the map names
     QString win, draw, defeat, error, oldVersion, duplicate;
     QString total, average, pressToSort, battleCount, wins;
     std::array<QString, 9> summaryTitles;
@@ -105,7 +106,7 @@ struct SeriesWords {
 
     QString stateWord(BattleState state, BattleOutcome outcome) const;
 };
-SeriesWords ReadSeriesWords(const WindowState& window);
+SeriesWords ReadSeriesWords(const WindowState& window, const QString& language);
 
 // The row orders the user gave the tables by sorting them: for each of the
 // five tables and the summary, the source player of every data row.
@@ -114,9 +115,10 @@ struct SeriesOrders {
     static constexpr std::size_t kSummary = SeriesTableCount;
 };
 
-// The map title: the map's name followed by the short word of its mode; a
-// mode without a short word is appended as it stands, without a separator.
-QString MapTitle(const SeriesWords& words, const QString& map, const QString& gameplayId);
+// The map title: the map's name in the words' language followed by the short
+// word of its mode; a mode without a short word is appended as it stands,
+// without a separator.
+QString MapTitle(const SeriesWords& words, const SeriesBattle& battle);
 
 // The tables of a finished series in the given row orders (empty orders: as
 // the players first appeared). The sort hint of the total columns is left out

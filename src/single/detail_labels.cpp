@@ -3,6 +3,7 @@
 #include "model/unit_words.h"
 #include "model/window_state.h"
 #include "replay/battle_text_rules.h"
+#include "replay/net_credits.h"
 #include "single/detail_texts.h"
 #include "single/replay_members.h"
 #include "single/single_analysis_error.h"
@@ -67,14 +68,12 @@ void FillDetailLabels(WindowState& window, const BattleHeader& header, const Aut
 
     // A balance beyond 64 bits is reported like a figure that is no number,
     // never shown wrapped.
-    std::int64_t balance = labelInteger(window, ctl::Label_credits);
-    bool overflow =
-        __builtin_add_overflow(balance, labelInteger(window, ctl::Label_creditsContributionIn), &balance);
-    for (const Control cost :
-         {ctl::Label_creditsPenalty, ctl::Label_autoRepairCost, ctl::Label_autoLoadCost, ctl::Label_autoEquipCost})
-        overflow = __builtin_sub_overflow(balance, labelInteger(window, cost), &balance) || overflow;
-    if (overflow) throw SingleAnalysisError::notANumber(ctl::Label_silverSumm, window.text(ctl::Label_credits));
-    window.setText(ctl::Label_silverSumm, QString::number(balance));
+    const std::optional<std::int64_t> balance = NetCredits(
+        {labelInteger(window, ctl::Label_credits), labelInteger(window, ctl::Label_creditsContributionIn),
+         labelInteger(window, ctl::Label_creditsPenalty), labelInteger(window, ctl::Label_autoRepairCost),
+         labelInteger(window, ctl::Label_autoLoadCost), labelInteger(window, ctl::Label_autoEquipCost)});
+    if (!balance) throw SingleAnalysisError::notANumber(ctl::Label_silverSumm, window.text(ctl::Label_credits));
+    window.setText(ctl::Label_silverSumm, QString::number(*balance));
 }
 
 }  // namespace vantrel

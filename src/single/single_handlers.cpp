@@ -11,26 +11,23 @@
 namespace vantrel {
 
 void RegisterSingleHandlers(AppContext& context, Handlers& handlers) {
-    handlers.set(on::SingleReplayAnalyseClick, [&context] { SingleReplayAnalyseClick(context); });
-    handlers.set(on::OpenReplayClick, [&context] { OpenReplayClick(context); });
-    handlers.set(on::ViewReplayClick, [&context] { ViewReplayClick(context); });
-    handlers.setDrawCell(on::SingleGridsDrawCell,
-                         [](StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
-                             SingleGridsDrawCell(grid, column, row, rect, canvas);
-                         });
-    handlers.setCellClick(on::SingleGridsFixedCellClick, [&context](StringGrid&, int column, int) {
+    handlers.SingleReplayAnalyseClick = [&context] { SingleReplayAnalyseClick(context); };
+    handlers.OpenReplayClick = [&context] { OpenReplayClick(context); };
+    handlers.ViewReplayClick = [&context] { ViewReplayClick(context); };
+    handlers.SingleGridsDrawCell = SingleGridsDrawCell;
+    handlers.SingleGridsFixedCellClick = [&context](StringGrid&, int column, int) {
         try {
             SingleGridsFixedCellClick(context.window, column);
         } catch (const ConversionError& error) {
             context.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
         }
-    });
-    handlers.setDoubleClick(on::AlliesGridDblClick, [&context](StringGrid&, std::optional<GridCell> cell) {
+    };
+    handlers.AlliesGridDblClick = [&context](StringGrid&, std::optional<GridCell> cell) {
         AlliesGridDblClick(context, cell);
-    });
-    handlers.setDoubleClick(on::EnemiesGridDblClick, [&context](StringGrid&, std::optional<GridCell> cell) {
+    };
+    handlers.EnemiesGridDblClick = [&context](StringGrid&, std::optional<GridCell> cell) {
         EnemiesGridDblClick(context, cell);
-    });
+    };
 }
 
 }  // namespace vantrel

@@ -3,13 +3,12 @@
 namespace vantrel {
 
 struct AppContext;
-class Handlers;
+struct Handlers;
 
-// Registers the single-battle tab's handlers by their names:
-// SingleReplayAnalyseClick (the hidden button SingleReplayAnalyse reaches it
-// by its click name), OpenReplayClick, ViewReplayClick, SingleGridsDrawCell,
-// SingleGridsFixedCellClick, AlliesGridDblClick and EnemiesGridDblClick.
-// A conversion error of a title-click sort is shown in a message box there.
+// Binds the single-battle tab's events to its handlers: the analysis (the
+// hidden button SingleReplayAnalyse), opening and viewing a replay, and the
+// team tables' drawing, title click and double clicks. A conversion error of
+// a title-click sort is shown in a message box there.
 void RegisterSingleHandlers(AppContext& context, Handlers& handlers);
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "base/native_files.h"
 #include "model/elapsed_text.h"
 #include "refdata/ini_store.h"
+#include "refdata/map_names.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
@@ -54,9 +55,10 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
 
 bool versionSupported(int code) { return code >= 900 || code == 811; }
 
-void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
+void fillBattleLabels(WindowState& window, const DecodedBattle& battle, const QString& language) {
     const BattleHeader& header = battle.header;
-    const QString map = RequiredBareText(header, "mapDisplayName");
+    const QString map = MapDisplayName(json::qtext(json::readMember(header, "mapName").value_or(std::string())),
+                                       language, RequiredBareText(header, "mapDisplayName"));
     const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
     if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
     window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
@@ -72,7 +74,7 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle) {
 // analysis after its message, and throws what stops it without one. The
 // reader's and decoder's notices are shown as they come and kept in notices.
 bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const TankNames& names,
-             const QString& path) {
+             const QString& language, const QString& path) {
     ClearGridData(window.grid(ctl::AlliesGrid));
     ClearGridData(window.grid(ctl::EnemiesGrid));
     ZeroLables(window);
@@ -89,7 +91,7 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const Tank
     DecodedBattle battle = ShowingNotices(
         desktop, window, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
 
-    fillBattleLabels(window, battle);
+    fillBattleLabels(window, battle, language);
     FillTeamTables(window, battle.rows, battle.team.team);
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!battle.author) return false;
@@ -121,7 +123,9 @@ void SingleReplayAnalyseClick(AppContext& context) {
 
     Notices notices;
     try {
-        if (!analyse(window, context.desktop, notices, TankNamesFor(context, store), path)) return;
+        if (!analyse(window, context.desktop, notices, TankNamesFor(context, store), context.currentLanguage,
+                     path))
+            return;
     } catch (const SingleAnalysisError& error) {
         context.desktop.showMessage(SingleFailureMessage(window, path, error), Desktop::Buttons::Ok);
         return;

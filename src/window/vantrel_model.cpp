@@ -17,7 +17,7 @@
 namespace vantrel {
 
 VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString programDir)
-    : context_{window, desktop, std::move(programDir)}, settings_(context_), catalogue_(context_, handlers_) {
+    : context_{window, desktop, std::move(programDir)}, settings_(context_), catalogue_(context_) {
     context_.pageCalls = this;
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
@@ -26,23 +26,24 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
 }
 
 void VantrelModel::registerHandlers() {
-    handlers_.set(on::FormCreate, [this] { settings_.FormCreate(); });
-    handlers_.set(on::FormClose, [this] {
+    handlers_.FormCreate = [this] { settings_.FormCreate(); };
+    handlers_.FormClose = [this] {
         if (settings_.FormClose()) return;
         const std::optional<FileFailure>& failure = settings_.closeFailure();
         context_.desktop.showMessage(context_.window.text(ctl::Label_common_settings_failure)
                                          .arg(context_.tanksIniPath(), failure ? failure->reason : QString())
                                          .trimmed());
-    });
-    handlers_.set(on::cb_language_selectorChange,
-                  [this] { ChangeLanguage(context_.window.text(ctl::cb_language_selector)); });
-    handlers_.set(on::bt_UpdateTankNamesClick, [this] { bt_UpdateTankNamesClick(); });
-    handlers_.set(on::AboutLanguageLoad, [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); });
-    handlers_.set(on::HTMLExportClick, [this] { HTMLExportClick(context_, series_); });
-    handlers_.set(on::XlsExportClick, [this] { XlsExportClick(context_, series_); });
+    };
+    handlers_.cb_language_selectorChange = [this] {
+        ChangeLanguage(context_.window.text(ctl::cb_language_selector));
+    };
+    handlers_.bt_UpdateTankNamesClick = [this] { bt_UpdateTankNamesClick(); };
+    handlers_.AboutLanguageLoad = [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); };
+    handlers_.HTMLExportClick = [this] { HTMLExportClick(context_, series_); };
+    handlers_.XlsExportClick = [this] { XlsExportClick(context_, series_); };
     RegisterSingleHandlers(context_, handlers_);
     series_.registerHandlers(handlers_);
-    catalogue_.registerHandlers();
+    catalogue_.registerHandlers(handlers_);
     settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
     settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };
 }

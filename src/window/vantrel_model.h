@@ -10,8 +10,8 @@
 
 namespace vantrel {
 
-// The main window without widgets: its state, the pages' handlers registered
-// by name, start-up and close. The Qt window and the probe both drive it.
+// The main window without widgets: its state, the pages and the window's
+// handlers bound to them, start-up and close. The Qt window and the probe both drive it.
 class VantrelModel : public PageCalls {
 public:
     VantrelModel(WindowState& window, Desktop& desktop, QString programDir);

@@ -20,13 +20,13 @@ class AboutBoxTest : public ::testing::Test, public WindowFixture {
 protected:
     AboutBoxTest() {
         // Stands in for the texts' loader: the forum address of the two known languages.
-        handlers.set(on::AboutLanguageLoad, [this] {
+        handlers.AboutLanguageLoad = [this] {
             const QString language = window.text(ctl::Label_current_language);
             loadedFor.append(language);
             window.setText(ctl::TAboutBox, language == "en" ? "About" : "О программе");
             if (language == "ru") window.setText(ctl::Label_forum_thread, "http://forum.example.ru/");
             if (language == "en") window.setText(ctl::Label_forum_thread, "https://forum.example.eu/");
-        });
+        };
     }
     void clickLink(TAboutBox& box, Control name) {
         QWidget* link = box.findChild<QWidget*>(name);

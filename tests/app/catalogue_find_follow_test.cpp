@@ -30,11 +30,12 @@ protected:
         writeReplay("c.wotreplay", "Himmelsdorf");
         form();  // start-up reads the folder of tanks.ini
         window.setText(ctl::ed_AllReplaysFolder, folder);
-        model().handlers().run(on::bt_RefreshClick);
+        model().handlers().bt_RefreshClick();
     }
     void writeReplay(const QString& name, const QString& map) {
         BattleBuilder battle = CatalogueBattle();
         battle.start().set("mapDisplayName", map);
+        battle.start().set("mapName", map);  // no code of the map table: the name stays
         battle.playerName(0, "Author_" + name.left(1));
         ASSERT_TRUE(battle.file().writeTo(folder + name));
     }
@@ -90,8 +91,8 @@ TEST_F(CatalogueFindFollowTest, RowsPickedInTheWidgetStayPickedThroughASort) {
     EXPECT_EQ(model().catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
     // Sorted by player ascending, the picked replays move and stay picked.
     model().catalogue().ResetSortState();
-    model().handlers().cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
-    model().handlers().cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
+    model().handlers().ReplaysListFixedCellClick(all(), 2, 0);
+    model().handlers().ReplaysListFixedCellClick(all(), 2, 0);
     EXPECT_EQ(all().cell(2, 1), "Author_a");
     EXPECT_EQ(model().catalogue().selectedRows(all()), (std::vector<int>{2, 3}));
 }

@@ -1,38 +1,62 @@
 #include <gtest/gtest.h>
 
 #include <QTabBar>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
 #include "shell_fixture.h"
-#include "window_fixture.h"
 
 namespace vantrel {
 namespace {
 
-// The program checks at start-up that every event the window binds has its
-// handler, so a handler that was never registered stops it there.
-class HandlerBindingTest : public ::testing::Test, public testing::WindowFixture {};
-
-TEST_F(HandlerBindingTest, AWindowWhoseHandlersAreMissingFailsNamingThem) {
-    for (const HandlerName handler : HandlerName::all())
-        if (handler != on::bt_RefreshClick && handler != on::SeriesGridExpDrawCell) handlers.set(handler, [] {});
-    TVantrelForm& window = form();
-    try {
-        window.requireHandlers();
-        FAIL() << "no error for the missing handlers";
-    } catch (const std::logic_error& error) {
-        const std::string what = error.what();
-        EXPECT_NE(what.find("bt_RefreshClick"), std::string::npos) << what;
-        EXPECT_NE(what.find("SeriesGridExpDrawCell"), std::string::npos) << what;
-        EXPECT_EQ(what.find("SingleReplayAnalyseClick"), std::string::npos) << what;
-    }
-}
-
 class ProgramHandlerBindingTest : public ::testing::Test, public testing::ShellFixture {};
 
-TEST_F(ProgramHandlerBindingTest, TheProgramsModelHasAHandlerForEveryBoundEvent) {
-    EXPECT_NO_THROW(form().requireHandlers());
+// Every event the window binds goes to a handler the program's model (or the
+// window itself) has bound: an empty one would make its event do nothing.
+TEST_F(ProgramHandlerBindingTest, EveryEventOfTheWindowHasItsHandler) {
+    form();
+    const Handlers& h = model().handlers();
+    const std::pair<const char*, bool> bound[] = {
+        {"FormCreate", bool(h.FormCreate)},
+        {"FormClose", bool(h.FormClose)},
+        {"AboutClick", bool(h.AboutClick)},
+        {"AboutLanguageLoad", bool(h.AboutLanguageLoad)},
+        {"cb_language_selectorChange", bool(h.cb_language_selectorChange)},
+        {"bt_UpdateTankNamesClick", bool(h.bt_UpdateTankNamesClick)},
+        {"bt_SaveChartClick", bool(h.bt_SaveChartClick)},
+        {"HTMLExportClick", bool(h.HTMLExportClick)},
+        {"XlsExportClick", bool(h.XlsExportClick)},
+        {"SingleReplayAnalyseClick", bool(h.SingleReplayAnalyseClick)},
+        {"OpenReplayClick", bool(h.OpenReplayClick)},
+        {"ViewReplayClick", bool(h.ViewReplayClick)},
+        {"SingleGridsDrawCell", bool(h.SingleGridsDrawCell)},
+        {"SingleGridsFixedCellClick", bool(h.SingleGridsFixedCellClick)},
+        {"AlliesGridDblClick", bool(h.AlliesGridDblClick)},
+        {"EnemiesGridDblClick", bool(h.EnemiesGridDblClick)},
+        {"SeriesAnalysisButtonClick", bool(h.SeriesAnalysisButtonClick)},
+        {"SeriesGridFixedCellClick", bool(h.SeriesGridFixedCellClick)},
+        {"SeriesGridSummaryFixedCellClick", bool(h.SeriesGridSummaryFixedCellClick)},
+        {"SeriesGridExpDrawCell", bool(h.SeriesGridExpDrawCell)},
+        {"SeriesGridShotsDrawCell", bool(h.SeriesGridShotsDrawCell)},
+        {"SeriesGridsMouseWheelDown", bool(h.SeriesGridsMouseWheelDown)},
+        {"SeriesGridsMouseWheelUp", bool(h.SeriesGridsMouseWheelUp)},
+        {"SeriesGridExpDblClick", bool(h.SeriesGridExpDblClick)},
+        {"bt_SelectFolderClick", bool(h.bt_SelectFolderClick)},
+        {"bt_RefreshClick", bool(h.bt_RefreshClick)},
+        {"ed_AllReplaysFolderDblClick", bool(h.ed_AllReplaysFolderDblClick)},
+        {"bt_AddToFavoritesClick", bool(h.bt_AddToFavoritesClick)},
+        {"bt_DeleteSelectedClick", bool(h.bt_DeleteSelectedClick)},
+        {"bt_ProcessInVTClick", bool(h.bt_ProcessInVTClick)},
+        {"ed_ReplaysFilterChange", bool(h.ed_ReplaysFilterChange)},
+        {"pc_ReplaysListChange", bool(h.pc_ReplaysListChange)},
+        {"ReplaysListDblClick", bool(h.ReplaysListDblClick)},
+        {"ReplaysListFixedCellClick", bool(h.ReplaysListFixedCellClick)},
+        {"ReplaysListSelectionChange", bool(h.ReplaysListSelectionChange)},
+        {"ReplaysListOnDrawCell", bool(h.ReplaysListOnDrawCell)},
+    };
+    QStringList missing;
+    for (const auto& [name, isBound] : bound)
+        if (!isBound) missing.append(name);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }
 
 // The binder shows the state only of widgets whose name is a control's, so a

@@ -88,7 +88,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishWindowShowsNoRussianWithABattleAndASerie
         if (view == ctl::Commands) {
             // The series of the same replay, run once the battle was checked.
             f.dropPaths({replay, replay});
-            model().handlers().run(on::SeriesAnalysisButtonClick);
+            model().handlers().SeriesAnalysisButtonClick();
             ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
             EXPECT_TRUE(window.text(ctl::Label_m_mileage).contains(" km "))
                 << window.text(ctl::Label_m_mileage).toStdString();

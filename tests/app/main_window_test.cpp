@@ -95,16 +95,22 @@ TEST_F(MainWindowTest, VisibilityAndEnabledStateFollowTheModelExceptForHiddenCon
     EXPECT_FALSE(find<QPushButton>(ctl::bt_Refresh)->isEnabled());
 }
 
-TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
+TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheirHandlers) {
     QStringList calls;
-    for (const HandlerName name : {on::OpenReplayClick, on::SeriesAnalysisButtonClick, on::bt_DeleteSelectedClick,
-                                   on::bt_UpdateTankNamesClick, on::ViewReplayClick})
-        handlers.set(name, [&calls, name] { calls.append(name.text()); });
-    handlers.set(on::cb_language_selectorChange,
-                 [&] { calls.append("change:" + window.text(ctl::cb_language_selector)); });
-    handlers.setCellClick(on::SingleGridsFixedCellClick, [&](StringGrid& sender, int column, int row) {
+    const std::pair<const char*, Handlers::Action Handlers::*> actions[] = {
+        {"OpenReplayClick", &Handlers::OpenReplayClick},
+        {"SeriesAnalysisButtonClick", &Handlers::SeriesAnalysisButtonClick},
+        {"bt_DeleteSelectedClick", &Handlers::bt_DeleteSelectedClick},
+        {"bt_UpdateTankNamesClick", &Handlers::bt_UpdateTankNamesClick},
+        {"ViewReplayClick", &Handlers::ViewReplayClick},
+    };
+    for (const auto& [name, action] : actions) handlers.*action = [&calls, name] { calls.append(name); };
+    handlers.cb_language_selectorChange = [&] {
+        calls.append("change:" + window.text(ctl::cb_language_selector));
+    };
+    handlers.SingleGridsFixedCellClick = [&](StringGrid& sender, int column, int row) {
         calls.append(QStringLiteral("title:%1:%2:%3").arg(sender.name()).arg(column).arg(row));
-    });
+    };
     window.list(ctl::cb_language_selector).setItems({"ru", "en"});
     TVantrelForm& f = form();
     f.show();
@@ -131,15 +137,15 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheHandlersOfTheirNames) {
 
 TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
     QStringList selections;
-    handlers.setRowsSelected(on::ReplaysListSelectionChange, [&](StringGrid& sender, int top, int bottom) {
+    handlers.ReplaysListSelectionChange = [&](StringGrid& sender, int top, int bottom) {
         selections.append(QStringLiteral("%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
-    });
+    };
     form().gridWidget(ctl::sg_FavoriteReplays)->selectRows(2, 5);
     EXPECT_EQ(selections, QStringList{"sg_FavoriteReplays:2-5"});
 }
 
 TEST_F(MainWindowTest, AConversionErrorInAHandlerBecomesAMessage) {
-    handlers.set(on::bt_RefreshClick, [] { throw ConversionError("12a"); });
+    handlers.bt_RefreshClick = [] { throw ConversionError("12a"); };
     form();
     find<QPushButton>(ctl::bt_Refresh)->click();
     EXPECT_EQ(desktop.messages, QStringList{"'12a' is not a valid number"});
@@ -174,8 +180,8 @@ TEST_F(MainWindowTest, DroppedFilesGoToTheDropCommand) {
 
 TEST_F(MainWindowTest, StartAndCloseRunTheirHandlers) {
     QStringList calls;
-    handlers.set(on::FormCreate, [&] { calls.append("create"); });
-    handlers.set(on::FormClose, [&] { calls.append("close"); });
+    handlers.FormCreate = [&] { calls.append("create"); };
+    handlers.FormClose = [&] { calls.append("close"); };
     form().show();
     EXPECT_EQ(calls, QStringList{"create"});
     form().close();

@@ -35,7 +35,7 @@ struct ChartWindowTest : ::testing::Test, testing::WindowFixture {
                            Counted(BattleOutcome::Defeat, "Линия Зигфрида", "15:10",
                                    {Ally("Anna", 900, 1, 1000), Ally("Boris", 300, 1, 1100)})});
         form().chartWidget()->setSource([this](ChartFigure sortBy) {
-            return BuildSeriesChart(series, SeriesOrders{}, ReadSeriesWords(window), sortBy);
+            return BuildSeriesChart(series, SeriesOrders{}, ReadSeriesWords(window, QStringLiteral("ru")), sortBy);
         });
     }
     SeriesResults series;
@@ -50,7 +50,7 @@ TEST_F(ChartWindowTest, SaveWritesThePictureWhereTheDialogSays) {
     const QString path = QDir(programDir.path()).filePath("evening/chart.png");
     ASSERT_TRUE(QDir().mkpath(QDir(programDir.path()).filePath("evening")));
     desktop.saveFiles.push_back(path);
-    handlers.run(on::bt_SaveChartClick);
+    handlers.bt_SaveChartClick();
 
     ASSERT_EQ(desktop.saveDialogs.size(), 1u);
     EXPECT_EQ(desktop.saveDialogs[0][1], QDir(programDir.path()).filePath("SeriesChart.png"));
@@ -71,7 +71,7 @@ TEST_F(ChartWindowTest, APictureThatCannotBeWrittenIsReported) {
     LanguagesLoad(context, "ru");
     const QString path = QDir(programDir.path()).filePath("missing/folder/chart.png");
     desktop.saveFiles.push_back(path);
-    handlers.run(on::bt_SaveChartClick);
+    handlers.bt_SaveChartClick();
     // The reason is the system's as Qt tells it, in Qt's words of the interface language.
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                                                 .arg(QDir::toNativeSeparators(path), qt_error_string(ENOENT))});

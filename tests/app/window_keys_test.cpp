@@ -29,14 +29,18 @@ void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 class WindowKeysTest : public ::testing::Test, public WindowFixture {
 protected:
     WindowKeysTest() {
-        for (const HandlerName name : {on::OpenReplayClick, on::bt_RefreshClick, on::bt_DeleteSelectedClick,
-                                       on::bt_ProcessInVTClick, on::FormClose})
-            handlers.set(name, [this, name] { calls.append(name.text()); });
-        handlers.set(on::SingleReplayAnalyseClick,
-                     [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); });
-        handlers.setRowsSelected(on::ReplaysListSelectionChange, [this](StringGrid& sender, int top, int bottom) {
+        const std::pair<const char*, Handlers::Action Handlers::*> actions[] = {
+            {"OpenReplayClick", &Handlers::OpenReplayClick},
+            {"bt_RefreshClick", &Handlers::bt_RefreshClick},
+            {"bt_DeleteSelectedClick", &Handlers::bt_DeleteSelectedClick},
+            {"bt_ProcessInVTClick", &Handlers::bt_ProcessInVTClick},
+            {"FormClose", &Handlers::FormClose},
+        };
+        for (const auto& [name, action] : actions) handlers.*action = [this, name] { calls.append(name); };
+        handlers.SingleReplayAnalyseClick = [this] { calls.append("analyse:" + window.text(ctl::ReplayPath)); };
+        handlers.ReplaysListSelectionChange = [this](StringGrid& sender, int top, int bottom) {
             calls.append(QStringLiteral("select:%1:%2-%3").arg(sender.name()).arg(top).arg(bottom));
-        });
+        };
         window.grid(ctl::sg_AllReplays).setRowCount(6);
         form().show();
         QApplication::setActiveWindow(&form());

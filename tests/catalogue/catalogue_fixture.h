@@ -36,7 +36,7 @@ protected:
         LanguagesLoad(context, QStringLiteral("ru"));
         desktop.trashFolder = home.filePath(QStringLiteral("trash"));
         window.setText(ctl::ed_AllReplaysFolder, replayFolder());
-        page.registerHandlers();
+        page.registerHandlers(handlers);
         context.pageCalls = &pages;
         pages.onRunSeries = [this] { seriesRuns.push_back(window.list(ctl::Label_replaysList).items()); };
     }
@@ -77,7 +77,7 @@ protected:
     FakeDesktop desktop;
     AppContext context{window, desktop, home.filePath(QStringLiteral("program"))};
     Handlers handlers;
-    CataloguePage page{context, handlers};
+    CataloguePage page{context};
     RecordingPages pages{window};
     const QStringList& analysed = pages.opened;
     std::vector<QStringList> seriesRuns;

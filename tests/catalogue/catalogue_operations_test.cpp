@@ -59,7 +59,7 @@ TEST_F(CatalogueOperationsTest, MovedReplaysJoinTheFavouritesBottomToTop) {
         for (int r = 1; r < favourites().rowCount(); ++r)
             EXPECT_EQ(rowOf(all(), QFileInfo(favourites().cell(21, r)).baseName()), -1);
     });
-    handlers.run(on::bt_AddToFavoritesClick);
+    handlers.bt_AddToFavoritesClick();
     favourites().setChangeListener(nullptr);
     EXPECT_GT(changesSeen, 0);
 
@@ -262,7 +262,7 @@ TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) 
     page.setSelectedRows(ctl::sg_FavoriteReplays, 1, 2);
     page.setSelectedRows(ctl::sg_AllReplays, 1, 1);
     desktop.answers.push_back(Desktop::Answer::Ok);
-    handlers.run(on::bt_DeleteSelectedClick);
+    handlers.bt_DeleteSelectedClick();
 
     EXPECT_EQ(desktop.messages, QStringList{"Удалить выбранные реплеи 2?\nf3.wotreplay\nf2.wotreplay"});
     EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "f1.wotreplay"});
@@ -297,7 +297,7 @@ TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {
     window.setCurrentTab(ctl::AnalyseType, ctl::ts_ReplaysList);
 
     page.setSelectedRows(ctl::sg_AllReplays, 2, 2);
-    handlers.run(on::bt_ProcessInVTClick);
+    handlers.bt_ProcessInVTClick();
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r2.wotreplay"});
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 
@@ -329,12 +329,12 @@ TEST_F(CatalogueOperationsTest, DoubleClickOpensTheRowUnderThePointer) {
     writeFile(replayFolder() + "r0.wotreplay", "broken");
     page.bt_RefreshClick();  // r1, r0
     window.setText(ctl::ReplayPath, "earlier");
-    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 0});
-    handlers.doubleClick(on::ReplaysListDblClick, all(), std::nullopt);
-    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 5});
+    handlers.ReplaysListDblClick(all(), GridCell{3, 0});
+    handlers.ReplaysListDblClick(all(), std::nullopt);
+    handlers.ReplaysListDblClick(all(), GridCell{3, 5});
     EXPECT_TRUE(analysed.isEmpty());
-    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{3, 1});
-    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 2});
+    handlers.ReplaysListDblClick(all(), GridCell{3, 1});
+    handlers.ReplaysListDblClick(all(), GridCell{0, 2});
     // The error row hands over its empty path: the analysis asks for a file.
     EXPECT_EQ(analysed, (QStringList{replayFolder() + "r1.wotreplay", ""}));
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
@@ -353,35 +353,35 @@ TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
     page.ResetSortState();
     auto dates = [&](const StringGrid& g) { return column(g, 0); };
 
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
+    handlers.ReplaysListFixedCellClick(all(), 0, 0);
     EXPECT_EQ(dates(all()), (QStringList{"2020.01.01 10:00:00", "2020.01.02 10:00:00", "2020.01.03 10:00:00"}));
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 0, 0);
+    handlers.ReplaysListFixedCellClick(all(), 0, 0);
     EXPECT_EQ(dates(all()), (QStringList{"2020.01.03 10:00:00", "2020.01.02 10:00:00", "2020.01.01 10:00:00"}));
     expectPathsStayWithRows(all());
 
     // Another column starts descending; integers compare by value.
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+    handlers.ReplaysListFixedCellClick(all(), 9, 0);
     QStringList xps = column(all(), 9);
     EXPECT_TRUE(std::is_sorted(xps.begin(), xps.end(),
                                [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); }));
     expectPathsStayWithRows(all());
 
     // The state is shared: column 9 clicked again on the other table flips to ascending.
-    handlers.cellClick(on::ReplaysListFixedCellClick, favourites(), 9, 0);
+    handlers.ReplaysListFixedCellClick(favourites(), 9, 0);
     EXPECT_EQ(page.sortState().column, 9);
     EXPECT_FALSE(page.sortState().descending);
 }
 
 TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) {
     scan(6);
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+    handlers.ReplaysListFixedCellClick(all(), 9, 0);
     expectPathsStayWithRows(all());
     page.setSelectedRows(ctl::sg_AllReplays, 2, 3);
     desktop.answers.push_back(Desktop::Answer::Ok);
     page.bt_DeleteSelectedClick();
     EXPECT_EQ(all().rowCount(), 5);
     expectPathsStayWithRows(all());
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);
+    handlers.ReplaysListFixedCellClick(all(), 2, 0);
     expectPathsStayWithRows(all());
     page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_AddToFavoritesClick();

@@ -185,6 +185,27 @@ TEST(CatalogueProbe, SharedRealReplaysGetTheirKinds) {
     EXPECT_EQ(listed, copied);
 }
 
+// One profit rule: every complete row's net profit is the details page's total of the same replay.
+TEST(CatalogueProbe, NetProfitOfEveryRealReplayEqualsTheDetailsPagesTotal) {
+    SKIP_WITHOUT_REAL_REPLAYS();
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    copyRealReplays(folder);
+    const CatalogueDump dump = runCatalogue(home.path(), folder);
+    int compared = 0;
+    for (const QStringList& row : dump.allRows) {
+        if (kindOf(row) != "complete") continue;
+        const ProbeRun single = RunProbe(home.path(), {"single", row[kCataloguePathColumn]});
+        QString total;
+        for (const QStringList& fields : single.records)
+            if (fields.size() == 3 && fields[0] == "label" && fields[1] == ctl::Label_silverSumm.text())
+                total = fields[2];
+        EXPECT_EQ(row[19], total) << row[kCataloguePathColumn].toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 30);
+}
+
 // The rows of a full dump that hold the text in a shown column (0 to 20), letter case ignored.
 std::vector<QStringList> rowsHolding(const std::vector<QStringList>& rows, const QString& text) {
     std::vector<QStringList> holding;

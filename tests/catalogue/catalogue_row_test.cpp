@@ -15,7 +15,7 @@ using Change = std::function<void(BattleBuilder&)>;
 // The row of the default battle (CatalogueBattle) with the Russian words.
 QStringList completeRow(const QString& path) {
     return {"2022.12.18 03:28:03",
-            "Ruinberg",
+            "Руинберг",
             "Player01",
             "Leopard 1",
             "",
@@ -46,7 +46,7 @@ QStringList repeated(const QString& text, int count) {
 
 // Columns 0 to 2 of the default battle, then the rest of a row that is not complete.
 QStringList startedRow(const QStringList& middle, const QString& path) {
-    return QStringList{"2022.12.18 03:28:03", "Ruinberg", "Player01"} + middle + QStringList{path, ""};
+    return QStringList{"2022.12.18 03:28:03", "Руинберг", "Player01"} + middle + QStringList{path, ""};
 }
 QStringList partialRow(const QString& path) {
     return startedRow(QStringList{"germany-G89_Leopard1", "", ""} + repeated("Ошибка", 14), path);
@@ -98,49 +98,32 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
         {"an all-zero version shows the version of clientVersionFromXml",
          [](BattleBuilder& b) { b.version("0.0.0.0", "World of Tanks v.1.14.0.0 #1234"); },
          {{20, "1.14.0.0"}}},
-        {"premium factor 10 = 15",
+        {"net profit: credits paid + compensation - fine - repair - ammunition - equipment",
          [](BattleBuilder& b) {
              TestJson& a = b.authorFigures();
-             a.remove("premiumCreditsFactor100");
-             a.set("premiumCreditsFactor10", 15);
+             // What the premium factor and the original credits would give is no part of it.
+             a.set("premiumCreditsFactor100", 150);
              a.set("originalCredits", 10000);
-             a.set("creditsContributionIn", 50);
              a.set("creditsContributionOut", 200);
+             a.set("credits", 92803);
+             a.set("creditsContributionIn", 50);
+             a.set("creditsPenalty", 100);
              a.set("autoRepairCost", 3000);
              a.set("autoEquipCost", TestJson::array({500, 0}));
              a.set("autoLoadCost", TestJson::array({1200, 0}));
          },
-         {{16, "3000"}, {17, "1200"}, {18, "500"}, {19, "10050"}}},
-        {"premium factor 100 = 150 gives the same factor",
+         {{15, "92803"}, {16, "3000"}, {17, "1200"}, {18, "500"}, {19, "88053"}}},
+        {"a missing fine counts as none",
          [](BattleBuilder& b) {
              TestJson& a = b.authorFigures();
-             a.set("premiumCreditsFactor100", 150);
-             a.set("originalCredits", 10000);
-             a.set("creditsContributionIn", 50);
-             a.set("creditsContributionOut", 200);
-             a.set("autoRepairCost", 3000);
-             a.set("autoEquipCost", TestJson::array({500, 0}));
-             a.set("autoLoadCost", TestJson::array({1200, 0}));
+             a.remove("creditsPenalty");
+             a.set("credits", 1000);
+             a.set("creditsContributionIn", 0);
+             a.set("autoRepairCost", 300);
+             a.set("autoEquipCost", TestJson::array({0, 0}));
+             a.set("autoLoadCost", TestJson::array({200, 0}));
          },
-         {{16, "3000"}, {17, "1200"}, {18, "500"}, {19, "10050"}}},
-        {"profit rounds halves to even (4.5 gives 4)",
-         [](BattleBuilder& b) {
-             TestJson& a = b.authorFigures();
-             a.set("premiumCreditsFactor100", 150);
-             a.set("originalCredits", 3);
-             a.set("autoRepairCost", 0);
-             a.set("autoLoadCost", TestJson::array({0, 0}));
-         },
-         {{16, "0"}, {17, "0"}, {19, "4"}}},
-        {"factor 100 = 155 rounds to 16 (tenths)",
-         [](BattleBuilder& b) {
-             TestJson& a = b.authorFigures();
-             a.set("premiumCreditsFactor100", 155);
-             a.set("originalCredits", 10);
-             a.set("autoRepairCost", 0);
-             a.set("autoLoadCost", TestJson::array({0, 0}));
-         },
-         {{16, "0"}, {17, "0"}, {19, "16"}}},
+         {{15, "1000"}, {16, "300"}, {17, "200"}, {18, "0"}, {19, "500"}}},
         {"draw although the teams differ", [](BattleBuilder& b) { b.winnerTeam(0); }, {{6, "Ничья"}}},
         {"defeat", [](BattleBuilder& b) { b.winnerTeam(2); }, {{6, "Поражение"}}},
         {"destroyed", [](BattleBuilder& b) { b.authorFigures().set("health", 0); }, {{7, ""}}},
@@ -215,7 +198,7 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         {"missing start member", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
          [&] {
              QStringList row = partialRow(p);
-             row[1] = "";
+             row[1] = "Руинберг";  // the map code still names the map
              return row;
          }()},
         {"dateTime that does not read", [](BattleBuilder& b) { b.start().set("dateTime", "31.02.2022 03:28:03"); },
@@ -228,10 +211,8 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
         {"version text no integer", [](BattleBuilder& b) { b.version("1.x.0", ""); }, true, partialRow(p)},
         {"author member missing", [](BattleBuilder& b) { b.authorFigures().remove("originalXP"); }, true,
          partialRow(p)},
-        {"no premium factor", [](BattleBuilder& b) { b.authorFigures().remove("premiumCreditsFactor100"); }, true,
-         partialRow(p)},
-        {"premium factor 10 no integer",
-         [](BattleBuilder& b) { b.authorFigures().set("premiumCreditsFactor10", TestJson::raw("1.5")); }, true,
+        {"a fine that is no integer",
+         [](BattleBuilder& b) { b.authorFigures().set("creditsPenalty", TestJson::raw("1.5")); }, true,
          partialRow(p)},
         {"winnerTeam missing", [](BattleBuilder& b) { b.results()["common"].remove("winnerTeam"); }, true,
          partialRow(p)},

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
     writeIni(true);
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     ASSERT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(6, 1), "Победа");
@@ -49,14 +49,14 @@ TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
 
 TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
     writeIni(false);
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     writeIni(true);
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     model.ChangeLanguage("en");
     EXPECT_EQ(all().cell(6, 1), "Victory");
     EXPECT_EQ(all().cell(6, 2), "Victory");
@@ -64,8 +64,8 @@ TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
 
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
     writeIni(true);
-    model.handlers().run(on::FormCreate);
-    EXPECT_TRUE(model.handlers().rowsSelected(on::ReplaysListSelectionChange, all(), 2, 1));
+    model.handlers().FormCreate();
+    model.handlers().ReplaysListSelectionChange(all(), 2, 1);
     EXPECT_EQ(model.catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
 }
 

@@ -46,10 +46,10 @@ TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
     EXPECT_TRUE(page.isNewReplay(all(), 1));
     EXPECT_FALSE(page.isNewReplay(all(), 2));
     // The mark goes with the row through a sort, and ends when the replay is opened.
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // player descending: r3 stays on top
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 2, 0);  // ascending: r3 at the bottom
+    handlers.ReplaysListFixedCellClick(all(), 2, 0);  // player descending: r3 stays on top
+    handlers.ReplaysListFixedCellClick(all(), 2, 0);  // ascending: r3 at the bottom
     EXPECT_TRUE(page.isNewReplay(all(), 3));
-    handlers.doubleClick(on::ReplaysListDblClick, all(), GridCell{0, 3});
+    handlers.ReplaysListDblClick(all(), GridCell{0, 3});
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r3.wotreplay"});
     EXPECT_FALSE(page.isNewReplay(all(), 3));
 }
@@ -126,7 +126,7 @@ TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedTo
 
 TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
     window.setText(ctl::ed_ReplaysFilter, "Author_r1");
-    handlers.run(on::ed_ReplaysFilterChange);
+    handlers.ed_ReplaysFilterChange();
     EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 2");
     writeNamed("r3", replayFolder());
     followAt(0ms);
@@ -134,7 +134,7 @@ TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
     EXPECT_EQ(names(all()), QStringList{"Author_r1"});
     EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 3");
     window.setText(ctl::ed_ReplaysFilter, "");
-    handlers.run(on::ed_ReplaysFilterChange);
+    handlers.ed_ReplaysFilterChange();
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
 }
 

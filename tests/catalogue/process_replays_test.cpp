@@ -219,13 +219,13 @@ TEST_F(ProcessReplaysTest, StartUpScansOnlyWhenAskedAndTheFolderExists) {
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 
     window.setText(ctl::ed_AllReplaysFolder, replayFolder());
-    handlers.run(on::CatalogueStartUp);
+    page.CatalogueStartUp();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     EXPECT_EQ(all().rowCount(), 2);
 }
 
 TEST_F(ProcessReplaysTest, TheFolderOpensInTheFileManager) {
-    handlers.run(on::ed_AllReplaysFolderDblClick);
+    handlers.ed_AllReplaysFolderDblClick();
     EXPECT_EQ(desktop.opened, QStringList{replayFolder()});
 }
 

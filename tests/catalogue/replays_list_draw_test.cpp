@@ -69,7 +69,7 @@ TEST_F(CatalogueFixture, CellsArePaintedByTheirText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.column << "," << c.row);
         RecordingCanvas canvas;
-        ASSERT_TRUE(handlers.drawCell(on::ReplaysListOnDrawCell, grid, c.column, c.row, rect, canvas));
+        handlers.ReplaysListOnDrawCell(grid, c.column, c.row, rect, canvas);
         if (!c.fill) {
             EXPECT_TRUE(canvas.fills.empty());
             EXPECT_TRUE(canvas.texts.empty());

@@ -22,6 +22,7 @@ protected:
         battle.playerName(0, QString("Author_r%1").arg(i));
         battle.authorFigures().set("xp", 100 * i);
         battle.start().set("mapDisplayName", i % 2 ? "Himmelsdorf" : "Malinovka");
+        battle.start().set("mapName", i % 2 ? "Himmelsdorf" : "Malinovka");  // no code of the map table
         writeReplay(QString("r%1.wotreplay").arg(i), battle);
     }
     // Answers OK and deletes; the names of the files sent to the trash.
@@ -50,15 +51,15 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
          "Удалить выбранные реплеи 2?\nr5.wotreplay\nr4.wotreplay"},
         {"a title-click sort, ascending by experience",
          [this] {
-             handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
-             handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+             handlers.ReplaysListFixedCellClick(all(), 9, 0);
+             handlers.ReplaysListFixedCellClick(all(), 9, 0);
          },
          {"r4.wotreplay", "r5.wotreplay"},
          "Удалить выбранные реплеи 2?\nr4.wotreplay\nr5.wotreplay"},
         {"a filter that hides r4",
          [this] {
              window.setText(ctl::ed_ReplaysFilter, "himmelsdorf");
-             handlers.run(on::ed_ReplaysFilterChange);
+             handlers.ed_ReplaysFilterChange();
          },
          {"r5.wotreplay"},
          "Удалить выбранные реплеи 1?\nr5.wotreplay"},
@@ -78,7 +79,7 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
         desktop.trashed.clear();
         desktop.messages.clear();
         window.setText(ctl::ed_ReplaysFilter, "");
-        handlers.run(on::ed_ReplaysFilterChange);
+        handlers.ed_ReplaysFilterChange();
         scanFive();
         page.ResetSortState();
         page.setSelectedRows(ctl::sg_AllReplays, 1, 2);  // r5 and r4
@@ -95,8 +96,8 @@ TEST_F(StaleSelectionTest, AClickWhileAScanRewritesTheTablePicksNothing) {
     scanFive();
     // Sorted by experience ascending, row 1 is r1; the rescan writes r5 there.
     page.ResetSortState();
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
-    handlers.cellClick(on::ReplaysListFixedCellClick, all(), 9, 0);
+    handlers.ReplaysListFixedCellClick(all(), 9, 0);
+    handlers.ReplaysListFixedCellClick(all(), 9, 0);
     page.setSelectedRows(ctl::sg_AllReplays, 4, 5);  // r4, r5
     int clicks = 0;
     desktop.onProcessEvents = [&] {

@@ -28,7 +28,7 @@ struct Evening {
     explicit Evening(const QString& language) {
         EXPECT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"),
                                 QDir(program.path()).filePath("tanks.ini")));
-        model.handlers().run(on::FormCreate);
+        model.handlers().FormCreate();
         pick(language);
         desktop.saveFolder = program.path();
         ListControl& list = window.list(ctl::Label_replaysList);
@@ -42,15 +42,15 @@ struct Evening {
             list.add(path);
         }
         window.setChecked(ctl::MultiAdditional, true);
-        model.handlers().run(on::SeriesAnalysisButtonClick);
+        model.handlers().SeriesAnalysisButtonClick();
     }
     // The user's pick in the language selector.
     void pick(const QString& language) {
         window.setText(ctl::cb_language_selector, language);
-        model.handlers().run(on::cb_language_selectorChange);
+        model.handlers().cb_language_selectorChange();
     }
     QByteArray exportPage() {
-        model.handlers().run(on::HTMLExportClick);
+        model.handlers().HTMLExportClick();
         EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("|").toStdString();
         const QStringList pages = QDir(program.path()).entryList({"*.htm"}, QDir::Files);
         EXPECT_EQ(pages.size(), 1);
@@ -58,7 +58,7 @@ struct Evening {
         return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
     }
     vantrel::testing::ReadWorkbook exportWorkbook() {
-        model.handlers().run(on::XlsExportClick);
+        model.handlers().XlsExportClick();
         QString error;
         auto book = vantrel::testing::ReadXlsx(QDir(program.path()).filePath("table.xlsx"), &error);
         if (!book) ADD_FAILURE() << error.toStdString();
@@ -127,7 +127,7 @@ TEST(LanguageSwitch, ASortedTableStaysSorted) {
     Evening evening("ru");
     StringGrid& exp = evening.window.grid(ctl::SeriesGridExp);
     const int total = exp.columnCount() - 2;
-    evening.model.handlers().cellClick(on::SeriesGridFixedCellClick, exp, total, 0);
+    evening.model.handlers().SeriesGridFixedCellClick(exp, total, 0);
     const QStringList names = exp.columnTexts(0).mid(3);
     ASSERT_EQ(names, (QStringList{"Player02", "Player03", "Player01"})) << "by the total experience";
     evening.pick("en");

@@ -77,9 +77,9 @@ TEST_P(FullDiskTest, TheWindowsCloseKeepsTanksIniAndSaysWhichFileAndWhy) {
     WindowState window;
     testing::FakeDesktop desktop;
     VantrelModel model(window, desktop, programDir);
-    ASSERT_TRUE(model.handlers().run(on::FormCreate));
+    model.handlers().FormCreate();
     window.setChecked(ctl::MultiGroupPlayers, !window.checked(ctl::MultiGroupPlayers));
-    whileFull([&] { ASSERT_TRUE(model.handlers().run(on::FormClose)); });
+    whileFull([&] { model.handlers().FormClose(); });
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать настройки в %1. %2")
                                                 .arg(iniPath(), SystemErrorText(expectedError()))});
     expectFileKept();

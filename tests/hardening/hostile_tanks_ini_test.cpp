@@ -23,13 +23,13 @@ protected:
     // Starts the window, runs a series of one built battle, unchecks a box and closes.
     void startRunAndClose() {
         VantrelModel model(window, desktop, programDir.path());
-        ASSERT_TRUE(model.handlers().run(on::FormCreate));
+        model.handlers().FormCreate();
         const QString replay = QDir(replays.path()).filePath("battle.wotreplay");
         ASSERT_TRUE(testing::BattleBuilder(3).file().writeTo(replay));
         window.list(ctl::Label_replaysList).add(replay);
-        ASSERT_TRUE(model.handlers().run(on::SeriesAnalysisButtonClick));
+        model.handlers().SeriesAnalysisButtonClick();
         window.setChecked(ctl::MultiGroupPlayers, !window.checked(ctl::MultiGroupPlayers));
-        ASSERT_TRUE(model.handlers().run(on::FormClose));
+        model.handlers().FormClose();
     }
     QString author(int row) { return window.grid(ctl::SeriesGridExp).cell(0, row); }
 

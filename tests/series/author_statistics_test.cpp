@@ -46,6 +46,7 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
           {AuthorFigure::Shots, 12345},
           {AuthorFigure::Silver, 1000},
           {AuthorFigure::Repair, 25000},
+          {AuthorFigure::Profit, -24000},
           {AuthorFigure::DamageReceived, 3},
           {AuthorFigure::PotentialReceived, 7},
           {AuthorFigure::HitsReceived, 2}},
@@ -83,7 +84,23 @@ TEST_F(AuthorStatistics, RunFeedsTheCountersPerCountedBattle) {
     battles[1].results()["common"].set("duration", TestJson::raw("350.7"));
     battles[1].winnerTeam(2);
     battles[2].version("0, 8, 10, 0", "v.0.8.10");
+    // The details page's rule per battle: 10000 + 500 - 300 - 2000 - 1200 - 0 and 4000 + 0 - 0 - 6000 - 1000 -
+    // 500.
+    const auto credits = [](BattleBuilder& b, int paid, int in, int fine, int repair, int ammo, int equipment) {
+        TestJson& a = b.authorFigures();
+        a.set("credits", paid);
+        a.set("creditsContributionIn", in);
+        a.set("creditsPenalty", fine);
+        a.set("autoRepairCost", repair);
+        a.set("autoLoadCost", TestJson::array({ammo, 0}));
+        a.set("autoEquipCost", TestJson::array({equipment, 0}));
+        a.set("originalCredits", 99999);
+    };
+    credits(battles[0], 10000, 500, 300, 2000, 1200, 0);
+    credits(battles[1], 4000, 0, 0, 6000, 1000, 500);
     runBattles(battles);
+    EXPECT_EQ(text(ctl::Label_m_profit), "3 500 / 1 750");
+    EXPECT_EQ(text(ctl::Label_m_silver), "14 000 / 7 000");
 
     EXPECT_EQ(text(ctl::Label_m_battles), "1/2  (50%)");
     EXPECT_EQ(text(ctl::Label_m_wins), "1");
@@ -92,8 +109,8 @@ TEST_F(AuthorStatistics, RunFeedsTheCountersPerCountedBattle) {
     EXPECT_EQ(text(ctl::Label_m_survive), "50%");
     EXPECT_EQ(text(ctl::Label_m_shots), "24 / 12");
     EXPECT_EQ(text(ctl::Label_m_dmg), "8 394 / 4 197");
-    EXPECT_EQ(text(ctl::Label_m_ammo), "25 920 / 12 960") << "the credit part of autoLoadCost";
-    EXPECT_EQ(text(ctl::Label_m_equip), "0 / 0");
+    EXPECT_EQ(text(ctl::Label_m_ammo), "2 200 / 1 100") << "the credit part of autoLoadCost";
+    EXPECT_EQ(text(ctl::Label_m_equip), "500 / 250");
 }
 
 TEST_F(AuthorStatistics, WithoutTheOptionOrWithoutCountedBattlesEverythingStaysZero) {

@@ -148,11 +148,11 @@ TEST_F(Accumulation, TitlesOfTheBattleColumn) {
         const char* outcome;
     };
     const Case cases[] = {
-        {"ctf", 1, "Ruinberg", "Победа"},
-        {"domination", 2, "Ruinberg, Встреч.", "Поражение"},
-        {"assault2", 0, "Ruinberg, Против.", "Ничья"},
-        {"ctf30x30", 1, "Ruinberg, 30x30", "Победа"},
-        {"bootcamp", 1, "Ruinbergbootcamp", "Победа"},
+        {"ctf", 1, "Руинберг", "Победа"},
+        {"domination", 2, "Руинберг, Встреч.", "Поражение"},
+        {"assault2", 0, "Руинберг, Против.", "Ничья"},
+        {"ctf30x30", 1, "Руинберг, 30x30", "Победа"},
+        {"bootcamp", 1, "Руинбергbootcamp", "Победа"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameplay);

@@ -32,7 +32,7 @@ using HookedDesktop = FakeDesktop;
 
 // A started window with the Russian texts (no tanks.ini and no name lists in
 // the program folder, so tank names show their tags), a comma as the decimal separator,
-// the series page's handlers registered, and a folder for built replays.
+// the series page's handlers bound, and a folder for built replays.
 class SeriesFixture : public ::testing::Test {
 protected:
     SeriesFixture() : context{window, desktop, programDir.path()} {
@@ -70,7 +70,7 @@ protected:
         ListControl& list = window.list(ctl::Label_replaysList);
         list.clear();
         for (const QString& path : paths) list.add(path);
-        ASSERT_TRUE(handlers.run(on::SeriesAnalysisButtonClick));
+        handlers.SeriesAnalysisButtonClick();
     }
     void runBattles(const std::vector<BattleBuilder>& battles) { run(writeReplays(battles)); }
 

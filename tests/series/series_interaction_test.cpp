@@ -28,10 +28,12 @@ private:
 
 class Interaction : public SeriesFixture {
 protected:
-    RecordingCanvas draw(Control table, int column, int row, HandlerName handler = on::SeriesGridExpDrawCell) {
+    using DrawHandler = Handlers::DrawCell Handlers::*;
+    RecordingCanvas draw(Control table, int column, int row,
+                         DrawHandler handler = &Handlers::SeriesGridExpDrawCell) {
         RecordingCanvas canvas;
         const CellRect rect{100, 50, 160, 68};
-        EXPECT_TRUE(handlers.drawCell(handler, grid(table), column, row, rect, canvas));
+        (handlers.*handler)(grid(table), column, row, rect, canvas);
         return canvas;
     }
     QStringList names(Control table) {
@@ -109,15 +111,15 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     struct Case {
         Control table;
         int row;
-        HandlerName handler;
+        DrawHandler handler;
         const char* text;
         Rgb colour, background;
     };
     const Case cases[] = {
-        {ctl::SeriesGridExp, 3, on::SeriesGridExpDrawCell, "1234;+1;false", {0, 128, 0}, {255, 216, 216}},
-        {ctl::SeriesGridExp, 4, on::SeriesGridExpDrawCell, "300;-1;false", {255, 0, 0}, {255, 216, 216}},
-        {ctl::SeriesGridExp, 5, on::SeriesGridExpDrawCell, "error;0;true", {0, 0, 0}, {216, 255, 216}},
-        {ctl::SeriesGridShots, 3, on::SeriesGridShotsDrawCell, nullptr, {0, 0, 0}, {255, 216, 216}},
+        {ctl::SeriesGridExp, 3, &Handlers::SeriesGridExpDrawCell, "1234;+1;false", {0, 128, 0}, {255, 216, 216}},
+        {ctl::SeriesGridExp, 4, &Handlers::SeriesGridExpDrawCell, "300;-1;false", {255, 0, 0}, {255, 216, 216}},
+        {ctl::SeriesGridExp, 5, &Handlers::SeriesGridExpDrawCell, "error;0;true", {0, 0, 0}, {216, 255, 216}},
+        {ctl::SeriesGridShots, 3, &Handlers::SeriesGridShotsDrawCell, nullptr, {0, 0, 0}, {255, 216, 216}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.table << " row " << c.row);
@@ -135,7 +137,7 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     }
     // A shots cell is black whatever its mark; a figure's mark is the battle's,
     // not what the cell's text says.
-    EXPECT_EQ(draw(ctl::SeriesGridShots, 2, 3, on::SeriesGridShotsDrawCell).texts[1].colour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(draw(ctl::SeriesGridShots, 2, 3, &Handlers::SeriesGridShotsDrawCell).texts[1].colour, (Rgb{0, 0, 0}));
     grid(ctl::SeriesGridExp).setCell(2, 3, "1234;-1;true");
     EXPECT_EQ(draw(ctl::SeriesGridExp, 2, 3).texts[1].colour, (Rgb{0, 128, 0}));
 }
@@ -160,8 +162,8 @@ TEST_F(Interaction, DrawingNeverChangesACell) {
         StringGrid& g = grid(table);
         std::vector<QStringList> before;
         for (int r = 0; r < g.rowCount(); ++r) before.push_back(g.rowTexts(r));
-        const HandlerName handler =
-            QString(table).contains("Shots") ? on::SeriesGridShotsDrawCell : on::SeriesGridExpDrawCell;
+        const DrawHandler handler = QString(table).contains("Shots") ? &Handlers::SeriesGridShotsDrawCell
+                                                                     : &Handlers::SeriesGridExpDrawCell;
         for (int r = 0; r < g.rowCount(); ++r)
             for (int c = 0; c < g.columnCount(); ++c) draw(table, c, r, handler);
         for (int r = 0; r < g.rowCount(); ++r) EXPECT_EQ(g.rowTexts(r), before[std::size_t(r)]) << table << r;
@@ -181,24 +183,24 @@ TEST_F(Interaction, TitleClicksSortTheSeriesTables) {
     runBattles(battles);
     const QStringList start{"Player01", "Player02", "Player03"};
 
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 2, 0);
     EXPECT_EQ(names(ctl::SeriesGridExp), start) << "a battle column needs MultiGroupPlayers";
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 1, 2);
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 1, 2);
     EXPECT_EQ(names(ctl::SeriesGridExp), start);
 
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 4, 2);  // total: 600, 400, 250
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 4, 2);  // total: 600, 400, 250
     EXPECT_EQ(names(ctl::SeriesGridExp), start);
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 3, 1);  // second battle
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 3, 1);  // second battle
     EXPECT_EQ(names(ctl::SeriesGridExp), start);
     EXPECT_EQ(names(ctl::SeriesGridFrags), start) << "only the clicked table is sorted";
 
     // Support average 10 / 100, 0 / 0, 100 / 5: sorted by the sum of both halves.
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridSupport), 5, 0);
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridSupport), 5, 0);
     EXPECT_EQ(names(ctl::SeriesGridSupport), (QStringList{"Player01", "Player03", "Player02"}));
 
     check(ctl::MultiGroupPlayers);
     grid(ctl::SeriesGridExp).setCell(2, 3, "50;0;true");
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 2, 0);
     EXPECT_EQ(names(ctl::SeriesGridExp), (QStringList{"Player02", "Player03", "Player01"})) << "50, 300, 200";
 }
 
@@ -210,17 +212,17 @@ TEST_F(Interaction, SummaryTitleClicks) {
                                 {"charlie", "20", "", "", "0 / 0"}};
     for (int r = 0; r < 3; ++r) summary.assignRow(r + 1, rows[r]);
 
-    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 0, 0);
+    handlers.SeriesGridSummaryFixedCellClick(summary, 0, 0);
     EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "A to Z, case ignored";
-    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 4, 0);
+    handlers.SeriesGridSummaryFixedCellClick(summary, 4, 0);
     EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "500, 470, 0";
-    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 1);
+    handlers.SeriesGridSummaryFixedCellClick(summary, 1, 1);
     EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "bravo", "charlie"})) << "only row 0 counts";
-    handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 1, 0);
+    handlers.SeriesGridSummaryFixedCellClick(summary, 1, 0);
     EXPECT_EQ(names(ctl::SeriesGridSummary), (QStringList{"Alpha", "charlie", "bravo"}));
     summary.setCell(2, 1, "x");
     summary.setCell(2, 2, "1");
-    EXPECT_THROW(handlers.cellClick(on::SeriesGridSummaryFixedCellClick, summary, 2, 0), ConversionError);
+    EXPECT_THROW(handlers.SeriesGridSummaryFixedCellClick(summary, 2, 0), ConversionError);
 }
 
 TEST_F(Interaction, WheelScrollsRowsAndColumns) {
@@ -230,28 +232,28 @@ TEST_F(Interaction, WheelScrollsRowsAndColumns) {
     const KeyModifiers none{}, shift{true, false, false};
 
     g.setVisibleRowCount(40);
-    EXPECT_TRUE(handlers.wheel(on::SeriesGridsMouseWheelDown, g, none));
+    EXPECT_TRUE(handlers.SeriesGridsMouseWheelDown(g, none));
     EXPECT_EQ(g.topRow(), 3) << "every row fits: no scrolling";
-    handlers.wheel(on::SeriesGridsMouseWheelUp, g, none);
+    handlers.SeriesGridsMouseWheelUp(g, none);
     EXPECT_EQ(g.topRow(), 3) << "already at the top";
 
     g.setVisibleRowCount(10);
-    handlers.wheel(on::SeriesGridsMouseWheelDown, g, none);
-    handlers.wheel(on::SeriesGridsMouseWheelDown, g, none);
+    handlers.SeriesGridsMouseWheelDown(g, none);
+    handlers.SeriesGridsMouseWheelDown(g, none);
     EXPECT_EQ(g.topRow(), 9);
-    handlers.wheel(on::SeriesGridsMouseWheelDown, g, shift);
+    handlers.SeriesGridsMouseWheelDown(g, shift);
     EXPECT_EQ(g.leftColumn(), 2);
-    handlers.wheel(on::SeriesGridsMouseWheelUp, g, none);
+    handlers.SeriesGridsMouseWheelUp(g, none);
     EXPECT_EQ(g.topRow(), 6) << "up by the fixed row count";
-    handlers.wheel(on::SeriesGridsMouseWheelUp, g, shift);
+    handlers.SeriesGridsMouseWheelUp(g, shift);
     EXPECT_EQ(g.leftColumn(), 1);
-    handlers.wheel(on::SeriesGridsMouseWheelUp, g, shift);
+    handlers.SeriesGridsMouseWheelUp(g, shift);
     EXPECT_EQ(g.leftColumn(), 1);
 
     StringGrid& summary = grid(ctl::SeriesGridSummary);
     summary.setVisibleRowCount(5);
     summary.setTopRow(4);
-    handlers.wheel(on::SeriesGridsMouseWheelUp, summary, none);
+    handlers.SeriesGridsMouseWheelUp(summary, none);
     EXPECT_EQ(summary.topRow(), 3) << "the summary table has one fixed row";
 }
 
@@ -285,7 +287,7 @@ TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
         BattleBuilder b(2);
         c.change(b);
         runBattles({b});
-        handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), GridCell{0, rowOf("Player01")});
+        handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridExp), GridCell{0, rowOf("Player01")});
         EXPECT_EQ(desktop.opened, QStringList{QString(c.search) + "Player01"}) << c.what;
     }
 }
@@ -300,7 +302,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
 
     // The battles were played in the EU region: its portal, whatever the language.
     const int row = rowOf("Игрок A&B");
-    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridFrags), GridCell{0, row});
+    handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridFrags), GridCell{0, row});
     EXPECT_EQ(desktop.opened, QStringList{"https://worldoftanks.eu/en/community/accounts/#wot&at_search="
                                           "%D0%98%D0%B3%D1%80%D0%BE%D0%BA%20A%26B"});
 
@@ -321,7 +323,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
             SCOPED_TRACE(::testing::Message() << c.toBegin << " column " << c.column);
             opened.clear();
             window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
-            handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridShots), GridCell{c.column, 1});
+            handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridShots), GridCell{c.column, 1});
             if (c.battle < 0) {
                 EXPECT_TRUE(opened.isEmpty());
             } else {
@@ -331,7 +333,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
         }
     }
     opened.clear();
-    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), std::nullopt);
+    handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridExp), std::nullopt);
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -340,7 +342,7 @@ TEST_F(Interaction, SingleReplayOfATurnedSeriesOpensItsOnlyBattle) {
     check(ctl::MultiToBegin);
     const QStringList paths = writeReplays({BattleBuilder(2)});
     run(paths);
-    handlers.doubleClick(on::SeriesGridExpDblClick, grid(ctl::SeriesGridExp), GridCell{4, 0});
+    handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridExp), GridCell{4, 0});
     EXPECT_EQ(opened, paths);
 }
 

@@ -172,9 +172,9 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
         if (++calls != 2) return;  // after the second replay
         EXPECT_FALSE(window.enabled(ctl::SeriesAnalysisButton));
         EXPECT_TRUE(window.visible(ctl::SeriesProgress));
-        handlers.run(on::SeriesAnalysisButtonClick);
+        handlers.SeriesAnalysisButtonClick();
         check(ctl::MultiGroupPlayers);
-        handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 2, 0);
+        handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 2, 0);
         check(ctl::MultiGroupPlayers, false);
         for (int r = 3; r < 6; ++r) columnDuring.append(cell(ctl::SeriesGridExp, 0, r));
     };
@@ -185,7 +185,7 @@ TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
     EXPECT_EQ(grid(ctl::SeriesGridExp).columnCount(), 8) << "the run ended as a run of four";
     EXPECT_TRUE(window.enabled(ctl::SeriesAnalysisButton));
     // After the run the total column sorts again.
-    handlers.cellClick(on::SeriesGridFixedCellClick, grid(ctl::SeriesGridExp), 6, 0);
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 6, 0);
     EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 3), "Player03");
 }
 

@@ -13,7 +13,7 @@ namespace {
 class SummaryColumns : public SeriesFixture {
 protected:
     SeriesSheets layOut(const SeriesResults& results) {
-        return LayOutSeries(results, SeriesOrders{}, ReadSeriesWords(window), false);
+        return LayOutSeries(results, SeriesOrders{}, ReadSeriesWords(window, QStringLiteral("ru")), false);
     }
     // A series of one player, Player, with one counted battle per figure set.
     static SeriesResults onePlayer(const std::vector<AllyFigures>& battles) {

@@ -106,13 +106,13 @@ TEST_F(Analysis, ModeWordFollowsTheMapName) {
         const char* mode;
         const char* map;
     } cases[] = {
-        {"ctf", "Ruinberg, обычный"},
-        {"domination", "Ruinberg, встречный"},
-        {"assault", "Ruinberg, штурм"},
-        {"nations", "Ruinberg, противостояние"},
-        {"assault2", "Ruinberg, превосходство"},
-        {"ctf30x30", "Ruinberg, превосходство"},
-        {"epic", "Ruinberg, генеральное сражение"},
+        {"ctf", "Руинберг, обычный"},
+        {"domination", "Руинберг, встречный"},
+        {"assault", "Руинберг, штурм"},
+        {"nations", "Руинберг, противостояние"},
+        {"assault2", "Руинберг, превосходство"},
+        {"ctf30x30", "Руинберг, превосходство"},
+        {"epic", "Руинберг, генеральное сражение"},
         {"bootcamp", ""},
     };
     for (const auto& c : cases) {
@@ -191,7 +191,7 @@ TEST_F(Analysis, BattleAndDetailLabels) {
     analyse(battle());
     const std::pair<Control, const char*> expected[] = {
         {ctl::Label_replayVersionXml, "World\u00a0of\u00a0Tanks v.1.19.0.1 #65"},
-        {ctl::Label_map, "Ruinberg, обычный"},
+        {ctl::Label_map, "Руинберг, обычный"},
         {ctl::Label_time, "18.12.2022 03:28:03"},
         {ctl::Label_battleType, "случайный"},
         {ctl::Label_isWinner, "Победа"},

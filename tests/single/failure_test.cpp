@@ -39,7 +39,7 @@ TEST_F(Failures, MissingFileAndCancelledDialogOnlyBeepsAndKeepsThePreviousBattle
     ASSERT_GE(pathEntry, 0);
     expected[pathEntry] = "ReplayPath=" + gone;
     window.setText(ctl::ReplayPath, gone);
-    ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
+    handlers.SingleReplayAnalyseClick();
     ASSERT_EQ(desktop.events.size(), 1u);
     EXPECT_EQ(desktop.events[0].kind, "beep");
     EXPECT_EQ(desktop.tones, (std::vector<FakeDesktop::Tone>{{400, 200}}));
@@ -51,7 +51,7 @@ TEST_F(Failures, AFilePickedInTheDialogIsAnalysed) {
     desktop.replayFiles.push_back(path);
     analyse(QString());
     EXPECT_EQ(label(ctl::ReplayPath), path);
-    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::Label_map), "Руинберг, обычный");
     EXPECT_TRUE(desktop.tones.empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          [](BattleBuilder& b) { b.results().set("personal", "broken"); },
          {"В реплее нет результатов боя: запись закончилась до конца боя"},
          true,
-         {{ctl::Label_map, "Ruinberg, обычный"},
+         {{ctl::Label_map, "Руинберг, обычный"},
           {ctl::Label_isWinner, "Победа"},
           {ctl::Label_spotted, "0"},
           {ctl::Label_xp, "0"}}},
@@ -108,7 +108,7 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          [](BattleBuilder& b) { b.start().remove("dateTime"); },
          {"В реплее не хватает данных боя.\n%1"},
          false,
-         {{ctl::Label_map, "Ruinberg, обычный"}, {ctl::Label_time, ""}}},
+         {{ctl::Label_map, "Руинберг, обычный"}, {ctl::Label_time, ""}}},
         {"no battle type",
          [](BattleBuilder& b) {
              b.results()["common"].remove("bonusType");

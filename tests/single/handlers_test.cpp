@@ -34,13 +34,10 @@ class SingleHandlers : public SingleFixture {
 protected:
     QStringList draw(StringGrid& grid, int column, int row) {
         RecordingCanvas canvas;
-        EXPECT_TRUE(
-            handlers.drawCell(on::SingleGridsDrawCell, grid, column, row, CellRect{10, 20, 60, 36}, canvas));
+        handlers.SingleGridsDrawCell(grid, column, row, CellRect{10, 20, 60, 36}, canvas);
         return canvas.calls;
     }
-    void titleClick(StringGrid& grid, int column) {
-        ASSERT_TRUE(handlers.cellClick(on::SingleGridsFixedCellClick, grid, column, 0));
-    }
+    void titleClick(StringGrid& grid, int column) { handlers.SingleGridsFixedCellClick(grid, column, 0); }
     QStringList column(const StringGrid& grid, int c, int rows) {
         QStringList texts;
         for (int r = 1; r <= rows; ++r) texts << grid.cell(c, r);
@@ -119,28 +116,29 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
     // Ids come from the replay: they can only ever be the last part of the address.
     enemies().assignRow(1, {"", "x", "y", "t", "-", "", "1", "1", "1", "1", "1/../a?b", "я#1"});
     const struct {
-        HandlerName handler;
+        Handlers::DoubleClick Handlers::*handler;
         StringGrid* grid;
         std::optional<GridCell> cell;
         QStringList opened;
     } cases[] = {
-        {on::AlliesGridDblClick, &allies(), GridCell{1, 1}, {player + "1234567"}},
-        {on::AlliesGridDblClick, &allies(), GridCell{2, 1}, {clan + "1000021496"}},
-        {on::AlliesGridDblClick, &allies(), GridCell{1, 2}, {player + "7654321"}},
-        {on::AlliesGridDblClick, &allies(), GridCell{2, 2}, {}},
-        {on::AlliesGridDblClick, &allies(), GridCell{3, 1}, {}},
-        {on::AlliesGridDblClick, &allies(), GridCell{1, 0}, {}},
-        {on::AlliesGridDblClick, &allies(), std::nullopt, {}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{1, 1}, {player + "1234567"}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{2, 1}, {clan + "1000021496"}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{1, 2}, {player + "7654321"}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{2, 2}, {}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{3, 1}, {}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{1, 0}, {}},
+        {&Handlers::AlliesGridDblClick, &allies(), std::nullopt, {}},
         // An empty row's ids are empty, not "0": the bare base address.
-        {on::AlliesGridDblClick, &allies(), GridCell{1, 5}, {player}},
-        {on::EnemiesGridDblClick, &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
-        {on::EnemiesGridDblClick, &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
+        {&Handlers::AlliesGridDblClick, &allies(), GridCell{1, 5}, {player}},
+        {&Handlers::EnemiesGridDblClick, &enemies(), GridCell{1, 1}, {player + "%D1%8F%231"}},
+        {&Handlers::EnemiesGridDblClick, &enemies(), GridCell{2, 1}, {clan + "1%2F..%2Fa%3Fb"}},
     };
     for (const auto& c : cases) {
         desktop = FakeDesktop();
-        ASSERT_TRUE(handlers.doubleClick(c.handler, *c.grid, c.cell));
+        (handlers.*c.handler)(*c.grid, c.cell);
         EXPECT_EQ(desktop.opened, c.opened)
-            << c.handler.name() << " " << (c.cell ? c.cell->column : -1) << "," << (c.cell ? c.cell->row : -1);
+            << c.grid->name().toStdString() << " " << (c.cell ? c.cell->column : -1) << ","
+            << (c.cell ? c.cell->row : -1);
     }
 }
 
@@ -175,7 +173,7 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
         desktop = FakeDesktop();
         window.setText(ctl::Label_regionCode, c.regionCode);
         allies().assignRow(1, {"", "P", "C", "t", "+", "", "1", "1", "1", "1", "77", c.accountId});
-        ASSERT_TRUE(handlers.doubleClick(on::AlliesGridDblClick, allies(), GridCell{c.column, 1}));
+        handlers.AlliesGridDblClick(allies(), GridCell{c.column, 1});
         EXPECT_EQ(desktop.opened, QStringList{c.opened}) << c.regionCode << " " << c.accountId;
     }
     // The analysis keeps the battle's region for the links.
@@ -184,28 +182,28 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
 }
 
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {
-    ASSERT_TRUE(handlers.run(on::OpenReplayClick));
+    handlers.OpenReplayClick();
     EXPECT_TRUE(desktop.events.empty());
     EXPECT_EQ(label(ctl::ReplayPath), "");
 
     const QString path = write(battle());
     desktop.replayFiles.push_back(path);
-    ASSERT_TRUE(handlers.run(on::OpenReplayClick));
+    handlers.OpenReplayClick();
     EXPECT_EQ(label(ctl::ReplayPath), path);
-    EXPECT_EQ(label(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(label(ctl::Label_map), "Руинберг, обычный");
     EXPECT_TRUE(desktop.events.empty());
 }
 
 TEST_F(SingleHandlers, ViewReplayOpensAnExistingReplayOnly) {
     const QString path = write(battle());
     window.setText(ctl::ReplayPath, path);
-    ASSERT_TRUE(handlers.run(on::ViewReplayClick));
+    handlers.ViewReplayClick();
     EXPECT_EQ(desktop.opened, QStringList{path});
     EXPECT_EQ(label(ctl::Label_map), "");
 
     ASSERT_TRUE(QFile::remove(path));
     desktop = FakeDesktop();
-    ASSERT_TRUE(handlers.run(on::ViewReplayClick));
+    handlers.ViewReplayClick();
     EXPECT_TRUE(desktop.events.empty());
 }
 

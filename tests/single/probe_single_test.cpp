@@ -128,7 +128,7 @@ TEST(ProbeSingle, ARandomBattleOnHimmelsdorfReadsRandom) {
     ASSERT_EQ(dump.exitCode, 0);
     // Its arenaTypeID is 3, the map's number; its bonusType 1.
     EXPECT_EQ(dump.labels.value(ctl::Label_battleType), "случайный");
-    EXPECT_EQ(dump.labels.value(ctl::Label_map), "Himmelsdorf, обычный");
+    EXPECT_EQ(dump.labels.value(ctl::Label_map), "Химмельсдорф, обычный");
     EXPECT_EQ(dump.alliesNamed, 15);
     EXPECT_EQ(dump.enemiesNamed, 15);
 }

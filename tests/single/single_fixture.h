@@ -22,7 +22,7 @@
 namespace vantrel::testing {
 
 // A window after start-up (Russian texts, no tanks.ini), the single-battle
-// handlers by name, a fake desktop and a folder for built replays.
+// handlers bound, a fake desktop and a folder for built replays.
 class SingleFixture : public ::testing::Test {
 protected:
     SingleFixture() {
@@ -58,10 +58,10 @@ protected:
         EXPECT_TRUE(file.writeTo(path));
         return path;
     }
-    // ReplayPath, then the analysis through its handler name.
+    // ReplayPath, then the analysis through its handler.
     void analyse(const QString& path) {
         window.setText(ctl::ReplayPath, path);
-        ASSERT_TRUE(handlers.run(on::SingleReplayAnalyseClick));
+        handlers.SingleReplayAnalyseClick();
     }
     void analyse(const BattleBuilder& b) { analyse(write(b)); }
 

@@ -21,21 +21,21 @@ TEST(SingleInWindowModel, StartUpResetsTheLabelsAndADroppedReplayIsAnalysed) {
     FakeDesktop desktop;
     VantrelModel model(window, desktop, folder.path());
     window.setText(ctl::Label_xp, "1200 (x2)");
-    window.setText(ctl::Label_map, "Ruinberg, обычный");
-    ASSERT_TRUE(model.handlers().run(on::FormCreate));
+    window.setText(ctl::Label_map, "Руинберг, обычный");
+    model.handlers().FormCreate();
     EXPECT_EQ(window.text(ctl::Label_xp), "0");
     EXPECT_EQ(window.text(ctl::Label_map), "");
-    for (const HandlerName name :
-         {on::SingleReplayAnalyseClick, on::OpenReplayClick, on::ViewReplayClick, on::SingleGridsDrawCell,
-          on::SingleGridsFixedCellClick, on::AlliesGridDblClick, on::EnemiesGridDblClick})
-        EXPECT_TRUE(model.handlers().has(name)) << name.name();
+    const Handlers& handlers = model.handlers();
+    EXPECT_TRUE(handlers.SingleReplayAnalyseClick && handlers.OpenReplayClick && handlers.ViewReplayClick);
+    EXPECT_TRUE(handlers.SingleGridsDrawCell && handlers.SingleGridsFixedCellClick);
+    EXPECT_TRUE(handlers.AlliesGridDblClick && handlers.EnemiesGridDblClick);
 
     BattleBuilder b;
     const QString path = QDir(folder.path()).filePath("dropped.wotreplay");
     ASSERT_TRUE(b.file().writeTo(path));
     WMDropFiles(window, model, {path});
     EXPECT_EQ(window.text(ctl::ReplayPath), path);
-    EXPECT_EQ(window.text(ctl::Label_map), "Ruinberg, обычный");
+    EXPECT_EQ(window.text(ctl::Label_map), "Руинберг, обычный");
     EXPECT_EQ(window.grid(ctl::AlliesGrid).rowCount(), 16);
 }
 

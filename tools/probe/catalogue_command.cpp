@@ -12,10 +12,10 @@ namespace {
 void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
     w.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
-    w.model.handlers().run(on::bt_RefreshClick);
+    w.model.handlers().bt_RefreshClick();
     if (probe.options.filter) {
         w.window.setText(ctl::ed_ReplaysFilter, *probe.options.filter);
-        w.model.handlers().run(on::ed_ReplaysFilterChange);
+        w.model.handlers().ed_ReplaysFilterChange();
     }
 
     probe.out.desktopEvents(probe.desktop);

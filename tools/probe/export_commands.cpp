@@ -21,12 +21,12 @@ QMap<QString, QDateTime> folderFiles(const QString& folder) {
     return files;
 }
 
-void runSeriesThenClick(ProbeContext& probe, HandlerName handler) {
+void runSeriesThenClick(ProbeContext& probe, Handlers::Action Handlers::*click) {
     ProbeWindow window(probe);
     RunSeries(window, probe, probe.options.arguments);
     const auto before = probe.desktop.opened.size();
     const QMap<QString, QDateTime> filesBefore = folderFiles(probe.options.programDir);
-    window.model.handlers().run(handler);
+    (window.model.handlers().*click)();
     probe.out.desktopEvents(probe.desktop);
     // The export hands the file it is about to the desktop to open; the files
     // written beside it (the page's summary) follow in name order.
@@ -42,8 +42,8 @@ void runSeriesThenClick(ProbeContext& probe, HandlerName handler) {
     WriteSeriesDump(probe.out, window.window);
 }
 
-void runHtml(ProbeContext& probe) { runSeriesThenClick(probe, on::HTMLExportClick); }
-void runXlsx(ProbeContext& probe) { runSeriesThenClick(probe, on::XlsExportClick); }
+void runHtml(ProbeContext& probe) { runSeriesThenClick(probe, &Handlers::HTMLExportClick); }
+void runXlsx(ProbeContext& probe) { runSeriesThenClick(probe, &Handlers::XlsExportClick); }
 
 const ProbeCommandRegistration html({QStringLiteral("html"), 1, -1, &runHtml});
 const ProbeCommandRegistration xlsx({QStringLiteral("xlsx"), 1, -1, &runXlsx});

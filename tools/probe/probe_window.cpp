@@ -9,7 +9,7 @@
 namespace vantrel::probe {
 
 ProbeWindow::ProbeWindow(ProbeContext& probe) : model(window, probe.desktop, probe.options.programDir) {
-    model.handlers().run(on::FormCreate);
+    model.handlers().FormCreate();
     if (probe.options.lang) {
         window.setText(ctl::cb_language_selector, *probe.options.lang);
         model.ChangeLanguage(*probe.options.lang, false);
@@ -24,14 +24,14 @@ void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& path
     list.clear();
     for (const QString& path : paths) list.add(path);
     try {
-        window.model.handlers().run(on::SeriesAnalysisButtonClick);
+        window.model.handlers().SeriesAnalysisButtonClick();
     } catch (const ConversionError& error) {
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }
     // A pick in the language selector, as the user makes it after the run.
     if (probe.options.switchLang) {
         window.window.setText(ctl::cb_language_selector, *probe.options.switchLang);
-        window.model.handlers().run(on::cb_language_selectorChange);
+        window.model.handlers().cb_language_selectorChange();
     }
 }
 

@@ -23,7 +23,7 @@ void runUpdateNames(ProbeContext& probe) {
         dialog.FormActivate();
         memo = dialog.memo();
     });
-    w.model.handlers().run(on::bt_UpdateTankNamesClick);
+    w.model.handlers().bt_UpdateTankNamesClick();
 
     for (const QString& line : memo) probe.out.record({QStringLiteral("memo"), line});
     probe.out.desktopEvents(probe.desktop);
