@@ -37,8 +37,7 @@ std::vector<BattleBar> battles(const SeriesResults& results, const SeriesWords& 
     for (std::size_t b = 0; b < results.battles.size(); ++b) {
         const SeriesBattle& battle = results.battles[b];
         if (battle.state != BattleState::Counted) continue;
-        bars.push_back(
-            {MapTitle(words, battle), battle.time, experience[b], battle.outcome});
+        bars.push_back({MapTitle(words, battle), battle.time, experience[b], battle.outcome});
     }
     return bars;
 }

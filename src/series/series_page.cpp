@@ -55,9 +55,7 @@ void SeriesPage::registerHandlers(Handlers& handlers) {
 
 // ---- the series shown ---------------------------------------------------------
 
-SeriesSheets SeriesPage::sheets() const {
-    return LayOutSeries(results_, orders_, words(), sortHintEmptied_);
-}
+SeriesSheets SeriesPage::sheets() const { return LayOutSeries(results_, orders_, words(), sortHintEmptied_); }
 
 SeriesChart SeriesPage::chart(ChartFigure sortBy) const {
     return BuildSeriesChart(results_, orders_, words(), sortBy);

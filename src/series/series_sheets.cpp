@@ -54,8 +54,7 @@ std::array<SeriesCell, 3> battleTitles(const SeriesBattle& battle, const SeriesW
     const QString word = words.stateWord(battle.state, battle.outcome);
     const SeriesCell outcome = SeriesCell::outcomeOf(word, battle.state, battle.outcome);
     if (battle.state != BattleState::Counted) return {SeriesCell{}, SeriesCell{}, outcome};
-    return {SeriesCell::date(battle.date, battle.time),
-            SeriesCell::text(MapTitle(words, battle)), outcome};
+    return {SeriesCell::date(battle.date, battle.time), SeriesCell::text(MapTitle(words, battle)), outcome};
 }
 
 // The row counts of the tables: players up to the last one with a name, as

@@ -19,7 +19,7 @@ TEST(MapNames, NameInTheInterfaceLanguageElseTheReplaysOwn) {
         {"28_desert", "ru", "Piaszczysta rzeka", "Песчаная река"},
         {"36_fishing_bay", "ru", "Fischerbucht", "Рыбацкая бухта"},
         {"11_murovanka", "en", "Мурованка", "Murovanka"},
-        {"11_murovanka", "de", "Murowanka", "Murovanka"},  // any other language: the English name
+        {"11_murovanka", "de", "Murowanka", "Murovanka"},     // any other language: the English name
         {"11_murovanka_wt", "en", "Мурованка", "Мурованка"},  // no English name in the table
         {"00_planb_testsite", "ru", "Polygon", "Polygon"},    // no Russian name in the table
         {"99_event_map", "ru", "Event", "Event"},             // a code the table lacks

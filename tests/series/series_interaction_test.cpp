@@ -137,7 +137,8 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     }
     // A shots cell is black whatever its mark; a figure's mark is the battle's,
     // not what the cell's text says.
-    EXPECT_EQ(draw(ctl::SeriesGridShots, 2, 3, &Handlers::SeriesGridShotsDrawCell).texts[1].colour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(draw(ctl::SeriesGridShots, 2, 3, &Handlers::SeriesGridShotsDrawCell).texts[1].colour,
+              (Rgb{0, 0, 0}));
     grid(ctl::SeriesGridExp).setCell(2, 3, "1234;-1;true");
     EXPECT_EQ(draw(ctl::SeriesGridExp, 2, 3).texts[1].colour, (Rgb{0, 128, 0}));
 }
