@@ -28,6 +28,14 @@ rm -rf "$work" "$out"
 mkdir -p "$work" "$out"
 out=$(cd "$out" && pwd)
 
+# The replays of a folder, both realms' files, each realm's in the shell's name order.
+replays_in() {  # FOLDER
+  shopt -s nullglob
+  local files=("$1"/*.wotreplay "$1"/*.mtreplay)
+  shopt -u nullglob
+  [ ${#files[@]} = 0 ] || printf '%s\n' "${files[@]}"
+}
+
 # The demo replays, made with a throwaway copy of tanks.ini (the tool writes into it).
 cp "$build/tanks.ini" "$work/demo-tanks.ini"
 "$build/vantrel-demo-replays" "$work/demo" "$work/demo-tanks.ini" >/dev/null
@@ -37,11 +45,11 @@ sets=()
 for dir in "$shared"/*/; do
   name=$(basename "$dir")
   mkdir -p "$work/sets/$name"
-  find "$dir" -maxdepth 1 -type f -name '*.wotreplay' -exec cp {} "$work/sets/$name/" \;
+  find "$dir" -maxdepth 1 -type f \( -name '*.wotreplay' -o -name '*.mtreplay' \) -exec cp {} "$work/sets/$name/" \;
   sets+=("$name")
 done
 mkdir -p "$work/sets/demo"
-cp "$work/demo"/*.wotreplay "$work/sets/demo/"
+replays_in "$work/demo" | while read -r replay; do cp "$replay" "$work/sets/demo/"; done
 sets+=(demo)
 
 fresh_program_dir() {
@@ -96,16 +104,18 @@ fresh_copy() {  # SET -> prints the copy's folder
 for set in "${sets[@]}"; do
   dest="$out/$set"
   mkdir -p "$dest"
-  for replay in "$work/sets/$set"/*.wotreplay; do
-    base=$(basename "$replay" .wotreplay)
+  while read -r replay; do
+    base=$(basename "$replay")
+    base=${base%.wotreplay}
     for command in blocks decode single; do
       run_probe "$dest/$base.$command" "$command" "$replay"
     done
-  done
+  done < <(replays_in "$work/sets/$set")
 
   for option in "" --additional --group --to-begin; do
     copy=$(fresh_copy "$set")
-    run_probe "$dest/series${option:-.plain}" $option series "$copy"/*.wotreplay
+    mapfile -t files < <(replays_in "$copy")
+    run_probe "$dest/series${option:-.plain}" $option series "${files[@]}"
     ls "$copy" >"$dest/series${option:-.plain}.files"
   done
 
@@ -115,7 +125,8 @@ for set in "${sets[@]}"; do
 
   for command in html xlsx; do
     copy=$(fresh_copy "$set")
-    run_probe "$dest/$command" "$command" "$copy"/*.wotreplay
+    mapfile -t files < <(replays_in "$copy")
+    run_probe "$dest/$command" "$command" "${files[@]}"
     keep_exports "$dest/$command"
   done
 done

@@ -49,11 +49,11 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
       handlers_(handlers),
       binder_(new StateBinder(context.window, this)) {
     setObjectName(ctl::TAboutBox);
-    setFixedSize(420, 450);
+    setFixedSize(420, 482);
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(8, 8, 404, 398);
+    panel->setGeometry(8, 8, 404, 430);
     const int w = 380;
     bold(make<QLabel>(panel, ctl::Label_product_desc, QRect(12, 10, w, 18)));
     // The date right after its caption, whatever the caption's length.
@@ -71,11 +71,13 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
     make<LinkLabel>(panel, ctl::ClanName, QRect(84, y + 18, 300, 16));
     wrapped(make<QLabel>(panel, ctl::Label_comment1, QRect(12, y + 42, w, 32)));
     bold(make<QLabel>(panel, ctl::Label_comment2, QRect(12, y + 78, w, 16)));
-    wrapped(make<QLabel>(panel, ctl::Label_comment3, QRect(12, y + 102, w, 32)));
-    make<LinkLabel>(panel, ctl::Label_LinkToClanThread, QRect(24, y + 138, 360, 16));
-    make<LinkLabel>(panel, ctl::Label_LinkToForumThread, QRect(24, y + 158, 360, 16));
-    make<QLabel>(panel, ctl::Label_fund, QRect(12, y + 184, w, 16));
-    y += 202;
+    // Both realms' lines of versions take two lines in a long language.
+    wrapped(bold(make<QLabel>(panel, ctl::Label_versions_read, QRect(12, y + 96, w, 32))));
+    wrapped(make<QLabel>(panel, ctl::Label_comment3, QRect(12, y + 134, w, 32)));
+    make<LinkLabel>(panel, ctl::Label_LinkToClanThread, QRect(24, y + 170, 360, 16));
+    make<LinkLabel>(panel, ctl::Label_LinkToForumThread, QRect(24, y + 190, 360, 16));
+    make<QLabel>(panel, ctl::Label_fund, QRect(12, y + 216, w, 16));
+    y += 234;
     for (const Control name : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
         make<QLineEdit>(panel, name, QRect(24, y, 356, 20))->setReadOnly(true);
         y += 22;
@@ -87,7 +89,7 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
     make<QLabel>(panel, ctl::Label_current_language, QRect(0, 0, 0, 0));
     make<QLabel>(panel, ctl::Label_forum_thread, QRect(0, 0, 0, 0));
 
-    auto* ok = make<QPushButton>(this, ctl::OKButton, QRect(166, 414, 88, 28));
+    auto* ok = make<QPushButton>(this, ctl::OKButton, QRect(166, 446, 88, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     for (LinkLabel* link : findChildren<LinkLabel*>()) {

@@ -15,7 +15,7 @@ namespace {
 // The replay files of a folder by the scan's own rule, with their sizes.
 std::vector<ListedFile> ListWithSizes(const QString& folder) {
     ListControl list;
-    ListReplayFiles(list, folder, QStringLiteral("*.wotreplay"));
+    ListReplayFiles(list, folder);
     std::vector<ListedFile> listing;
     listing.reserve(std::size_t(list.count()));
     for (const QString& path : list.items()) listing.push_back({path, QFileInfo(path).size()});

@@ -54,11 +54,10 @@ void CataloguePage::ProcessReplays() {
     favouriteRows_.rebuilding();
 
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
-    const QString mask = QStringLiteral("*.wotreplay");
     const QString favouritesFolder =
         ExistingFavouritesFolder(folder, everyFavouritesWord(), window.text(favouritesHolder()));
-    ListReplayFiles(allList, folder, mask);
-    ListReplayFiles(favouritesList, favouritesFolder, mask);
+    ListReplayFiles(allList, folder);
+    ListReplayFiles(favouritesList, favouritesFolder);
     window.listChanged(allListName);
     window.listChanged(favouritesListName);
 

@@ -1,6 +1,7 @@
 #include "catalogue/replay_files.h"
 
 #include "base/native_files.h"
+#include "base/replay_file_patterns.h"
 
 #include <QFileInfo>
 
@@ -32,10 +33,11 @@ QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStri
     return FavouritesFolder(folderWithSeparator, currentWord);
 }
 
-void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask) {
-    const QString excluded = folderWithSeparator + QStringLiteral("temp.wotreplay");
-    QStringList paths = ListRegularFiles(folderWithSeparator, mask);
-    paths.removeAll(excluded);
+void ListReplayFiles(ListControl& list, const QString& folderWithSeparator) {
+    QStringList paths;
+    for (const QString& mask : ReplayFileMasks())
+        for (const QString& path : ListRegularFiles(folderWithSeparator, mask))
+            if (!IsBattleInProgressName(path.mid(folderWithSeparator.size()))) paths.append(path);
     list.addAll(paths);
 }
 

@@ -31,10 +31,11 @@ QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStri
 
 // Adds to the list the full path of every regular file (or link to one;
 // folders, FIFOs, devices and sockets excluded) of the folder that matches
-// the mask, names listed by their real bytes, the subfolders not searched, except the file
-// named exactly "temp.wotreplay" (letter case counts): the game's file of a
-// battle in progress. The list keeps its own order.
-void ListReplayFiles(ListControl& list, const QString& folderWithSeparator, const QString& mask);
+// a replay mask of either realm, names listed by their real bytes, the
+// subfolders not searched, except a client's file of a battle in progress
+// ("temp.wotreplay", "temp.mtreplay", letter case counting). The list keeps
+// its own order.
+void ListReplayFiles(ListControl& list, const QString& folderWithSeparator);
 
 // The folder-browse dialog with the title as its prompt: the chosen folder's
 // full path, or the empty text when the user cancelled.

@@ -26,7 +26,7 @@ namespace vantrel {
     X(Label_battleType) X(Label_battle_result) X(Label_battle_time) X(Label_battle_type) \
     X(Label_build_date) X(Label_capturePoints) X(Label_capture_points) X(Label_chart_battles) \
     X(Label_chart_dmg) X(Label_chart_empty) X(Label_chart_exp) X(Label_chart_frags) \
-    X(Label_chart_players) X(Label_chart_sort_by) X(Label_comment1) X(Label_comment2) X(Label_comment3) \
+    X(Label_chart_players) X(Label_chart_sort_by) X(Label_comment1) X(Label_comment2) X(Label_versions_read) X(Label_comment3) \
     X(Label_common_1) X(Label_common_2) X(Label_common_3) X(Label_common_4) X(Label_common_5) \
     X(Label_common_assault) X(Label_common_assault2) X(Label_common_assault_short) X(Label_common_avg) \
     X(Label_common_avg_dmg) X(Label_common_avg_exp) X(Label_common_avg_frags) X(Label_common_avg_supp) \
@@ -45,7 +45,7 @@ namespace vantrel {
     X(Label_common_nations_short) X(Label_common_no) X(Label_common_no_battle_results) \
     X(Label_common_old_ver) X(Label_common_replay_files) X(Label_common_replay_unreadable) X(Label_common_damaged_results) \
     X(Label_common_pressToSort) X(Label_common_random) X(Label_common_single_missing) \
-    X(Label_common_single_not_number) X(Label_common_single_old_version) \
+    X(Label_common_single_not_number) X(Label_common_single_old_version) X(Label_common_versions_read) \
     X(Label_common_single_undecodable) X(Label_common_total) X(Label_common_total_dmg) \
     X(Label_common_total_exp) X(Label_common_total_frags) X(Label_common_total_supp) \
     X(Label_common_training) X(Label_common_trash_failed) X(Label_common_unit_km) \

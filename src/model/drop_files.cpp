@@ -1,5 +1,7 @@
 #include "model/drop_files.h"
 
+#include "base/replay_file_patterns.h"
+
 #include "tables/grid_operations.h"
 #include "model/control_names.h"
 
@@ -13,8 +15,7 @@ const Control kSeriesTables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, c
 }  // namespace
 
 bool IsDroppedReplay(const QString& path) {
-    return path.endsWith(QStringLiteral(".wotreplay"), Qt::CaseSensitive) &&
-           !path.contains(QStringLiteral("temp"), Qt::CaseSensitive);
+    return HasReplaySuffix(path) && !path.contains(QStringLiteral("temp"), Qt::CaseSensitive);
 }
 
 void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths) {

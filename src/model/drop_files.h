@@ -7,8 +7,8 @@
 
 namespace vantrel {
 
-// Whether a dropped path is a replay to take: the extension exactly
-// ".wotreplay" and no "temp" anywhere in the path (both letter case counting),
+// Whether a dropped path is a replay to take: a replay suffix of either
+// realm, letter case counting, and no "temp" anywhere in the path (both letter case counting),
 // which leaves out the game's file of a battle in progress.
 bool IsDroppedReplay(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "model/language_load.h"
 
+#include "base/realm.h"
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
 #include "model/control_names.h"
@@ -46,6 +47,7 @@ void LanguagesLoad(AppContext& context, const QString& lang) {
         window.setText(kMainWindowCaption, EnglishWindowCaption(BuildDate()));
     }
     ApplyTexts(window, store, lang, mainWindowTexts());
+    window.setText(kRealmVersionLinesHolder, RealmVersionLines(lang));
     context.desktop.repaint();
 }
 
@@ -73,6 +75,8 @@ void AboutLanguageLoad(WindowState& window, const QString& tanksIniPath) {
     const IniStore store(tanksIniPath);
     const QString lang = window.text(kAboutLanguageHolder);
     ApplyTexts(window, store, lang, aboutBoxTexts());
+    window.setText(ctl::Label_versions_read,
+                   window.text(ctl::Label_versions_read) + u' ' + RealmVersionLines(lang));
     if (lang == QLatin1String("ru"))
         window.setText(kForumThreadHolder, QString::fromUtf8(kRussianForumThread));
     else if (lang == QLatin1String("en"))

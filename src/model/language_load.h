@@ -39,8 +39,14 @@ QStringList TextInEveryLanguage(const IniStore& store, const QStringList& langua
 // comma adds no empty item); the first item is selected.
 void FillLanguageSelector(WindowState& window, const QString& list);
 
-// The About box's texts of the language in Label_current_language, and the
-// forum link Label_forum_thread for "ru" and "en".
+// The hidden holder of both realms' lines of versions in the interface
+// language, which the old-version message states.
+inline constexpr Control kRealmVersionLinesHolder = ctl::Label_common_versions_read;
+
+// The About box's texts of the language in Label_current_language, both
+// realms' lines of versions after the versions-read caption, and the forum
+// link Label_forum_thread for "ru" and "en".
+
 void AboutLanguageLoad(WindowState& window, const QString& tanksIniPath);
 
 // The update dialog's caption and holders in language lang.

@@ -3,8 +3,8 @@
 namespace vantrel {
 
 // The address holders' texts per language: the game portal's player pages
-// and the publisher's clan portal, Russian region over plain HTTP, Asian
-// region in English over HTTPS.
+// and the publisher's clan portal, the Russian realm's (Mir Tankov, where the
+// Russian region's accounts moved) and the Asian region's in English.
 struct PortalAddresses {
     const char* player;
     const char* playerSearch;
@@ -12,9 +12,9 @@ struct PortalAddresses {
 };
 
 inline constexpr PortalAddresses kRussianPortal{
-    "http://worldoftanks.ru/community/accounts/",
-    "http://worldoftanks.ru/community/accounts/#wot&at_search=",
-    "http://ru.wargaming.net/clans/wot/",
+    "https://tanki.su/ru/community/accounts/",
+    "https://tanki.su/ru/community/accounts/#wot&at_search=",
+    "https://tanki.su/ru/clans/wot/",
 };
 
 inline constexpr PortalAddresses kEnglishPortal{

@@ -24,6 +24,10 @@ QString regionOfAccount(const QString& accountId) {
 
 }  // namespace
 
+QString RegionOfRealm(Realm realm, const QString& regionCode) {
+    return realm == Realm::MirTankov ? QStringLiteral("RU") : regionCode;
+}
+
 QString BattleRegion(const QString& regionCode, const QString& accountId) {
     if (portalOf(regionCode)) return regionCode;
     return regionOfAccount(accountId);

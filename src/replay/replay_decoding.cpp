@@ -4,6 +4,7 @@
 #include "replay/infinity_literals.h"
 #include "replay/other_team_vehicles.h"
 #include "replay/replay_decode_failure.h"
+#include "replay/replay_realm.h"
 #include "replay/vehicle_row_fields.h"
 
 #include <algorithm>
@@ -78,13 +79,14 @@ JsonText parseFrags(const QByteArray& text) {
 
 }  // namespace
 
-ReplayStart StartDecoding(const ReplayBlocks& blocks) {
+ReplayStart StartDecoding(const ReplayBlocks& blocks, const QString& path) {
     auto record = parseStartRecord(blocks[StartRecordSlot]);
     if (!record) throw ReplayDecodeFailure(QStringLiteral("the start record is no JSON object"));
     ReplayStart start;
     start.authorName = json::qtext(json::readMember(*record, "playerName").value_or(std::string()));
     start.versionText = ClientVersionText(*record);
     start.versionCode = ClientVersionCode(*record);
+    start.realm = ReplayRealm(path, *record);
     auto vehicles = record->take("vehicles");
     if (!vehicles || !vehicles->isObject())
         throw ReplayDecodeFailure(QStringLiteral("the start record has no vehicles object"));
@@ -105,6 +107,7 @@ DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> resul
     battle.header = std::move(start.header);
     battle.authorName = start.authorName;
     battle.versionCode = start.versionCode;
+    battle.realm = start.realm;
 
     BattleResultsTexts texts = DecodeBattleResults(std::move(results), battle.header, notices);
     const QString winningTeam = json::qtext(json::readMember(battle.header, "winnerTeam").value_or(std::string()));
@@ -123,7 +126,7 @@ DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> resul
 }
 
 DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Notices& notices) {
-    return FinishDecoding(StartDecoding(blocks), blocks, names, notices);
+    return FinishDecoding(StartDecoding(blocks, QString()), blocks, names, notices);
 }
 
 }  // namespace vantrel

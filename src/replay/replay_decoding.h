@@ -3,6 +3,7 @@
 #include "refdata/tank_names.h"
 #include "replay/battle_decoder.h"
 #include "replay/replay_blocks.h"
+#include "base/realm.h"
 
 #include <QString>
 #include <optional>
@@ -19,6 +20,7 @@ struct ReplayStart {
     QString authorName;         // playerName read as a value
     QString versionText;        // ClientVersionText
     int versionCode = 0;        // ClientVersionCode
+    Realm realm = Realm::Western;
 };
 
 // The decoded battle.
@@ -26,14 +28,16 @@ struct DecodedBattle {
     BattleHeader header;  // start record without vehicles, plus the common members
     QString authorName;
     int versionCode = 0;
+    Realm realm = Realm::Western;
     std::optional<AuthorResults> author;  // missing after its message
     std::vector<VehicleRow> rows;         // one per start-record vehicle, in order
     AuthorTeam team;
 };
 
-// Steps 1–4. Throws ReplayDecodeFailure (slot 0 no object, no vehicles object)
-// and ConversionError (the version is no integer).
-ReplayStart StartDecoding(const ReplayBlocks& blocks);
+// Steps 1–4 of the replay file at path (its name tells the realm). Throws
+// ReplayDecodeFailure (slot 0 no object, no vehicles object) and
+// ConversionError (the version is no integer).
+ReplayStart StartDecoding(const ReplayBlocks& blocks, const QString& path);
 
 // Steps 5–11 with the tank names of names. Adds the decoder's messages to notices;
 // throws ReplayDecodeFailure when the replay cannot be decoded (a missing
@@ -46,7 +50,8 @@ DecodedBattle FinishDecoding(ReplayStart start, const ReplayBlocks& blocks, cons
 DecodedBattle FinishDecoding(ReplayStart start, std::optional<json::Value> results, const ReplayBlocks& blocks,
                              const TankNames& names, Notices& notices);
 
-// Both stages at once, for callers without a version check.
+// Both stages at once, for callers without a version check; the realm is
+// told by the start record alone.
 DecodedBattle DecodeReplay(const ReplayBlocks& blocks, const TankNames& names, Notices& notices);
 
 }  // namespace vantrel

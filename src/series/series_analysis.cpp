@@ -49,7 +49,7 @@ DecodedBattle decode(SeriesRun& run, const QString& path) {
         throw Unusable{BattleState::Failed};
     }
     try {
-        ReplayStart start = StartDecoding(*blocks);
+        ReplayStart start = StartDecoding(*blocks, path);
         if (IsOldSeriesVersion(start.versionCode)) throw Unusable{BattleState::OldVersion};
         // The start record has been read as an object by StartDecoding, and the
         // results' own reading is their test and goes on to the decoding.
@@ -159,7 +159,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
         }
         run.countedBattles.insert(battleId);
     }
-    const QString region = BattleRegion(member(header, "regionCode"), member(header, "playerID"));
+    const QString region =
+        BattleRegion(RegionOfRealm(decoded.realm, member(header, "regionCode")), member(header, "playerID"));
     if (window.text(kSeriesPlayerSearchHolder).isEmpty() && !region.isEmpty()) {
         // The author's own account tells the region when the battle names none.
         window.setText(kSeriesPlayerSearchHolder,

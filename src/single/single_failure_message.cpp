@@ -1,5 +1,6 @@
 #include "single/single_failure_message.h"
 
+#include "model/language_load.h"
 #include "model/window_state.h"
 
 namespace vantrel {
@@ -19,7 +20,7 @@ QString SingleFailureMessage(const WindowState& window, const QString& replayPat
         break;
     case SingleAnalysisError::Kind::OldVersion:
         // Says what the program reads; the path adds nothing to it.
-        return window.text(kOldVersionHolder);
+        return window.text(kOldVersionHolder) + u' ' + window.text(kRealmVersionLinesHolder) + u'.';
     }
     return what + QLatin1Char('\n') + replayPath;
 }

@@ -9,6 +9,7 @@
 #include "model/elapsed_text.h"
 #include "refdata/ini_store.h"
 #include "refdata/map_names.h"
+#include "refdata/region_portals.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
 #include "replay/replay_decoding.h"
@@ -37,10 +38,10 @@ QString versionXmlOf(const json::Value& startRecord) {
 
 // Steps 1 to 4 of the decoding. The XML version is shown as soon as the start
 // record is read, so it stays visible when the version code or the vehicles fail.
-ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks) {
+ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks, const QString& path) {
     const auto startRecord = [&] { return json::parseObject(blocks[StartRecordSlot]); };
     try {
-        return StartDecoding(blocks);
+        return StartDecoding(blocks, path);
     } catch (const ConversionError& error) {
         const auto record = startRecord();
         if (record) window.setText(ctl::Label_replayVersionXml, versionXmlOf(*record));
@@ -62,8 +63,9 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle, const QS
     const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
     if (modeHolder) window.setText(ctl::Label_map, map + QStringLiteral(", ") + window.text(*modeHolder));
     window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
-    window.setText(kBattleRegionHolder,
-                   json::qtext(json::readMember(header, "regionCode").value_or(std::string())));
+    window.setText(
+        kBattleRegionHolder,
+        RegionOfRealm(battle.realm, json::qtext(json::readMember(header, "regionCode").value_or(std::string()))));
     window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
@@ -83,7 +85,7 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const Tank
     const auto blocks =
         ShowingNotices(desktop, window, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
-    ReplayStart start = startDecoding(window, *blocks);
+    ReplayStart start = startDecoding(window, *blocks, path);
     window.setText(ctl::Label_replayVersionXml, versionXmlOf(start.header));
     if (!versionSupported(start.versionCode)) {
         throw SingleAnalysisError::oldVersion();

@@ -15,7 +15,7 @@ class StringGrid;
 // percent-encoded, so it can only form the last part of the address. The
 // pages are those of the battle's region (its regionCode, else the row's
 // account id), else of the interface language.
-// The hidden holder of the shown battle's regionCode.
+// The hidden holder of the shown battle's region, as RegionOfRealm tells it.
 inline constexpr Control kBattleRegionHolder = ctl::Label_regionCode;
 
 void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell);

@@ -225,6 +225,7 @@ TEST_F(LayoutTest, TheAboutBoxFitsItsTexts) {
         {ctl::Label_author, "Автор:"},
         {ctl::Label_comment1, "Программа написана для облегчения  сбора статы по ротным боям клана"},
         {ctl::Label_comment2, "Проверено на реплеях 0.7 - 2.3"},
+        {ctl::Label_versions_read, "Читаются версии: World of Tanks 0.8.11 – 2.x, Мир танков 1.18 – 1.4x"},
         {ctl::Label_comment3, "Найти последнюю версию, оставить отзывы или предложения можно тут:"},
         {ctl::Label_LinkToClanThread, "Тема программы на сайте клана"},
         {ctl::Label_LinkToForumThread, "Тема программы на официальном форуме"},

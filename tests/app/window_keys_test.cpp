@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "app/command_line.h"
 #include "app/grid_widget.h"
 #include "base/native_files.h"
 #include "shell_fixture.h"
+#include "support/replay_builder.h"
 #include "window_fixture.h"
 #include "model/control_names.h"
 
@@ -160,6 +162,23 @@ TEST_F(CommandLineShell, OneReplayOpensAsABattleSeveralFillTheSeriesList) {
     auto* list = f.findChild<QListWidget*>(ctl::Label_replaysList);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "/r/a.wotreplay");
+}
+
+TEST_F(CommandLineShell, AMirTankovReplayOpensAsABattle) {
+    QTemporaryDir replays;
+    const QString replay = replays.filePath("20260210_2104_intunion-Iu10_Strela_M_06_ensk.mtreplay");
+    QFile file(replay);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing::BattleBuilder(15).version("1.41.0.0", "Мир\u00a0танков v.1.41.0.0 #1187").file().bytes());
+    file.close();
+    TVantrelForm& f = form();
+    f.show();
+    window.setCurrentTab(ctl::AnalyseType, ctl::Options);
+    f.dropPaths(ReplayArguments({"vantrel", replay}, "/"));
+    EXPECT_EQ(f.findChild<QTabWidget*>(ctl::AnalyseType)->currentWidget()->objectName(), ctl::SingleReplay);
+    EXPECT_EQ(window.text(ctl::Label_replayVersionXml), "Мир\u00a0танков v.1.41.0.0 #1187");
+    EXPECT_FALSE(window.grid(ctl::AlliesGrid).cell(1, 15).isEmpty());
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('|').toStdString();
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ protected:
         writeNamed("r2", replayFolder());
         page.bt_RefreshClick();  // r2, r1
     }
-    void writeNamed(const QString& name, const QString& folder) {
+    void writeNamed(const QString& name, const QString& folder, const QString& suffix = ".wotreplay") {
         BattleBuilder battle = CatalogueBattle();
         battle.playerName(0, "Author_" + name);
-        writeReplay(name + ".wotreplay", battle, folder);
+        writeReplay(name + suffix, battle, folder);
     }
     bool followAt(std::chrono::milliseconds at) {
         return page.FollowReplayFolder(FolderFollower::Clock::time_point(at));
@@ -52,6 +52,15 @@ TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
     handlers.ReplaysListDblClick(all(), GridCell{0, 3});
     EXPECT_EQ(analysed, QStringList{replayFolder() + "r3.wotreplay"});
     EXPECT_FALSE(page.isNewReplay(all(), 3));
+}
+
+TEST_F(FollowReplayFolderTest, AMirTankovReplayJoinsButNotItsBattleInProgress) {
+    writeNamed("temp", replayFolder(), ".mtreplay");
+    writeNamed("r3", replayFolder(), ".mtreplay");
+    followAt(0ms);
+    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.mtreplay");
 }
 
 // Records the painting of one cell.

@@ -27,7 +27,8 @@ TEST(CatalogueFolders, TrailingSeparatorIsAppendedOnce) {
 }
 
 TEST_F(ProcessReplaysTest, ListsTheFolderAndItsFavouritesOnly) {
-    for (const char* name : {"b.wotreplay", "a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt"})
+    for (const char* name : {"b.wotreplay", "a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt",
+                             "c.mtreplay", "temp.mtreplay", "D.MTREPLAY", "e.mtreplay.part"})
         writeFile(replayFolder() + name, "x");
     QDir(replayFolder()).mkpath("sub");
     QDir(replayFolder()).mkpath("folder.wotreplay");
@@ -35,17 +36,22 @@ TEST_F(ProcessReplaysTest, ListsTheFolderAndItsFavouritesOnly) {
     QDir().mkpath(favouritesFolder());
     writeFile(favouritesFolder() + "fav.wotreplay", "x");
     writeFile(favouritesFolder() + "temp.wotreplay", "x");
+    writeFile(favouritesFolder() + "fav.mtreplay", "x");
+    writeFile(favouritesFolder() + "temp.mtreplay", "x");
 
     page.bt_RefreshClick();
 
     const QString f = replayFolder();
-    EXPECT_EQ(allListed(), (QStringList{f + "a.wotreplay", f + "b.wotreplay", f + "Temp.wotreplay"}));
-    EXPECT_EQ(favouritesListed(), QStringList{favouritesFolder() + "fav.wotreplay"});
-    EXPECT_EQ(all().rowCount(), 4);
-    EXPECT_EQ(favourites().rowCount(), 2);
+    // Both realms' files; a mask's letter case does not count, a battle in progress's name does.
+    EXPECT_EQ(allListed(), (QStringList{f + "a.wotreplay", f + "b.wotreplay", f + "c.mtreplay", f + "D.MTREPLAY",
+                                        f + "Temp.wotreplay"}));
+    EXPECT_EQ(favouritesListed(),
+              (QStringList{favouritesFolder() + "fav.mtreplay", favouritesFolder() + "fav.wotreplay"}));
+    EXPECT_EQ(all().rowCount(), 6);
+    EXPECT_EQ(favourites().rowCount(), 3);
     // The path that sorts last stands in row 1; the file names go to the version column.
     EXPECT_EQ(column(all(), kCatalogueVersionColumn),
-              (QStringList{"Temp.wotreplay", "b.wotreplay", "a.wotreplay"}));
+              (QStringList{"Temp.wotreplay", "D.MTREPLAY", "c.mtreplay", "b.wotreplay", "a.wotreplay"}));
     EXPECT_EQ(all().cell(0, 0), "Время");
 }
 

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 #include <set>
 
 #include "support/file_bytes.h"
+#include "support/probe_runner.h"
 #include "refdata/ini_store.h"
 #include "replay/replay_blocks.h"
 #include "support/small_filesystem.h"
@@ -210,6 +213,63 @@ TEST_F(DemoReplaysTest, AReplayThatCannotBeWrittenWholeStopsTheToolAndLeavesNoPa
     EXPECT_TRUE(errors.contains("File too large")) << errors.toStdString();
     EXPECT_EQ(testing::FolderEntries(folder("demo")), QStringList{});
     EXPECT_EQ(testing::readBytes(ini()), before);
+}
+
+// The label texts of a probe's dump by name.
+QMap<QString, QString> labels(const testing::ProbeRun& run) {
+    QMap<QString, QString> out;
+    for (const QStringList& record : run.records)
+        if (record.size() == 3 && record[0] == "label") out[record[1]] = record[2];
+    return out;
+}
+
+TEST_F(DemoReplaysTest, MirTankovBattlesShowAsABattleAndInASeriesWithTheOthers) {
+    ASSERT_EQ(run(folder("demo")), 0);
+    const QDir demo(folder("demo"));
+    const QStringList mirTankov = demo.entryList({"*.mtreplay"}, QDir::Files);
+    ASSERT_EQ(mirTankov.size(), 3);
+    const QString strela = demo.filePath("20260210_2104_intunion-Iu10_Strela_M_06_ensk.mtreplay");
+    ASSERT_TRUE(mirTankov.contains(QFileInfo(strela).fileName()));
+
+    // No list names Mir Tankov's own tank: the tag rule reads it.
+    const testing::ProbeRun single = testing::RunProbe(home.path(), {"--decimal", ",", "single", strela});
+    ASSERT_EQ(single.exitCode, 0) << single.errors.toStdString();
+    EXPECT_TRUE(single.messages.isEmpty()) << single.messages.join('|').toStdString();
+    EXPECT_EQ(labels(single)["Label_replayVersionXml"], "Мир\u00a0танков v.1.41.0.0 #1187");
+    EXPECT_EQ(labels(single)["Label_map"], "Энск, обычный");
+    int authorRows = 0;
+    for (const QStringList& row : single.tables["AlliesGrid"])
+        if (row.value(1) == "Ветер_Севера") {
+            ++authorRows;
+            EXPECT_EQ(row.value(3), "Strela M");
+        }
+    EXPECT_EQ(authorRows, 1);
+
+    // Both realms' battles of the folder in one series: the author's tanks of both.
+    QStringList every;
+    for (const QString& name : demo.entryList({"*.wotreplay", "*.mtreplay"}, QDir::Files))
+        every.append(demo.filePath(name));
+    ASSERT_EQ(every.size(), 18);
+    const testing::ProbeRun series =
+        testing::RunProbe(home.path(), QStringList{"--decimal", ",", "series"} + every);
+    ASSERT_EQ(series.exitCode, 0) << series.errors.toStdString();
+    const std::vector<QStringList>& exp = series.tables["SeriesGridExp"];
+    ASSERT_FALSE(exp.empty());
+    // Two columns before the battles, total and average after them.
+    EXPECT_EQ(exp.front().size(), 2 + 18 + 2);
+    bool authorSeen = false;
+    for (const QStringList& row : exp) {
+        if (row.value(0) != "Ветер_Севера") continue;
+        authorSeen = true;
+        for (const char* tank : {"Strela M", "Kirasir", "ИС-7", "Объект 140"})
+            EXPECT_TRUE(row.value(1).contains(tank)) << row.value(1).toStdString();
+        // The old battle and the one left before its end are set aside; the others count.
+        int counted = 0;
+        for (int c = 2; c < 2 + 18; ++c) counted += row.value(c).isEmpty() ? 0 : 1;
+        EXPECT_EQ(counted, 16);
+    }
+    EXPECT_TRUE(authorSeen);
+    EXPECT_EQ(demo.entryList({"*.mtreplay"}, QDir::Files), mirTankov);
 }
 
 }  // namespace

@@ -53,16 +53,32 @@ TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
         bool accepted;
     };
     const Case cases[] = {
-        {"/r/battle.wotreplay", true},           {"/r/BATTLE.WOTREPLAY", false},
-        {"/r/battle.wotReplay", false},          {"/r/temp.wotreplay", false},
-        {"/tmp/x/temporary/b.wotreplay", false}, {"/r/Temp/b.wotreplay", true},
-        {"/r/battle.wotreplay.txt", false},      {"/r/battle.dat", false},
+        {"/r/battle.wotreplay", true},
+        {"/r/BATTLE.WOTREPLAY", false},
+        {"/r/battle.wotReplay", false},
+        {"/r/temp.wotreplay", false},
+        {"/tmp/x/temporary/b.wotreplay", false},
+        {"/r/Temp/b.wotreplay", true},
+        {"/r/battle.wotreplay.txt", false},
+        {"/r/battle.dat", false},
+        // Mir Tankov's client writes its own suffix, by the same rules.
+        {"/r/battle.mtreplay", true},
+        {"/r/BATTLE.MTREPLAY", false},
+        {"/r/temp.mtreplay", false},
+        {"/r/battle.mtreplay.part", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsDroppedReplay(c.path), c.accepted) << c.path;
 
     // One good path among rejected ones still counts as the single battle.
     WMDropFiles(window, pages, {"/r/BATTLE.WOTREPLAY", "/r/battle.wotreplay", "/r/temp.wotreplay"});
     EXPECT_EQ(analysedPaths, QStringList{"/r/battle.wotreplay"});
+}
+
+TEST_F(DropFilesTest, BothRealmsFilesMakeOneSeries) {
+    WMDropFiles(window, pages, {"/r/b.mtreplay", "/r/a.wotreplay", "/r/temp.mtreplay"});
+    EXPECT_TRUE(analysedPaths.isEmpty());
+    EXPECT_EQ(listed(), (QStringList{"/r/a.wotreplay", "/r/b.mtreplay"}));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
 TEST_F(DropFilesTest, OnlyRejectedPathsShowAnEmptyListOnTheSeriesTab) {

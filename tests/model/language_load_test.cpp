@@ -1,5 +1,6 @@
 #include "model/language_load.h"
 
+#include "base/realm.h"
 #include "refdata/ini_store.h"
 #include "refdata/portal_addresses.h"
 #include "refdata/window_caption.h"
@@ -66,14 +67,14 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
     // The catalogue's ninth column holds the mastery badge (3 / 2 / 1 / M), not a tier.
     for (const Control grid : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
         EXPECT_EQ(window.grid(grid).cell(8, 0), "Mastery") << grid;
-    EXPECT_EQ(ReplayDialogFilter(window), "World of Tanks replays (*.wotreplay)");
+    EXPECT_EQ(ReplayDialogFilter(window), "World of Tanks and Mir Tankov replays (*.wotreplay *.mtreplay)");
     EXPECT_EQ(addresses(), expected(kEnglishPortal, EnglishWindowCaption(BuildDate())));
 
     LanguagesLoad(context, "ru");
     expectTexts("ru");
     EXPECT_EQ(window.text(ctl::Options), "Настройки");
     EXPECT_EQ(window.text(ctl::Label_common_win), "Победа");
-    EXPECT_EQ(ReplayDialogFilter(window), "Реплеи World of Tanks (*.wotreplay)");
+    EXPECT_EQ(ReplayDialogFilter(window), "Реплеи World of Tanks и «Мира танков» (*.wotreplay *.mtreplay)");
     EXPECT_EQ(addresses(), expected(kRussianPortal, RussianWindowCaption(BuildDate())));
 }
 
@@ -173,9 +174,13 @@ TEST_F(DialogTextsTest, AboutBoxFollowsItsLanguageHolder) {
     for (const auto& c : cases) {
         window.setText(kAboutLanguageHolder, c.lang);
         AboutLanguageLoad(window, iniPath());
-        for (const TextEntry& e : aboutBoxTexts())
-            EXPECT_EQ(shown(e.target), store.readString(c.lang, e.key, QString::fromUtf8(e.russianDefault)))
-                << c.lang << " " << e.key;
+        for (const TextEntry& e : aboutBoxTexts()) {
+            const QString text = store.readString(c.lang, e.key, QString::fromUtf8(e.russianDefault));
+            // The versions read are followed by both realms' lines of versions.
+            const QString lines =
+                e.target.control == ctl::Label_versions_read ? " " + RealmVersionLines(c.lang) : "";
+            EXPECT_EQ(shown(e.target), text + lines) << c.lang << " " << e.key;
+        }
         // Any other code keeps the previous link.
         EXPECT_EQ(window.text(kForumThreadHolder), c.forum) << c.lang;
     }

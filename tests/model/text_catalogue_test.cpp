@@ -26,11 +26,11 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // taken and its unit, the two texts of the message for files that could not be written, the
     // message for settings that could not be saved, the three notices of the reader and the
     // decoder, the open dialog's filter words;
-    // the About box's 10 keys plus its version, licence and content.
+    // the About box's 10 keys plus the versions read, its version, licence and content.
     EXPECT_EQ(keysOf(mainWindowTexts()).size(), 247);
     EXPECT_EQ(mainWindowTexts().size(), 301u);
-    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 18);
-    EXPECT_EQ(aboutBoxTexts().size(), 18u);
+    EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
+    EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
     EXPECT_EQ(keysOf(mainWindowTexts()) & keysOf(aboutBoxTexts()), QSet<QString>{"about"});
     EXPECT_TRUE((keysOf(mainWindowTexts()) & keysOf(techsDialogTexts())).isEmpty());

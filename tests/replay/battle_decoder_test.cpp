@@ -449,7 +449,7 @@ TEST_F(DecoderTest, StepByStepRoutinesGiveTheRowsAndTeamOfTheDecoding) {
         const ReplayBlocks blocks = battle.blockTexts();
         const DecodedBattle decoded = decode(blocks);
 
-        ReplayStart start = StartDecoding(blocks);
+        ReplayStart start = StartDecoding(blocks, QString());
         BattleHeader header = start.header;
         BattleResultsTexts texts = DecodeBattleResults(blocks[BattleResultsSlot], header, notices);
         const auto players = DecodePlayers(texts.players, notices);
@@ -494,7 +494,7 @@ TEST_F(DecoderTest, TwoStageDecodingStopsAfterTheVersion) {
     BattleBuilder battle(2);
     battle.version("0, 8, 5, 0", "");
     const ReplayBlocks blocks = battle.blockTexts();
-    const ReplayStart start = StartDecoding(blocks);
+    const ReplayStart start = StartDecoding(blocks, QString());
     EXPECT_EQ(start.versionCode, 850);
     EXPECT_EQ(start.authorName, "Player01");
     EXPECT_EQ(start.startVehicles.size(), 4);

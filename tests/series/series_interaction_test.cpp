@@ -276,6 +276,12 @@ TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
         {"unknown region: the author's account",
          [](BattleBuilder& b) { b.start().set("regionCode", "CT").set("playerID", qint64(1500000000)); },
          "https://worldoftanks.com/en/community/accounts/#wot&at_search="},
+        {"the RU region's accounts moved to the Russian realm",
+         [](BattleBuilder& b) { b.start().set("regionCode", "RU"); },
+         "https://tanki.su/ru/community/accounts/#wot&at_search="},
+        {"a Mir Tankov battle, whatever its region",
+         [](BattleBuilder& b) { b.version("1.41.0.0", "Мир\u00a0танков v.1.41.0.0 #1187"); },
+         "https://tanki.su/ru/community/accounts/#wot&at_search="},
         {"nothing tells: the language's",
          [](BattleBuilder& b) {
              b.start().remove("regionCode");

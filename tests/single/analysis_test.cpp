@@ -297,7 +297,8 @@ TEST_F(Analysis, MileageUsesTheUsersDecimalSeparator) {
 
 TEST_F(Analysis, ClientVersions) {
     const QString refused = QStringLiteral(
-        "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.");
+        "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+        "2.x, Мир танков 1.18 – 1.4x.");
     const struct {
         const char* exe;
         bool analysed;

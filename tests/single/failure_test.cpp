@@ -87,8 +87,8 @@ TEST_F(Failures, EachKindStopsWhereItHappensAndKeepsWhatWasWritten) {
          {{ctl::Label_replayVersionXml, xml}}},
         {"no version",
          [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); },
-         {"Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и "
-          "новее."},
+         {"Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+          "2.x, Мир танков 1.18 – 1.4x."},
          false,
          {{ctl::Label_replayVersionXml, xml}}},
         {"author results unreadable",
@@ -241,13 +241,17 @@ TEST_F(Failures, OwnMessagesFollowTheLanguage) {
          "В реплее нет результатов боя: запись закончилась до конца боя",
          "The replay holds no battle results: the recording ended before the battle did"},
         {"no version (before 0.8.6)", [](BattleBuilder& b) { b.start().remove("clientVersionFromExe"); }, true,
-         "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.",
-         "This replay was recorded by an old version of the game. The program reads replays of version 0.8.11 "
-         "and of 0.9.0 and later."},
+         "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+         "2.x, Мир танков 1.18 – 1.4x.",
+         "This replay was recorded by an old version of the game. The program reads replays of these versions: "
+         "World "
+         "of Tanks 0.8.11 – 2.x, Mir Tankov 1.18 – 1.4x."},
         {"0.8.10", [](BattleBuilder& b) { b.version("0, 8, 10, 0", ""); }, true,
-         "Этот реплей записан старой версией игры. Программа читает реплеи версии 0.8.11 и версий 0.9.0 и новее.",
-         "This replay was recorded by an old version of the game. The program reads replays of version 0.8.11 "
-         "and of 0.9.0 and later."},
+         "Этот реплей записан старой версией игры. Программа читает реплеи этих версий: World of Tanks 0.8.11 – "
+         "2.x, Мир танков 1.18 – 1.4x.",
+         "This replay was recorded by an old version of the game. The program reads replays of these versions: "
+         "World "
+         "of Tanks 0.8.11 – 2.x, Mir Tankov 1.18 – 1.4x."},
         {"no map name", [](BattleBuilder& b) { b.start().remove("mapDisplayName"); }, true,
          "В реплее не хватает данных боя.\n%1", "The replay lacks part of the battle's data.\n%1"},
         {"no number", [](BattleBuilder& b) { b.results()["common"].set("duration", "7:01"); }, true,

@@ -156,11 +156,13 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
         QString opened;
     } cases[] = {
         {"EU", "1234567", 1, "https://worldoftanks.eu/en/community/accounts/1234567"},
-        {"RU", "2500000000", 1, "http://worldoftanks.ru/community/accounts/2500000000"},
+        // The RU region's accounts moved to the Russian realm's portal.
+        {"RU", "2500000000", 1, "https://tanki.su/ru/community/accounts/2500000000"},
+        {"RU", "1", 2, "https://tanki.su/ru/clans/wot/77"},
         {"ASIA", "1", 2, "https://asia.wargaming.net/clans/wot/77"},
         {"NA", "1", 2, "https://na.example/clans/77"},
         // A region the table does not know, or none: the account id's range.
-        {"CT", "499999999", 1, "http://worldoftanks.ru/community/accounts/499999999"},
+        {"CT", "499999999", 1, "https://tanki.su/ru/community/accounts/499999999"},
         {"", "500000000", 1, "https://worldoftanks.eu/en/community/accounts/500000000"},
         {"", "999999999", 2, "https://eu.wargaming.net/clans/wot/77"},
         {"", "1000000000", 1, "https://worldoftanks.com/en/community/accounts/1000000000"},
@@ -179,6 +181,20 @@ TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
     // The analysis keeps the battle's region for the links.
     analyse(battle());
     EXPECT_EQ(label(ctl::Label_regionCode), "EU");
+}
+
+TEST_F(SingleHandlers, AMirTankovBattleLinksToTheRussianRealmsPortal) {
+    // Its own file suffix tells, whatever region the start record names.
+    BattleBuilder b = battle();
+    b.start().set("regionCode", "EU");
+    analyse(write(b, "battle.mtreplay"));
+    EXPECT_EQ(label(ctl::Label_regionCode), "RU");
+    desktop = FakeDesktop();
+    handlers.AlliesGridDblClick(allies(), GridCell{1, 1});
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].startsWith("https://tanki.su/ru/community/accounts/"))
+        << desktop.opened[0].toStdString();
+    EXPECT_EQ(desktop.opened[0].mid(39), allies().cell(11, 1));
 }
 
 TEST_F(SingleHandlers, OpenReplayAnalysesThePickedFileAndACancelDoesNothing) {

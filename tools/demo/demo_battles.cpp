@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/realm.h"
 #include "demo_dice.h"
 #include "support/replay_builder.h"
 
@@ -65,7 +66,7 @@ const char* const kStrangerClans[] = {"", "", "", "RED", "-MS-", "KOPM", "", "ZA
 
 Clan makeClan(Dice& dice, const QString& abbrev, qint64 dbid, qint64 firstAccount, const auto& names) {
     Clan clan{abbrev, dbid, {}};
-    const int tankCount = int(DemoTanks().size());
+    const int tankCount = SharedTankCount();
     qint64 account = firstAccount;
     for (const char* name : names) {
         Member m{QString::fromUtf8(name), account, {}};
@@ -110,6 +111,7 @@ struct BattleSetting {
     int bonusType;
     qint64 arenaUniqueId;
     QString exeVersion, xmlVersion;
+    Realm realm = Realm::Western;  // whose client wrote the file: its suffix
 };
 
 struct Outcome {
@@ -291,7 +293,7 @@ DemoReplay buildBattle(Dice& dice, const std::vector<Seat>& seats, const BattleS
 
     const QString fileName = s.start.toString(QStringLiteral("yyyyMMdd_hhmm_")) + QString::fromUtf8(own.nation) +
                              QLatin1Char('-') + QString::fromUtf8(own.tag) + QLatin1Char('_') +
-                             QString::fromUtf8(s.map->name) + QStringLiteral(".wotreplay");
+                             QString::fromUtf8(s.map->name) + QString::fromLatin1(FactsOf(s.realm).fileSuffix);
     auto file = withResults ? b.file() : b.fileWithoutResults();
     file.binary(recordedGame(dice));
     return {fileName, file.bytes()};
@@ -315,13 +317,15 @@ std::vector<Seat> strangerSeats(Dice& dice, int count, qint64& nextAccount) {
         nextAccount += dice.between(100, 500000);
         seats.push_back({stem + QLatin1Char('_') + QString::number(dice.between(1, 1999)), nextAccount, clan,
                          clan.isEmpty() ? 0 : 1000030000 + qint64(clan.size()),
-                         dice.between(0, int(DemoTanks().size()) - 1)});
+                         dice.between(0, SharedTankCount() - 1)});
     }
     return seats;
 }
 
 const QString kVersion = QStringLiteral("1.24.0.0");
 const QString kXmlVersion = QStringLiteral("World\u00a0of\u00a0Tanks v.1.24.0.1 #421");
+const QString kMirTankovVersion = QStringLiteral("1.41.0.0");
+const QString kMirTankovXmlVersion = QStringLiteral("Мир\u00a0танков v.1.41.0.0 #1187");
 
 }  // namespace
 
@@ -395,7 +399,35 @@ DemoReplays BuildDemoReplays(unsigned seed) {
                             QStringLiteral("World\u00a0of\u00a0Tanks v.0.8.10 #613")};
     add(seats, old, false);
 
-    for (int tank : used) out.tanks.push_back(&DemoTanks()[std::size_t(tank)]);
+    // Mir Tankov battles of 2026, drawn last so that every battle above stays
+    // as it was: the author in Mir Tankov's own tanks, one of them also in a
+    // stranger's hands.
+    const int firstOwn = SharedTankCount();
+    start = QDateTime(QDate(2026, 2, 10), QTime(21, 4, 33), moscow);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Seat> mt = {clanSeats(dice, own, true).front()};
+        const std::vector<Seat> others = strangerSeats(dice, 2 * kTeamSize - 1, strangers);
+        mt.insert(mt.end(), others.begin(), others.end());
+        mt[0].tank = k == 2 ? 0 : firstOwn + k;
+        mt[20].tank = firstOwn;
+        BattleSetting s{start,
+                        dice.between(200, 840),
+                        &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
+                        kModes[dice.between(0, 2)],
+                        dice.chance(50) ? 1 : 2,
+                        1,
+                        arena += dice.between(1000, 90000),
+                        kMirTankovVersion,
+                        kMirTankovXmlVersion,
+                        Realm::MirTankov};
+        add(mt, s, true);
+        start = start.addSecs(s.duration + dice.between(60, 1500));
+    }
+
+    // Mir Tankov's own tanks keep no name: no shipped list has them, so they
+    // show as the tag rule reads them, as for a player who never updated.
+    for (int tank : used)
+        if (!MirTankovOnly(DemoTanks()[std::size_t(tank)])) out.tanks.push_back(&DemoTanks()[std::size_t(tank)]);
     return out;
 }
 

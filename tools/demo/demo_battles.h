@@ -15,14 +15,17 @@ struct DemoReplay {
 
 struct DemoReplays {
     std::vector<DemoReplay> replays;
-    // Every tank that appears in the battles, each once.
+    // Every tank that appears in the battles, each once, except Mir Tankov's
+    // own: no shipped list names them.
     std::vector<const DemoTank*> tanks;
 };
 
 // The demo folder's content, the same for the same seed: a company evening of
 // ten battles between two clans with recurring players and their tanks,
-// random battles of the next day (one left before its end) and one battle of
-// game version 0.8.10, whose results the old client wrote in its own format.
+// random battles of the next day (one left before its end), one battle of
+// game version 0.8.10, whose results the old client wrote in its own format,
+// and three Mir Tankov battles of version 1.41 (".mtreplay"), two of them in
+// a tank of its own nation intunion.
 DemoReplays BuildDemoReplays(unsigned seed);
 
 }  // namespace vantrel::demo

@@ -27,8 +27,20 @@ const std::vector<DemoTank>& DemoTanks() {
         {"poland", "Pl21_CS_63", "CS-63", "CS-63", 1900, 5441},
         {"czech", "Cz04_T50_51", "TVP T 50/51", "TVP T 50/51", 1800, 1297},
         {"japan", "J16_ST_B1", "STB-1", "STB-1", 1850, 3393},
+        // Mir Tankov's own nation, after the tanks both games share.
+        {"intunion", "Iu10_Strela_M", "Стрела-М", "Strela-M", 2050, 65041},
+        {"intunion", "Iu08_Kirasir", "Кирасир", "Kirasir", 1500, 64785},
     };
     return tanks;
+}
+
+bool MirTankovOnly(const DemoTank& tank) { return QLatin1String(tank.nation) == QLatin1String("intunion"); }
+
+int SharedTankCount() {
+    int count = 0;
+    for (const DemoTank& tank : DemoTanks())
+        if (!MirTankovOnly(tank)) ++count;
+    return count;
 }
 
 QString VehicleType(const DemoTank& tank) {

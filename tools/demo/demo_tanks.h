@@ -15,7 +15,13 @@ struct DemoTank {
     int typeCompDescr;
 };
 
+// The tanks both games have come first, then Mir Tankov's own.
 const std::vector<DemoTank>& DemoTanks();
+
+// Whether the tank is one of Mir Tankov's own (nation intunion).
+bool MirTankovOnly(const DemoTank& tank);
+// How many tanks of DemoTanks() both games have.
+int SharedTankCount();
 
 // "nation:tag" of a tank, as the start record's vehicleType.
 QString VehicleType(const DemoTank& tank);

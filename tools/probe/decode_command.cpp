@@ -21,7 +21,8 @@ void runDecode(ProbeContext& context) {
     // The notices are worded as the window words them, in its language.
     const ProbeWindow window(context);
     Notices notices;
-    const auto blocks = ReadReplayBlocks(context.options.arguments.at(0), notices);
+    const QString path = context.options.arguments.at(0);
+    const auto blocks = ReadReplayBlocks(path, notices);
     ShowNotices(context.desktop, window.window, notices);
     if (!blocks) {
         out.desktopEvents(context.desktop);
@@ -36,7 +37,7 @@ void runDecode(ProbeContext& context) {
     std::optional<int> code;
     std::optional<DecodedBattle> battle;
     try {
-        ReplayStart start = StartDecoding(*blocks);
+        ReplayStart start = StartDecoding(*blocks, path);
         code = start.versionCode;
         battle = ShowingNotices(context.desktop, window.window, notices,
                                 [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
