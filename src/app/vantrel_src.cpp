@@ -527,6 +527,8 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     caption->setObjectName(chart_controls::kSortCaption);
     controls->addWidget(caption);
     auto* figures = new QComboBox(p);
+    // Laid out again whenever its words change: a language switch must not cut them.
+    figures->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     controls->addWidget(figures);
     controls->addStretch(1);
     auto* save = new QPushButton(p);

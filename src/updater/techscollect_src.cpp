@@ -59,44 +59,61 @@ void TechsCollectModel::TechsLanguageLoad(const QString& lang) { LoadTechsTexts(
 void TechsCollectModel::UpdateTankNames(const QString& lang) {
     IniStore store(tanksIniPath_);
     const bool languageChanged = lang != store.readString(kOptions, kLangTanks, QStringLiteral("ru"));
-    const QString applicationId = store.readString(kOptions, QString::fromLatin1(kApplicationIdKey), {}).trimmed();
-    if (applicationId.isEmpty()) {
-        setLine(0, text(ctl::Label_techs_no_app_id));
-        return;
+    bool asked = false;
+    for (const EncyclopediaSource& source : kEncyclopedias) {
+        const QString applicationId =
+            store.readString(kOptions, QString::fromLatin1(source.applicationIdKey), {}).trimmed();
+        if (applicationId.isEmpty()) continue;
+        const int firstLine = asked ? int(memo_.size()) : 0;
+        const bool replaceNames = languageChanged && !asked;
+        asked = true;
+        if (!updateFrom(store, source, applicationId, lang, replaceNames, firstLine)) return;
     }
-    const QString endpoint = store.readString(kOptions, QString::fromLatin1(kEncyclopediaUrlKey),
-                                              QString::fromLatin1(kDefaultEncyclopediaUrl));
+    if (!asked) setLine(0, text(ctl::Label_techs_no_app_id));
+}
 
-    const QString msg1 = text(ctl::Label_techs_msg1);
-    setLine(0, msg1);
+bool TechsCollectModel::updateFrom(IniStore& store, const EncyclopediaSource& source, const QString& applicationId,
+                                   const QString& lang, bool replaceNames, int firstLine) {
+    const QString endpoint =
+        store.readString(kOptions, QString::fromLatin1(source.urlKey), QString::fromLatin1(source.defaultUrl));
+    // The Western encyclopedia's lines stand as they always did; another one's carry its game's name.
+    const RealmFacts& game = FactsOf(source.realm);
+    const QString lead =
+        source.realm == Realm::Western
+            ? QString()
+            : QString::fromUtf8(lang == QLatin1String("ru") ? game.clientName : game.englishName) +
+                  QStringLiteral(": ");
+
+    const QString msg1 = lead + text(ctl::Label_techs_msg1);
+    setLine(firstLine, msg1);
     const std::optional<HttpResponse> response =
         request(endpoint + QStringLiteral("?application_id=") + applicationId +
                 QStringLiteral("&fields=nation,short_name,tag&language=") + lang);
-    if (stopped_) return;
+    if (stopped_) return false;
     if (!response) {
         // The wait ends visibly: line 1 alone would read as still waiting.
-        setLine(1, failureLine());
-        return;
+        setLine(firstLine + 1, failureLine());
+        return true;
     }
-    setLine(0, msg1 + QStringLiteral("OK"));
+    setLine(firstLine, msg1 + QStringLiteral("OK"));
     repaint();
 
     const QString msg2 = text(ctl::Label_techs_msg2);
     if (response->status != 200) {
-        setLine(1, msg2);
-        return;
+        setLine(firstLine + 1, msg2);
+        return true;
     }
     const EncyclopediaAnswer answer = ParseEncyclopediaAnswer(response->body);
     switch (answer.kind) {
     case EncyclopediaAnswer::Kind::NotAnObject:
-        setLine(1, text(ctl::Label_techs_msg3));
-        return;
+        setLine(firstLine + 1, text(ctl::Label_techs_msg3));
+        return true;
     case EncyclopediaAnswer::Kind::ApiError:
         appendLine(answer.errorMessage ? msg2 + QLatin1Char(' ') + *answer.errorMessage : msg2);
-        return;
+        return true;
     case EncyclopediaAnswer::Kind::DataNotObject:
-        setLine(1, text(ctl::Label_techs_msg4));
-        return;
+        setLine(firstLine + 1, text(ctl::Label_techs_msg4));
+        return true;
     case EncyclopediaAnswer::Kind::Data:
         break;
     }
@@ -116,11 +133,11 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
                 continue;
             // The store refuses keys that would read as a comment or a section:
             // such an entry is not counted either.
-            if ((languageChanged || !store.hasKey(entry->nation, entry->tag)) &&
+            if ((replaceNames || !store.hasKey(entry->nation, entry->tag)) &&
                 store.writeString(entry->nation, entry->tag, entry->shortName))
                 ++written;
-            setLine(1, processing + QStringLiteral(": ") + QString::number(ProgressPercent(i, total)) +
-                           QLatin1Char('%'));
+            setLine(firstLine + 1, processing + QStringLiteral(": ") + QString::number(ProgressPercent(i, total)) +
+                                       QLatin1Char('%'));
         }
         store.writeString(kOptions, kLangTanks, lang);
         saved = batch.commit();
@@ -133,6 +150,7 @@ void TechsCollectModel::UpdateTankNames(const QString& lang) {
                    text(ctl::Label_techs_msg6));
     else
         appendLine(text(ctl::Label_techs_msg7));
+    return true;
 }
 
 std::optional<HttpResponse> TechsCollectModel::request(const QString& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/realm.h"
 #include "model/window_state.h"
 #include "refdata/http_get.h"
 #include "model/control_names.h"
@@ -11,16 +12,28 @@
 
 namespace vantrel {
 
-// Settings of section `options` that only the updater reads.
-inline constexpr char kEncyclopediaUrlKey[] = "EncyclopediaUrl";
-inline constexpr char kApplicationIdKey[] = "ApplicationId";
-// The publisher's vehicle encyclopedia for the Russian region.
-inline constexpr char kDefaultEncyclopediaUrl[] = "https://api.worldoftanks.ru/wot/encyclopedia/vehicles/";
+// A vehicle encyclopedia the names come from, one per realm, each with its
+// own settings of section `options` (only the updater reads them). An
+// encyclopedia whose application id is empty is not asked.
+struct EncyclopediaSource {
+    Realm realm;
+    const char* urlKey;
+    const char* applicationIdKey;
+    const char* defaultUrl;
+};
+inline constexpr EncyclopediaSource kEncyclopedias[] = {
+    // The Western publisher's encyclopedia for the Russian region.
+    {Realm::Western, "EncyclopediaUrl", "ApplicationId", "https://api.worldoftanks.ru/wot/encyclopedia/vehicles/"},
+    {Realm::MirTankov, "MirTankovEncyclopediaUrl", "MirTankovApplicationId",
+     "https://api.tanki.su/wot/encyclopedia/vehicles/"},
+};
 
 // The headless model of the tank-name update dialog Tfm_techscollect: the
 // lines of its `Memo`, its hidden text holders and its handlers. The Qt
 // dialog shows memo() and caption(), repaints on the callbacks and closes on
 // the close callback.
+class IniStore;
+
 class TechsCollectModel {
 public:
     using Callback = std::function<void()>;
@@ -57,6 +70,10 @@ public:
     void Button1Click();
 
     void TechsLanguageLoad(const QString& lang);
+    // Asks every encyclopedia with an application id, the Western one
+    // first; Mir Tankov's lines follow, under its name. The first one asked
+    // replaces the stored names after a change of language; a later one only
+    // adds the names still missing, so it never undoes the first one's.
     void UpdateTankNames(const QString& lang);
     // The dialog closes (Ok, Esc) or the program ends while the request
     // waits: the request ends and the update writes nothing.
@@ -70,6 +87,10 @@ private:
     void repaint();
     std::optional<HttpResponse> request(const QString& url);
     QString failureLine() const;
+    // One encyclopedia's request and names, its lines from firstLine on;
+    // false when the update was stopped.
+    bool updateFrom(IniStore& store, const EncyclopediaSource& source, const QString& applicationId,
+                    const QString& lang, bool replaceNames, int firstLine);
 
     QString tanksIniPath_;
     HttpGet& http_;

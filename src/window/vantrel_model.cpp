@@ -54,7 +54,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     // What the window shows follows the words: the results are redrawn.
     series_.Redraw();
     if (!fullChange) return;
-    bt_UpdateTankNamesClick();
+    // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) catalogue_.ProcessReplays();
     context_.desktop.processEvents();

@@ -23,8 +23,9 @@ public:
     CataloguePage& catalogue() { return catalogue_; }
     SeriesPage& series() { return series_; }
 
-    // What a pick in the language selector does, without the tank-name update
-    // dialog and the catalogue rebuild when fullChange is false (the probe's --lang).
+    // What a pick in the language selector does: the texts, then the catalogue
+    // rebuilt in them (not when fullChange is false: the probe's --lang). The
+    // tank names are updated only when the user asks (bt_UpdateTankNamesClick).
     void ChangeLanguage(const QString& language, bool fullChange = true);
 
     // Opens the tank-name update dialog modally for a language code and

@@ -115,13 +115,8 @@ TEST_F(InterfaceLanguageTest, QtsOwnDialogsSpeakTheInterfaceLanguageAlsoAfterASw
     f.show();
     EXPECT_FALSE(cyrillicTexts(&f).isEmpty()) << "the walk sees the Russian window's texts";
     EXPECT_EQ(cancelText(), "Отмена");
-    ASSERT_TRUE(whileModal(
-        [&] {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(f.findChild<QComboBox*>(ctl::cb_language_selector), &down);
-        },
-        // Already in the new language while the change runs.
-        [&](Tfm_techscollect&) { EXPECT_EQ(cancelText(), "Cancel"); }));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(f.findChild<QComboBox*>(ctl::cb_language_selector), &down);
     EXPECT_EQ(model().context().currentLanguage, "en");
     EXPECT_EQ(cancelText(), "Cancel");
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +16,7 @@ namespace {
 
 class LanguageAndSettingsTest : public ::testing::Test, public testing::ShellFixture {};
 
-TEST_F(LanguageAndSettingsTest, PickingEnglishInTheSelectorChangesCaptionsAndUpdatesTankNamesInEnglish) {
+TEST_F(LanguageAndSettingsTest, PickingEnglishChangesCaptionsOnlyAndTheButtonUpdatesTankNamesInEnglish) {
     TVantrelForm& f = form();
     f.show();
     auto* tabs = f.findChild<QTabWidget*>(ctl::AnalyseType);
@@ -26,19 +27,33 @@ TEST_F(LanguageAndSettingsTest, PickingEnglishInTheSelectorChangesCaptionsAndUpd
 
     auto* selector = f.findChild<QComboBox*>(ctl::cb_language_selector);
     ASSERT_EQ(selector->currentText(), "ru");
-    QStringList memo;
-    const bool opened = whileModal(
-        [&] {
-            // The user steps to the next item with the keyboard.
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(selector, &down);
-        },
-        [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); });
-    ASSERT_TRUE(opened) << "the language change opens the update dialog";
+    // The charts page has been shown once in Russian.
+    QComboBox* sortBox = nullptr;
+    for (QComboBox* box : f.findChildren<QComboBox*>())
+        if (box != selector) sortBox = box;
+    ASSERT_TRUE(sortBox);
+    for (QWidget* w = sortBox; w; w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* tabWidget = qobject_cast<QTabWidget*>(stack->parentWidget())) tabWidget->setCurrentWidget(w);
+    QApplication::processEvents();
+    ASSERT_TRUE(sortBox->isVisible());
+    // The user steps to the next item with the keyboard: texts change, nothing opens.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(selector, &down);
     EXPECT_EQ(selector->currentText(), "en");
     EXPECT_EQ(model().context().currentLanguage, "en");
     EXPECT_EQ(tabs->tabText(options), ctl::Options);
     EXPECT_EQ(update->text(), "Update tank names");
+    EXPECT_TRUE(http.urls.isEmpty()) << "a switch asks the encyclopedia nothing";
+    // The charts' sort box is laid out again for its new words.
+    QApplication::processEvents();
+    for (int i = 0; i < sortBox->count(); ++i)
+        EXPECT_GE(sortBox->width(), sortBox->fontMetrics().horizontalAdvance(sortBox->itemText(i)) + 16)
+            << sortBox->itemText(i).toStdString();
+
+    QStringList memo;
+    ASSERT_TRUE(whileModal([&] { update->click(); },
+                           [&](Tfm_techscollect& dialog) { memo = dialog.memoText().split('\n'); }));
     EXPECT_EQ(memo.value(0), "Contacting server...OK");
     ASSERT_EQ(http.urls.size(), 1);
     EXPECT_TRUE(http.urls[0].endsWith("&language=en"));
@@ -54,12 +69,8 @@ TEST_F(LanguageAndSettingsTest, TheControlsStateIsWrittenBackWhenTheWindowCloses
     folder->selectAll();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QApplication::sendEvent(folder, &key);
-    ASSERT_TRUE(whileModal(
-        [&] {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(f.findChild<QComboBox*>(ctl::cb_language_selector), &down);
-        },
-        [](Tfm_techscollect&) {}));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(f.findChild<QComboBox*>(ctl::cb_language_selector), &down);
     // Nothing of it is written before the close.
     EXPECT_EQ(IniStore(iniPath()).readString("options", "LangLast", {}), "ru");
 

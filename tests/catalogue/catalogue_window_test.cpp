@@ -57,9 +57,16 @@ TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
 TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     writeIni(true);
     model.handlers().FormCreate();
+    int updateDialogs = 0;
+    model.setUpdateDialogOpener([&](const QString&) { ++updateDialogs; });
+    EXPECT_EQ(all().cell(1, 1), "Руинберг");
     model.ChangeLanguage("en");
     EXPECT_EQ(all().cell(6, 1), "Victory");
     EXPECT_EQ(all().cell(6, 2), "Victory");
+    EXPECT_EQ(all().cell(1, 1), "Ruinberg") << "the map name in the new language";
+    // A switch changes texts only: the tank names are updated when the user asks.
+    EXPECT_EQ(updateDialogs, 0);
+    EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {

@@ -408,6 +408,78 @@ TEST_F(UpdateTankNamesTest, AFailedRequestSaysWhyInTheDialogLanguage) {
                 ElementsAre(kContacting, QStringLiteral("The request failed. No connection.")));
 }
 
+// Answers each encyclopedia by its host and keeps the addresses asked.
+class TwoEncyclopedias : public HttpGet {
+public:
+    std::optional<HttpResponse> get(const QString& url) override {
+        urls.append(url);
+        if (url.startsWith("https://western.example/")) return HttpResponse{200, western};
+        if (url.startsWith("https://mt.example/")) return mirTankov;
+        return std::nullopt;
+    }
+    QByteArray western = kThreeTanks;
+    std::optional<HttpResponse> mirTankov =
+        HttpResponse{200, vehicles(R"("1":{"nation":"intunion","short_name":"Стрела-М","tag":"Iu10_Strela_M"},)"
+                                   R"x("2":{"nation":"ussr","short_name":"Т-34 (МТ)","tag":"R04_T-34"},)x"
+                                   R"("3":{"nation":"options","short_name":"x","tag":"ApplicationId"})")};
+    QStringList urls;
+};
+
+TEST_F(UpdateTankNamesTest, MirTankovsEncyclopediaAddsTheNamesTheWesternOneLacks) {
+    const QString mtId = QStringLiteral("fedcba9876543210fedcba9876543210");
+    const QString western =
+        QStringLiteral("[options]\r\nEncyclopediaUrl=https://western.example/v/\r\nApplicationId=") + kAppId +
+        QStringLiteral("\r\n");
+    const QString mirTankov =
+        QStringLiteral("MirTankovEncyclopediaUrl=https://mt.example/v/\r\nMirTankovApplicationId=") + mtId +
+        QStringLiteral("\r\n");
+    {
+        // Both asked, the Western one first; a change of language replaces its
+        // names, Mir Tankov's only fill in what is missing, and neither reaches
+        // the settings.
+        writeRawIni(western + mirTankov + QStringLiteral("LangTanks=en\r\n[ussr]\r\nR04_T-34=T-34\r\n"));
+        TwoEncyclopedias client;
+        EXPECT_THAT(
+            showDialog("ru", client),
+            ElementsAre(kOk, QStringLiteral("Обработка: 67%"), QStringLiteral("Из API добавлено 3 новых танков."),
+                        // The entry aimed at the settings is refused before its progress line.
+                        QStringLiteral("Мир танков: ") + kOk, QStringLiteral("Обработка: 33%"),
+                        QStringLiteral("Из API добавлено 1 новых танков.")));
+        EXPECT_THAT(client.urls, ElementsAre("https://western.example/v/?application_id=" + kAppId +
+                                                 "&fields=nation,short_name,tag&language=ru",
+                                             "https://mt.example/v/?application_id=" + mtId +
+                                                 "&fields=nation,short_name,tag&language=ru"));
+        EXPECT_EQ(stored(iniPath(), "ussr", "R04_T-34"), QStringLiteral("Т-34"));
+        EXPECT_EQ(stored(iniPath(), "intunion", "Iu10_Strela_M"), QStringLiteral("Стрела-М"));
+        EXPECT_EQ(stored(iniPath(), "options", "ApplicationId"), kAppId);
+        EXPECT_EQ(stored(iniPath(), "options", "LangTanks"), QStringLiteral("ru"));
+    }
+    {
+        // Mir Tankov's alone replaces after a change of language; a failure says so on its own lines.
+        writeRawIni(QStringLiteral("[options]\r\n") + mirTankov + QStringLiteral("[ussr]\r\nR04_T-34=T-34\r\n"));
+        TwoEncyclopedias client;
+        EXPECT_THAT(showDialog("en", client), ElementsAre(QStringLiteral("Mir Tankov: Обращение к серверу...OK"),
+                                                          QStringLiteral("Обработка: 33%"),
+                                                          QStringLiteral("Из API добавлено 2 новых танков.")));
+        EXPECT_EQ(client.urls.size(), 1);
+        EXPECT_EQ(stored(iniPath(), "ussr", "R04_T-34"), QStringLiteral("Т-34 (МТ)"));
+        const QByteArray before = iniBytes();
+        client.mirTankov.reset();
+        const QStringList memo = showDialog("ru", client);
+        ASSERT_EQ(memo.size(), 2);
+        EXPECT_EQ(memo[0], QStringLiteral("Мир танков: Обращение к серверу..."));
+        EXPECT_TRUE(memo[1].startsWith(kFailed)) << memo[1].toStdString();
+        EXPECT_EQ(iniBytes(), before);
+    }
+    {
+        // The shipped setting is empty: only the Western encyclopedia is asked.
+        writeRawIni(western + QStringLiteral("MirTankovApplicationId=\r\n"));
+        TwoEncyclopedias client;
+        showDialog("ru", client);
+        EXPECT_EQ(client.urls.size(), 1);
+    }
+}
+
 TEST(BreaksTanksIniTest, RefusesWhatWouldSplitALineOrAHeader) {
     struct Case {
         const char* nation;
