@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <mutex>
 
 namespace vantrel {
 
@@ -38,6 +40,7 @@ QString TemporaryFile::temporaryNameFor(const QString& target) {
 
 TemporaryFile::TemporaryFile(QString target, Naming naming) : target_(resolvedTarget(target)), naming_(naming) {
     failure_.path = target_;
+    RemoveInterruptedSavesOnce(QFileInfo(target_).absolutePath());
 }
 
 TemporaryFile::~TemporaryFile() { discard(); }
@@ -55,6 +58,16 @@ void RemoveInterruptedSaves(const QString& folder) {
     const QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
         if (kPattern.match(entry.fileName()).hasMatch()) QFile::remove(entry.absoluteFilePath());
+}
+
+void RemoveInterruptedSavesOnce(const QString& folder) {
+    static std::mutex mutex;
+    static QSet<QString> cleaned;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const QString key = QDir::cleanPath(folder);
+    if (cleaned.contains(key)) return;
+    cleaned.insert(key);
+    RemoveInterruptedSaves(folder);
 }
 
 }  // namespace vantrel

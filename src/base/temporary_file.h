@@ -73,5 +73,9 @@ inline constexpr char kTemporaryMark[] = ".vantrel-";
 
 // Removes the temporary files that an interrupted save left in the folder.
 void RemoveInterruptedSaves(const QString& folder);
+// The same, once a run for each folder: every folder the program lists or
+// writes into is cleaned before the first use (a temporary file made for a
+// target does it for the target's folder).
+void RemoveInterruptedSavesOnce(const QString& folder);
 
 }  // namespace vantrel

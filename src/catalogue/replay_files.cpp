@@ -2,6 +2,7 @@
 
 #include "base/native_files.h"
 #include "base/replay_file_patterns.h"
+#include "base/temporary_file.h"
 
 #include <QFileInfo>
 
@@ -34,6 +35,8 @@ QString ExistingFavouritesFolder(const QString& folderWithSeparator, const QStri
 }
 
 void ListReplayFiles(ListControl& list, const QString& folderWithSeparator) {
+    // A save or move into this folder that a kill cut off left its temporary file.
+    RemoveInterruptedSavesOnce(folderWithSeparator);
     QStringList paths;
     for (const QString& mask : ReplayFileMasks())
         for (const QString& path : ListRegularFiles(folderWithSeparator, mask))

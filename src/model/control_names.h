@@ -91,7 +91,7 @@ namespace vantrel {
     X(Label_techs_fail_other) X(Label_techs_fail_status) X(Label_techs_fail_timeout) \
     X(Label_techs_fail_tls) X(Label_techs_fail_too_large) X(Label_techs_language) X(Label_techs_msg1) \
     X(Label_techs_msg2) X(Label_techs_msg3) X(Label_techs_msg4) X(Label_techs_msg5) X(Label_techs_msg6) \
-    X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) \
+    X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) X(Label_techs_capped) \
     X(Label_thanks_to) X(Label_time) X(Label_version) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) \
     X(MultiAdditional) X(MultiCharts) X(MultiDamage) X(MultiExp) X(MultiFrags) X(MultiGroupPlayers) \
     X(MultiShots) X(MultiSummary) X(MultiSupport) X(MultiToBegin) X(MultiTotal) X(OKButton) \

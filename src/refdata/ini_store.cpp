@@ -15,6 +15,11 @@ namespace {
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
+// A setting, a text or a tank name is a line of at most a few hundred bytes.
+// A longer line is no setting: reading megabytes into every control would
+// make each start crawl, so such a line is kept as it is and not read.
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
 // How long a write waits for another program's write of the same file.
 constexpr int kWaitForOtherWriterMs = 5000;
 
@@ -107,6 +112,12 @@ void IniStore::parse(const QByteArray& all) {
 
         Line line;
         line.raw = rawView.toByteArray();
+        if (rawView.size() > kMaxLineBytes) {
+            for (Line& blank : section->trailer) section->body.push_back(std::move(blank));
+            section->trailer.clear();
+            section->body.push_back(std::move(line));
+            continue;
+        }
         line.lossy = !allValid && !validUtf8(rawView);
         const QString text = QString::fromUtf8(rawView);
         const QString trimmed = text.trimmed();

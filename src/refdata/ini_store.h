@@ -18,7 +18,8 @@ namespace vantrel {
 // and every line it does not understand. Nothing is created by reading.
 // A write applies its change to the file as it is at that moment (read,
 // change, replace, one writer at a time, also across processes), so a store
-// opened earlier never puts back what another writer changed since.
+// opened earlier never puts back what another writer changed since. A line
+// past 64 KiB is no setting: it stays in the file unread.
 class IniStore {
 public:
     // Opens the store of the file at path (usually besideProgram(dir, "tanks.ini")).

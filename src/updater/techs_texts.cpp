@@ -19,6 +19,10 @@ constexpr TextEntry kUpdaterTexts[] = {
     {"techs_save_failed",
      "Не удалось записать tanks.ini.",
      {TextTarget::Kind::Text, ctl::Label_techs_save_failed}},
+    // Entries of the answer past its bounds: refused, %1 of them.
+    {"techs_capped",
+     "Пропущено записей сверх пределов ответа: %1 (не больше %2 наций, %3 танков в нации, %4 знаков в названии).",
+     {TextTarget::Kind::Text, ctl::Label_techs_capped}},
     // Why the request gave no answer, after techs_msg2.
     {"techs_fail_host", "Сервер не найден.", {TextTarget::Kind::Text, holders::kUnknownHost}},
     {"techs_fail_connect", "Нет соединения с сервером.", {TextTarget::Kind::Text, holders::kNoConnection}},

@@ -2,6 +2,7 @@
 
 #include "refdata/encyclopedia_answer.h"
 #include "refdata/ini_store.h"
+#include "updater/answer_bounds.h"
 #include "updater/nation_sections.h"
 #include "updater/techs_texts.h"
 #include "model/control_names.h"
@@ -123,13 +124,14 @@ bool TechsCollectModel::updateFrom(IniStore& store, const EncyclopediaSource& so
     int written = 0;
     bool saved = false;
     NationSections nations(store);
+    AnswerBounds bounds;
     {
         // Thousands of names, one replace of the file.
         IniStore::Batch batch(store);
         for (qsizetype i = 0; i < total; ++i) {
             const std::optional<TankNameEntry>& entry = answer.entries[size_t(i)];
             if (!entry || BreaksTanksIni(entry->nation, entry->tag, entry->shortName) ||
-                !nations.accepts(entry->nation))
+                !nations.accepts(entry->nation) || !bounds.admits(entry->nation, entry->tag, entry->shortName))
                 continue;
             // The store refuses keys that would read as a comment or a section:
             // such an entry is not counted either.
@@ -150,6 +152,12 @@ bool TechsCollectModel::updateFrom(IniStore& store, const EncyclopediaSource& so
                    text(ctl::Label_techs_msg6));
     else
         appendLine(text(ctl::Label_techs_msg7));
+    if (bounds.refused() > 0)
+        appendLine(text(ctl::Label_techs_capped)
+                       .arg(bounds.refused())
+                       .arg(AnswerBounds::kMaxNations)
+                       .arg(AnswerBounds::kMaxNamesPerNation)
+                       .arg(AnswerBounds::kMaxTextLength));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -84,6 +86,59 @@ TEST_F(MoveAcrossTest, AnExistingTargetOnTheOtherDiskIsNeverOverwritten) {
     EXPECT_EQ(refused->reason, SystemErrorText(EEXIST));
     EXPECT_EQ(readBytes(target), "earlier");
     expectNothingMoved(other.path(), {"a.wotreplay"});
+}
+
+// A move killed after the copy got its name and before the original was
+// removed leaves the replay in both folders: the next move finishes it.
+TEST_F(MoveAcrossTest, AKilledMoveIsFinishedByTheNextTry) {
+    const QString target = targetIn(other.path());
+    ASSERT_TRUE(writeBytes(target, largeContent()));
+    EXPECT_FALSE(MoveFileWithoutOverwrite(source, target).has_value());
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(readBytes(target), largeContent());
+}
+
+TEST(MoveFileWithoutOverwrite, ATargetThatIsNoIdenticalCopyOfAnotherFileStopsTheMove) {
+    const QByteArray content = "replay bytes";
+    const struct {
+        const char* name;
+        std::function<bool(const QString& from, const QString& to)> makeTarget;
+        bool finished;
+    } cases[] = {
+        {"a byte-identical copy (the leftover of a killed move)",
+         [&](const QString&, const QString& to) { return writeBytes(to, content); }, true},
+        {"a copy that differs in its last byte",
+         [&](const QString&, const QString& to) { return writeBytes(to, "replay bytez"); }, false},
+        {"a longer file", [&](const QString&, const QString& to) { return writeBytes(to, content + "!"); }, false},
+        {"a second name of the same file",
+         [](const QString& from, const QString& to) {
+             return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+         },
+         false},
+        {"a link to the file itself", [](const QString& from, const QString& to) { return QFile::link(from, to); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(QDir(home.path()).mkdir("favs"));
+        const QString from = home.filePath("a.wotreplay"), to = home.filePath("favs/a.wotreplay");
+        ASSERT_TRUE(writeBytes(from, content));
+        ASSERT_TRUE(c.makeTarget(from, to));
+        const std::optional<FileFailure> failure = MoveFileWithoutOverwrite(from, to);
+        EXPECT_EQ(!failure.has_value(), c.finished);
+        EXPECT_EQ(QFileInfo::exists(from), !c.finished);
+        if (!c.finished) {
+            EXPECT_EQ(readBytes(from), content);
+        }
+        EXPECT_FALSE(readBytes(to).isEmpty());
+    }
+    // The same path twice is one file: it stays.
+    QTemporaryDir home;
+    const QString path = home.filePath("a.wotreplay");
+    ASSERT_TRUE(writeBytes(path, content));
+    EXPECT_TRUE(MoveFileWithoutOverwrite(path, path).has_value());
+    EXPECT_EQ(readBytes(path), content);
 }
 
 TEST_F(MoveAcrossTest, ACopyThatFailsHalfWayLeavesTheOriginalAndNoPartialCopy) {

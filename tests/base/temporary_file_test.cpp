@@ -30,6 +30,20 @@ TEST(RemoveInterruptedSaves, RemovesOnlyTheTemporaryFilesOfASave) {
                            "notes.vantrel-AbC123", "tanks.ini"}));
 }
 
+// Every writer (tanks.ini, exports, moves across disks) writes through a
+// temporary file: the first one in a folder clears what a killed save left.
+TEST(RemoveInterruptedSaves, TheFirstWriteIntoAFolderClearsItsLeftovers) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(writeBytes(folder.filePath(".ExportAllies.htm.vantrel-AbC123"), "partial"));
+    ASSERT_TRUE(writeBytes(folder.filePath(".tanks.ini.vantrel-xY9zz0"), "partial"));
+    ASSERT_TRUE(writeBytes(folder.filePath("keep.htm"), "x"));
+    {
+        TemporaryFile file(folder.filePath("page.htm"));
+        ASSERT_TRUE(file.open() && file.write("page") && file.publish(TemporaryFile::Publish::Replace));
+    }
+    EXPECT_EQ(FolderEntries(folder.path()), (QStringList{"keep.htm", "page.htm"}));
+}
+
 // Where the file system has no unnamed files, the named temporary file takes
 // their place; it never replaces a file when asked not to, and goes on failure.
 TEST(TemporaryFile, ANamedFileNeverReplacesWhenAskedNotToAndLeavesNothing) {

@@ -23,13 +23,15 @@ protected:
     // Writes replays r1 .. rN (sorted so that rN lands in row 1) and scans.
     void scan(int count, const QStringList& favouriteNames = {}) {
         for (int i = 1; i <= count; ++i) writeNamed(QString("r%1").arg(i), replayFolder());
-        for (const QString& name : favouriteNames) writeNamed(name, favouritesFolder());
+        // Another replay under the same name: a copy of the same bytes would
+        // count as a move done before and let the next move finish.
+        for (const QString& name : favouriteNames) writeNamed(name, favouritesFolder(), 1);
         page.bt_RefreshClick();
     }
-    void writeNamed(const QString& name, const QString& folder) {
+    void writeNamed(const QString& name, const QString& folder, int variant = 0) {
         BattleBuilder battle = CatalogueBattle();
         battle.playerName(0, "Author_" + name);
-        battle.authorFigures().set("xp", int(qHash(name) % 5000));
+        battle.authorFigures().set("xp", int(qHash(name) % 5000) + variant);
         writeReplay(name + ".wotreplay", battle, folder);
     }
     // Row of the replay whose file is name.wotreplay, or -1.

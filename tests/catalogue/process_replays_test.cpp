@@ -2,6 +2,7 @@
 #include "catalogue/replay_files.h"
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
+#include "support/small_filesystem.h"
 #include "model/control_names.h"
 
 namespace vantrel::testing {
@@ -53,6 +54,21 @@ TEST_F(ProcessReplaysTest, ListsTheFolderAndItsFavouritesOnly) {
     EXPECT_EQ(column(all(), kCatalogueVersionColumn),
               (QStringList{"Temp.wotreplay", "D.MTREPLAY", "c.mtreplay", "b.wotreplay", "a.wotreplay"}));
     EXPECT_EQ(all().cell(0, 0), "Время");
+}
+
+// A move or save cut off by a kill leaves ".NAME.vantrel-XXXXXX": the scan
+// that lists the folder clears exactly those names away.
+TEST_F(ProcessReplaysTest, TheScanClearsWhatInterruptedSavesLeftInBothFolders) {
+    QDir().mkpath(favouritesFolder());
+    for (const QString& folder : {replayFolder(), favouritesFolder()}) {
+        writeFile(folder + ".a.wotreplay.vantrel-AbC123", "partial");
+        writeFile(folder + ".notes.vantrel-AbC12", "kept: too short");
+        writeFile(folder + "a.wotreplay", "x");
+    }
+    page.bt_RefreshClick();
+    for (const QString& folder : {replayFolder(), favouritesFolder()})
+        EXPECT_EQ(FolderEntries(folder).filter(".vantrel-"), QStringList{".notes.vantrel-AbC12"})
+            << folder.toStdString();
 }
 
 TEST_F(ProcessReplaysTest, NewestReplayStandsOnTop) {

@@ -228,6 +228,25 @@ TEST_F(IniStoreTest, AWriteAppliesItsChangeToTheFileAsItIsNow) {
     EXPECT_FALSE(QFileInfo::exists(path() + ".lock"));
 }
 
+TEST_F(IniStoreTest, AnAbsurdlyLongLineIsNotReadAndStaysInTheFile) {
+    const QByteArray huge = "AllReplaysFolder=" + QByteArray(50 * 1024 * 1024, 'x');
+    put("[options]\nLangLast=en\n" + huge + "\nGroup=-1\n");
+    IniStore store(path());
+    EXPECT_FALSE(store.hasKey("options", "AllReplaysFolder"));
+    EXPECT_EQ(store.readString("options", "AllReplaysFolder", "default"), "default");
+    EXPECT_EQ(store.readString("options", "LangLast", ""), "en");
+    EXPECT_TRUE(store.readBool("options", "Group", false));
+    // A value at the limit is still a setting.
+    const QByteArray longest = "Key=" + QByteArray(64 * 1024 - 4, 'y');
+    put("[options]\n" + longest + "\n");
+    EXPECT_EQ(IniStore(path()).readString("options", "Key", "").size(), 64 * 1024 - 4);
+
+    put("[options]\nLangLast=en\n" + huge + "\nGroup=-1\n");
+    IniStore writer(path());
+    ASSERT_TRUE(writer.writeString("options", "LangLast", "ru"));
+    EXPECT_EQ(content(), "[options]\nLangLast=ru\n" + huge + "\nGroup=-1\n") << "the rest of the file is kept";
+}
+
 TEST_F(IniStoreTest, WritersOfManyThreadsLoseNoChange) {
     put("[options]\n");
     std::vector<std::thread> writers;

@@ -335,6 +335,41 @@ TEST_F(UpdateTankNamesTest, AStopDuringTheWaitEndsTheRequestAndWritesNothing) {
     EXPECT_FALSE(model.updating());
 }
 
+// A hostile answer: thousands of distinct nations, a nation of too many
+// names, names too long. What fits is written, the rest refused and said.
+TEST_F(UpdateTankNamesTest, AnAnswerPastItsBoundsIsCappedWithAMessage) {
+    writeIni({});
+    QByteArray entries;
+    int id = 0;
+    const auto add = [&](const QString& nation, const QString& tag, const QString& name) {
+        if (!entries.isEmpty()) entries += ',';
+        entries += QStringLiteral(R"("%1":{"nation":"%2","short_name":"%3","tag":"%4"})")
+                       .arg(++id)
+                       .arg(nation, name, tag)
+                       .toUtf8();
+    };
+    for (int n = 0; n < 3000; ++n) add(QStringLiteral("n%1").arg(n), QStringLiteral("T1"), QStringLiteral("Tank"));
+    for (int t = 0; t < 2500; ++t) add(QStringLiteral("n0"), QStringLiteral("X%1").arg(t), QStringLiteral("Tank"));
+    add(QStringLiteral("n1"), QStringLiteral("Long"), QString(101, QLatin1Char('a')));
+    add(QStringLiteral("n1"), QStringLiteral("Fits"), QString(100, QLatin1Char('b')));
+    server.answer(200, vehicles(entries));
+
+    const QStringList memo = showDialog(QStringLiteral("ru"));
+    const int refused = (3000 - 64) + (2500 + 1 - 2000) + 1;
+    ASSERT_EQ(memo.size(), 4);
+    EXPECT_EQ(memo[3], QStringLiteral("Пропущено записей сверх пределов ответа: %1 (не больше 64 наций, "
+                                      "2000 танков в нации, 100 знаков в названии).")
+                           .arg(refused));
+    const IniStore store(iniPath());
+    int nations = 0;
+    for (const QString& section : store.sections()) nations += section.startsWith('n') ? 1 : 0;
+    EXPECT_EQ(nations, 64);
+    EXPECT_EQ(store.keys("n0").size(), 2000);
+    EXPECT_FALSE(store.hasKey("n1", "Long"));
+    EXPECT_EQ(store.readString("n1", "Fits", {}), QString(100, QLatin1Char('b')));
+    EXPECT_EQ(memo[2], QStringLiteral("Из API добавлено %1 новых танков.").arg(64 + 1999 + 1));
+}
+
 // Settings, interface texts and texts of further languages as a user's
 // tanks.ini holds them, beside one nation section.
 const QString kSettingsAndTexts = QStringLiteral(

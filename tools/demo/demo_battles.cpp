@@ -363,31 +363,39 @@ DemoReplays BuildDemoReplays(unsigned seed) {
         start = start.addSecs(s.duration + dice.between(90, 240));
     }
 
-    // Random battles of the next day; the author left the last one before its end.
-    start = QDateTime(QDate(2024, 3, 15), QTime(18, 41, 7), moscow);
+    // The author alone among strangers, as in a random battle.
     qint64 strangers = 60000000;
-    for (int k = 0; k < 4; ++k) {
+    const auto authorAmongStrangers = [&] {
         std::vector<Seat> seats = {clanSeats(dice, own, true).front()};
         const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 1, strangers);
         seats.insert(seats.end(), rest.begin(), rest.end());
-        BattleSetting s{start,
-                        dice.between(200, 840),
-                        &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
-                        kModes[dice.between(0, 2)],
-                        dice.chance(50) ? 1 : 2,
-                        1,
-                        arena += dice.between(1000, 90000),
-                        kVersion,
-                        kXmlVersion};
+        return seats;
+    };
+    const auto randomBattle = [&](const QDateTime& at, const QString& exe, const QString& xml, Realm realm) {
+        return BattleSetting{at,
+                             dice.between(200, 840),
+                             &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
+                             kModes[dice.between(0, 2)],
+                             dice.chance(50) ? 1 : 2,
+                             1,
+                             arena += dice.between(1000, 90000),
+                             exe,
+                             xml,
+                             realm};
+    };
+
+    // Random battles of the next day; the author left the last one before its end.
+    start = QDateTime(QDate(2024, 3, 15), QTime(18, 41, 7), moscow);
+    for (int k = 0; k < 4; ++k) {
+        const std::vector<Seat> seats = authorAmongStrangers();
+        const BattleSetting s = randomBattle(start, kVersion, kXmlVersion, Realm::Western);
         add(seats, s, k != 3);
         start = start.addSecs(s.duration + dice.between(60, 1500));
     }
 
     // A battle of 2013: its client wrote the results in its own format, so the
     // file holds the start record only.
-    std::vector<Seat> seats = {clanSeats(dice, own, true).front()};
-    const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 1, strangers);
-    seats.insert(seats.end(), rest.begin(), rest.end());
+    const std::vector<Seat> seats = authorAmongStrangers();
     const BattleSetting old{QDateTime(QDate(2013, 7, 2), QTime(21, 17, 40), moscow),
                             412,
                             &kMaps[2],
@@ -405,21 +413,10 @@ DemoReplays BuildDemoReplays(unsigned seed) {
     const int firstOwn = SharedTankCount();
     start = QDateTime(QDate(2026, 2, 10), QTime(21, 4, 33), moscow);
     for (int k = 0; k < 3; ++k) {
-        std::vector<Seat> mt = {clanSeats(dice, own, true).front()};
-        const std::vector<Seat> others = strangerSeats(dice, 2 * kTeamSize - 1, strangers);
-        mt.insert(mt.end(), others.begin(), others.end());
+        std::vector<Seat> mt = authorAmongStrangers();
         mt[0].tank = k == 2 ? 0 : firstOwn + k;
         mt[20].tank = firstOwn;
-        BattleSetting s{start,
-                        dice.between(200, 840),
-                        &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
-                        kModes[dice.between(0, 2)],
-                        dice.chance(50) ? 1 : 2,
-                        1,
-                        arena += dice.between(1000, 90000),
-                        kMirTankovVersion,
-                        kMirTankovXmlVersion,
-                        Realm::MirTankov};
+        const BattleSetting s = randomBattle(start, kMirTankovVersion, kMirTankovXmlVersion, Realm::MirTankov);
         add(mt, s, true);
         start = start.addSecs(s.duration + dice.between(60, 1500));
     }
