@@ -11,6 +11,7 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
     if (row.unreadable()) unreadable.add(path);
     if (row.tone) context.desktop.tone(400, 200);
     if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
+    if (row.battleType) row.cells[kCatalogueBattleTypeColumn] = context.window.text(*row.battleType);
     table.assignRow(rowIndex, row.cells);
     FitColumnsToRow(table, rowIndex);
 }

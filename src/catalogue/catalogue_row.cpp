@@ -12,6 +12,8 @@
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
 #include "replay/net_credits.h"
+#include "model/battle_type_words.h"
+#include "tables/number_format.h"
 #include "refdata/map_names.h"
 #include "json/json_value.h"
 #include "replay/replay_blocks.h"
@@ -99,6 +101,19 @@ std::optional<QString> bare(const Value& object, std::string_view name) {
     auto text = json::bareTextOf(object, name);
     if (!text) return std::nullopt;
     return json::qtext(*text);
+}
+
+// The battle type by the single battle's rule: the bonusType when the results
+// have one, else the arenaTypeID; nothing when neither is an integer.
+std::optional<Control> battleTypeOf(const Value& common) {
+    if (common.find("bonusType")) {
+        const auto bonusType = TryReadInteger(bare(common, "bonusType").value_or(QString()));
+        if (bonusType) return BonusTypeHolder(*bonusType);
+        return std::nullopt;
+    }
+    const auto arenaType = TryReadInteger(bare(common, "arenaTypeID").value_or(QString()));
+    if (arenaType) return ArenaTypeHolder(*arenaType);
+    return std::nullopt;
 }
 
 // The author's members the row reads, in the order they are taken.
@@ -201,6 +216,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     CatalogueRow row = startedRow(CatalogueRowKind::Complete, path, s);
     QStringList& c = row.cells;
     row.tankKey = VehicleKey(s.vehicle);
+    row.battleType = battleTypeOf(*common);
     c[5] = ModeShortText(s.gameplayId, texts);
     c[6] = OutcomeText(*winnerTeam, a->team, texts);
     c[7] = a->health != QLatin1String("0") ? QStringLiteral("+") : QString();

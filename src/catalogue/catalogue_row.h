@@ -15,6 +15,7 @@ inline constexpr int kCatalogueShownColumns = 21;
 inline constexpr int kCatalogueVersionColumn = 20;
 inline constexpr int kCataloguePathColumn = 21;
 inline constexpr int kCatalogueTankColumn = 3;
+inline constexpr int kCatalogueBattleTypeColumn = 4;
 
 enum class CatalogueRowKind { Complete, Error, OldVersion, WithoutResults, UnreadablePersonal, Partial };
 
@@ -27,6 +28,8 @@ struct CatalogueRow {
     QStringList cells;  // kCatalogueColumns texts
     // nation:tag of the author's vehicle when column 3 shows its tank name.
     std::optional<QString> tankKey;
+    // The holder of the battle-type word column 4 shows, in the window's language.
+    std::optional<Control> battleType;
     // The short tone of unreadable personal results.
     bool tone = false;
     // The file could be opened: only then does the status bar name it.

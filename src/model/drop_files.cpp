@@ -2,6 +2,8 @@
 
 #include "base/replay_file_patterns.h"
 
+#include <algorithm>
+
 #include "tables/grid_operations.h"
 #include "model/control_names.h"
 
@@ -15,7 +17,8 @@ const Control kSeriesTables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, c
 }  // namespace
 
 bool IsDroppedReplay(const QString& path) {
-    return HasReplaySuffix(path) && !path.contains(QStringLiteral("temp"), Qt::CaseSensitive);
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return HasReplaySuffix(path) && !IsBattleInProgressName(path.mid(slash + 1));
 }
 
 void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths) {
@@ -24,6 +27,18 @@ void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths
     constexpr Control listName = ctl::Label_replaysList;
     ListControl& list = window.list(listName);
 
+    QStringList replays;
+    for (const QString& path : paths)
+        if (IsDroppedReplay(path)) replays.append(path);
+    // Nothing to take: the window stays as it is.
+    if (replays.isEmpty()) return;
+    // One replay is a battle: the series list and its results stay.
+    if (replays.size() == 1) {
+        pages.OpenAsSingleBattle(replays.front());
+        window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
+        return;
+    }
+
     StringGrid& exp = window.grid(ctl::SeriesGridExp);
     exp.setColumnCount(list.count() + 2);
     exp.setRowCount(18);
@@ -31,15 +46,8 @@ void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths
     pages.ForgetSeries();
 
     list.clear();
-    for (const QString& path : paths)
-        if (IsDroppedReplay(path)) list.add(path);
+    list.addAll(replays);
     window.listChanged(listName);
-
-    if (list.count() == 1) {
-        pages.OpenAsSingleBattle(list.items().front());
-        window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
-        return;
-    }
     window.setVisible(listName, true);
     window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
 }

@@ -79,7 +79,8 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     }
     RunLock lock(running_, window);
     window.setVisible(kReplayList, false);
-    ZeroLables(window);
+    // The battle tab keeps what it shows.
+    ZeroAuthorValueLabels(window);
 
     const int count = int(replays.size());
     const SeriesGrids grids(window);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/battle_type_words.h"
 #include "model/control_names.h"
 #include "replay/battle_decoder.h"
 
@@ -16,9 +17,6 @@ std::optional<Control> ModeHolder(const QString& gameplayId);
 // The holder of the battle-type word: chosen by the header's bonusType when
 // it has one (the kind of battle in real results), else by its arenaTypeID.
 Control BattleTypeHolder(const BattleHeader& header);
-// The holder of the word of a bonusType, and of an arenaTypeID.
-Control BonusTypeHolder(std::int64_t bonusType);
-Control ArenaTypeHolder(std::int64_t arenaTypeId);
 
 // The holder of the result word: the win rule overrides the draw rule, which
 // overrides the defeat rule; empty when none applies.

@@ -4,6 +4,9 @@
 
 namespace vantrel {
 
-void ClearControls(WindowState& window) { ZeroLables(window); }
+void ClearControls(WindowState& window) {
+    ZeroLables(window);
+    ZeroAuthorValueLabels(window);
+}
 
 }  // namespace vantrel

@@ -19,7 +19,10 @@ void ZeroLables(WindowState& window) {
     for (const Control label : kDetailResultLabels) window.setText(label, zero);
     for (const Control label : kHiddenDetailHolders) window.setText(label, zero);
     for (const Control label : kBattleResultLabels) window.setText(label, QString());
-    for (const Control label : kAuthorValueLabels) window.setText(label, zero);
+}
+
+void ZeroAuthorValueLabels(WindowState& window) {
+    for (const Control label : kAuthorValueLabels) window.setText(label, QStringLiteral("0"));
 }
 
 }  // namespace vantrel

@@ -18,7 +18,7 @@ QStringList completeRow(const QString& path) {
             "Руинберг",
             "Player01",
             "Leopard 1",
-            "",
+            "случайный",
             "",
             "Победа",
             "+",
@@ -124,6 +124,21 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
              a.set("autoLoadCost", TestJson::array({200, 0}));
          },
          {{15, "1000"}, {16, "300"}, {17, "200"}, {18, "0"}, {19, "500"}}},
+        {"battle type by the bonusType",
+         [](BattleBuilder& b) { b.results()["common"].set("bonusType", 3); },
+         {{4, "ротный"}}},
+        {"an event from bonusType 100 on",
+         [](BattleBuilder& b) { b.results()["common"].set("bonusType", 104); },
+         {{4, "событие"}}},
+        {"without bonusType the arenaTypeID names it",
+         [](BattleBuilder& b) {
+             b.results()["common"].remove("bonusType");
+             b.results()["common"].set("arenaTypeID", 3);
+         },
+         {{4, "ротный"}}},
+        {"a bonusType that is no integer leaves it empty",
+         [](BattleBuilder& b) { b.results()["common"].set("bonusType", "x"); },
+         {{4, ""}}},
         {"draw although the teams differ", [](BattleBuilder& b) { b.winnerTeam(0); }, {{6, "Ничья"}}},
         {"defeat", [](BattleBuilder& b) { b.winnerTeam(2); }, {{6, "Поражение"}}},
         {"destroyed", [](BattleBuilder& b) { b.authorFigures().set("health", 0); }, {{7, ""}}},

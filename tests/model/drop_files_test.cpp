@@ -57,7 +57,9 @@ TEST_F(DropFilesTest, RejectedPathsAreLeftOut) {
         {"/r/BATTLE.WOTREPLAY", false},
         {"/r/battle.wotReplay", false},
         {"/r/temp.wotreplay", false},
-        {"/tmp/x/temporary/b.wotreplay", false},
+        {"/tmp/x/temporary/b.wotreplay", true},  // only the game's own file name is left out
+        {"/home/u/contemporary/b.wotreplay", true},
+        {"/r/mytemp.wotreplay", true},
         {"/r/Temp/b.wotreplay", true},
         {"/r/battle.wotreplay.txt", false},
         {"/r/battle.dat", false},
@@ -81,13 +83,27 @@ TEST_F(DropFilesTest, BothRealmsFilesMakeOneSeries) {
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
 }
 
-TEST_F(DropFilesTest, OnlyRejectedPathsShowAnEmptyListOnTheSeriesTab) {
+TEST_F(DropFilesTest, OnlyRejectedPathsChangeNothing) {
     window.list(ctl::Label_replaysList).add("/r/old.wotreplay");
-    WMDropFiles(window, pages, {"/game/temp.wotreplay"});
+    window.setVisible(ctl::Label_replaysList, false);
+    WMDropFiles(window, pages, {"/game/temp.wotreplay", "/r/notes.txt"});
     EXPECT_TRUE(analysedPaths.isEmpty());
-    EXPECT_TRUE(listed().isEmpty());
-    EXPECT_TRUE(window.visible(ctl::Label_replaysList));
-    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SeriesReplays);
+    EXPECT_EQ(listed(), QStringList{"/r/old.wotreplay"});
+    EXPECT_FALSE(window.visible(ctl::Label_replaysList));
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::Options);
+}
+
+// A battle dropped on the window opens on the battle tab; the series page keeps its list and results.
+TEST_F(DropFilesTest, OneReplayLeavesTheSeriesListAndResultsAlone) {
+    WMDropFiles(window, pages, {"/r/a.wotreplay", "/r/b.wotreplay"});
+    window.grid(ctl::SeriesGridExp).setCell(1, 3, "1200;1;true");
+    window.grid(ctl::SeriesGridSummary).setCell(2, 1, "12");
+    WMDropFiles(window, pages, {"/r/c.wotreplay"});
+    EXPECT_EQ(analysedPaths, QStringList{"/r/c.wotreplay"});
+    EXPECT_EQ(listed(), (QStringList{"/r/a.wotreplay", "/r/b.wotreplay"}));
+    EXPECT_EQ(window.grid(ctl::SeriesGridExp).cell(1, 3), "1200;1;true");
+    EXPECT_EQ(window.grid(ctl::SeriesGridSummary).cell(2, 1), "12");
+    EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
 }
 
 TEST_F(DropFilesTest, SeriesTablesAreSizedFromThePreviousListAndEmptied) {

@@ -63,7 +63,7 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ZeroLables(window);
+        ZeroAuthorValueLabels(window);
         AuthorCounters counters;
         for (const auto& [figure, value] : c.counters) counters[figure] = value;
         AdditionalFinalize(window, counters);
@@ -98,7 +98,12 @@ TEST_F(AuthorStatistics, RunFeedsTheCountersPerCountedBattle) {
     };
     credits(battles[0], 10000, 500, 300, 2000, 1200, 0);
     credits(battles[1], 4000, 0, 0, 6000, 1000, 500);
+    // The battle tab shows a battle; the series run leaves it as it was.
+    window.setText(ctl::Label_map, "Руинберг, обычный");
+    window.setText(ctl::Label_premium, "Да");
     runBattles(battles);
+    EXPECT_EQ(text(ctl::Label_map), "Руинберг, обычный");
+    EXPECT_EQ(text(ctl::Label_premium), "Да");
     EXPECT_EQ(text(ctl::Label_m_profit), "3 500 / 1 750");
     EXPECT_EQ(text(ctl::Label_m_silver), "14 000 / 7 000");
 
