@@ -14,6 +14,13 @@ packages=(
   chromium unzip libreoffice-calc-nogui
 )
 
+# The Windows build adds its cross compilers, Wine to check it, and what
+# fetches and unpacks Debian's sources of Qt and libxlsxwriter.
+if [ "${1:-}" = "--windows" ]; then
+  packages+=(mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 dpkg-dev xz-utils zip
+    googletest openbox imagemagick xdotool)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -30,4 +37,4 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+$SUDO apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"

@@ -4,6 +4,9 @@
 # for unchanged behaviour with `diff -r` against the dumps of an earlier commit.
 #
 #   scripts/probe-dumps.sh OUT_DIR [BUILD_DIR]
+#   VANTREL_PROBE=EXE VANTREL_PROBE_RUNNER=CMD scripts/probe-dumps.sh ...
+#       another probe (the Windows one, run by Wine); the demo replays and
+#       tanks.ini still come from BUILD_DIR
 #
 # Commands that move or write files (series, html, xlsx, catalogue) run on
 # copies in a fixed scratch folder, so the paths inside the dumps are the same
@@ -21,7 +24,8 @@ out=${1:?usage: probe-dumps.sh OUT_DIR [BUILD_DIR]}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${2:-$root/build}" && pwd)
 shared=$(cd "$root/../shared/replays" && pwd)
-probe="$build/vantrel-probe"
+probe="${VANTREL_PROBE:-$build/vantrel-probe}"
+read -r -a runner <<<"${VANTREL_PROBE_RUNNER:-}"
 work=${VANTREL_DUMP_WORK:-/tmp/vantrel-probe-dumps-work}
 
 rm -rf "$work" "$out"
@@ -68,7 +72,7 @@ run_probe() {  # OUT_FILE PROBE_ARGS...
   local file=$1 status=0
   shift
   fresh_program_dir
-  "$probe" --program-dir "$work/program" --decimal , "$@" >"$file.raw" 2>&1 || status=$?
+  "${runner[@]}" "$probe" --program-dir "$work/program" --decimal , "$@" >"$file.raw" 2>&1 || status=$?
   [ "$status" = 0 ] || echo "exit $status" >>"$file.raw"
   normalize <"$file.raw" >"$file"
   rm "$file.raw"

@@ -27,3 +27,11 @@ cmake -S . -B build-notest -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_T
 cmake --build build-notest
 
 scripts/fuzz.sh 12
+
+# The Windows build and its check under Wine, only where the Windows build's
+# cache is already there: this command never downloads Qt's source.
+if scripts/windows/build-qt.sh --cached >/dev/null 2>&1 && scripts/windows/build-deps.sh --cached >/dev/null 2>&1; then
+  VANTREL_WIN_OFFLINE=1 scripts/check-windows.sh
+else
+  echo "Windows check skipped: no cache of Qt for Windows (scripts/build-windows.sh makes it)"
+fi

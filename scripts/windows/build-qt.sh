@@ -4,7 +4,7 @@
 # machine's apt configuration stays as it is), cross-compiled with mingw-w64.
 # The cache is keyed by the Qt version and the options below; a change of
 # either builds again, anything else returns at once.
-# Usage: build-qt.sh  (prints the installed Qt folder on its last line)
+# Usage: build-qt.sh [--cached]  (prints the installed Qt folder on its last line)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -25,29 +25,15 @@ options=(
 )
 key="$(printf '%s\n' "$qt_version" "${options[@]}" "$(cat "$root/cmake/mingw-w64.cmake")" | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$qt_version-$key"
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+. "$here/cache.sh"
+cached_or_continue "$prefix" Qt "${1:-}"
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/lists/partial" "$work/src"
-# Same archive as the machine's own list; only the source index is fetched, into our folder.
-mirror="$(grep -rhoE 'https?://[^ ]*debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null \
-  | grep -v security | head -1 | tr -d ' ' || true)"
-mirror="${mirror:-http://deb.debian.org/debian}"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" >"$work/sources.list"
-apt_private=(-o "Dir::Etc::sourcelist=$work/sources.list" -o "Dir::Etc::sourceparts=-"
-  -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/apt-cache")
-mkdir -p "$work/apt-cache/archives/partial"
-apt-get "${apt_private[@]}" update
-(cd "$work/src" && apt-get "${apt_private[@]}" source --download-only qt6-base)
-ls "$work/src"/qt6-base_"$qt_version"*.dsc >/dev/null || { echo "bookworm's qt6-base is not $qt_version" >&2; exit 1; }
-# dpkg-source unpacks and applies Debian's patches.
-(cd "$work/src" && dpkg-source -x --no-check ./*.dsc qtbase)
+mkdir -p "$work"
+qtbase="$("$here/debian-source.sh" qt6-base "$work" "$qt_version" | tail -1)"
 
-cmake -S "$work/src/qtbase" -B "$work/build" -G Ninja \
+cmake -S "$qtbase" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
 cmake --build "$work/build" -j "${VANTREL_WIN_JOBS:-$(nproc)}"

@@ -51,6 +51,9 @@ public:
 
 private:
     static QString temporaryNameFor(const QString& target);
+#ifdef _WIN32
+    bool reopen();
+#endif
     bool fail(int error);
     bool finishContent();
     bool publishUnnamed(Publish mode);

@@ -15,6 +15,18 @@ bool exists(const QString& path) { return GetFileAttributesW(WidePath(path).c_st
 
 }  // namespace
 
+// The content open here again, at its end, after its writer closed it.
+bool TemporaryFile::reopen() {
+    if (handle_ != -1) return true;
+    if (temporaryPath_.isEmpty() || published_) return false;
+    const HANDLE file = CreateFileW(WidePath(temporaryPath_).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return fail(LastErrorAsErrno());
+    handle_ = reinterpret_cast<qintptr>(file);
+    if (!SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) return fail(LastErrorAsErrno());
+    return true;
+}
+
 // Windows has no unnamed files: every content has its temporary name.
 bool TemporaryFile::open() {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -22,8 +34,12 @@ bool TemporaryFile::open() {
         const HANDLE file = CreateFileW(WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
-            handle_ = reinterpret_cast<qintptr>(file);
             temporaryPath_ = name;
+            // A writer that opens the file by name could not while it is open here.
+            if (naming_ == Naming::Named)
+                CloseHandle(file);
+            else
+                handle_ = reinterpret_cast<qintptr>(file);
             return true;
         }
         const int error = LastErrorAsErrno();
@@ -33,7 +49,7 @@ bool TemporaryFile::open() {
 }
 
 bool TemporaryFile::write(QByteArrayView bytes) {
-    if (handle_ == -1) return false;
+    if (!reopen()) return false;
     const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -64,7 +80,7 @@ bool TemporaryFile::finishContent() {
 }
 
 bool TemporaryFile::publish(Publish mode) {
-    if (handle_ == -1 || published_) return false;
+    if (published_ || !reopen()) return false;
     if (!finishContent()) return false;
     return publishNamed(mode);
 }

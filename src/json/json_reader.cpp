@@ -1,4 +1,5 @@
 #include "json/json_value.h"
+#include "base/per_thread.h"
 
 #include <rapidjson/reader.h>
 
@@ -155,10 +156,7 @@ private:
     bool skipNext_ = false;
     int skipping_ = 0;
     // Kept from parse to parse, with the sizes they learnt.
-    static std::vector<Frame>& framePool() {
-        static thread_local std::vector<Frame> pool;
-        return pool;
-    }
+    static std::vector<Frame>& framePool() { return PerThread<std::vector<Frame>, struct FramePoolTag>(); }
     std::vector<Frame>& frames_ = framePool();
     std::size_t depth_ = 0;
 };
@@ -207,10 +205,7 @@ bool isObjectTextIn(std::string_view text) {
 // A mutable copy of the text for RapidJSON's in-place mode: strings are
 // unescaped and numbers delimited where they stand instead of being pushed
 // through the reader's stack. Reused from parse to parse.
-std::string& insituBuffer() {
-    static thread_local std::string buffer;
-    return buffer;
-}
+std::string& insituBuffer() { return PerThread<std::string, struct InsituBufferTag>(); }
 
 std::optional<Value> parseIn(std::string_view text, const MemberSelection& selection = {}) {
     // A NUL byte is never valid JSON; rejecting it here keeps the stream's end marker unambiguous.

@@ -1,4 +1,5 @@
 #include "base/conversion_error.h"
+#include "base/per_thread.h"
 #include "replay/battle_decoder.h"
 #include "replay/merged_texts.h"
 #include "replay/replay_number_text.h"
@@ -106,8 +107,7 @@ public:
 private:
     // One table per thread, reused: a merge runs for every player and vehicle.
     static std::vector<std::uint32_t>& sharedTable() {
-        static thread_local std::vector<std::uint32_t> table;
-        return table;
+        return PerThread<std::vector<std::uint32_t>, struct MergeTableTag>();
     }
     std::vector<std::uint32_t>& table_ = sharedTable();
     std::size_t mask_ = 0;

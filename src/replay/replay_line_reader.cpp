@@ -1,4 +1,5 @@
 #include "replay/replay_line_reader.h"
+#include "base/per_thread.h"
 
 #include <QIODevice>
 #include <algorithm>
@@ -32,15 +33,15 @@ const char* lineStop(const char* from, const char* to) {
 struct SpareBuffers {
     QByteArray buffer, line;
 };
-thread_local SpareBuffers spare;
+SpareBuffers& spareBuffers() { return PerThread<SpareBuffers, SpareBuffers>(); }
 
 }  // namespace
 
 ReplayLineReader::ReplayLineReader(QIODevice& device, qsizetype maxLine)
     : device_(device),
       maxLine_(maxLine),
-      buffer_(std::move(spare.buffer)),
-      line_(std::move(spare.line)),
+      buffer_(std::move(spareBuffers().buffer)),
+      line_(std::move(spareBuffers().line)),
       holding_(device.pos() == 0) {
     buffer_.resize(0);
     line_.resize(0);
@@ -48,8 +49,8 @@ ReplayLineReader::ReplayLineReader(QIODevice& device, qsizetype maxLine)
 
 ReplayLineReader::~ReplayLineReader() {
     // A buffer grown by a huge file is not kept.
-    if (buffer_.capacity() <= 2 * kChunk) spare.buffer = std::move(buffer_);
-    if (line_.capacity() <= 2 * kChunk) spare.line = std::move(line_);
+    if (buffer_.capacity() <= 2 * kChunk) spareBuffers().buffer = std::move(buffer_);
+    if (line_.capacity() <= 2 * kChunk) spareBuffers().line = std::move(line_);
 }
 
 std::optional<QByteArrayView> ReplayLineReader::heldBytes() const {

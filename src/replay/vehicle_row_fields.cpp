@@ -1,4 +1,5 @@
 #include "replay/vehicle_row_fields.h"
+#include "base/per_thread.h"
 
 #include "json/json_text.h"
 #include "replay/replay_decode_failure.h"
@@ -74,7 +75,7 @@ QString rowText(std::string_view utf8) {
         QString text;
     };
     // Direct-mapped: a colliding text replaces the earlier one, so the cache never grows.
-    static thread_local std::array<Slot, 256> cache;
+    std::array<Slot, 256>& cache = PerThread<std::array<Slot, 256>, struct TankNameCacheTag>();
     Slot& slot = cache[std::size_t((key * 0x9e3779b97f4a7c15ull) >> 56)];
     if (slot.key != key) {
         slot.key = key;

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include "support/file_bytes.h"
 #include "support/small_filesystem.h"
@@ -60,6 +62,9 @@ TEST(MoveFileWithoutOverwrite, RenamesWithinAFolderTreeAndNeverOverwrites) {
 }
 
 TEST_F(MoveAcrossTest, CopiesSyncsNamesThenRemovesTheOriginalKeepingModeAndTime) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits";
+#else
     ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0640), 0);
     const QDateTime modified = QFileInfo(source).lastModified().addDays(-3);
     {
@@ -76,6 +81,7 @@ TEST_F(MoveAcrossTest, CopiesSyncsNamesThenRemovesTheOriginalKeepingModeAndTime)
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(FolderEntries(other.path()), QStringList{"a.wotreplay"});
+#endif
 }
 
 TEST_F(MoveAcrossTest, AnExistingTargetOnTheOtherDiskIsNeverOverwritten) {
@@ -142,6 +148,7 @@ TEST(MoveFileWithoutOverwrite, ATargetThatIsNoIdenticalCopyOfAnotherFileStopsThe
 }
 
 TEST_F(MoveAcrossTest, ACopyThatFailsHalfWayLeavesTheOriginalAndNoPartialCopy) {
+    if (!FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     std::optional<FileFailure> failure;
     {
         const FileSizeLimit limit(64 * 1024);
@@ -165,6 +172,9 @@ TEST_F(MoveAcrossTest, AFullTargetDiskLeavesTheOriginalAndNoPartialCopy) {
 
 TEST_F(MoveAcrossTest, AProcessKilledDuringTheCopyLeavesTheOriginalAndNoPartialCopy) {
     // The file size limit's signal kills the process in the middle of the copy.
+#ifdef _WIN32
+    GTEST_SKIP() << "no file size limit and its signal on this system";
+#else
     const QString target = targetIn(other.path());
     EXPECT_EXIT(
         {
@@ -177,6 +187,7 @@ TEST_F(MoveAcrossTest, AProcessKilledDuringTheCopyLeavesTheOriginalAndNoPartialC
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
     expectNothingMoved(other.path(), {});
+#endif
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QFileInfo>
 
@@ -229,7 +231,11 @@ TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKe
 }
 
 TEST_F(CatalogueOperationsTest, AReadOnlyFolderKeepsTheFileAndTheRow) {
+#ifdef _WIN32
+    GTEST_SKIP() << "skipped: POSIX folder permissions";
+#else
     if (geteuid() == 0) GTEST_SKIP() << "skipped: running as root, folder permissions do not apply";
+#endif
     scan(1);
     QFile::setPermissions(home.filePath("replays"), QFile::ReadOwner | QFile::ExeOwner);
     page.setSelectedRows(ctl::sg_AllReplays, 1, 1);

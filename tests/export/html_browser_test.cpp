@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +74,9 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
                              // The frame's document is read from the wrapper, both local files.
                              "--allow-file-access-from-files", "--virtual-time-budget=10000", "--dump-dom",
                              QUrl::fromLocalFile(wrapper).toString(QUrl::FullyEncoded)};
+#ifndef _WIN32
     if (geteuid() == 0) arguments.prepend("--no-sandbox");
+#endif
     QProcess browser;
     browser.start(chromium, arguments);
     ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";

@@ -11,11 +11,54 @@
 #include <QUrl>
 
 #include <cstdlib>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace vantrel {
 namespace {
+
+#ifdef _WIN32
+// Windows names are UTF-16: a Cyrillic name is listed, opened and renamed as
+// it is, a folder or a device named like a replay is none, and a rename never
+// replaces. (Byte names, FIFOs and the freedesktop trash are POSIX and tested there.)
+TEST(NativeFilesOnWindows, NamesAreUtf16AndOnlyRegularFilesCount) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + u'/';
+    const QString cyrillic = folder + QString::fromUtf8("Бой №1.wotreplay");
+    {
+        QFile file(cyrillic);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("replay");
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wotreplay"));
+    EXPECT_EQ(ListRegularFiles(folder, "*.WOTREPLAY"), QStringList{cyrillic});
+    EXPECT_TRUE(IsRegularFile(cyrillic));
+    EXPECT_FALSE(IsRegularFile(folder + "folder.wotreplay"));
+    EXPECT_FALSE(IsRegularFile(folder + "missing.wotreplay"));
+    QFile device;
+    EXPECT_FALSE(OpenRegularFile(device, QStringLiteral("NUL")));
+    QFile file;
+    ASSERT_TRUE(OpenRegularFile(file, cyrillic));
+    EXPECT_EQ(file.readAll(), "replay");
+    file.close();
+
+    const QString moved = folder + QString::fromUtf8("Перенесён.wotreplay");
+    ASSERT_TRUE(RenameWithoutReplace(cyrillic, moved));
+    {
+        QFile again(cyrillic);
+        ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+        again.write("second");
+    }
+    EXPECT_FALSE(RenameWithoutReplace(cyrillic, moved));
+    QFile kept(moved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "replay");
+    EXPECT_EQ(FileSystemPath(moved).wstring(), QDir::toNativeSeparators(moved).toStdWString());
+}
+#else
 
 using testing::ByteNamedFileExists;
 using testing::NameWithByteFF;
@@ -170,6 +213,8 @@ TEST_F(NativeTrash, AUtf8NameGoesToTheSameTrash) {
     EXPECT_FALSE(QFile::exists(path("Бой.wotreplay")));
     EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + QByteArray("Бой.wotreplay")), "replay");
 }
+
+#endif
 
 }  // namespace
 }  // namespace vantrel

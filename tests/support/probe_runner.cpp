@@ -1,7 +1,9 @@
 #include "probe_runner.h"
 
 #include <QProcess>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace vantrel::testing {
 
@@ -84,9 +86,13 @@ ProbeRun RunProbe(const QString& programDir, const QStringList& arguments, int t
 }
 
 long PeakChildResidentKb() {
+#ifdef _WIN32
+    return -1;  // Windows keeps no peak of finished children
+#else
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     return usage.ru_maxrss;
+#endif
 }
 
 }  // namespace vantrel::testing

@@ -2,9 +2,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+
+namespace vantrel::testing {
+
+#ifdef _WIN32
+// Windows mounts no tmpfs and limits no file size: the tests of a full disk skip.
+SmallFilesystem::SmallFilesystem(const QString&) { whyNot_ = QStringLiteral("Windows has no tmpfs to mount"); }
+SmallFilesystem::~SmallFilesystem() = default;
+bool SmallFilesystem::fill() { return false; }
+FileSizeLimit::FileSizeLimit(long long) {}
+FileSizeLimit::~FileSizeLimit() = default;
+bool FileSizeLimit::available() { return false; }
+bool SameFilesystem(const QString& a, const QString& b) {
+    return QFileInfo(a).absoluteFilePath().left(2).compare(QFileInfo(b).absoluteFilePath().left(2),
+                                                           Qt::CaseInsensitive) == 0;
+}
+#else
+}  // namespace vantrel::testing
+
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -12,6 +31,8 @@
 #include <unistd.h>
 
 namespace vantrel::testing {
+
+bool FileSizeLimit::available() { return true; }
 
 SmallFilesystem::SmallFilesystem(const QString& size) {
     if (!folder_.isValid()) {
@@ -75,6 +96,8 @@ bool SameFilesystem(const QString& a, const QString& b) {
         return false;
     return first.st_dev == second.st_dev;
 }
+
+#endif
 
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

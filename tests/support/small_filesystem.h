@@ -37,6 +37,8 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(long long bytes);
     ~FileSizeLimit();
+    // Whether the system has such a limit (Windows has none): a test skips without.
+    static bool available();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 

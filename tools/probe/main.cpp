@@ -1,5 +1,6 @@
 // vantrel-probe: runs one command headless and dumps the resulting state.
 #include "base/program_arguments.h"
+#include "base/standard_output.h"
 #include "base/user_locale.h"
 #include "probe_command.h"
 #include "probe_options.h"
@@ -20,6 +21,7 @@ int usage(const QString& error) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    vantrel::UseBinaryStandardOutput();
     using namespace vantrel::probe;
     QString error;
     // Paths by their real names: a replay whose name is no UTF-8 is reached too.

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Checks the Windows build under Wine, in a Wine prefix of its own in a
+# temporary folder: runs the Windows tests of the headless layers, then the
+# Windows probe over every shared replay and the demo replays and compares
+# each dump with the Linux probe's (paths and timings aside): they must be the
+# same. Prints "N passed, N failed" (each test, each dump) and fails on any.
+#   scripts/check-windows.sh                 builds first (scripts/build-windows.sh)
+#   VANTREL_WIN_NO_BUILD=1 ...               checks the build that is there
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+linux_build="${VANTREL_LINUX_BUILD:-$root/build}"
+if [ "${VANTREL_WIN_NO_BUILD:-}" != 1 ]; then
+  scripts/build-windows.sh >/dev/null
+fi
+package="$(ls -d "$root"/build-windows/Vantrel-*-win64 | head -1)"
+tests_dir="$root/build-windows/build/tests"
+wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
+[ -x "$wine" ] || { echo "no wine64: scripts/install-deps.sh --windows installs it" >&2; exit 1; }
+[ -x "$linux_build/vantrel-probe" ] || { echo "no Linux build in $linux_build" >&2; exit 1; }
+
+scratch="$(mktemp -d)"
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# The tests find Qt's and the runtime's libraries in the package.
+export WINEPATH="$(printf 'Z:%s' "$package" | tr / '\\')"
+cleanup() {
+  WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+"$wine" wineboot -i >/dev/null 2>&1
+
+passed=0
+failed=0
+for exe in "$tests_dir"/test_*.exe; do
+  name="$(basename "$exe" .exe)"
+  log="$scratch/$name.log"
+  status=0
+  # Tests run from the package, where the plugins are; QT_QPA_PLATFORM as on Linux.
+  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 "$wine" "$exe" </dev/null >"$log" 2>&1) || status=$?
+  ok="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)"
+  bad="$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
+  if [ -z "$ok" ] && [ -z "$bad" ]; then
+    echo "$name: ended without a summary (exit $status)"
+    tail -5 "$log"
+    failed=$((failed + 1))
+    continue
+  fi
+  passed=$((passed + ${ok:-0}))
+  failed=$((failed + ${bad:-0}))
+  [ -z "$bad" ] || grep '^\[  FAILED  \] .*\.' "$log" | sed "s/^/$name: /"
+  skipped="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
+  echo "$name: ${ok:-0} passed, ${bad:-0} failed${skipped:+, $skipped skipped}"
+done
+
+# The same dumps from both probes, through one scratch folder so the paths agree.
+work="$scratch/dumps-work"
+VANTREL_DUMP_WORK="$work" scripts/probe-dumps.sh "$scratch/linux" "$linux_build" >/dev/null
+VANTREL_DUMP_WORK="$work" VANTREL_PROBE="$package/vantrel-probe.exe" VANTREL_PROBE_RUNNER="$wine" \
+  scripts/probe-dumps.sh "$scratch/windows" "$linux_build" >/dev/null
+# Paths aside: Windows writes the drive and may write backslashes.
+paths() { sed -e 's#Z:##g' -e 's#\\\\#/#g' -e 's#\\#/#g' "$1"; }
+dumps_ok=0
+while IFS= read -r file; do
+  relative="${file#"$scratch/linux/"}"
+  if [ -f "$scratch/windows/$relative" ] && cmp -s <(paths "$file") <(paths "$scratch/windows/$relative"); then
+    dumps_ok=$((dumps_ok + 1))
+  else
+    echo "dump differs: $relative"
+    diff <(paths "$file") <(paths "$scratch/windows/$relative" 2>/dev/null || true) | head -6 || true
+    failed=$((failed + 1))
+  fi
+done < <(find "$scratch/linux" -type f | sort)
+passed=$((passed + dumps_ok))
+echo "dumps: $dumps_ok identical"
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
