@@ -17,8 +17,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr Control kLanguage = ctl::Label_current_language;
-constexpr Control kForumThread = ctl::Label_forum_thread;
+constexpr auto kLanguage = ctl::Label_current_language;
+constexpr auto kForumThread = ctl::Label_forum_thread;
 
 template <typename W>
 W* make(QWidget* parent, Control name, QRect geometry) {
@@ -78,7 +78,7 @@ TAboutBox::TAboutBox(AppContext& context, const Handlers& handlers, QWidget* par
     make<LinkLabel>(panel, ctl::Label_LinkToForumThread, QRect(24, y + 190, 360, 16));
     make<QLabel>(panel, ctl::Label_fund, QRect(12, y + 216, w, 16));
     y += 234;
-    for (const Control name : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
+    for (const auto name : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
         make<QLineEdit>(panel, name, QRect(24, y, 356, 20))->setReadOnly(true);
         y += 22;
     }

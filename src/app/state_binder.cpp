@@ -15,7 +15,7 @@
 namespace vantrel {
 
 namespace {
-constexpr Control kProgress = ctl::SeriesProgress;
+constexpr auto kProgress = ctl::SeriesProgress;
 
 // The tab control that shows page as one of its tabs, if any.
 QTabWidget* tabOwner(QWidget* page) {
@@ -46,8 +46,11 @@ void StateBinder::bind(QWidget* widget) {
     if (list.contains(widget)) return;
     list.append(widget);
 
-    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        connect(check, &QCheckBox::clicked, this, [this, name](bool on) { window_.setChecked(name, on); });
+    // The widget's class and the control's kind agree; a widget of another
+    // kind's name shows its texts only.
+    if (auto* check = qobject_cast<QCheckBox*>(widget); check && CheckBoxId::of(name)) {
+        connect(check, &QCheckBox::clicked, this,
+                [this, box = *CheckBoxId::of(name)](bool on) { window_.setChecked(box, on); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { window_.setText(name, text); });
@@ -64,11 +67,11 @@ void StateBinder::bind(QWidget* widget) {
             window_.setText(name, combo->currentText());
             emit listItemPicked(name);
         });
-    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
-        connect(tabs, &QTabWidget::currentChanged, this, [this, name, tabs](int index) {
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && TabsId::of(name)) {
+        connect(tabs, &QTabWidget::currentChanged, this, [this, control = *TabsId::of(name), tabs](int index) {
             if (applying_ || index < 0) return;
             if (const auto page = Control::find(tabs->widget(index)->objectName()))
-                window_.setCurrentTab(name, *page);
+                if (const auto shown = PageId::of(*page)) window_.setCurrentTab(control, *shown);
         });
     }
     apply(widget);
@@ -89,7 +92,7 @@ void StateBinder::apply(QWidget* widget) {
         label->setText(text);
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         check->setText(text);
-        check->setChecked(window_.checked(name));
+        if (const auto box = CheckBoxId::of(name)) check->setChecked(window_.checked(*box));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -97,7 +100,8 @@ void StateBinder::apply(QWidget* widget) {
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        const QStringList& items = window_.list(name).items();
+        const auto selector = ComboBoxId::of(name);
+        const QStringList items = selector ? window_.list(*selector).items() : QStringList();
         QStringList shown;
         for (int i = 0; i < combo->count(); ++i) shown.append(combo->itemText(i));
         if (shown != items) {
@@ -107,7 +111,7 @@ void StateBinder::apply(QWidget* widget) {
         combo->setCurrentIndex(combo->findText(text));
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->clear();
-        list->addItems(window_.list(name).items());
+        if (const auto box = ListBoxId::of(name)) list->addItems(window_.list(*box).items());
     } else if (auto* progress = qobject_cast<QProgressBar*>(widget); progress && name == kProgress) {
         const ProgressState& state = window_.progress();
         progress->setRange(state.minimum, state.maximum);
@@ -130,7 +134,9 @@ void StateBinder::apply(QWidget* widget) {
 
 void StateBinder::applyTabs(QWidget* widget) {
     auto* tabs = static_cast<QTabWidget*>(widget);
-    const QString page = window_.currentTab(*Control::find(tabs->objectName()));
+    const auto control = TabsId::of(*Control::find(tabs->objectName()));
+    if (!control) return;
+    const QString page = window_.currentTab(*control);
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->widget(i)->objectName() == page) tabs->setCurrentIndex(i);
 }

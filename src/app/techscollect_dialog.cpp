@@ -16,7 +16,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr Control kLanguage = ctl::Label_techs_language;
+constexpr auto kLanguage = ctl::Label_techs_language;
 const QSize kClientArea(234, 145);
 
 // Hidden holders of the dialog's texts; they lie behind the memo.

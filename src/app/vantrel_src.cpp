@@ -61,7 +61,7 @@ const QSize kMinimumOuter(869, 510);
 
 // Events of a table and the handlers they go to (nullptr: none).
 struct GridSpec {
-    Control name;
+    GridId name;
     GridWidget::Options options;
     int fontPixels;  // 0: the window's font
     Handlers::DrawCell Handlers::*drawCell;
@@ -280,7 +280,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
 
 TVantrelForm::~TVantrelForm() = default;
 
-GridWidget* TVantrelForm::addGrid(QWidget* parent, Control name) {
+GridWidget* TVantrelForm::addGrid(QWidget* parent, GridId name) {
     for (const GridSpec& layout : kGrids) {
         if (name != layout.name) continue;
         StringGrid& grid = context_.window.grid(name);
@@ -425,7 +425,7 @@ void TVantrelForm::buildDetails(QWidget* p) {
 void TVantrelForm::buildSeries(QWidget* p) {
     auto* anchors = new Anchors(p, kMainPage);
     int x = 4;
-    for (const Control name : {ctl::SeriesAnalysisButton, ctl::HTMLExport, ctl::XlsExport}) {
+    for (const auto name : {ctl::SeriesAnalysisButton, ctl::HTMLExport, ctl::XlsExport}) {
         anchors->place(make<QPushButton>(p, name), QRect(x, 4, 110, 25));
         x += 116;
     }
@@ -437,16 +437,15 @@ void TVantrelForm::buildSeries(QWidget* p) {
     const QRect area(0, 34, kMainPage.width(), kMainPage.height() - 34);
     const int all = Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom;
     anchors->place(multi, area, all);
-    for (const Control name :
-         {ctl::MultiExp, ctl::MultiFrags, ctl::MultiDamage, ctl::MultiSupport, ctl::MultiShots, ctl::MultiTotal}) {
+    const std::pair<PageId, GridId> tablePages[] = {
+        {ctl::MultiExp, ctl::SeriesGridExp},       {ctl::MultiFrags, ctl::SeriesGridFrags},
+        {ctl::MultiDamage, ctl::SeriesGridDamage}, {ctl::MultiSupport, ctl::SeriesGridSupport},
+        {ctl::MultiShots, ctl::SeriesGridShots},   {ctl::MultiTotal, ctl::SeriesGridSummary}};
+    for (const auto& [name, table] : tablePages) {
         QWidget* tab = page(multi, name);
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        static const QHash<QString, Control> gridOf = {
-            {ctl::MultiExp, ctl::SeriesGridExp},       {ctl::MultiFrags, ctl::SeriesGridFrags},
-            {ctl::MultiDamage, ctl::SeriesGridDamage}, {ctl::MultiSupport, ctl::SeriesGridSupport},
-            {ctl::MultiShots, ctl::SeriesGridShots},   {ctl::MultiTotal, ctl::SeriesGridSummary}};
-        layout->addWidget(addGrid(tab, gridOf.value(name, ctl::SeriesGridExp)));
+        layout->addWidget(addGrid(tab, table));
     }
     buildSummaryPage(page(multi, ctl::MultiSummary));
     buildChartsPage(page(multi, ctl::MultiCharts));
@@ -611,15 +610,18 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
     // Beside the tab buttons: one filter for both tables.
     tabs->setCornerWidget(BuildCatalogueFilterBox(tabs), Qt::TopRightCorner);
-    const Control pages[][3] = {
-        {ctl::ts_AllReplays, ctl::sg_AllReplays, ctl::Label_AllReplaysList},
-        {ctl::ts_FavoriteReplays, ctl::sg_FavoriteReplays, ctl::Label_favoriteReplaysList}};
+    const struct {
+        PageId page;
+        GridId table;
+        ListBoxId files;
+    } pages[] = {{ctl::ts_AllReplays, ctl::sg_AllReplays, ctl::Label_AllReplaysList},
+                 {ctl::ts_FavoriteReplays, ctl::sg_FavoriteReplays, ctl::Label_favoriteReplaysList}};
     for (const auto& entry : pages) {
-        QWidget* tab = page(tabs, entry[0]);
+        QWidget* tab = page(tabs, entry.page);
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(addGrid(tab, entry[1]));
-        make<QListWidget>(tab, entry[2]);
+        layout->addWidget(addGrid(tab, entry.table));
+        make<QListWidget>(tab, entry.files);
     }
 }
 
@@ -678,7 +680,7 @@ void TVantrelForm::connectButtons() {
     // The filter acts as you type, also when Esc or the clear button empties it.
     auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
     connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
-        constexpr Control field = ctl::ed_ReplaysFilter;
+        constexpr auto field = ctl::ed_ReplaysFilter;
         if (context_.window.text(field) != text) context_.window.setText(field, text);
         runCommand(&Handlers::ed_ReplaysFilterChange);
     });
@@ -724,7 +726,7 @@ void TVantrelForm::dropPaths(const QStringList& paths) {
 void TVantrelForm::FormResize() {
     const QSize outer = frameGeometry().size();
     const int W = outer.width();
-    for (const Control name : {ctl::SeriesGridExp, ctl::AlliesGrid, ctl::EnemiesGrid})
+    for (const auto name : {ctl::SeriesGridExp, ctl::AlliesGrid, ctl::EnemiesGrid})
         if (GridWidget* grid = grids_.value(name)) grid->viewport()->update();
 
     commands_->setTeamWidth(int(RoundHalfEven((W - 52) / 2.0L)));

@@ -58,7 +58,7 @@ private:
     void buildChartsPage(QWidget* page);
     void buildCatalogue(QWidget* page);
     void buildOptions(QWidget* page);
-    GridWidget* addGrid(QWidget* parent, Control name);
+    GridWidget* addGrid(QWidget* parent, GridId name);
     void connectButtons();
     // Keyboard commands: open, quit, refresh, and the catalogue's delete, open and select all.
     void installKeys();

@@ -26,6 +26,11 @@ QByteArray NativePath(const QString& path);
 // The text of a path the file system gave as bytes.
 QString PathFromNative(QByteArrayView bytes);
 
+// The path made absolute against the working folder, keeping every byte
+// (QFileInfo::absoluteFilePath would turn a byte that is no UTF-8 into
+// U+FFFD, naming another file); "." and ".." parts are resolved.
+QString AbsolutePath(const QString& path);
+
 // The path for std::filesystem: made from the bytes on POSIX and from the
 // UTF-16 text on Windows, never from a UTF-8 std::string (which Windows
 // would read in its ANSI code page).

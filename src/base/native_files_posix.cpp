@@ -1,10 +1,12 @@
 #include "base/native_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUtf8StringView>
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,6 +99,16 @@ std::filesystem::path FileSystemPath(const QString& path) {
 }
 
 QByteArray LibraryFileName(const QString& path) { return NativePath(path); }
+
+QString AbsolutePath(const QString& path) {
+    if (path.startsWith(QLatin1Char('/'))) return QDir::cleanPath(path);
+    QByteArray folder(4096, '\0');
+    while (::getcwd(folder.data(), size_t(folder.size())) == nullptr) {
+        if (errno != ERANGE) return QDir::cleanPath(path);
+        folder.resize(folder.size() * 2);
+    }
+    return QDir::cleanPath(PathFromNative(folder.constData()) + QLatin1Char('/') + path);
+}
 
 QString PathFromFileUrl(const QUrl& url) {
     if (!url.host().isEmpty()) return url.toLocalFile();

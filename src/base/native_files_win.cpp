@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -35,6 +36,9 @@ HANDLE openForReading(const QString& path) {
 QByteArray NativePath(const QString& path) { return path.toUtf8(); }
 
 QString PathFromNative(QByteArrayView bytes) { return QString::fromUtf8(bytes); }
+
+// Names are UTF-16 here: Qt's own absolute path keeps every one.
+QString AbsolutePath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 std::filesystem::path FileSystemPath(const QString& path) {
     return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());

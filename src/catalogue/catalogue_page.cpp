@@ -13,23 +13,24 @@
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/replay_files.h"
+#include "model/control_names.h"
 #include "model/file_failure_texts.h"
+#include "model/language_load.h"
 #include "model/long_operation.h"
 #include "refdata/ini_store.h"
-#include "model/language_load.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
-#include "model/control_names.h"
+#include "tables/marked_cell.h"
 
 namespace vantrel {
 
 namespace {
-constexpr Control kAllReplays = ctl::sg_AllReplays;
-constexpr Control kFavouriteReplays = ctl::sg_FavoriteReplays;
-constexpr Control kFolderField = ctl::ed_AllReplaysFolder;
-constexpr Control kMainTabs = ctl::AnalyseType;
-constexpr Control kFilterField = ctl::ed_ReplaysFilter;
-constexpr Control kCountLabel = ctl::Label_ReplaysCount;
+constexpr auto kAllReplays = ctl::sg_AllReplays;
+constexpr auto kFavouriteReplays = ctl::sg_FavoriteReplays;
+constexpr auto kFolderField = ctl::ed_AllReplaysFolder;
+constexpr auto kMainTabs = ctl::AnalyseType;
+constexpr auto kFilterField = ctl::ed_ReplaysFilter;
+constexpr auto kCountLabel = ctl::Label_ReplaysCount;
 }  // namespace
 
 CataloguePage::CataloguePage(AppContext& context) : context_(context) {}
@@ -111,7 +112,7 @@ bool CataloguePage::favouritesTabActive() const {
 
 StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favouriteReplays() : allReplays(); }
 
-void CataloguePage::showTab(Control page) { context_.window.setCurrentTab(kMainTabs, page); }
+void CataloguePage::showTab(PageId page) { context_.window.setCurrentTab(kMainTabs, page); }
 
 QStringList CataloguePage::everyFavouritesWord() const {
     QStringList languages = context_.window.list(kLanguageSelector).items();
@@ -228,7 +229,7 @@ void CataloguePage::bt_ProcessInVTClick() {
         showTab(ctl::SingleReplay);
         return;
     }
-    constexpr Control listName = ctl::Label_replaysList;
+    constexpr auto listName = ctl::Label_replaysList;
     ListControl& list = context_.window.list(listName);
     list.clear();
     for (int row : selected) {
@@ -260,6 +261,55 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
     CatalogueRows& rows = rowsOf(sender);
     rows.sort(column, sort_.descending);
     present(rows, sender);
+}
+
+namespace {
+// The desktop's default system colours; the headless model has no theme.
+constexpr Rgb kGradientActiveCaption{185, 209, 234};
+constexpr Rgb kDrawYellow{255, 255, 216};
+constexpr int kOutcomeColumn = 6;
+// A replay that joined while the window is open: a tinted row with a bar at its left edge.
+constexpr Rgb kNewReplayTint{214, 232, 255};
+constexpr Rgb kNewReplayBar{0, 120, 215};
+constexpr int kNewReplayBarWidth = 4;
+}  // namespace
+
+void CataloguePage::ReplaysListOnDrawCell(StringGrid& sender, int column, int row, const CellRect& rect,
+                                          Canvas& canvas) {
+    CellRect r = rect;
+    r.left -= 1;
+    r.right += 1;
+    const QString& text = sender.cell(column, row);
+    const bool isNew = row >= sender.fixedRows() && isNewReplay(sender, row);
+    // The bar stands before the text of the first column, not over it.
+    const int shift = isNew && column == 0 ? kNewReplayBarWidth + 2 : 0;
+    auto markNew = [&] {
+        if (isNew && column == 0)
+            canvas.fillRect({r.left, r.top, r.left + kNewReplayBarWidth, r.bottom}, kNewReplayBar);
+    };
+    if (row >= sender.fixedRows() && isRowSelected(sender, row)) {
+        canvas.fillRect(r, kGradientActiveCaption);
+        canvas.textOut(r.left + 2 + shift, r.top + 2, text);
+        markNew();
+        return;
+    }
+    if (text.isEmpty() && !isNew) return;
+
+    const WindowState& window = context_.window;
+    Rgb fill = row == 0 ? kButtonFace : isNew ? kNewReplayTint : kTableBackground;
+    if (row != 0 && column == kOutcomeColumn) {
+        if (text == window.text(ctl::Label_common_win))
+            fill = kLightGreen;
+        else if (text == window.text(ctl::Label_common_draw))
+            fill = kDrawYellow;
+        else if (text == window.text(ctl::Label_common_defeat))
+            fill = kLightRed;
+    }
+    if (text == window.text(ctl::Label_common_error) || text == window.text(ctl::Label_common_old_ver))
+        fill = kNoFiguresGrey;
+    canvas.fillRect(r, fill);
+    canvas.textOut(r.left + shift, r.top, text);
+    markNew();
 }
 
 }  // namespace vantrel

@@ -94,7 +94,7 @@ private:
     // The table of the active tab of pc_ReplaysList.
     StringGrid& activeTable();
     bool favouritesTabActive() const;
-    void showTab(Control page);
+    void showTab(PageId page);
     CatalogueRows& rowsOf(const StringGrid& table);
     const CatalogueRows& rowsOf(const StringGrid& table) const;
     // The table shows its rows as the filter box leaves them; the count follows.

@@ -5,6 +5,8 @@
 #include "base/temporary_file.h"
 
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace vantrel {
 
@@ -17,7 +19,11 @@ QString WithTrailingSeparator(const QString& folder) {
     return folder + kSeparator;
 }
 
-bool FolderExists(const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); }
+// By its bytes: QFileInfo would not find a folder whose name is no UTF-8.
+bool FolderExists(const QString& folder) {
+    std::error_code error;
+    return !folder.isEmpty() && std::filesystem::is_directory(FileSystemPath(folder), error);
+}
 
 QString FavouritesFolder(const QString& folderWithSeparator, const QString& favouritesWord) {
     QString word = favouritesWord;

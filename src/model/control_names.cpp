@@ -3,8 +3,8 @@
 namespace vantrel {
 
 std::span<const Control> Control::all() {
-#define VANTREL_CONTROL_ENTRY(id) ctl::id,
-    static constexpr Control kAll[] = {VANTREL_CONTROL_NAMES(VANTREL_CONTROL_ENTRY)};
+#define VANTREL_CONTROL_ENTRY(kind, id) Control(ctl::id),
+    static constexpr Control kAll[] = {VANTREL_CONTROLS(VANTREL_CONTROL_ENTRY)};
 #undef VANTREL_CONTROL_ENTRY
     return kAll;
 }

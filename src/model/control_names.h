@@ -9,108 +9,155 @@
 
 namespace vantrel {
 
-// The object name of every control of the window and its dialogs (labels,
-// buttons, fields, check boxes, lists, tables, tabs and their pages, hidden
-// holders of texts), in one list: the Qt layer names its widgets with these,
-// the probe dumps by them, and code reaches a control only through the
-// constants below (ctl::Label_map, ...), so a misspelt name does not compile.
+// The object name and the kind of every control of the window and its
+// dialogs (labels, buttons, fields, check boxes, lists, tables, tabs and their
+// pages, hidden holders of texts), in one list: the Qt layer names its widgets
+// with these, the probe dumps by them, and code reaches a control only through
+// the constants below (ctl::Label_map, ...), each of the type of its kind, so a
+// misspelt name or a control of the wrong kind (a label asked for its table)
+// does not compile.
 // clang-format off
-#define VANTREL_CONTROL_NAMES(X) \
-    X(About) X(AlliesGrid) X(AnalyseType) X(Author) X(Button1) X(ClanName) X(Commands) X(Details) \
-    X(Edit1) X(Edit2) X(Edit3) X(EnemiesGrid) X(HTMLExport) X(Label_AllReplaysList) \
-    X(Label_LinkToClanThread) X(Label_LinkToForumThread) X(Label_PathClan) X(Label_PathPlayer) \
-    X(Label_PathPlayerSearch) X(Label_ReplaysCount) X(Label_ReplaysFilter) X(Label_achieveIndices) \
-    X(Label_achieveIndices_lb) X(Label_arenaCreateTime) X(Label_arenaCreateTime_lb) \
-    X(Label_arenaTypeID) X(Label_arenaTypeID_lb) X(Label_assisted_radio) X(Label_assisted_track) \
-    X(Label_author) X(Label_autoEquipCost) X(Label_autoLoadCost) X(Label_autoRepairCost) \
-    X(Label_battleType) X(Label_battle_result) X(Label_battle_time) X(Label_battle_type) \
-    X(Label_build_date) X(Label_capturePoints) X(Label_capture_points) X(Label_chart_battles) \
-    X(Label_chart_dmg) X(Label_chart_empty) X(Label_chart_exp) X(Label_chart_frags) \
-    X(Label_chart_players) X(Label_chart_sort_by) X(Label_comment1) X(Label_comment2) X(Label_versions_read) X(Label_comment3) \
-    X(Label_common_1) X(Label_common_2) X(Label_common_3) X(Label_common_4) X(Label_common_5) \
-    X(Label_common_assault) X(Label_common_assault2) X(Label_common_assault_short) X(Label_common_avg) \
-    X(Label_common_avg_dmg) X(Label_common_avg_exp) X(Label_common_avg_frags) X(Label_common_avg_supp) \
-    X(Label_common_battle_count) X(Label_common_battles) X(Label_common_bonus_event) \
-    X(Label_common_bonus_frontline) X(Label_common_bonus_grand) X(Label_common_bonus_onslaught) \
-    X(Label_common_bonus_ranked) X(Label_common_bonus_steel_hunter) X(Label_common_browse) \
-    X(Label_common_clan) X(Label_common_company) X(Label_common_count_all) \
-    X(Label_common_count_filtered) X(Label_common_ctf) X(Label_common_ctf30) \
-    X(Label_common_ctf30x30_short) X(Label_common_ctf_short) X(Label_common_defeat) \
-    X(Label_common_delete_selected) X(Label_common_domination) X(Label_common_domination_short) \
-    X(Label_common_dragndrop) X(Label_common_draw) X(Label_common_duplicate) X(Label_common_elapsed) \
-    X(Label_common_epic) X(Label_common_epic_short) X(Label_common_error) X(Label_common_favs) \
-    X(Label_common_file_failure) X(Label_common_file_failures_count) X(Label_common_settings_failure) \
-    X(Label_common_hist) X(Label_common_leaved) X(Label_common_more_files) \
-    X(Label_common_moved_replays) X(Label_common_name) X(Label_common_nations) \
-    X(Label_common_nations_short) X(Label_common_no) X(Label_common_no_battle_results) \
-    X(Label_common_old_ver) X(Label_common_replay_files) X(Label_common_replay_unreadable) X(Label_common_damaged_results) \
-    X(Label_common_pressToSort) X(Label_common_random) X(Label_common_single_missing) \
-    X(Label_common_single_not_number) X(Label_common_single_old_version) X(Label_common_versions_read) \
-    X(Label_common_single_undecodable) X(Label_common_total) X(Label_common_total_dmg) \
-    X(Label_common_total_exp) X(Label_common_total_frags) X(Label_common_total_supp) \
-    X(Label_common_training) X(Label_common_trash_failed) X(Label_common_unit_km) \
-    X(Label_common_unit_m) X(Label_common_unit_minutes) X(Label_common_unit_sec) \
-    X(Label_common_unit_seconds) X(Label_common_unit_seconds_long) X(Label_common_unknown) \
-    X(Label_common_unreadable_files) X(Label_common_win) X(Label_common_yes) X(Label_credits) \
-    X(Label_creditsContributionIn) X(Label_creditsPenalty) X(Label_current_language) \
-    X(Label_current_replay) X(Label_damageAssistedRadio) X(Label_damageAssistedTrack) \
-    X(Label_damageDealt) X(Label_damageReceived) X(Label_damage_dealt) X(Label_damage_got_potential) \
-    X(Label_damaged) X(Label_direct_hits) X(Label_double_click_help) X(Label_droppedCapturePoints) \
-    X(Label_dropped_points) X(Label_enemies_spotted) X(Label_equip_cost) X(Label_exp) \
-    X(Label_exp_allies_pure) X(Label_exp_enemies_pure) X(Label_exp_penalty_lb) X(Label_export_enemies) \
-    X(Label_favoriteReplaysList) X(Label_forum_thread) X(Label_freeXp) X(Label_free_exp) X(Label_fund) \
-    X(Label_he_hits) X(Label_he_hits_count) X(Label_heroVehicleIDs) X(Label_heroVehicleIDs_lb) \
-    X(Label_hits) X(Label_hits_got) X(Label_income) X(Label_income_contribution) \
-    X(Label_income_penalty) X(Label_income_total) X(Label_isWinner) X(Label_is_premium) \
-    X(Label_killed_by) X(Label_killerID) X(Label_kills) X(Label_language) X(Label_licence) \
-    X(Label_life_battle_time) X(Label_lifetime_duration) X(Label_load_cost) X(Label_m_accuracy) \
-    X(Label_m_accuracy_lb) X(Label_m_ammo) X(Label_m_authors_statistics) X(Label_m_avg_dmg_got) \
-    X(Label_m_avg_dmg_per_shot) X(Label_m_avg_dmg_pot_got) X(Label_m_battles) X(Label_m_capture) \
-    X(Label_m_capture_points) X(Label_m_damage_dealt) X(Label_m_damage_received) X(Label_m_damaged) \
-    X(Label_m_damaged_lb) X(Label_m_defend) X(Label_m_destroyed_lb) X(Label_m_dmg) \
-    X(Label_m_dmg_rec_to_pot1) X(Label_m_dmg_rec_to_pot2) X(Label_m_dmgpergot) X(Label_m_dmgpershot) \
-    X(Label_m_dmgrecieved) X(Label_m_drop_files_here) X(Label_m_dropped_points) X(Label_m_duration) \
-    X(Label_m_equip) X(Label_m_equip_lb) X(Label_m_exp) X(Label_m_exp_lb) X(Label_m_he_hits) \
-    X(Label_m_hehits) X(Label_m_hits) X(Label_m_hits_count) X(Label_m_income) X(Label_m_income_total) \
-    X(Label_m_killed) X(Label_m_lifetime) X(Label_m_lifetime_lb) X(Label_m_lifetime_perc) \
-    X(Label_m_lifetimeproc) X(Label_m_mileage) X(Label_m_mileage_lb) X(Label_m_pierced) \
-    X(Label_m_piercing_count) X(Label_m_potencpershot) X(Label_m_potential_damage_got) \
-    X(Label_m_potentialgot) X(Label_m_pottorecieved) X(Label_m_profit) X(Label_m_radio) \
-    X(Label_m_refill) X(Label_m_repair) X(Label_m_repair_lb) X(Label_m_shots) X(Label_m_shotsReceived) \
-    X(Label_m_shots_count) X(Label_m_shots_received) X(Label_m_silver) X(Label_m_spotted) \
-    X(Label_m_spotted_lb) X(Label_m_support) X(Label_m_survive) X(Label_m_survived) \
-    X(Label_m_total_avg1) X(Label_m_total_avg2) X(Label_m_track) X(Label_m_tracks) X(Label_m_wins) \
-    X(Label_m_wins_batlles_count) X(Label_map) X(Label_map_name) X(Label_mileage) X(Label_mileage_lb) \
-    X(Label_opt_auto_proceed) X(Label_opt_collect_user_data) X(Label_opt_export_enemies) \
-    X(Label_opt_group_by_battle) X(Label_opt_summary_to_begin) X(Label_pierced) X(Label_piercing_count) \
-    X(Label_premium) X(Label_product_desc) X(Label_regionCode) X(Label_remote_author) \
-    X(Label_remote_port) X(Label_remote_server) X(Label_repair_cost) X(Label_replayVersionXml) \
-    X(Label_replaysList) X(Label_seriesPlayerSearch) X(Label_shots) X(Label_shotsReceived) \
-    X(Label_shots_count) X(Label_silverSumm) X(Label_spotted) X(Label_tanks_damaged) \
-    X(Label_tanks_destroyed) X(Label_techs_fail_connect) X(Label_techs_fail_host) \
-    X(Label_techs_fail_other) X(Label_techs_fail_status) X(Label_techs_fail_timeout) \
-    X(Label_techs_fail_tls) X(Label_techs_fail_too_large) X(Label_techs_language) X(Label_techs_msg1) \
-    X(Label_techs_msg2) X(Label_techs_msg3) X(Label_techs_msg4) X(Label_techs_msg5) X(Label_techs_msg6) \
-    X(Label_techs_msg7) X(Label_techs_no_app_id) X(Label_techs_processing) X(Label_techs_save_failed) X(Label_techs_capped) \
-    X(Label_thanks_to) X(Label_time) X(Label_version) X(Label_xp) X(Label_xpPenalty) X(Memo) X(Multi) \
-    X(MultiAdditional) X(MultiCharts) X(MultiDamage) X(MultiExp) X(MultiFrags) X(MultiGroupPlayers) \
-    X(MultiShots) X(MultiSummary) X(MultiSupport) X(MultiToBegin) X(MultiTotal) X(OKButton) \
-    X(OpenReplay) X(Options) X(ReplayPath) X(SeriesAnalysisButton) X(SeriesGridDamage) \
-    X(SeriesGridEnemies) X(SeriesGridExp) X(SeriesGridFrags) X(SeriesGridShots) X(SeriesGridSummary) \
-    X(SeriesGridSupport) X(SeriesProgress) X(SeriesReplays) X(SingleReplay) X(SingleReplayAnalyse) \
-    X(SingleReplayResults) X(StatusBar) X(TAboutBox) X(TVantrelForm) X(Tfm_techscollect) X(ViewReplay) \
-    X(XlsExport) X(bt_AddToFavorites) X(bt_DeleteSelected) X(bt_ProcessInVT) X(bt_Refresh) \
-    X(bt_SaveChart) X(bt_SelectFolder) X(bt_UpdateTankNames) X(cb_AutoProcessReplays) \
-    X(cb_export_enemies) X(cb_language_selector) X(cb_remote_export_enable) X(ed_AllReplaysFolder) \
-    X(ed_ReplaysFilter) X(ed_remote_export_author) X(ed_remote_server_address) X(ed_remote_server_port) \
-    X(gp_options_export) X(gp_options_multi) X(gp_options_remote_export) X(gp_options_rep_mng) \
-    X(lb_th1) X(lb_th2) X(pc_ReplaysList) X(sg_AllReplays) X(sg_FavoriteReplays) X(ts_AllReplays) \
-    X(ts_FavoriteReplays) X(ts_ReplaysList)
+#define VANTREL_CONTROLS(X) \
+    X(Form, TAboutBox) X(Form, TVantrelForm) X(Form, Tfm_techscollect) \
+    X(Tabs, AnalyseType) X(Tabs, Multi) X(Tabs, SingleReplayResults) X(Tabs, pc_ReplaysList) \
+    X(Page, Commands) X(Page, Details) X(Page, MultiCharts) X(Page, MultiDamage) X(Page, MultiExp) \
+    X(Page, MultiFrags) X(Page, MultiShots) X(Page, MultiSummary) X(Page, MultiSupport) X(Page, MultiTotal) \
+    X(Page, Options) X(Page, SeriesReplays) X(Page, SingleReplay) X(Page, ts_AllReplays) \
+    X(Page, ts_FavoriteReplays) X(Page, ts_ReplaysList) \
+    X(Group, gp_options_export) X(Group, gp_options_multi) X(Group, gp_options_remote_export) \
+    X(Group, gp_options_rep_mng) \
+    X(Label, Author) X(Label, ClanName) X(Label, Label_LinkToClanThread) X(Label, Label_LinkToForumThread) \
+    X(Label, Label_PathClan) X(Label, Label_PathPlayer) X(Label, Label_PathPlayerSearch) \
+    X(Label, Label_ReplaysCount) X(Label, Label_ReplaysFilter) X(Label, Label_achieveIndices) \
+    X(Label, Label_achieveIndices_lb) X(Label, Label_arenaCreateTime) X(Label, Label_arenaCreateTime_lb) \
+    X(Label, Label_arenaTypeID) X(Label, Label_arenaTypeID_lb) X(Label, Label_assisted_radio) \
+    X(Label, Label_assisted_track) X(Label, Label_author) X(Label, Label_autoEquipCost) \
+    X(Label, Label_autoLoadCost) X(Label, Label_autoRepairCost) X(Label, Label_battleType) \
+    X(Label, Label_battle_result) X(Label, Label_battle_time) X(Label, Label_battle_type) \
+    X(Label, Label_build_date) X(Label, Label_capturePoints) X(Label, Label_capture_points) \
+    X(Label, Label_chart_battles) X(Label, Label_chart_dmg) X(Label, Label_chart_empty) \
+    X(Label, Label_chart_exp) X(Label, Label_chart_frags) X(Label, Label_chart_players) \
+    X(Label, Label_chart_sort_by) X(Label, Label_comment1) X(Label, Label_comment2) \
+    X(Label, Label_versions_read) X(Label, Label_comment3) X(Label, Label_common_1) X(Label, Label_common_2) \
+    X(Label, Label_common_3) X(Label, Label_common_4) X(Label, Label_common_5) X(Label, Label_common_assault) \
+    X(Label, Label_common_assault2) X(Label, Label_common_assault_short) X(Label, Label_common_avg) \
+    X(Label, Label_common_avg_dmg) X(Label, Label_common_avg_exp) X(Label, Label_common_avg_frags) \
+    X(Label, Label_common_avg_supp) X(Label, Label_common_battle_count) X(Label, Label_common_battles) \
+    X(Label, Label_common_bonus_event) X(Label, Label_common_bonus_frontline) X(Label, Label_common_bonus_grand) \
+    X(Label, Label_common_bonus_onslaught) X(Label, Label_common_bonus_ranked) \
+    X(Label, Label_common_bonus_steel_hunter) X(Label, Label_common_browse) X(Label, Label_common_clan) \
+    X(Label, Label_common_company) X(Label, Label_common_count_all) X(Label, Label_common_count_filtered) \
+    X(Label, Label_common_ctf) X(Label, Label_common_ctf30) X(Label, Label_common_ctf30x30_short) \
+    X(Label, Label_common_ctf_short) X(Label, Label_common_defeat) X(Label, Label_common_delete_selected) \
+    X(Label, Label_common_domination) X(Label, Label_common_domination_short) X(Label, Label_common_dragndrop) \
+    X(Label, Label_common_draw) X(Label, Label_common_duplicate) X(Label, Label_common_elapsed) \
+    X(Label, Label_common_epic) X(Label, Label_common_epic_short) X(Label, Label_common_error) \
+    X(Label, Label_common_favs) X(Label, Label_common_file_failure) X(Label, Label_common_file_failures_count) \
+    X(Label, Label_common_settings_failure) X(Label, Label_common_hist) X(Label, Label_common_leaved) \
+    X(Label, Label_common_more_files) X(Label, Label_common_moved_replays) X(Label, Label_common_name) \
+    X(Label, Label_common_nations) X(Label, Label_common_nations_short) X(Label, Label_common_no) \
+    X(Label, Label_common_no_battle_results) X(Label, Label_common_old_ver) X(Label, Label_common_replay_files) \
+    X(Label, Label_common_replay_unreadable) X(Label, Label_common_damaged_results) \
+    X(Label, Label_common_pressToSort) X(Label, Label_common_random) X(Label, Label_common_single_missing) \
+    X(Label, Label_common_single_not_number) X(Label, Label_common_single_old_version) \
+    X(Label, Label_common_versions_read) X(Label, Label_common_single_undecodable) X(Label, Label_common_total) \
+    X(Label, Label_common_total_dmg) X(Label, Label_common_total_exp) X(Label, Label_common_total_frags) \
+    X(Label, Label_common_total_supp) X(Label, Label_common_training) X(Label, Label_common_trash_failed) \
+    X(Label, Label_common_unit_km) X(Label, Label_common_unit_m) X(Label, Label_common_unit_minutes) \
+    X(Label, Label_common_unit_sec) X(Label, Label_common_unit_seconds) X(Label, Label_common_unit_seconds_long) \
+    X(Label, Label_common_unknown) X(Label, Label_common_unreadable_files) X(Label, Label_common_win) \
+    X(Label, Label_common_yes) X(Label, Label_credits) X(Label, Label_creditsContributionIn) \
+    X(Label, Label_creditsPenalty) X(Label, Label_current_language) X(Label, Label_current_replay) \
+    X(Label, Label_damageAssistedRadio) X(Label, Label_damageAssistedTrack) X(Label, Label_damageDealt) \
+    X(Label, Label_damageReceived) X(Label, Label_damage_dealt) X(Label, Label_damage_got_potential) \
+    X(Label, Label_damaged) X(Label, Label_direct_hits) X(Label, Label_double_click_help) \
+    X(Label, Label_droppedCapturePoints) X(Label, Label_dropped_points) X(Label, Label_enemies_spotted) \
+    X(Label, Label_equip_cost) X(Label, Label_exp) X(Label, Label_exp_allies_pure) \
+    X(Label, Label_exp_enemies_pure) X(Label, Label_exp_penalty_lb) X(Label, Label_export_enemies) \
+    X(Label, Label_forum_thread) X(Label, Label_freeXp) X(Label, Label_free_exp) X(Label, Label_fund) \
+    X(Label, Label_he_hits) X(Label, Label_he_hits_count) X(Label, Label_heroVehicleIDs) \
+    X(Label, Label_heroVehicleIDs_lb) X(Label, Label_hits) X(Label, Label_hits_got) X(Label, Label_income) \
+    X(Label, Label_income_contribution) X(Label, Label_income_penalty) X(Label, Label_income_total) \
+    X(Label, Label_isWinner) X(Label, Label_is_premium) X(Label, Label_killed_by) X(Label, Label_killerID) \
+    X(Label, Label_kills) X(Label, Label_language) X(Label, Label_licence) X(Label, Label_life_battle_time) \
+    X(Label, Label_lifetime_duration) X(Label, Label_load_cost) X(Label, Label_m_accuracy) \
+    X(Label, Label_m_accuracy_lb) X(Label, Label_m_ammo) X(Label, Label_m_authors_statistics) \
+    X(Label, Label_m_avg_dmg_got) X(Label, Label_m_avg_dmg_per_shot) X(Label, Label_m_avg_dmg_pot_got) \
+    X(Label, Label_m_battles) X(Label, Label_m_capture) X(Label, Label_m_capture_points) \
+    X(Label, Label_m_damage_dealt) X(Label, Label_m_damage_received) X(Label, Label_m_damaged) \
+    X(Label, Label_m_damaged_lb) X(Label, Label_m_defend) X(Label, Label_m_destroyed_lb) X(Label, Label_m_dmg) \
+    X(Label, Label_m_dmg_rec_to_pot1) X(Label, Label_m_dmg_rec_to_pot2) X(Label, Label_m_dmgpergot) \
+    X(Label, Label_m_dmgpershot) X(Label, Label_m_dmgrecieved) X(Label, Label_m_drop_files_here) \
+    X(Label, Label_m_dropped_points) X(Label, Label_m_duration) X(Label, Label_m_equip) \
+    X(Label, Label_m_equip_lb) X(Label, Label_m_exp) X(Label, Label_m_exp_lb) X(Label, Label_m_he_hits) \
+    X(Label, Label_m_hehits) X(Label, Label_m_hits) X(Label, Label_m_hits_count) X(Label, Label_m_income) \
+    X(Label, Label_m_income_total) X(Label, Label_m_killed) X(Label, Label_m_lifetime) \
+    X(Label, Label_m_lifetime_lb) X(Label, Label_m_lifetime_perc) X(Label, Label_m_lifetimeproc) \
+    X(Label, Label_m_mileage) X(Label, Label_m_mileage_lb) X(Label, Label_m_pierced) \
+    X(Label, Label_m_piercing_count) X(Label, Label_m_potencpershot) X(Label, Label_m_potential_damage_got) \
+    X(Label, Label_m_potentialgot) X(Label, Label_m_pottorecieved) X(Label, Label_m_profit) \
+    X(Label, Label_m_radio) X(Label, Label_m_refill) X(Label, Label_m_repair) X(Label, Label_m_repair_lb) \
+    X(Label, Label_m_shots) X(Label, Label_m_shotsReceived) X(Label, Label_m_shots_count) \
+    X(Label, Label_m_shots_received) X(Label, Label_m_silver) X(Label, Label_m_spotted) \
+    X(Label, Label_m_spotted_lb) X(Label, Label_m_support) X(Label, Label_m_survive) X(Label, Label_m_survived) \
+    X(Label, Label_m_total_avg1) X(Label, Label_m_total_avg2) X(Label, Label_m_track) X(Label, Label_m_tracks) \
+    X(Label, Label_m_wins) X(Label, Label_m_wins_batlles_count) X(Label, Label_map) X(Label, Label_map_name) \
+    X(Label, Label_mileage) X(Label, Label_mileage_lb) X(Label, Label_opt_auto_proceed) \
+    X(Label, Label_opt_collect_user_data) X(Label, Label_opt_export_enemies) X(Label, Label_opt_group_by_battle) \
+    X(Label, Label_opt_summary_to_begin) X(Label, Label_pierced) X(Label, Label_piercing_count) \
+    X(Label, Label_premium) X(Label, Label_product_desc) X(Label, Label_regionCode) \
+    X(Label, Label_remote_author) X(Label, Label_remote_port) X(Label, Label_remote_server) \
+    X(Label, Label_repair_cost) X(Label, Label_replayVersionXml) X(Label, Label_seriesPlayerSearch) \
+    X(Label, Label_shots) X(Label, Label_shotsReceived) X(Label, Label_shots_count) X(Label, Label_silverSumm) \
+    X(Label, Label_spotted) X(Label, Label_tanks_damaged) X(Label, Label_tanks_destroyed) \
+    X(Label, Label_techs_fail_connect) X(Label, Label_techs_fail_host) X(Label, Label_techs_fail_other) \
+    X(Label, Label_techs_fail_status) X(Label, Label_techs_fail_timeout) X(Label, Label_techs_fail_tls) \
+    X(Label, Label_techs_fail_too_large) X(Label, Label_techs_language) X(Label, Label_techs_msg1) \
+    X(Label, Label_techs_msg2) X(Label, Label_techs_msg3) X(Label, Label_techs_msg4) X(Label, Label_techs_msg5) \
+    X(Label, Label_techs_msg6) X(Label, Label_techs_msg7) X(Label, Label_techs_no_app_id) \
+    X(Label, Label_techs_processing) X(Label, Label_techs_save_failed) X(Label, Label_techs_capped) \
+    X(Label, Label_thanks_to) X(Label, Label_time) X(Label, Label_version) X(Label, Label_xp) \
+    X(Label, Label_xpPenalty) X(Label, lb_th1) X(Label, lb_th2) \
+    X(Button, About) X(Button, Button1) X(Button, HTMLExport) X(Button, OKButton) X(Button, OpenReplay) \
+    X(Button, SeriesAnalysisButton) X(Button, SingleReplayAnalyse) X(Button, ViewReplay) X(Button, XlsExport) \
+    X(Button, bt_AddToFavorites) X(Button, bt_DeleteSelected) X(Button, bt_ProcessInVT) X(Button, bt_Refresh) \
+    X(Button, bt_SaveChart) X(Button, bt_SelectFolder) X(Button, bt_UpdateTankNames) \
+    X(Edit, Edit1) X(Edit, Edit2) X(Edit, Edit3) X(Edit, ReplayPath) X(Edit, ed_AllReplaysFolder) \
+    X(Edit, ed_ReplaysFilter) X(Edit, ed_remote_export_author) X(Edit, ed_remote_server_address) \
+    X(Edit, ed_remote_server_port) \
+    X(CheckBox, MultiAdditional) X(CheckBox, MultiGroupPlayers) X(CheckBox, MultiToBegin) \
+    X(CheckBox, cb_AutoProcessReplays) X(CheckBox, cb_export_enemies) X(CheckBox, cb_remote_export_enable) \
+    X(ComboBox, cb_language_selector) \
+    X(ListBox, Label_AllReplaysList) X(ListBox, Label_favoriteReplaysList) X(ListBox, Label_replaysList) \
+    X(Grid, AlliesGrid) X(Grid, EnemiesGrid) X(Grid, SeriesGridDamage) X(Grid, SeriesGridEnemies) \
+    X(Grid, SeriesGridExp) X(Grid, SeriesGridFrags) X(Grid, SeriesGridShots) X(Grid, SeriesGridSummary) \
+    X(Grid, SeriesGridSupport) X(Grid, sg_AllReplays) X(Grid, sg_FavoriteReplays) \
+    X(Memo, Memo) \
+    X(Progress, SeriesProgress) \
+    X(StatusBar, StatusBar)
 // clang-format on
+
+enum class ControlKind {
+    Form,
+    Tabs,
+    Page,
+    Group,
+    Label,
+    Button,
+    Edit,
+    CheckBox,
+    ComboBox,
+    ListBox,
+    Grid,
+    Memo,
+    Progress,
+    StatusBar
+};
 
 class Control {
 public:
     const char* name() const { return name_; }
+    ControlKind kind() const { return kind_; }
     QString text() const { return QString::fromLatin1(name_); }
     // Where Qt or a text wants the name (findChild, object names, dumps).
     operator QString() const { return text(); }
@@ -123,22 +170,50 @@ public:
     static std::optional<Control> find(QStringView name);
     static std::span<const Control> all();
 
+protected:
+    constexpr Control(const char* name, ControlKind kind) : name_(name), kind_(kind) {}
+
 private:
-    constexpr explicit Control(const char* name) : name_(name) {}
-    friend struct ControlTable;
     const char* name_;
+    ControlKind kind_;
 };
 
+// A control of one kind: what takes a table takes a GridId, and so on.
+template <ControlKind Kind>
+class ControlOf : public Control {
+public:
+    // The control as one of this kind; nothing when it is of another.
+    static constexpr std::optional<ControlOf> of(Control control) {
+        if (control.kind() != Kind) return std::nullopt;
+        return ControlOf(control.name());
+    }
+
+private:
+    constexpr explicit ControlOf(const char* name) : Control(name, Kind) {}
+    friend struct ControlTable;
+};
+
+using FormId = ControlOf<ControlKind::Form>;
+using TabsId = ControlOf<ControlKind::Tabs>;
+using PageId = ControlOf<ControlKind::Page>;
+using LabelId = ControlOf<ControlKind::Label>;
+using ButtonId = ControlOf<ControlKind::Button>;
+using EditId = ControlOf<ControlKind::Edit>;
+using CheckBoxId = ControlOf<ControlKind::CheckBox>;
+using ComboBoxId = ControlOf<ControlKind::ComboBox>;
+using ListBoxId = ControlOf<ControlKind::ListBox>;
+using GridId = ControlOf<ControlKind::Grid>;
+
 struct ControlTable {
-#define VANTREL_CONTROL_CONSTANT(id) static constexpr Control id{#id};
-    VANTREL_CONTROL_NAMES(VANTREL_CONTROL_CONSTANT)
+#define VANTREL_CONTROL_CONSTANT(kind, id) static constexpr ControlOf<ControlKind::kind> id{#id};
+    VANTREL_CONTROLS(VANTREL_CONTROL_CONSTANT)
 #undef VANTREL_CONTROL_CONSTANT
 };
 
 // The controls by name: ctl::Label_map, ctl::AlliesGrid, ...
 namespace ctl {
-#define VANTREL_CONTROL_ALIAS(id) inline constexpr Control id = ControlTable::id;
-VANTREL_CONTROL_NAMES(VANTREL_CONTROL_ALIAS)
+#define VANTREL_CONTROL_ALIAS(kind, id) inline constexpr ControlOf<ControlKind::kind> id = ControlTable::id;
+VANTREL_CONTROLS(VANTREL_CONTROL_ALIAS)
 #undef VANTREL_CONTROL_ALIAS
 }  // namespace ctl
 

@@ -29,8 +29,8 @@ void ApplyDesignTimeState(WindowState& window) {
     for (const auto& entry : texts) window.setText(entry.control, QString::fromUtf8(entry.text));
 
     const struct {
-        Control tabControl;
-        Control page;
+        TabsId tabControl;
+        PageId page;
     } tabs[] = {{ctl::AnalyseType, ctl::SingleReplay},
                 {ctl::SingleReplayResults, ctl::Commands},
                 {ctl::Multi, ctl::MultiExp},

@@ -11,8 +11,8 @@ namespace vantrel {
 
 namespace {
 
-const Control kSeriesTables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                 ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
+const GridId kSeriesTables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                                ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool IsDroppedReplay(const QString& path) {
 void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths) {
     // A drop while a series run lets events through would resize the tables under it.
     if (window.busy()) return;
-    constexpr Control listName = ctl::Label_replaysList;
+    constexpr auto listName = ctl::Label_replaysList;
     ListControl& list = window.list(listName);
 
     QStringList replays;
@@ -42,7 +42,7 @@ void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths
     StringGrid& exp = window.grid(ctl::SeriesGridExp);
     exp.setColumnCount(list.count() + 2);
     exp.setRowCount(18);
-    for (const Control name : kSeriesTables) ClearGridData(window.grid(name));
+    for (const GridId name : kSeriesTables) ClearGridData(window.grid(name));
     pages.ForgetSeries();
 
     list.clear();

@@ -29,8 +29,8 @@ void ApplyTexts(WindowState& window, const IniStore& store, const QString& lang,
             continue;
         const QString text =
             store.readString(lang, QString::fromUtf8(entry.key), QString::fromUtf8(entry.russianDefault));
-        if (target.kind == TextTarget::Kind::HeaderCell)
-            window.grid(control).setCell(target.column, target.row, text);
+        if (const auto grid = GridId::of(control); grid && target.kind == TextTarget::Kind::HeaderCell)
+            window.grid(*grid).setCell(target.column, target.row, text);
         else
             window.setText(control, text);
     }

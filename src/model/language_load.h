@@ -13,13 +13,13 @@
 namespace vantrel {
 
 // Hidden holders of the main window that are not catalogue targets.
-inline constexpr Control kMainWindowCaption = ctl::TVantrelForm;
+inline constexpr auto kMainWindowCaption = ctl::TVantrelForm;
 // The language selector: its items are the list control of this name, the
 // selected item is the control's text (empty when none is selected).
-inline constexpr Control kLanguageSelector = ctl::cb_language_selector;
+inline constexpr auto kLanguageSelector = ctl::cb_language_selector;
 // The About box's hidden holders.
-inline constexpr Control kAboutLanguageHolder = ctl::Label_current_language;
-inline constexpr Control kForumThreadHolder = ctl::Label_forum_thread;
+inline constexpr auto kAboutLanguageHolder = ctl::Label_current_language;
+inline constexpr auto kForumThreadHolder = ctl::Label_forum_thread;
 
 // Reads every entry's text from section lang (its Russian default when
 // missing) into its target. Value labels are left alone.

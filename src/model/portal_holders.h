@@ -11,14 +11,14 @@ class IniStore;
 class WindowState;
 
 // The hidden holders of the interface language's portal addresses.
-inline constexpr Control kPathPlayerHolder = ctl::Label_PathPlayer;
-inline constexpr Control kPathPlayerSearchHolder = ctl::Label_PathPlayerSearch;
-inline constexpr Control kPathClanHolder = ctl::Label_PathClan;
+inline constexpr auto kPathPlayerHolder = ctl::Label_PathPlayer;
+inline constexpr auto kPathPlayerSearchHolder = ctl::Label_PathPlayerSearch;
+inline constexpr auto kPathClanHolder = ctl::Label_PathClan;
 
 // The hidden holder of the player-search address of the last series run's
 // battles: that of the region of its first counted battle that names one,
 // empty when none did.
-inline constexpr Control kSeriesPlayerSearchHolder = ctl::Label_seriesPlayerSearch;
+inline constexpr auto kSeriesPlayerSearchHolder = ctl::Label_seriesPlayerSearch;
 
 // The addresses the holders hold: the interface language's.
 PortalBases LanguagePortalBases(const WindowState& window);

@@ -6,7 +6,7 @@ namespace vantrel {
 namespace {
 
 constexpr TextTarget text(Control control) { return {TextTarget::Kind::Text, control}; }
-constexpr TextTarget cell(Control grid, int column, int row) {
+constexpr TextTarget cell(GridId grid, int column, int row) {
     return {TextTarget::Kind::HeaderCell, grid, column, row};
 }
 constexpr TextTarget placeholder(Control control) { return {TextTarget::Kind::Placeholder, control}; }

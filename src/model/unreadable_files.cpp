@@ -9,7 +9,7 @@
 namespace vantrel {
 
 namespace {
-constexpr Control kHolder = ctl::Label_common_unreadable_files;
+constexpr auto kHolder = ctl::Label_common_unreadable_files;
 }
 
 void UnreadableFiles::add(const QString& path) {

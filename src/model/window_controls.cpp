@@ -6,13 +6,13 @@
 namespace vantrel {
 
 void CreateWindowControls(WindowState& window) {
-    for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) window.addGrid(name, 12, 16, 0, 1, 50, 16);
-    for (const Control name : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                               ctl::SeriesGridSupport, ctl::SeriesGridShots})
+    for (const auto name : {ctl::AlliesGrid, ctl::EnemiesGrid}) window.addGrid(name, 12, 16, 0, 1, 50, 16);
+    for (const auto name : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                            ctl::SeriesGridSupport, ctl::SeriesGridShots})
         window.addGrid(name, 13, 18, 1, 3, 60, 18);
     window.addGrid(ctl::SeriesGridSummary, 9, 18, 1, 1, 60, 18);
     window.addGrid(ctl::SeriesGridEnemies, kEnemyColumns, 1, 0, 1, 60, 18);
-    for (const Control name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays}) {
+    for (const auto name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays}) {
         // Column 21 holds the replay's path and is never shown.
         window.addGrid(name, 22, 19, 0, 1, 50, 17).setColumnWidth(21, 0);
     }

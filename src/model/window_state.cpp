@@ -61,7 +61,7 @@ void WindowState::setText(Control control, const QString& text) {
     notify(control);
 }
 
-void WindowState::setChecked(Control control, bool checked) {
+void WindowState::setChecked(CheckBoxId control, bool checked) {
     checks_[control] = checked;
     notify(control);
 }
@@ -76,24 +76,24 @@ void WindowState::setEnabled(Control control, bool enabled) {
     notify(control);
 }
 
-void WindowState::setCurrentTab(Control tabControl, Control page) {
+void WindowState::setCurrentTab(TabsId tabControl, PageId page) {
     tabs_[tabControl] = page;
     notify(tabControl);
 }
 
-ListControl& WindowState::addList(Control control, bool sorted) {
+ListControl& WindowState::addList(ListBoxId control, bool sorted) {
     return lists_.insert_or_assign(control, ListControl(sorted)).first->second;
 }
 
-ListControl& WindowState::list(Control control) { return lists_[control]; }
+ListControl& WindowState::listOf(Control control) { return lists_[control]; }
 
-const ListControl& WindowState::list(Control control) const {
+const ListControl& WindowState::listOf(Control control) const {
     static const ListControl empty;
     auto it = lists_.find(control);
     return it == lists_.end() ? empty : it->second;
 }
 
-StringGrid& WindowState::addGrid(Control name, int columns, int rows, int fixedColumns, int fixedRows,
+StringGrid& WindowState::addGrid(GridId name, int columns, int rows, int fixedColumns, int fixedRows,
                                  int defaultColumnWidth, int defaultRowHeight) {
     auto grid = std::make_unique<StringGrid>(name, columns, rows, fixedColumns, fixedRows, defaultColumnWidth,
                                              defaultRowHeight);
@@ -103,13 +103,13 @@ StringGrid& WindowState::addGrid(Control name, int columns, int rows, int fixedC
     return ref;
 }
 
-StringGrid& WindowState::grid(Control name) {
+StringGrid& WindowState::grid(GridId name) {
     auto it = grids_.find(name);
     if (it == grids_.end()) throw std::out_of_range(std::string("no table ") + name.name());
     return *it->second;
 }
 
-const StringGrid& WindowState::grid(Control name) const {
+const StringGrid& WindowState::grid(GridId name) const {
     auto it = grids_.find(name);
     if (it == grids_.end()) throw std::out_of_range(std::string("no table ") + name.name());
     return *it->second;

@@ -49,8 +49,8 @@ public:
     QString text(Control control) const { return texts_.value(control); }
     void setText(Control control, const QString& text);
 
-    bool checked(Control control) const { return checks_.value(control, false); }
-    void setChecked(Control control, bool checked);
+    bool checked(CheckBoxId control) const { return checks_.value(control, false); }
+    void setChecked(CheckBoxId control, bool checked);
 
     bool visible(Control control) const { return visible_.value(control, true); }
     void setVisible(Control control, bool visible);
@@ -69,24 +69,28 @@ public:
     void clearCancelRequest() { cancelRequested_ = false; }
 
     // The page shown by a tab control, by the page's name.
-    QString currentTab(Control tabControl) const { return tabs_.value(tabControl); }
-    void setCurrentTab(Control tabControl, Control page);
+    QString currentTab(TabsId tabControl) const { return tabs_.value(tabControl); }
+    void setCurrentTab(TabsId tabControl, PageId page);
 
-    // A list box is created once; list() of an unknown name creates an unsorted one.
-    ListControl& addList(Control control, bool sorted);
-    ListControl& list(Control control);
-    const ListControl& list(Control control) const;
-    void listChanged(Control control) { notify(control); }
+    // A list box is created once; list() of an unknown one creates an unsorted
+    // one. A combo box's items are a list too.
+    ListControl& addList(ListBoxId control, bool sorted);
+    ListControl& list(ListBoxId control) { return listOf(control); }
+    ListControl& list(ComboBoxId control) { return listOf(control); }
+    const ListControl& list(ListBoxId control) const { return listOf(control); }
+    const ListControl& list(ComboBoxId control) const { return listOf(control); }
+    void listChanged(ListBoxId control) { notify(control); }
+    void listChanged(ComboBoxId control) { notify(control); }
 
     ProgressState& progress() { return progress_; }
     void progressChanged() { notify(ctl::SeriesProgress); }
 
     // Tables are created once, by name, and live as long as the window.
-    StringGrid& addGrid(Control name, int columns, int rows, int fixedColumns, int fixedRows,
+    StringGrid& addGrid(GridId name, int columns, int rows, int fixedColumns, int fixedRows,
                         int defaultColumnWidth, int defaultRowHeight);
-    StringGrid& grid(Control name);
-    const StringGrid& grid(Control name) const;
-    bool hasGrid(Control name) const { return grids_.count(name) != 0; }
+    StringGrid& grid(GridId name);
+    const StringGrid& grid(GridId name) const;
+    bool hasGrid(GridId name) const { return grids_.count(name) != 0; }
     // Every table uses this measurer for its text widths.
     void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
 
@@ -96,6 +100,8 @@ public:
 
 private:
     void notify(const QString& control);
+    ListControl& listOf(Control control);
+    const ListControl& listOf(Control control) const;
 
     QHash<QString, QString> texts_;
     QHash<QString, bool> checks_, visible_, enabled_;

@@ -1,11 +1,12 @@
 #include "refdata/ini_store.h"
 
+#include "base/native_files.h"
 #include "base/safe_write.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStringDecoder>
+#include <QUtf8StringView>
 #include <cerrno>
 #include <mutex>
 
@@ -33,11 +34,7 @@ std::mutex& writerMutex() {
 // Names are compared without regard to letter case and surrounding blanks.
 QString folded(const QString& name) { return name.trimmed().toCaseFolded(); }
 
-bool validUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
-    return !decoder.hasError();
-}
+bool validUtf8(QByteArrayView bytes) { return QUtf8StringView(bytes.data(), bytes.size()).isValidUtf8(); }
 
 bool isHeader(const QString& trimmed) {
     return trimmed.size() >= 2 && trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'));
@@ -119,7 +116,9 @@ void IniStore::parse(const QByteArray& all) {
             continue;
         }
         line.lossy = !allValid && !validUtf8(rawView);
-        const QString text = QString::fromUtf8(rawView);
+        // A byte that is no UTF-8 keeps its value (a folder named by bytes),
+        // escaped as the file names of the program are.
+        const QString text = line.lossy ? PathFromNative(rawView) : QString::fromUtf8(rawView);
         const QString trimmed = text.trimmed();
         if (isHeader(trimmed)) {
             content_.sections.emplace_back();
@@ -240,13 +239,13 @@ bool IniStore::change(const QString& section, const QString& key, const QString&
         // A key read from a line that was not UTF-8 is rewritten under the name asked for.
         if (line.lossy) line.key = keyName;
         line.value = text;
-        line.raw = (line.key + QLatin1Char('=') + text).toUtf8();
+        line.raw = NativePath(line.key + QLatin1Char('=') + text);
         line.lossy = false;
     } else {
         Line line;
         line.key = keyName;
         line.value = text;
-        line.raw = (keyName + QLatin1Char('=') + text).toUtf8();
+        line.raw = NativePath(keyName + QLatin1Char('=') + text);
         sec.keyIndex.insert(keyFold, int(sec.body.size()));
         sec.body.push_back(std::move(line));
     }

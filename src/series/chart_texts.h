@@ -11,15 +11,15 @@ class WindowState;
 // Controls of the charts page: its tab, the sort choice's caption, the save
 // button, and the hidden holders of the chart's own words.
 namespace chart_controls {
-inline constexpr Control kPage = ctl::MultiCharts;
-inline constexpr Control kSortCaption = ctl::Label_chart_sort_by;
-inline constexpr Control kSaveButton = ctl::bt_SaveChart;
-inline constexpr Control kPlayers = ctl::Label_chart_players;
-inline constexpr Control kBattles = ctl::Label_chart_battles;
-inline constexpr Control kExperience = ctl::Label_chart_exp;
-inline constexpr Control kDamage = ctl::Label_chart_dmg;
-inline constexpr Control kKills = ctl::Label_chart_frags;
-inline constexpr Control kEmpty = ctl::Label_chart_empty;
+inline constexpr auto kPage = ctl::MultiCharts;
+inline constexpr auto kSortCaption = ctl::Label_chart_sort_by;
+inline constexpr auto kSaveButton = ctl::bt_SaveChart;
+inline constexpr auto kPlayers = ctl::Label_chart_players;
+inline constexpr auto kBattles = ctl::Label_chart_battles;
+inline constexpr auto kExperience = ctl::Label_chart_exp;
+inline constexpr auto kDamage = ctl::Label_chart_dmg;
+inline constexpr auto kKills = ctl::Label_chart_frags;
+inline constexpr auto kEmpty = ctl::Label_chart_empty;
 // The holders, for the window to keep them hidden.
 inline const std::array<Control, 6> kHolders = {kPlayers, kBattles, kExperience, kDamage, kKills, kEmpty};
 }  // namespace chart_controls

@@ -1,7 +1,5 @@
 #include "series/move_to_subfolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cerrno>
 
 #include "base/make_folder.h"
@@ -11,12 +9,13 @@
 namespace vantrel {
 
 std::optional<FileFailure> MoveToSubfolder(const QString& path, const QString& name) {
-    const QFileInfo file(path);
     if (!IsRegularFile(path)) return FileFailure{path, SystemErrorText(ENOENT)};
-    const QDir folder = file.absoluteDir();
-    const QString target = folder.filePath(name);
+    // Split by text, not by QFileInfo, so bytes that are no UTF-8 stay.
+    const QString absolute = AbsolutePath(path);
+    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+    const QString target = absolute.left(slash + 1) + name;
     if (std::optional<FileFailure> failure = MakeFolder(target)) return failure;
-    return MoveFileWithoutOverwrite(file.absoluteFilePath(), QDir(target).filePath(file.fileName()));
+    return MoveFileWithoutOverwrite(absolute, target + QLatin1Char('/') + absolute.mid(slash + 1));
 }
 
 }  // namespace vantrel

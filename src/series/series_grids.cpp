@@ -16,7 +16,7 @@ int SeriesGrids::addRow() const {
 }
 
 bool IsSeriesGrid(const StringGrid& grid) {
-    for (const Control name : kSeriesGridNames)
+    for (const GridId name : kSeriesGridNames)
         if (grid.name() == name) return true;
     return false;
 }

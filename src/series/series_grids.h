@@ -13,7 +13,7 @@ class WindowState;
 // The five per-player series tables, which share their rows during a run.
 enum SeriesTable { ExpTable, FragsTable, DamageTable, SupportTable, ShotsTable, SeriesTableCount };
 
-inline const std::array<Control, SeriesTableCount> kSeriesGridNames = {
+inline const std::array<GridId, SeriesTableCount> kSeriesGridNames = {
     ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage, ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 // The five tables of a window, in SeriesTable order.

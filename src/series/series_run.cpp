@@ -22,7 +22,7 @@ namespace {
 
 using namespace series_controls;
 
-constexpr Control kProgress = ctl::SeriesProgress;
+constexpr auto kProgress = ctl::SeriesProgress;
 
 // Holds the run's lock and gives the window back its button and hides the
 // progress, however the run ends.

@@ -9,8 +9,8 @@ namespace vantrel {
 // The forms of the author's figures on the page "Подробно".
 
 // Holders of the words those forms carry in the current language (units: model/unit_words.h).
-inline constexpr Control kYesHolder = ctl::Label_common_yes;
-inline constexpr Control kNoHolder = ctl::Label_common_no;
+inline constexpr auto kYesHolder = ctl::Label_common_yes;
+inline constexpr auto kNoHolder = ctl::Label_common_no;
 
 // Metres as kilometres in the general format with the user's separator, a
 // blank and the unit: 2,345 км.

@@ -16,7 +16,7 @@ class StringGrid;
 // pages are those of the battle's region (its regionCode, else the row's
 // account id), else of the interface language.
 // The hidden holder of the shown battle's region, as RegionOfRealm tells it.
-inline constexpr Control kBattleRegionHolder = ctl::Label_regionCode;
+inline constexpr auto kBattleRegionHolder = ctl::Label_regionCode;
 
 void TeamGridDblClick(AppContext& context, const StringGrid& grid, std::optional<GridCell> cell);
 void AlliesGridDblClick(AppContext& context, std::optional<GridCell> cell);

@@ -9,13 +9,13 @@ namespace vantrel {
 
 // The holders of why a request gave no answer, shown after techs_msg2.
 namespace techs_failure_holders {
-inline constexpr Control kUnknownHost = ctl::Label_techs_fail_host;
-inline constexpr Control kNoConnection = ctl::Label_techs_fail_connect;
-inline constexpr Control kTimedOut = ctl::Label_techs_fail_timeout;
-inline constexpr Control kTls = ctl::Label_techs_fail_tls;
-inline constexpr Control kTooLarge = ctl::Label_techs_fail_too_large;
-inline constexpr Control kStatus = ctl::Label_techs_fail_status;
-inline constexpr Control kOther = ctl::Label_techs_fail_other;
+inline constexpr auto kUnknownHost = ctl::Label_techs_fail_host;
+inline constexpr auto kNoConnection = ctl::Label_techs_fail_connect;
+inline constexpr auto kTimedOut = ctl::Label_techs_fail_timeout;
+inline constexpr auto kTls = ctl::Label_techs_fail_tls;
+inline constexpr auto kTooLarge = ctl::Label_techs_fail_too_large;
+inline constexpr auto kStatus = ctl::Label_techs_fail_status;
+inline constexpr auto kOther = ctl::Label_techs_fail_other;
 }  // namespace techs_failure_holders
 
 // The update dialog's caption (text of ctl::Tfm_techscollect) and hidden

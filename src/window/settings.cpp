@@ -16,15 +16,15 @@ namespace {
 
 namespace keys = settings_keys;
 
-constexpr const Control kSettingCheckBoxes[] = {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
-                                                ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable};
-constexpr Control kRemoteExportBox = ctl::cb_remote_export_enable;
+constexpr const CheckBoxId kSettingCheckBoxes[] = {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
+                                                   ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable};
+constexpr auto kRemoteExportBox = ctl::cb_remote_export_enable;
 
 QString key(const char* name) { return QString::fromUtf8(name); }
 
-constexpr Control kMainTabs = ctl::AnalyseType;
+constexpr auto kMainTabs = ctl::AnalyseType;
 // The pages of the main tab control a stored last tab may name.
-constexpr const Control kMainPages[] = {ctl::SingleReplay, ctl::SeriesReplays, ctl::ts_ReplaysList, ctl::Options};
+constexpr const PageId kMainPages[] = {ctl::SingleReplay, ctl::SeriesReplays, ctl::ts_ReplaysList, ctl::Options};
 
 std::optional<int> integer(const IniStore& store, const char* name) {
     bool ok = false;
@@ -36,7 +36,7 @@ std::optional<int> integer(const IniStore& store, const char* name) {
 
 void Settings::setDesignTimeState() {
     WindowState& window = context_.window;
-    for (const Control box : kSettingCheckBoxes) window.setChecked(box, false);
+    for (const CheckBoxId box : kSettingCheckBoxes) window.setChecked(box, false);
     window.setText(ctl::ed_AllReplaysFolder, QString::fromUtf8(kDesignTimeReplaysFolder));
     window.list(kLanguageSelector).setItems({QStringLiteral("ru"), QStringLiteral("en")});
     window.listChanged(kLanguageSelector);
@@ -49,11 +49,12 @@ void Settings::FormCreate() {
     WindowState& window = context_.window;
     setDesignTimeState();
     window.setVisible(ctl::gp_options_remote_export, false);
-    for (const Control control : {kRemoteExportBox, ctl::ed_remote_server_address, ctl::ed_remote_export_author})
+    for (const Control control : std::initializer_list<Control>{kRemoteExportBox, ctl::ed_remote_server_address,
+                                                                ctl::ed_remote_export_author})
         window.setEnabled(control, false);
     if (clearControls) clearControls();
     window.setText(ctl::ReplayPath, QString());
-    for (const Control list :
+    for (const ListBoxId list :
          {ctl::Label_replaysList, ctl::Label_AllReplaysList, ctl::Label_favoriteReplaysList}) {
         window.list(list).clear();
         window.listChanged(list);
@@ -97,7 +98,7 @@ void Settings::readWindowSettings(const IniStore& store) {
         context_.placement.geometry = QRect(*left, *top, *width, *height);
     context_.placement.maximized = store.readBool(section, key(keys::kWindowMaximized), false);
     const QString tab = store.readString(section, key(keys::kLastTab), QString());
-    for (const Control page : kMainPages)
+    for (const PageId page : kMainPages)
         if (tab == page.text()) context_.window.setCurrentTab(kMainTabs, page);
 }
 

@@ -1,5 +1,6 @@
 #include "window/vantrel_model.h"
 
+#include "catalogue/replay_files.h"
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
@@ -56,7 +57,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     if (!fullChange) return;
     // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) catalogue_.ProcessReplays();
+    if (FolderExists(folder)) catalogue_.ProcessReplays();
     context_.desktop.processEvents();
 }
 

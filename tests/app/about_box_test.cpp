@@ -48,7 +48,7 @@ TEST_F(AboutBoxTest, ShowsTheStateTextsOfItsControlNames) {
     EXPECT_EQ(box.findChild<QLabel*>(ctl::Label_product_desc)->text(), "Vantrel World of Tanks");
     EXPECT_EQ(box.findChild<QLabel*>(ctl::Author)->text(), "the Vantrel developers");
     EXPECT_EQ(box.windowTitle(), "О программе");
-    for (const Control edit : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
+    for (const auto edit : {ctl::Edit1, ctl::Edit2, ctl::Edit3}) {
         auto* field = box.findChild<QLineEdit*>(edit);
         EXPECT_TRUE(field->isReadOnly()) << edit;
         EXPECT_FALSE(field->text().isEmpty()) << edit;
@@ -80,7 +80,7 @@ TEST_F(AboutBoxTest, EveryOtherLinkOpensAPortalPage) {
     context.currentLanguage = "en";
     TAboutBox box(context, handlers);
     box.show();
-    for (const Control link : {ctl::Author, ctl::ClanName, ctl::Label_LinkToClanThread, ctl::lb_th1, ctl::lb_th2})
+    for (const auto link : {ctl::Author, ctl::ClanName, ctl::Label_LinkToClanThread, ctl::lb_th1, ctl::lb_th2})
         clickLink(box, link);
     ASSERT_EQ(desktop.opened.size(), 5);
     for (const QString& address : desktop.opened)

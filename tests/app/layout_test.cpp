@@ -197,8 +197,10 @@ TEST_F(LayoutTest, NothingOverlapsOrIsCutAtTheMinimumSize) {
     f.show();
     f.resize(f.minimumSize());
     const struct {
-        Control tab, page;
-        std::optional<Control> subTabs, subPage;
+        TabsId tab;
+        PageId page;
+        std::optional<TabsId> subTabs;
+        std::optional<PageId> subPage;
     } views[] = {
         {ctl::AnalyseType, ctl::SingleReplay, ctl::SingleReplayResults, ctl::Commands},
         {ctl::AnalyseType, ctl::SingleReplay, ctl::SingleReplayResults, ctl::Details},

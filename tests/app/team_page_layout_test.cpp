@@ -41,7 +41,7 @@ protected:
             {ctl::Label_exp_enemies_pure, "Противники (чистый опыт): 12345"},
         };
         for (const auto& t : texts) window.setText(t.control, QString::fromUtf8(t.text));
-        for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
+        for (const auto name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
             StringGrid& g = window.grid(name);
             g.setRowCount(16);
             for (int r = 1; r < 16; ++r) {
@@ -65,7 +65,7 @@ protected:
         QApplication::processEvents();
         QWidget* page = commands();
         int tablesBottom = 0;
-        for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
+        for (const auto name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
             GridWidget* grid = form().gridWidget(name);
             if (!page->rect().contains(grid->geometry())) found.append(QString(name) + " outside the page");
             tablesBottom = std::max(tablesBottom, grid->geometry().bottom());

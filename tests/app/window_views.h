@@ -11,10 +11,11 @@ namespace vantrel {
 // One page of the window as the user reaches it: a main tab, and the page of
 // its inner tab control where it has one.
 struct WindowView {
-    Control page;
-    std::optional<Control> subTabs, subPage;
+    PageId page;
+    std::optional<TabsId> subTabs;
+    std::optional<PageId> subPage;
 
-    Control name() const { return subPage ? *subPage : page; }
+    PageId name() const { return subPage ? *subPage : page; }
 };
 
 // Every page a walk over the window looks at, each kind of page once.

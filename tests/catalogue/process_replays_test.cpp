@@ -1,9 +1,15 @@
 #include "catalogue/build_catalogue_row.h"
 #include "catalogue/replay_files.h"
 #include "catalogue_fixture.h"
+#include "base/native_files.h"
+#include "refdata/ini_store.h"
+#include "support/byte_named_file.h"
 #include "support/catalogue_battle.h"
 #include "support/small_filesystem.h"
 #include "model/control_names.h"
+
+#include <QFile>
+#include <filesystem>
 
 namespace vantrel::testing {
 namespace {
@@ -69,6 +75,29 @@ TEST_F(ProcessReplaysTest, TheScanClearsWhatInterruptedSavesLeftInBothFolders) {
     for (const QString& folder : {replayFolder(), favouritesFolder()})
         EXPECT_EQ(FolderEntries(folder).filter(".vantrel-"), QStringList{".notes.vantrel-AbC12"})
             << folder.toStdString();
+}
+
+// A replay folder named by bytes that are no UTF-8, as tanks.ini holds it:
+// read, scanned and written back by its bytes.
+TEST_F(ProcessReplaysTest, AFolderFromTanksIniWhoseNameIsNoUtf8IsScanned) {
+    const QByteArray folder = QFile::encodeName(home.path()) + "/replays \xff\xfe";
+    ASSERT_TRUE(std::filesystem::create_directories(FileSystemPath(PathFromNative(folder))));
+    ASSERT_TRUE(WriteByteNamedFile(folder + "/a.wotreplay", "x"));
+    ASSERT_TRUE(ByteNamedFileExists(folder + "/a.wotreplay"));
+    const QString ini = home.filePath("tanks.ini");
+    writeFile(ini, "[options]\nAllReplaysFolder=" + folder + "\n");
+    IniStore store(ini);
+    window.setText(ctl::ed_AllReplaysFolder, store.readString("options", "AllReplaysFolder", {}));
+    ASSERT_EQ(NativePath(window.text(ctl::ed_AllReplaysFolder)), folder);
+    ASSERT_TRUE(FolderExists(window.text(ctl::ed_AllReplaysFolder)));
+    page.bt_RefreshClick();
+    EXPECT_EQ(allListed(), QStringList{PathFromNative(folder + "/a.wotreplay")});
+    ASSERT_TRUE(store.writeString("options", "Other", "1"));
+    ASSERT_TRUE(store.writeString("options", "AllReplaysFolder", window.text(ctl::ed_AllReplaysFolder)));
+    QFile written(ini);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "[options]\nAllReplaysFolder=" + folder + "\nOther=1\n");
+    RemoveFolderTree(folder);
 }
 
 TEST_F(ProcessReplaysTest, NewestReplayStandsOnTop) {

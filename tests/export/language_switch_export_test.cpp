@@ -64,7 +64,7 @@ struct Evening {
         if (!book) ADD_FAILURE() << error.toStdString();
         return book.value_or(vantrel::testing::ReadWorkbook{});
     }
-    std::vector<QStringList> shown(Control table) {
+    std::vector<QStringList> shown(GridId table) {
         const StringGrid& grid = window.grid(table);
         std::vector<QStringList> rows;
         for (int r = 0; r < grid.rowCount(); ++r) rows.push_back(grid.rowTexts(r));
@@ -86,9 +86,9 @@ TEST(LanguageSwitch, TheWindowShowsTheSeriesInTheNewWords) {
     Evening english("en");
     ASSERT_EQ(switched.window.grid(ctl::SeriesGridExp).cell(2, 2), "Победа");
     switched.pick("en");
-    const Control tables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                              ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
-    for (const Control table : tables) EXPECT_EQ(switched.shown(table), english.shown(table)) << table;
+    const GridId tables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                             ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
+    for (const GridId table : tables) EXPECT_EQ(switched.shown(table), english.shown(table)) << table;
     EXPECT_EQ(switched.window.grid(ctl::SeriesGridExp).cell(3, 2), english.window.text(ctl::Label_common_draw));
     for (const Control label : {ctl::Label_m_battles, ctl::Label_m_lifetime, ctl::Label_m_mileage})
         EXPECT_EQ(switched.window.text(label), english.window.text(label)) << label;

@@ -65,7 +65,7 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
     EXPECT_EQ(window.grid(ctl::AlliesGrid).cell(1, 0), "Player");
     EXPECT_EQ(window.text(ctl::Label_common_win), "Victory");
     // The catalogue's ninth column holds the mastery badge (3 / 2 / 1 / M), not a tier.
-    for (const Control grid : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
+    for (const auto grid : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
         EXPECT_EQ(window.grid(grid).cell(8, 0), "Mastery") << grid;
     EXPECT_EQ(ReplayDialogFilter(window), "World of Tanks and Mir Tankov replays (*.wotreplay *.mtreplay)");
     EXPECT_EQ(addresses(), expected(kEnglishPortal, EnglishWindowCaption(BuildDate())));

@@ -23,8 +23,8 @@ TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
     window.setText(ctl::ReplayPath, "/old.wotreplay");
     window.list(ctl::Label_replaysList).add("/a.wotreplay");
     settings.FormCreate();
-    for (const Control box : {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
-                              ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable})
+    for (const auto box : {ctl::MultiAdditional, ctl::MultiToBegin, ctl::MultiGroupPlayers,
+                           ctl::cb_AutoProcessReplays, ctl::cb_remote_export_enable})
         EXPECT_FALSE(window.checked(box)) << box;
     EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), kDesignTimeReplaysFolder);
     EXPECT_EQ(window.list(kLanguageSelector).items(), QStringList({"ru", "en"}));
@@ -33,8 +33,9 @@ TEST_F(SettingsTest, WithoutAFileStartsAtDesignTimeAndCloseCreatesNothing) {
     EXPECT_EQ(window.text(ctl::ReplayPath), "");
     EXPECT_EQ(window.list(ctl::Label_replaysList).count(), 0);
     EXPECT_FALSE(window.visible(ctl::gp_options_remote_export));
-    for (const Control field : {ctl::cb_remote_export_enable, ctl::ed_remote_server_address,
-                                ctl::ed_remote_server_port, ctl::ed_remote_export_author})
+    for (const Control field :
+         std::initializer_list<Control>{ctl::cb_remote_export_enable, ctl::ed_remote_server_address,
+                                        ctl::ed_remote_server_port, ctl::ed_remote_export_author})
         EXPECT_FALSE(window.enabled(field)) << field;
     EXPECT_EQ(window.text(ctl::Options), "Настройки");
     EXPECT_EQ(window.text(kPathPlayerHolder), kRussianPortal.player);
@@ -52,7 +53,7 @@ TEST_F(SettingsTest, StartAndCloseRoundTripTheSettings) {
         "ExportFolder=/home/player/exports\r\n[en]\r\nanalyse_page_4=Options\r\n");
     settings.FormCreate();
     const struct {
-        Control box;
+        CheckBoxId box;
         bool checked;
     } boxes[] = {{ctl::MultiAdditional, true},
                  {ctl::MultiToBegin, true},

@@ -44,8 +44,9 @@ TEST(TextCatalogue, EveryTargetIsAWindowObject) {
         const TextTarget& t = e.target;
         const Control control = t.control;
         if (t.kind == TextTarget::Kind::HeaderCell) {
-            ASSERT_TRUE(window.hasGrid(control)) << e.key;
-            const StringGrid& grid = window.grid(control);
+            const std::optional<GridId> table = GridId::of(control);
+            ASSERT_TRUE(table && window.hasGrid(*table)) << e.key;
+            const StringGrid& grid = window.grid(*table);
             EXPECT_LT(t.column, grid.columnCount()) << e.key;
             // A header cell lies in the fixed rows or columns of its table.
             EXPECT_TRUE(t.row < grid.fixedRows() || t.column < grid.fixedColumns()) << e.key;
@@ -62,7 +63,7 @@ TEST(TextCatalogue, EveryTargetIsAWindowObject) {
 TEST(TextCatalogue, TheTwoHeadersWithDifferentDefaultsPerTable) {
     const struct {
         const char* key;
-        Control table;
+        GridId table;
         const char* russian;
     } cases[] = {
         {"rm_grid_2", ctl::sg_AllReplays, "Карта"},

@@ -35,8 +35,10 @@ protected:
     // What a target shows now.
     QString shown(const TextTarget& target) const {
         const Control control = target.control;
-        return target.kind == TextTarget::Kind::HeaderCell ? window.grid(control).cell(target.column, target.row)
-                                                           : window.text(control);
+        const std::optional<GridId> table = GridId::of(control);
+        return target.kind == TextTarget::Kind::HeaderCell && table
+                   ? window.grid(*table).cell(target.column, target.row)
+                   : window.text(control);
     }
 
     QTemporaryDir dir;

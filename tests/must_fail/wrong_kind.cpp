@@ -12,6 +12,9 @@ void UsesOfTheRightKind(WindowState& window, Handlers& handlers) {
     (handlers.*click)();
     handlers.SingleGridsFixedCellClick = [](StringGrid&, int, int) {};
     window.setText(ctl::Label_map, QString());
+    (void)window.checked(ctl::MultiToBegin);
+    window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
+    if (window.hasGrid(ctl::AlliesGrid)) (void)window.grid(ctl::AlliesGrid);
 #if VANTREL_WRONG_KIND == 1
     // A cell-drawing handler bound to a button's click.
     click = &Handlers::SeriesGridExpDrawCell;
@@ -21,6 +24,15 @@ void UsesOfTheRightKind(WindowState& window, Handlers& handlers) {
 #elif VANTREL_WRONG_KIND == 3
     // A title click given the handler of a double click.
     handlers.SingleGridsFixedCellClick = [](StringGrid&, std::optional<GridCell>) {};
+#elif VANTREL_WRONG_KIND == 4
+    // A label asked for its table.
+    window.grid(ctl::Label_map);
+#elif VANTREL_WRONG_KIND == 5
+    // A label asked whether it is checked.
+    (void)window.checked(ctl::Label_map);
+#elif VANTREL_WRONG_KIND == 6
+    // A table shown as a page of a tab control.
+    window.setCurrentTab(ctl::AnalyseType, ctl::AlliesGrid);
 #endif
     (void)draw;
 }

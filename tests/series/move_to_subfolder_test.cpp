@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <cerrno>
+
+#include "base/native_files.h"
+#include "support/byte_named_file.h"
 
 namespace vantrel {
 namespace {
@@ -28,6 +32,25 @@ TEST(MoveToSubfolder, CreatesTheSubfolderWithItsParents) {
     EXPECT_FALSE(MoveToSubfolder(path, "_Старая версия/deeper").has_value());
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(readFile(QDir(dir.path()).filePath("_Старая версия/deeper/a.wotreplay")), "replay");
+}
+
+// A series given a relative path to a name that is no UTF-8 moves it by its bytes.
+TEST(MoveToSubfolder, ARelativeByteNameIsMovedByItsBytes) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/sub \xff/";
+    ASSERT_TRUE(std::filesystem::create_directories(FileSystemPath(PathFromNative(folder))) ||
+                std::filesystem::is_directory(FileSystemPath(PathFromNative(folder))));
+    const QByteArray name = testing::NameWithByteFF();
+    ASSERT_TRUE(testing::WriteByteNamedFile(folder + name, "replay"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const std::optional<FileFailure> failure =
+        MoveToSubfolder(PathFromNative("sub \xff/" + name), QStringLiteral("_Ошибка"));
+    QDir::setCurrent(before);
+    EXPECT_FALSE(failure.has_value()) << (failure ? failure->reason.toStdString() : std::string());
+    EXPECT_FALSE(testing::ByteNamedFileExists(folder + name));
+    EXPECT_EQ(testing::ReadByteNamedFile(folder + QStringLiteral("_Ошибка/").toUtf8() + name), "replay");
+    testing::RemoveFolderTree(folder);
 }
 
 TEST(MoveToSubfolder, NeverOverwritesAFileOfTheSameName) {

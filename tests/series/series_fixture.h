@@ -20,15 +20,9 @@
 #include "support/recording_pages.h"
 #include "support/replay_builder.h"
 #include "model/control_names.h"
-
-// Readable failure output for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/print_text.h"
 
 namespace vantrel::testing {
-
-// A desktop whose event processing can run code in the middle of a run, the
-// way a user's click arrives while the run lets input through.
-using HookedDesktop = FakeDesktop;
 
 // A started window with the Russian texts (no tanks.ini and no name lists in
 // the program folder, so tank names show their tags), a comma as the decimal separator,
@@ -74,10 +68,10 @@ protected:
     }
     void runBattles(const std::vector<BattleBuilder>& battles) { run(writeReplays(battles)); }
 
-    StringGrid& grid(Control name) { return window.grid(name); }
-    const QString& cell(Control table, int column, int row) { return grid(table).cell(column, row); }
+    StringGrid& grid(GridId name) { return window.grid(name); }
+    const QString& cell(GridId table, int column, int row) { return grid(table).cell(column, row); }
     QString text(Control control) const { return window.text(control); }
-    void check(Control box, bool on = true) { window.setChecked(box, on); }
+    void check(CheckBoxId box, bool on = true) { window.setChecked(box, on); }
     // Rows of the experience table whose name cell is the name.
     int rowsNamed(const QString& name) {
         int count = 0;
@@ -93,14 +87,16 @@ protected:
 
     QTemporaryDir programDir, replays;
     WindowState window;
-    HookedDesktop desktop;
+    // Its event processing can run code in the middle of a run, the way a
+    // user's click arrives while the run lets input through.
+    FakeDesktop desktop;
     AppContext context;
     Handlers handlers;
     RecordingPages pages{window};
     SeriesPage page{context};
 };
 
-inline const Control kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                        ctl::SeriesGridSupport, ctl::SeriesGridShots};
+inline const GridId kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
+                                       ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 }  // namespace vantrel::testing

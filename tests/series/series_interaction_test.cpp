@@ -29,14 +29,14 @@ private:
 class Interaction : public SeriesFixture {
 protected:
     using DrawHandler = Handlers::DrawCell Handlers::*;
-    RecordingCanvas draw(Control table, int column, int row,
+    RecordingCanvas draw(GridId table, int column, int row,
                          DrawHandler handler = &Handlers::SeriesGridExpDrawCell) {
         RecordingCanvas canvas;
         const CellRect rect{100, 50, 160, 68};
         (handlers.*handler)(grid(table), column, row, rect, canvas);
         return canvas;
     }
-    QStringList names(Control table) {
+    QStringList names(GridId table) {
         QStringList list;
         for (int r = grid(table).fixedRows(); r < grid(table).rowCount(); ++r) list.append(cell(table, 0, r));
         return list;
@@ -109,7 +109,7 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     b.resultEntry(0).set("shots", 12);
     runBattles({b});
     struct Case {
-        Control table;
+        GridId table;
         int row;
         DrawHandler handler;
         const char* text;
@@ -159,7 +159,7 @@ TEST_F(Interaction, DrawingNeverChangesACell) {
     runBattles(battles);
     // Changing the option after the run moves the plain total cells into the drawn battle range.
     check(ctl::MultiToBegin);
-    for (const Control table : kSeriesTables) {
+    for (const GridId table : kSeriesTables) {
         StringGrid& g = grid(table);
         std::vector<QStringList> before;
         for (int r = 0; r < g.rowCount(); ++r) before.push_back(g.rowTexts(r));

@@ -47,7 +47,7 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
         runBattles(battles);
         EXPECT_EQ(window.progress().maximum, c.replays - 1);
         EXPECT_FALSE(window.visible(ctl::SeriesProgress));
-        for (const Control table : kSeriesTables) {
+        for (const GridId table : kSeriesTables) {
             ASSERT_EQ(grid(table).columnCount(), c.replays + 4) << table;
             QStringList row0;
             for (int col = 2; col < grid(table).columnCount(); ++col) row0.append(cell(table, col, 0));
@@ -60,7 +60,7 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     BattleBuilder first(7), second(7);
     for (int v = 0; v < 7; ++v) second.playerName(v, QStringLiteral("Other%1").arg(v));
     runBattles({first, second});
-    for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
+    for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
     const StringGrid& summary = grid(ctl::SeriesGridSummary);
     EXPECT_EQ(summary.rowCount(), 15);
     EXPECT_EQ(summary.columnCount(), 9);
@@ -124,7 +124,7 @@ TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
     // A broken replay counts no battle: B after it is counted.
     EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
     EXPECT_NE(cell(ctl::SeriesGridExp, 4, 2), "Повтор");
-    for (const Control table : kSeriesTables) {
+    for (const GridId table : kSeriesTables) {
         EXPECT_EQ(cell(table, 5, 2), "Повтор") << table;
         for (int r = 0; r < grid(table).rowCount(); ++r)
             EXPECT_TRUE(r == 2 || cell(table, 5, r).isEmpty()) << table << " row " << r;
@@ -152,13 +152,13 @@ TEST_F(SeriesRunTest, ColumnWidthsAreSharedByTheFiveTables) {
     runBattles({b});
     for (int c = 0; c < 5; ++c) {
         int widest = 0;
-        for (const Control table : kSeriesTables) {
+        for (const GridId table : kSeriesTables) {
             int w = 0;
             for (int r = 0; r < grid(table).rowCount(); ++r)
                 w = std::max(w, grid(table).textWidth(cell(table, c, r)));
             widest = std::max(widest, w + 1 + 7);
         }
-        for (const Control table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
+        for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
     }
 }
 

@@ -22,7 +22,7 @@ std::vector<Control> probeLabels() {
 QStringList snapshot(const WindowState& window) {
     QStringList shown;
     for (Control label : probeLabels()) shown << label.text() + "=" + window.text(label);
-    for (const Control name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
+    for (const auto name : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
         const StringGrid& grid = window.grid(name);
         for (int r = 0; r < grid.rowCount(); ++r) shown << grid.rowTexts(r).join('\t');
     }

@@ -4,15 +4,13 @@
 #include "updater/techscollect_src.h"
 #include "updater/encyclopedia_server.h"
 #include "model/control_names.h"
+#include "support/print_text.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable failure output for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace vantrel::testing {
 

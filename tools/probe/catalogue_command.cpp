@@ -19,7 +19,7 @@ void runCatalogue(ProbeContext& probe) {
     }
 
     probe.out.desktopEvents(probe.desktop);
-    for (const Control name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
+    for (const auto name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})
         probe.out.table(name, w.window.grid(name));
     probe.out.status(w.window);
 }

@@ -36,7 +36,7 @@ void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& path
 }
 
 void WriteSeriesDump(ProbeWriter& out, const WindowState& window) {
-    for (const Control name : kSeriesGridNames) out.table(name, window.grid(name));
+    for (const GridId name : kSeriesGridNames) out.table(name, window.grid(name));
     out.table(ctl::SeriesGridSummary, window.grid(ctl::SeriesGridSummary));
     for (const Control label : kAuthorValueLabels) out.label(window, label);
     out.status(window);

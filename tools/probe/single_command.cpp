@@ -20,7 +20,7 @@ void runSingle(ProbeContext& probe) {
     }
     ProbeWriter& out = probe.out;
     out.desktopEvents(probe.desktop);
-    for (const Control grid : {ctl::AlliesGrid, ctl::EnemiesGrid}) out.table(grid, w.window.grid(grid));
+    for (const auto grid : {ctl::AlliesGrid, ctl::EnemiesGrid}) out.table(grid, w.window.grid(grid));
     for (const Control label : kBattleResultLabels) out.label(w.window, label);
     for (const Control label : kDetailResultLabels) out.label(w.window, label);
     out.status(w.window);
