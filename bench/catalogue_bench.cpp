@@ -16,6 +16,7 @@
 #include "model/language_load.h"
 #include "replay/replay_blocks.h"
 #include "catalogue_folder.h"
+#include "shared_replay_links.h"
 #include "support/fake_desktop.h"
 #include "model/control_names.h"
 
@@ -115,4 +116,25 @@ void BM_ListFolderWithSizes5000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ListFolderWithSizes5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
+
+namespace {
+// The scan of 50,000 real replays (hard links of the shared ones), wall time,
+// the folder warm in the page cache.
+void BM_CatalogueScanShared50000(benchmark::State& state) {
+    const QString folder = bench::SharedReplayLinks(50000);
+    if (folder.isEmpty()) {
+        state.SkipWithError("the shared replays are not there");
+        return;
+    }
+    CatalogueWindow w;
+    w.window.setText(ctl::ed_AllReplaysFolder, folder);
+    w.page.ProcessReplays();  // warms the cache
+    for (auto _ : state) {
+        w.page.ProcessReplays();
+        benchmark::DoNotOptimize(w.window.grid(ctl::sg_AllReplays).rowCount());
+    }
+    state.counters["rows"] = double(w.window.grid(ctl::sg_AllReplays).rowCount() - 1);
+}
+BENCHMARK(BM_CatalogueScanShared50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }  // namespace

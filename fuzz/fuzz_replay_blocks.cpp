@@ -1,4 +1,4 @@
-// The block reader on arbitrary bytes, read as a replay file.
+// The block reader on arbitrary bytes, read as a replay file, both ways.
 #include "replay/replay_blocks.h"
 
 #include <QBuffer>
@@ -15,5 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!blocks) std::abort();
     for (const QByteArray& block : *blocks)
         if (block.size() > bytes.size()) std::abort();
+    // Reading by the length prefixes first gives what reading every line gives.
+    QBuffer again;
+    again.setData(bytes);
+    if (!again.open(QIODevice::ReadOnly)) std::abort();
+    if (vantrel::ReadReplayBlocksByLines(again) != blocks) std::abort();
     return 0;
 }

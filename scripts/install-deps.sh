@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  rapidjson-dev libxlsxwriter-dev libcurl4-openssl-dev
+  rapidjson-dev libsimdjson-dev libxlsxwriter-dev libcurl4-openssl-dev libgcrypt20-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth openssl python3

@@ -3,6 +3,8 @@
 // replays is given, those files cut behind their blocks (the recording behind
 // them only slows the fuzzer down), their block texts and their block sets.
 #include "replay/replay_blocks.h"
+#include "record/record_stream.h"
+#include "support/record_builder.h"
 #include "support/replay_builder.h"
 
 #include <QBuffer>
@@ -98,6 +100,35 @@ void addBuiltReplays(Corpora& corpora) {
     corpora.addReplay(lost.file().bytes());
 }
 
+// Small records: a replay file with one (first byte 0) and the inflated
+// stream alone (first byte 1 and 2).
+void addRecords(Corpora& corpora) {
+    vantrel::testing::RecordBuilder record;
+    record.avatar(1).entity(100, 6).entity(200, 6).entity(300, 6);
+    record.period(5, 1, 65, 2).period(30, 1, 65, 3);
+    record.health(40, 200, 3, 700, 1000, 100).health(50, 100, 3, 600, 1000, 200);
+    record.health(55, 300, 3, 0, 200, 100).healthNew(60, 200, 7, 0, 100);
+    const QByteArray file =
+        vantrel::testing::ReplayFileBuilder().block("{\"a\": 1}").binary(record.recordBytes()).bytes();
+    corpora.add(QStringLiteral("fuzz_record_stream"), QByteArray(1, '\0') + file);
+    corpora.add(QStringLiteral("fuzz_record_stream"), QByteArray(1, '\1') + record.stream());
+    corpora.add(QStringLiteral("fuzz_record_stream"), QByteArray(1, '\2') + record.stream());
+}
+
+// The head of a real record's inflated stream, cut at a packet's end.
+void addRealRecord(Corpora& corpora, const QString& path) {
+    const vantrel::RecordStream stream = vantrel::ReadRecordStream(path);
+    const auto* bytes = std::get_if<QByteArray>(&stream);
+    if (!bytes) return;
+    qsizetype at = 0;
+    while (at + 12 <= bytes->size() && at < 32 * 1024) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes->constData() + at);
+        at += 12 + (qsizetype(b[0]) | qsizetype(b[1]) << 8 | qsizetype(b[2]) << 16 | qsizetype(b[3]) << 24);
+    }
+    if (at <= bytes->size())
+        corpora.add(QStringLiteral("fuzz_record_stream"), QByteArray(1, '\2') + bytes->left(at));
+}
+
 void addIniFiles(Corpora& corpora, const QString& sourceDir) {
     QFile shipped(QDir(sourceDir).filePath(QStringLiteral("data/tanks.ini")));
     if (shipped.open(QIODevice::ReadOnly)) corpora.add(QStringLiteral("fuzz_ini_store"), shipped.readAll());
@@ -117,6 +148,7 @@ int main(int argc, char** argv) {
     }
     Corpora corpora(QString::fromLocal8Bit(argv[1]));
     addBuiltReplays(corpora);
+    addRecords(corpora);
     addIniFiles(corpora, QStringLiteral(VANTREL_SOURCE_DIR));
     if (argc == 3) {
         QDirIterator files(QString::fromLocal8Bit(argv[2]), {QStringLiteral("*.wotreplay")}, QDir::Files,
@@ -124,6 +156,7 @@ int main(int argc, char** argv) {
         while (files.hasNext()) {
             QFile file(files.next());
             if (file.open(QIODevice::ReadOnly)) corpora.addReplay(cutBehindBlocks(file.readAll()));
+            addRealRecord(corpora, file.fileName());
         }
     }
     std::printf("%d seed files in %s\n", corpora.count(), argv[1]);

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
+#include <functional>
 
+#include "app/after_first_paint.h"
 #include "app/command_line.h"
 #include "app/qt_desktop.h"
 #include "app/replay_folder_watch.h"
@@ -19,14 +21,19 @@ int main(int argc, char* argv[]) {
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());
     vantrel::SystemHttpGet http;
+    // The start-up scan waits for the window to be on the screen.
+    std::function<void()> startUpScan;
+    model.catalogue().setStartUpScanPoster([&](std::function<void()> scan) { startUpScan = std::move(scan); });
     vantrel::TVantrelForm form(model.context(), model.handlers());
     form.chartWidget()->setSource([&](vantrel::ChartFigure sortBy) { return model.series().chart(sortBy); });
+    form.setTimelinePage(&model.timeline());
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {
         vantrel::ShowTankNamesDialog(model.context().tanksIniPath(), language, http, &form);
     });
     desktop.setWindow(&form);
     form.show();
+    if (startUpScan) vantrel::RunAfterFirstPaint(form, std::move(startUpScan));
     // "vantrel REPLAY...", also an "open with" from a file manager: as if dropped.
     const QStringList replays =
         vantrel::ReplayArguments(vantrel::ProgramArguments(argc, argv), QDir::currentPath());

@@ -30,6 +30,7 @@
 
 #include "app/about_src.h"
 #include "app/commands_page.h"
+#include "app/timeline_chart_widget.h"
 #include "app/anchors.h"
 #include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
@@ -44,6 +45,8 @@
 #include "model/file_failure_texts.h"
 #include "model/language_load.h"
 #include "series/chart_texts.h"
+#include "single/timeline_page.h"
+#include "single/timeline_texts.h"
 #include "model/control_names.h"
 
 namespace vantrel {
@@ -95,14 +98,15 @@ const GridSpec kGrids[] = {
      &H::ReplaysListDblClick, true},
     {ctl::sg_FavoriteReplays, kCatalogue, 0, &H::ReplaysListOnDrawCell, &H::ReplaysListFixedCellClick,
      &H::ReplaysListDblClick, false},
+    {ctl::TimelineGrid, kSingle, 11, nullptr, nullptr, nullptr, false},
 };
 
 // The buttons and the handlers of their clicks; a button not listed has no event.
-struct ButtonSpec {
+struct ButtonBinding {
     Control button;
     Handlers::Action Handlers::*click;
 };
-const ButtonSpec kButtons[] = {
+const ButtonBinding kButtons[] = {
     {ctl::About, &H::AboutClick},
     {ctl::SingleReplayAnalyse, &H::SingleReplayAnalyseClick},
     {ctl::OpenReplay, &H::OpenReplayClick},
@@ -339,6 +343,9 @@ void TVantrelForm::buildSingleReplay(QWidget* p) {
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
     buildCommands(page(results, ctl::Commands));
     buildDetails(page(results, ctl::Details));
+    buildTimeline(page(results, ctl::Timeline));
+    singleResults_ = results;
+    connect(results, &QTabWidget::currentChanged, this, [this] { command([this] { refreshTimeline(); }); });
     anchors->place(make<QPushButton>(p, ctl::ViewReplay), QRect(kMainPage.width() - 184, 31, 180, 22),
                    Anchors::Top | Anchors::Right);
 }
@@ -420,6 +427,31 @@ void TVantrelForm::buildDetails(QWidget* p) {
         make<QLabel>(p, pair[0]);
         make<QLabel>(p, pair[1]);
     }
+}
+
+void TVantrelForm::buildTimeline(QWidget* p) {
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* state = make<QLabel>(p, timeline_controls::kState);
+    state->setWordWrap(true);
+    layout->addWidget(state);
+    timelineChart_ = new TimelineChartWidget(
+        context_.window,
+        [this]() -> const RecordedBattle* { return timelinePage_ ? timelinePage_->battle() : nullptr; }, p);
+    layout->addWidget(timelineChart_, 3);
+    layout->addWidget(addGrid(p, timeline_controls::kGrid), 2);
+    for (const Control holder : timeline_controls::kHolders) {
+        make<QLabel>(p, holder);
+        binder_->keepHidden(holder);
+    }
+}
+
+void TVantrelForm::refreshTimeline() {
+    if (!timelinePage_ || !singleResults_ || !singleResults_->currentWidget() ||
+        singleResults_->currentWidget()->objectName() != timeline_controls::kPage.text())
+        return;
+    timelinePage_->Show();
+    timelineChart_->update();
 }
 
 void TVantrelForm::buildSeries(QWidget* p) {
@@ -665,9 +697,9 @@ void TVantrelForm::buildOptions(QWidget* p) {
 }
 
 void TVantrelForm::connectButtons() {
-    for (const ButtonSpec& spec : kButtons)
-        if (auto* button = findChild<QAbstractButton*>(spec.button))
-            connect(button, &QAbstractButton::clicked, this, [this, click = spec.click] { runCommand(click); });
+    for (const ButtonBinding& binding : kButtons)
+        if (auto* button = findChild<QAbstractButton*>(binding.button))
+            connect(button, &QAbstractButton::clicked, this, [this, click = binding.click] { runCommand(click); });
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
         if (control != kLanguageSelector) return;
         // Qt's own dialogs change language first: the change itself opens one.
@@ -708,6 +740,8 @@ void TVantrelForm::command(const std::function<void()>& call) {
     // it is filling, so commands wait for its end.
     if (context_.window.busy()) return;
     invoke(call);
+    // A battle opened while the timeline is shown shows its own.
+    invoke([this] { refreshTimeline(); });
 }
 
 void TVantrelForm::runCommand(Handlers::Action Handlers::*handler) {
@@ -721,6 +755,7 @@ void TVantrelForm::AboutClick() {
 
 void TVantrelForm::dropPaths(const QStringList& paths) {
     invoke([&] { WMDropFiles(context_.window, context_.pages(), paths); });
+    invoke([this] { refreshTimeline(); });
 }
 
 void TVantrelForm::FormResize() {

@@ -18,6 +18,8 @@ class Anchors;
 class CommandsPage;
 class GridWidget;
 class SeriesChartWidget;
+class TimelineChartWidget;
+class TimelinePage;
 class StateBinder;
 
 // The main window: builds the four tabs with every control under its control
@@ -40,6 +42,9 @@ public:
     // Saves the charts page as PNG where the save dialog says.
     void bt_SaveChartClick();
     SeriesChartWidget* chartWidget() const { return chart_; }
+    // The timeline page's model, which the page shows when it is selected.
+    void setTimelinePage(TimelinePage* page) { timelinePage_ = page; }
+    TimelineChartWidget* timelineChart() const { return timelineChart_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +58,9 @@ private:
     void buildSingleReplay(QWidget* page);
     void buildCommands(QWidget* page);
     void buildDetails(QWidget* page);
+    void buildTimeline(QWidget* page);
+    // Shows the timeline of the replay in ReplayPath when its page is the one selected.
+    void refreshTimeline();
     void buildSeries(QWidget* page);
     void buildSummaryPage(QWidget* page);
     void buildChartsPage(QWidget* page);
@@ -86,6 +94,9 @@ private:
     SeriesChartWidget* chart_ = nullptr;
     QHash<QString, GridWidget*> grids_;
     CommandsPage* commands_ = nullptr;
+    TimelinePage* timelinePage_ = nullptr;
+    TimelineChartWidget* timelineChart_ = nullptr;
+    QTabWidget* singleResults_ = nullptr;
     QtTranslations qtTranslations_;
     bool closeWhenIdle_ = false;
 };

@@ -126,8 +126,11 @@ QStringList CataloguePage::everyFavouritesWord() const {
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
     if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField))) return;
-    ProcessReplays();
     showTab(ctl::ts_ReplaysList);
+    if (startUpScanPoster_)
+        startUpScanPoster_([this] { ProcessReplays(); });
+    else
+        ProcessReplays();
 }
 
 void CataloguePage::bt_SelectFolderClick() {

@@ -75,8 +75,12 @@ public:
     // set): the result never depends on it, only the time.
     void setScanWorkers(int workers) { scanWorkers_ = workers; }
     // The start-up step: with cb_AutoProcessReplays checked and an existing
-    // folder, scan it and show the catalogue tab.
+    // folder, show the catalogue tab and scan the folder: at once, or through
+    // the poster when one is set (the window's, which runs the scan from the
+    // event loop once the window is on the screen).
     void CatalogueStartUp();
+    using ScanPoster = std::function<void(std::function<void()> scan)>;
+    void setStartUpScanPoster(ScanPoster poster) { startUpScanPoster_ = std::move(poster); }
 
     void bt_SelectFolderClick();
     void bt_RefreshClick();
@@ -120,6 +124,7 @@ private:
     QSet<QString> newReplays_;
     std::function<void(const QStringList&)> followedFoldersListener_;
     int scanWorkers_ = ReadingWorkerCount();
+    ScanPoster startUpScanPoster_;
 
     // How long a new file's size must stay the same before its row is read.
     static constexpr std::chrono::milliseconds kSettlingTime{1000};

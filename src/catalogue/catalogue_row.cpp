@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <string_view>
 
 #include "catalogue/catalogue_rules.h"
-#include "catalogue/top_level_members.h"
 #include "base/conversion_error.h"
 #include "base/native_files.h"
 #include "replay/battle_text_rules.h"
@@ -16,6 +16,7 @@
 #include "tables/number_format.h"
 #include "refdata/map_names.h"
 #include "json/json_value.h"
+#include "json/member_tree.h"
 #include "replay/replay_blocks.h"
 
 namespace vantrel {
@@ -121,38 +122,58 @@ struct AuthorTexts {
     QString assistTrack, assistRadio, xp, repair, health, kills, team, credits, equipCost, mastery, damage,
         loadCost, originalXp;
 };
+constexpr std::array<std::string_view, 13> kAuthorTextMembers = {"damageAssistedTrack",
+                                                                 "damageAssistedRadio",
+                                                                 "xp",
+                                                                 "autoRepairCost",
+                                                                 "health",
+                                                                 "kills",
+                                                                 "team",
+                                                                 "credits",
+                                                                 "autoEquipCost",
+                                                                 "markOfMastery",
+                                                                 "damageDealt",
+                                                                 "autoLoadCost",
+                                                                 "originalXP"};
 
 std::optional<AuthorTexts> readAuthor(const Value& author) {
     AuthorTexts a;
-    const std::pair<const char*, QString*> members[] = {
-        {"damageAssistedTrack", &a.assistTrack},
-        {"damageAssistedRadio", &a.assistRadio},
-        {"xp", &a.xp},
-        {"autoRepairCost", &a.repair},
-        {"health", &a.health},
-        {"kills", &a.kills},
-        {"team", &a.team},
-        {"credits", &a.credits},
-        {"autoEquipCost", &a.equipCost},
-        {"markOfMastery", &a.mastery},
-        {"damageDealt", &a.damage},
-        {"autoLoadCost", &a.loadCost},
-        {"originalXP", &a.originalXp},
-    };
-    for (const auto& [name, target] : members) {
-        auto text = bare(author, name);
+    QString* const targets[] = {&a.assistTrack, &a.assistRadio, &a.xp,        &a.repair,    &a.health,
+                                &a.kills,       &a.team,        &a.credits,   &a.equipCost, &a.mastery,
+                                &a.damage,      &a.loadCost,    &a.originalXp};
+    static_assert(std::size(targets) == kAuthorTextMembers.size());
+    for (std::size_t i = 0; i < kAuthorTextMembers.size(); ++i) {
+        auto text = bare(author, kAuthorTextMembers[i]);
         if (!text) return std::nullopt;
-        *target = std::move(*text);
+        *targets[i] = std::move(*text);
     }
     return a;
 }
 
-// The blocks are the row's own: the start record and the results are parsed in
-// place, and so are overwritten.
+// What the row reads of the texts, and nothing more is built: the start
+// record and the results hold whole battles. A member the row reads goes into
+// these trees too.
+using json::MemberTree;
+constexpr MemberTree kStartMembers[] = {{"clientVersionFromExe"}, {"clientVersionFromXml"},
+                                        {"mapDisplayName"},       {"mapName"},
+                                        {"gameplayID"},           {"dateTime"},
+                                        {"playerName"},           {"playerVehicle"}};
+// The author's texts and the credit figures (some members are both).
+constexpr auto kAuthorMembers = [] {
+    std::array<MemberTree, kAuthorTextMembers.size() + kCreditFigureMembers.size()> members{};
+    std::size_t n = 0;
+    for (const std::string_view name : kAuthorTextMembers) members[n++] = MemberTree{name};
+    for (const std::string_view name : kCreditFigureMembers) members[n++] = MemberTree{name};
+    return members;
+}();
+constexpr MemberTree kCommonMembers[] = {{"winnerTeam"}, {"bonusType"}, {"arenaTypeID"}};
+// Personal results keyed by the vehicle: the author's are the first member's.
+constexpr MemberTree kPersonalByVehicle[] = {{"", kAuthorMembers}};
+constexpr MemberTree kResultsByVehicle[] = {{"personal", kPersonalByVehicle}, {"common", kCommonMembers}};
+constexpr MemberTree kResults[] = {{"personal", kAuthorMembers}, {"common", kCommonMembers}};
+
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
-    const auto start = ParseTopLevelMembersInPlace(
-        blocks[StartRecordSlot], {"clientVersionFromExe", "clientVersionFromXml", "mapDisplayName", "mapName",
-                                  "gameplayID", "dateTime", "playerName", "playerVehicle"});
+    const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
     if (!start) return errorRow(path, texts);
 
     StartTexts s;
@@ -188,7 +209,8 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
     QByteArray& resultsText = blocks[BattleResultsSlot];
     if (containsWord(resultsText, "Infinity")) resultsText = ReplaceInfinityLiterals(resultsText);
-    const auto results = ParseTopLevelMembersInPlace(resultsText, {"personal", "common"});
+    const auto results = json::parseMemberTree(
+        resultsText, PersonalResultsByVehicle(code) ? std::span(kResultsByVehicle) : kResults);
     if (!results) return errorRow(path, texts);
     const Value* personal = results->find("personal");
     if (!personal) return partialRow(path, s, texts);

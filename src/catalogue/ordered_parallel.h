@@ -12,12 +12,8 @@
 namespace vantrel {
 
 // Workers for computations that read and decode files: the decoding, not the
-// reading, bounds a scan, so it gains from every core up to a few; never more
-// than the machine has.
-inline int ReadingWorkerCount() {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return int(std::clamp(hardware, 1u, 8u));
-}
+// reading, bounds a scan, so it gains from every core the machine has.
+inline int ReadingWorkerCount() { return int(std::max(std::thread::hardware_concurrency(), 1u)); }
 
 // Computes compute(i) for every i in [0, count) on up to `workers` threads and
 // hands each result to deliver(i, result) on the calling thread, strictly in

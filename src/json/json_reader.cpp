@@ -1,6 +1,8 @@
 #include "json/json_value.h"
 #include "base/per_thread.h"
 
+#include "json/checked_text.h"
+
 #include <rapidjson/reader.h>
 
 #include <algorithm>
@@ -193,6 +195,9 @@ private:
 };
 
 bool isObjectTextIn(std::string_view text) {
+#ifdef VANTREL_SIMDJSON
+    if (const auto root = CheckedRoot(text)) return root->is_object();
+#endif
     const auto first = text.find_first_not_of(" \t\n\r");
     if (first == std::string_view::npos || text[first] != '{') return false;
     if (std::memchr(text.data(), 0, text.size()) != nullptr) return false;

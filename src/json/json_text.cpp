@@ -80,14 +80,14 @@ JsonBlockSpan FindJsonBlock(QByteArrayView text) {
             ++depth;
         else if (c == '}')
             --depth;
-        if (depth == 0) return {start, 1};
+        if (depth == 0) return {start, 1, true};
         ++i;
     }
     for (i = nextBrace(data, i, size); i < size; i = nextBrace(data, i + 1, size)) {
         depth += data[i] == '{' ? 1 : -1;
-        if (depth == 0) return {start, i - start + 1};
+        if (depth == 0) return {start, i - start + 1, true};
     }
-    return {start, size - start};
+    return {start, size - start, false};
 }
 
 QByteArray ExtractJsonBlock(QByteArrayView text) {

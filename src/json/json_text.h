@@ -20,10 +20,11 @@ QByteArray StripBrackets(QByteArrayView text);
 // Where the first brace-balanced block of a text lies: everything in front of
 // the first brace-quote pair is skipped, then braces are counted (strings and
 // escapes are not understood) until the depth returns to zero. When it never
-// does, the block runs to the end of the text.
+// does, the block runs to the end of the text and is not balanced.
 struct JsonBlockSpan {
     qsizetype start = 0;
     qsizetype length = 0;
+    bool balanced = false;
     qsizetype end() const { return start + length; }
 };
 JsonBlockSpan FindJsonBlock(QByteArrayView text);

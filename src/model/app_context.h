@@ -4,6 +4,7 @@
 #include "model/page_calls.h"
 #include "model/window_placement.h"
 #include "model/window_state.h"
+#include "refdata/ini_snapshot.h"
 #include "refdata/tank_names.h"
 
 #include <QString>
@@ -27,7 +28,11 @@ struct AppContext {
     // The other pages, for a page that hands work on (set by the window's model).
     PageCalls* pageCalls = nullptr;
 
+    // tanks.ini as an analysis reads it: read again only when the file changed.
+    IniSnapshot tanksIniSnapshot = IniSnapshot();
+
     QString tanksIniPath() const;
+    const IniStore& tanksIniForReading() { return tanksIniSnapshot.current(tanksIniPath()); }
     // The other pages; throws std::logic_error when none are connected.
     PageCalls& pages() const;
 };

@@ -23,7 +23,7 @@ namespace vantrel {
     X(Page, Commands) X(Page, Details) X(Page, MultiCharts) X(Page, MultiDamage) X(Page, MultiExp) \
     X(Page, MultiFrags) X(Page, MultiShots) X(Page, MultiSummary) X(Page, MultiSupport) X(Page, MultiTotal) \
     X(Page, Options) X(Page, SeriesReplays) X(Page, SingleReplay) X(Page, ts_AllReplays) \
-    X(Page, ts_FavoriteReplays) X(Page, ts_ReplaysList) \
+    X(Page, ts_FavoriteReplays) X(Page, ts_ReplaysList) X(Page, Timeline) \
     X(Group, gp_options_export) X(Group, gp_options_multi) X(Group, gp_options_remote_export) \
     X(Group, gp_options_rep_mng) \
     X(Label, Author) X(Label, ClanName) X(Label, Label_LinkToClanThread) X(Label, Label_LinkToForumThread) \
@@ -118,6 +118,12 @@ namespace vantrel {
     X(Label, Label_techs_processing) X(Label, Label_techs_save_failed) X(Label, Label_techs_capped) \
     X(Label, Label_thanks_to) X(Label, Label_time) X(Label, Label_version) X(Label, Label_xp) \
     X(Label, Label_xpPenalty) X(Label, lb_th1) X(Label, lb_th2) \
+    X(Label, Label_left_early) X(Label, Label_record_cut) X(Label, Label_record_damaged) \
+    X(Label, Label_record_no_author) X(Label, Label_record_none) X(Label, Label_record_version) \
+    X(Label, Label_timeline_dealt) X(Label, Label_timeline_death) X(Label, Label_timeline_kill) \
+    X(Label, Label_timeline_learned) X(Label, Label_timeline_left_early) X(Label, Label_timeline_no_start) \
+    X(Label, Label_timeline_partial) X(Label, Label_timeline_received) X(Label, Label_timeline_state) \
+    X(Label, Label_timeline_whole) \
     X(Button, About) X(Button, Button1) X(Button, HTMLExport) X(Button, OKButton) X(Button, OpenReplay) \
     X(Button, SeriesAnalysisButton) X(Button, SingleReplayAnalyse) X(Button, ViewReplay) X(Button, XlsExport) \
     X(Button, bt_AddToFavorites) X(Button, bt_DeleteSelected) X(Button, bt_ProcessInVT) X(Button, bt_Refresh) \
@@ -131,7 +137,7 @@ namespace vantrel {
     X(ListBox, Label_AllReplaysList) X(ListBox, Label_favoriteReplaysList) X(ListBox, Label_replaysList) \
     X(Grid, AlliesGrid) X(Grid, EnemiesGrid) X(Grid, SeriesGridDamage) X(Grid, SeriesGridEnemies) \
     X(Grid, SeriesGridExp) X(Grid, SeriesGridFrags) X(Grid, SeriesGridShots) X(Grid, SeriesGridSummary) \
-    X(Grid, SeriesGridSupport) X(Grid, sg_AllReplays) X(Grid, sg_FavoriteReplays) \
+    X(Grid, SeriesGridSupport) X(Grid, sg_AllReplays) X(Grid, sg_FavoriteReplays) X(Grid, TimelineGrid) \
     X(Memo, Memo) \
     X(Progress, SeriesProgress) \
     X(StatusBar, StatusBar)

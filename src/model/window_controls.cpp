@@ -11,6 +11,8 @@ void CreateWindowControls(WindowState& window) {
                             ctl::SeriesGridSupport, ctl::SeriesGridShots})
         window.addGrid(name, 13, 18, 1, 3, 60, 18);
     window.addGrid(ctl::SeriesGridSummary, 9, 18, 1, 1, 60, 18);
+    // The events of the single battle's timeline: time, event, player, tank, damage.
+    window.addGrid(ctl::TimelineGrid, 5, 2, 0, 1, 90, 17);
     window.addGrid(ctl::SeriesGridEnemies, kEnemyColumns, 1, 0, 1, 60, 18);
     for (const auto name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays}) {
         // Column 21 holds the replay's path and is never shown.

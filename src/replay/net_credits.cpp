@@ -33,17 +33,17 @@ std::optional<CreditFigures> CreditFiguresOf(const json::Value& author) {
         std::int64_t* target;
         bool costList;
     } members[] = {
-        {"credits", &f.credits, false},        {"creditsContributionIn", &f.contributionIn, false},
-        {"autoRepairCost", &f.repair, false},  {"autoLoadCost", &f.ammunition, true},
-        {"autoEquipCost", &f.equipment, true},
+        {kCreditFigureMembers[0], &f.credits, false},  {kCreditFigureMembers[1], &f.contributionIn, false},
+        {kCreditFigureMembers[2], &f.repair, false},   {kCreditFigureMembers[3], &f.ammunition, true},
+        {kCreditFigureMembers[4], &f.equipment, true},
     };
     for (const auto& m : members) {
         const auto value = integerOf(author, m.name, m.costList);
         if (!value) return std::nullopt;
         *m.target = *value;
     }
-    if (author.find("creditsPenalty")) {
-        const auto penalty = integerOf(author, "creditsPenalty", false);
+    if (author.find(kCreditFigureMembers[5])) {
+        const auto penalty = integerOf(author, kCreditFigureMembers[5], false);
         if (!penalty) return std::nullopt;
         f.penalty = *penalty;
     }

@@ -2,8 +2,10 @@
 
 #include "json/json_value.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace vantrel {
 
@@ -26,5 +28,8 @@ std::optional<std::int64_t> NetCredits(const CreditFigures& figures);
 // The figures from the author's results; nothing when a member is missing or
 // no integer (a missing fine counts as none: older clients do not write it).
 std::optional<CreditFigures> CreditFiguresOf(const json::Value& author);
+// The members CreditFiguresOf reads, for readers that build only what they read.
+inline constexpr std::array<std::string_view, 6> kCreditFigureMembers = {
+    "credits", "creditsContributionIn", "autoRepairCost", "autoLoadCost", "autoEquipCost", "creditsPenalty"};
 
 }  // namespace vantrel

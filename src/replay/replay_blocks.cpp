@@ -4,9 +4,11 @@
 #include "base/native_files.h"
 #include "json/json_text.h"
 #include "json/json_value.h"
+#include "replay/prefix_lines.h"
 #include "replay/replay_line_reader.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 
 namespace vantrel {
@@ -17,29 +19,55 @@ constexpr QByteArrayView kSignature("\x12\x32\x34\x11");
 constexpr QByteArrayView kStartMarker("clientVersionFromExe");
 constexpr QByteArrayView kTrailingMarkers[3] = {"arenaUniqueID", "clanAbbrev", "frags"};
 
-// Slots 1 to 3: each marker is looked for in the working text; when it is not
-// there, nextLine() replaces the working text. Each block is cut out and the
-// working text goes on behind it.
+// The line rules cut the blocks out of lines that may be only the start of
+// the file's (HeldLine::open): a cut is taken only when what follows cannot
+// change it, and nothing when it could; a marker looked for in vain on an
+// open line asks for the line after it, which is not held. Lines read from
+// the device are never open. Whether the block cut from a line's text is the one the whole line gives:
+bool settled(QByteArrayView working, bool open, const JsonBlockSpan& span) {
+    return !open || (span.balanced && FindBraceQuote(working) >= 0);
+}
+
+// Slots 1 to 3: each marker is looked for in the working text; when it is
+// not there, the next line replaces the working text. Each block is cut out
+// and the working text goes on behind it. nextLine() gives the next line, or
+// nothing where the held bytes end; false when a cut is not settled.
 template <typename NextLine>
-void cutTrailingSlots(QByteArrayView working, ReplayBlocks& blocks, NextLine nextLine) {
+bool cutTrailingSlots(QByteArrayView working, bool open, ReplayBlocks& blocks, NextLine nextLine) {
     for (int slot = 1; slot <= 3; ++slot) {
-        if (!working.contains(kTrailingMarkers[slot - 1])) working = nextLine();
+        if (!working.contains(kTrailingMarkers[slot - 1])) {
+            const std::optional<HeldLine> line = nextLine();
+            if (!line) return false;
+            working = line->text;
+            open = line->open;
+        }
         const JsonBlockSpan span = FindJsonBlock(working);
+        if (!settled(working, open, span)) return false;
         blocks[std::size_t(slot)] = working.sliced(span.start, span.length).toByteArray();
         if (span.length > 0) working = working.sliced(span.end());
     }
+    return true;
 }
 
-ReplayBlocks blocksByLines(ReplayLineReader& lines) {
+template <typename NextLine>
+std::optional<ReplayBlocks> blocksByLines(NextLine nextLine) {
     ReplayBlocks blocks;
-    QByteArrayView working = lines.next();
-    if (!working.contains(kStartMarker)) working = lines.next();
+    std::optional<HeldLine> line = nextLine();
+    if (!line) return std::nullopt;
+    if (!line->text.contains(kStartMarker)) {
+        line = nextLine();
+        if (!line) return std::nullopt;
+    }
+    QByteArrayView working = line->text;
+    bool open = line->open;
     const qsizetype pair = FindBraceQuote(working);
     if (pair > 0) working = working.sliced(pair);
-    const JsonBlockSpan span = FindJsonBlock(working);
-    blocks[StartRecordSlot] = working.sliced(span.start, span.length).toByteArray();
-    working = working.sliced(span.end());
-    cutTrailingSlots(working, blocks, [&lines] { return lines.next(); });
+    const JsonBlockSpan start = FindJsonBlock(working);
+    if (!settled(working, open, start)) return std::nullopt;
+    blocks[StartRecordSlot] = working.sliced(start.start, start.length).toByteArray();
+    working = working.sliced(start.end());
+
+    if (!cutTrailingSlots(working, open, blocks, nextLine)) return std::nullopt;
     return blocks;
 }
 
@@ -110,32 +138,92 @@ std::optional<HeaderBlocks> readHeaderBlocks(QIODevice& device, QByteArrayView h
 ReplayBlocks blocksByHeader(const HeaderBlocks& header) {
     ReplayBlocks blocks;
     blocks[StartRecordSlot] = ExtractJsonBlock(header.startRecord);
-    if (header.results) cutTrailingSlots(*header.results, blocks, [] { return QByteArrayView(); });
+    if (header.results)
+        cutTrailingSlots(*header.results, false, blocks, [] { return std::optional<HeldLine>(HeldLine{}); });
     return blocks;
 }
+
+// Length fields may hold LF, CR or 0x1A bytes that the line rules trip over;
+// then the header's own blocks are honoured. When both ways give the same
+// texts the choice between them cannot matter, so the texts are only parsed
+// when they differ. The header comes from the bytes already held whenever
+// they reach that far.
+ReplayBlocks chooseBlocks(QIODevice& device, ReplayBlocks byLines, QByteArrayView startBytes,
+                          QByteArrayView held) {
+    if (startBytes != kSignature) return byLines;
+    const auto header = readHeaderBlocks(device, held);
+    if (!header) return byLines;
+    ReplayBlocks byHeader = blocksByHeader(*header);
+    if (byHeader == byLines) return byLines;
+    const bool startFound = json::isObjectText(byLines[StartRecordSlot]);
+    const bool resultsFound = json::isObjectText(byLines[BattleResultsSlot]);
+    if (startFound && resultsFound) return byLines;
+    if (!startFound || json::isObjectText(byHeader[BattleResultsSlot])) return byHeader;
+    return byLines;
+}
+
+// The bytes from the file's start to the end of the blocks its header
+// declares (or to the file's end when it is shorter), read by the length
+// prefixes; nothing when the file has no such header, the bytes are many or
+// a read fails. The bytes stay in buffer.
+std::optional<QByteArrayView> readDeclaredBytes(QIODevice& device, QByteArray& buffer) {
+    constexpr qint64 kMostDeclaredBytes = ReplayLineReader::kHeldBytes;
+    if (device.isSequential() || device.pos() != 0) return std::nullopt;
+    const qint64 size = device.size();
+    buffer.resize(0);
+    auto readUpTo = [&](qint64 end) {
+        end = std::min(end, size);
+        if (end > kMostDeclaredBytes) return false;
+        const qsizetype from = buffer.size();
+        if (end <= from) return true;
+        buffer.resize(qsizetype(end));
+        return device.read(buffer.data() + from, end - from) == end - from;
+    };
+    auto lengthAt = [&](qsizetype at) {
+        const auto* b = reinterpret_cast<const unsigned char*>(buffer.constData() + at);
+        return qint64(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+    };
+    if (!readUpTo(12) || buffer.size() < 12 || QByteArrayView(buffer).first(4) != kSignature) return std::nullopt;
+    const qint64 count = lengthAt(4);
+    if (count < 1) return std::nullopt;
+    qint64 end = 12 + lengthAt(8);
+    if (count >= 2) {
+        if (!readUpTo(end + 4)) return std::nullopt;
+        if (buffer.size() == end + 4) end += 4 + lengthAt(qsizetype(end));
+    }
+    if (!readUpTo(end)) return std::nullopt;
+    return QByteArrayView(buffer);
+}
+
+// A scan reads thousands of files: each thread keeps the buffer of its last read.
+thread_local QByteArray spareDeclaredBytes;
+constexpr qsizetype kKeptBufferBytes = qsizetype(1) * 1024 * 1024;
 
 }  // namespace
 
 std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
-    ReplayLineReader lines(device, kMaxReplayLineBytes);
-    ReplayBlocks blocks = blocksByLines(lines);
-    if (lines.failed()) return std::nullopt;
-    if (lines.startBytes() != kSignature) return blocks;
+    // The blocks lie where the header says: most files are decided by those
+    // bytes alone. Where the line rules look further, the file is read again
+    // line by line.
+    const qint64 start = device.pos();
+    if (const auto declared = readDeclaredBytes(device, spareDeclaredBytes)) {
+        PrefixLines lines(*declared, declared->size() == device.size());
+        std::optional<ReplayBlocks> blocks = blocksByLines([&lines] { return lines.next(); });
+        if (blocks) blocks = chooseBlocks(device, std::move(*blocks), declared->first(4), *declared);
+        // A buffer grown by a large file is not kept.
+        if (spareDeclaredBytes.capacity() > kKeptBufferBytes) spareDeclaredBytes = QByteArray();
+        if (blocks) return blocks;
+    }
+    if (device.pos() != start && !device.seek(start)) return std::nullopt;
+    return ReadReplayBlocksByLines(device);
+}
 
-    // Length fields may hold LF, CR or 0x1A bytes that the line rules trip
-    // over; then the header's own blocks are honoured. When both ways give
-    // the same texts the choice between them cannot matter, so the texts are
-    // only parsed when they differ. The header comes from the bytes already
-    // read whenever they reach that far.
-    const auto header = readHeaderBlocks(device, lines.heldBytes().value_or(QByteArrayView()));
-    if (!header) return blocks;
-    ReplayBlocks byHeader = blocksByHeader(*header);
-    if (byHeader == blocks) return blocks;
-    const bool startFound = json::isObjectText(blocks[StartRecordSlot]);
-    const bool resultsFound = json::isObjectText(blocks[BattleResultsSlot]);
-    if (startFound && resultsFound) return blocks;
-    if (!startFound || json::isObjectText(byHeader[BattleResultsSlot])) return byHeader;
-    return blocks;
+std::optional<ReplayBlocks> ReadReplayBlocksByLines(QIODevice& device) {
+    ReplayLineReader lines(device, kMaxReplayLineBytes);
+    ReplayBlocks blocks = *blocksByLines([&lines] { return std::optional<HeldLine>(HeldLine{lines.next()}); });
+    if (lines.failed()) return std::nullopt;
+    return chooseBlocks(device, std::move(blocks), lines.startBytes(),
+                        lines.heldBytes().value_or(QByteArrayView()));
 }
 
 bool OpenReplayFile(QFile& file, const QString& path) {

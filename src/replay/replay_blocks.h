@@ -35,6 +35,10 @@ bool OpenReplayFile(QFile& file, const QString& path);
 // a read error (no message).
 std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device);
 
+// The same, every line read from the device instead of the blocks by their
+// length prefixes first: the way the quick one is checked against.
+std::optional<ReplayBlocks> ReadReplayBlocksByLines(QIODevice& device);
+
 // The longest line the reader keeps: a longer line is cut here and ends the
 // file, so a huge file without line breaks cannot exhaust memory.
 inline constexpr qsizetype kMaxReplayLineBytes = qsizetype(64) * 1024 * 1024;

@@ -11,11 +11,20 @@ namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
 
-// The first LF, CR or 0x1A in [from, to), or to: one memchr per byte kind.
+// A scan reads thousands of files: fresh buffers for each would cost a page
+// fault per page, so each thread keeps the buffers of its last reader.
+struct SpareBuffers {
+    QByteArray buffer, line;
+};
+SpareBuffers& spareBuffers() { return PerThread<SpareBuffers, SpareBuffers>(); }
+
+}  // namespace
+
+// One memchr per byte kind.
 // The search runs in windows that double in size, so a kind that is far away
 // or absent costs no more than the distance to the nearest stop, and a line
 // broken by many lone CRs stays linear.
-const char* lineStop(const char* from, const char* to) {
+const char* FindLineStop(const char* from, const char* to) {
     for (qsizetype window = 256; from < to; window *= 2) {
         const char* end = to - from > window ? from + window : to;
         const char* stop = end;
@@ -27,15 +36,6 @@ const char* lineStop(const char* from, const char* to) {
     }
     return to;
 }
-
-// A scan reads thousands of files: fresh buffers for each would cost a page
-// fault per page, so each thread keeps the buffers of its last reader.
-struct SpareBuffers {
-    QByteArray buffer, line;
-};
-SpareBuffers& spareBuffers() { return PerThread<SpareBuffers, SpareBuffers>(); }
-
-}  // namespace
 
 ReplayLineReader::ReplayLineReader(QIODevice& device, qsizetype maxLine)
     : device_(device),
@@ -99,7 +99,7 @@ QByteArrayView ReplayLineReader::next() {
         }
         const char* data = buffer_.constData();
         const qsizetype size = buffer_.size();
-        const qsizetype stop = lineStop(data + pos_, data + size) - data;
+        const qsizetype stop = FindLineStop(data + pos_, data + size) - data;
         pos_ = stop;
         if (line_.size() + (stop - begin) > maxLine_) {
             ended_ = true;

@@ -8,6 +8,9 @@ class QIODevice;
 
 namespace vantrel {
 
+// The first LF, CR or 0x1A in [from, to), or to.
+const char* FindLineStop(const char* from, const char* to);
+
 // Reads a replay file as text lines: LF ends a line, CR LF ends a line, a lone
 // CR vanishes, 0x1A ends the file without being read, and after the end every
 // read yields an empty line. A line longer than maxLine is cut there and ends

@@ -168,7 +168,8 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
     }
 
     const bool won = decoded.team.won == QLatin1String("true");
-    if (run.results.additional && decoded.author) {
+    // Counted whatever the option says: the author page never shows zeros that look like results.
+    if (decoded.author) {
         FeedAuthorCounters(run.results.author, *decoded.author, header, won);
         ShowAuthorCounters(window, run.results.author);
     }

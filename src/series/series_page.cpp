@@ -75,8 +75,7 @@ void SeriesPage::Redraw() {
     WindowState& window = context_.window;
     DrawSeriesSheets(window, sheets(), true);
     // A single battle since the run reset the author's page: it stays so.
-    if (results_.additional && window.text(ctl::Label_m_battles) != QLatin1String("0"))
-        AdditionalFinalize(window, results_.author);
+    if (window.text(ctl::Label_m_battles) != QLatin1String("0")) AdditionalFinalize(window, results_.author);
 }
 
 void SeriesPage::ForgetSeries() {

@@ -94,8 +94,8 @@ struct SeriesPlayer {
     PlayerTotals totals;
 };
 
-// The replay author's counters over the counted battles (while the additional
-// statistics are asked for).
+// The replay author's counters over the counted battles (counted whatever
+// the additional option says).
 enum class AuthorFigure {
     Battles,
     Wins,

@@ -126,7 +126,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
 
     // A stopped run is finished over the battles it read.
-    if (results_.additional) AdditionalFinalize(window, results_.author);
+    AdditionalFinalize(window, results_.author);
     ComputeTotals(results_);
     results_.totalsInFront = window.checked(kToBegin);
     DrawSeriesSheets(window, LayOutSeries(results_, orders_, words(), false), false);

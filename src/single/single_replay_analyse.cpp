@@ -16,6 +16,8 @@
 #include "single/battle_words.h"
 #include "single/detail_labels.h"
 #include "single/killer_name.h"
+#include "single/left_early_battle.h"
+#include "single/recorded_battle.h"
 #include "single/replay_members.h"
 #include "single/single_failure_message.h"
 #include "single/team_grid_links.h"
@@ -56,8 +58,8 @@ ReplayStart startDecoding(WindowState& window, const ReplayBlocks& blocks, const
 
 bool versionSupported(int code) { return code >= 900 || code == 811; }
 
-void fillBattleLabels(WindowState& window, const DecodedBattle& battle, const QString& language) {
-    const BattleHeader& header = battle.header;
+// The labels the start record alone fills: map and mode, time, region.
+void fillStartLabels(WindowState& window, const BattleHeader& header, Realm realm, const QString& language) {
     const QString map = MapDisplayName(json::qtext(json::readMember(header, "mapName").value_or(std::string())),
                                        language, RequiredBareText(header, "mapDisplayName"));
     const std::optional<Control> modeHolder = ModeHolder(RequiredBareText(header, "gameplayID"));
@@ -65,7 +67,12 @@ void fillBattleLabels(WindowState& window, const DecodedBattle& battle, const QS
     window.setText(ctl::Label_time, RequiredBareText(header, "dateTime"));
     window.setText(
         kBattleRegionHolder,
-        RegionOfRealm(battle.realm, json::qtext(json::readMember(header, "regionCode").value_or(std::string()))));
+        RegionOfRealm(realm, json::qtext(json::readMember(header, "regionCode").value_or(std::string()))));
+}
+
+void fillBattleLabels(WindowState& window, const DecodedBattle& battle, const QString& language) {
+    const BattleHeader& header = battle.header;
+    fillStartLabels(window, header, battle.realm, language);
     window.setText(ctl::Label_battleType, window.text(BattleTypeHolder(header)));
     const QString winningTeam = json::qtext(json::readMember(header, "winnerTeam").value_or(std::string()));
     const std::optional<Control> result = ResultHolder(battle.team.won, winningTeam);
@@ -90,6 +97,15 @@ bool analyse(WindowState& window, Desktop& desktop, Notices& notices, const Tank
     if (!versionSupported(start.versionCode)) {
         throw SingleAnalysisError::oldVersion();
     }
+    // A battle left before its end has no results, but its record shows it up to then.
+    if (!HoldsBattleResults(*blocks)) {
+        const RecordedBattle record = ReadRecordedBattle(path, *blocks, names);
+        if (record.timeline.state == TimelineState::LeftEarly) {
+            fillStartLabels(window, start.header, start.realm, language);
+            ShowLeftEarlyBattle(window, start, record.timeline, names);
+            return true;
+        }
+    }
     DecodedBattle battle = ShowingNotices(
         desktop, window, notices, [&](Notices& n) { return FinishDecoding(std::move(start), *blocks, names, n); });
 
@@ -110,8 +126,8 @@ void SingleReplayAnalyseClick(AppContext& context) {
     const auto started = std::chrono::steady_clock::now();
     WindowState& window = context.window;
     window.setCurrentTab(ctl::AnalyseType, ctl::SingleReplay);
-    // Read once here and released on every way out of this function.
-    const IniStore store(context.tanksIniPath());
+    // Read again only when the file changed since the last analysis.
+    const IniStore& store = context.tanksIniForReading();
 
     if (!IsRegularFile(window.text(ctl::ReplayPath))) {
         const auto picked = context.desktop.chooseReplayFile();

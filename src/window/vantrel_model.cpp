@@ -54,6 +54,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     LanguagesLoad(context_, language);
     // What the window shows follows the words: the results are redrawn.
     series_.Redraw();
+    timeline_.Redraw();
     if (!fullChange) return;
     // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);

@@ -5,6 +5,7 @@
 #include "model/handlers.h"
 #include "window/settings.h"
 #include "series/series_page.h"
+#include "single/timeline_page.h"
 
 #include <functional>
 
@@ -22,6 +23,7 @@ public:
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
     SeriesPage& series() { return series_; }
+    TimelinePage& timeline() { return timeline_; }
 
     // What a pick in the language selector does: the texts, then the catalogue
     // rebuilt in them (not when fullChange is false: the probe's --lang). The
@@ -49,6 +51,7 @@ private:
     SeriesPage series_{context_};
     UpdateDialogOpener openUpdateDialog_;
     CataloguePage catalogue_;
+    TimelinePage timeline_{context_};
 };
 
 }  // namespace vantrel

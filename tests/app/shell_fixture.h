@@ -56,6 +56,7 @@ public:
     TVantrelForm& form() {
         if (!form_) {
             model_ = std::make_unique<VantrelModel>(window, desktop, programDir.path());
+            if (beforeForm) beforeForm(*model_);
             form_ = std::make_unique<TVantrelForm>(model_->context(), model_->handlers());
             form_->chartWidget()->setSource([this](ChartFigure sortBy) { return model_->series().chart(sortBy); });
             model_->setUpdateDialogOpener(
@@ -92,6 +93,8 @@ public:
         return seen;
     }
 
+    // Runs on the model before the window is made (and its start-up runs).
+    std::function<void(VantrelModel&)> beforeForm;
     QTemporaryDir programDir;
     WindowState window;
     FakeDesktop desktop;

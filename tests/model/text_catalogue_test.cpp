@@ -25,10 +25,12 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the language caption, the old-version refusal, yes and no, five units, the time
     // taken and its unit, the two texts of the message for files that could not be written, the
     // message for settings that could not be saved, the three notices of the reader and the
-    // decoder, the open dialog's filter words;
+    // decoder, the open dialog's filter words; the timeline page's caption, its two own
+    // column titles (the others reuse keys), four event words, six state texts and five
+    // texts of a record that cannot be read;
     // the About box's 10 keys plus the versions read, its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 247);
-    EXPECT_EQ(mainWindowTexts().size(), 301u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 265);
+    EXPECT_EQ(mainWindowTexts().size(), 322u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

@@ -134,6 +134,55 @@ TEST(ReadReplayBlocks, HeaderIsNotUsedWhenTheLineRulesFindStartAndResults) {
     EXPECT_EQ(blocks, (ReplayBlocks{kStart, kResults, "{\"1\": {\"clanAbbrev\": \"C\"},", kFrags}));
 }
 
+std::optional<ReplayBlocks> readByLines(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadReplayBlocksByLines(buffer);
+}
+
+// Reading the blocks by their length prefixes first must give what reading
+// every line gives, wherever line breaks, 0x1A, braces and quotes fall: in the
+// length fields, inside the blocks, in the recording, or nowhere before the
+// end of the file.
+TEST(ReadReplayBlocks, LengthPrefixesGiveWhatTheLinesGive) {
+    BattleBuilder battle(2);
+    const QByteArray tail = QByteArray(40, 'r') + "{\"frags\": 1}" + QByteArray(40, 'r');
+    const QByteArray files[] = {
+        battle.file().bytes(),
+        battle.file().bytes() + tail,
+        battle.fileWithoutResults().bytes(),
+        battle.fileWithoutResults().bytes() + tail,
+        battle.fileWithoutResults().bytes() + "rr{\"arenaUniqueID\": 1}{\"clanAbbrev\": 2}{\"frags\": 3}rr",
+        ReplayFileBuilder().block(kStart).block("[" + kResults + ", " + kAfter + ", " + kFrags + "]").bytes(),
+        ReplayFileBuilder().block(kStart).bytes() + "{\"arenaUniqueID\": 1}\n" + kAfter + kFrags,
+    };
+    const char strays[] = {'\n', '\r', '\x1a', '{', '}', '"', 'x'};
+    std::uint32_t seed = 20270102;
+    auto random = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    int cases = 0;
+    for (const QByteArray& file : files) {
+        for (int round = 0; round < 150; ++round) {
+            QByteArray bytes = file;
+            for (int n = int(random(3)); n >= 0; --n) {
+                // Half the strays go into the first 24 bytes: the header and its length fields.
+                const qsizetype at = random(2) ? random(24) : random(std::uint32_t(bytes.size()));
+                bytes[at] = strays[random(sizeof strays)];
+            }
+            if (random(4) == 0) bytes.truncate(random(std::uint32_t(bytes.size())));
+            SCOPED_TRACE(round);
+            const auto byLines = readByLines(bytes);
+            ASSERT_TRUE(byLines);
+            EXPECT_EQ(readBytes(bytes), *byLines);
+            ++cases;
+        }
+    }
+    EXPECT_EQ(cases, 1050);
+}
+
 // Lines that end, break or are cut where one read of the device ends and the
 // next begins (the reader reads 64 KiB at a time).
 TEST(ReplayLineReader, LinesAcrossReads) {

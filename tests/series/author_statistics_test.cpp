@@ -118,18 +118,26 @@ TEST_F(AuthorStatistics, RunFeedsTheCountersPerCountedBattle) {
     EXPECT_EQ(text(ctl::Label_m_equip), "500 / 250");
 }
 
-TEST_F(AuthorStatistics, WithoutTheOptionOrWithoutCountedBattlesEverythingStaysZero) {
+// The author page never shows zeros that look like results: with the option
+// off the author's statistics are computed all the same; without a counted
+// battle they stay zero.
+TEST_F(AuthorStatistics, TheOptionOffStillCountsAndNoCountedBattleStaysZero) {
     struct Case {
         bool additional;
         bool usable;
     };
-    for (const Case c : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(c.additional);
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.additional << c.usable);
         check(ctl::MultiAdditional, c.additional);
         BattleBuilder b(2);
         if (!c.usable) b.version("0, 8, 6, 0", "v.0.8.6");
         runBattles({b});
-        for (const Control label : kAuthorValueLabels) EXPECT_EQ(text(label), "0") << label;
+        if (c.usable) {
+            EXPECT_EQ(text(ctl::Label_m_battles), "1/1  (100%)");
+            EXPECT_EQ(text(ctl::Label_m_shots), "12 / 12");
+        } else {
+            for (const Control label : kAuthorValueLabels) EXPECT_EQ(text(label), "0") << label;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <functional>
 
 #include "single_fixture.h"
@@ -58,6 +59,24 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     EXPECT_EQ(status[0] + ' ' + status[1], "Время выполнения:");
     EXPECT_TRUE(TryReadDecimal(status[2]).has_value()) << label(ctl::StatusBar).toStdString();
     EXPECT_EQ(status[3], "сек.");
+}
+
+// tanks.ini is read for an analysis only when it changed since the last one,
+// and a change shows in the next analysis.
+TEST_F(Analysis, TankNamesFollowTanksIniReadOncePerChange) {
+    const QString replay = write(battle());
+    auto tankOfPlayer05 = [&] { return allies().cell(3, rowOf(allies(), "Player05")); };
+    analyse(replay);
+    EXPECT_EQ(tankOfPlayer05(), "Super Conqueror");
+    QFile ini(context.tanksIniPath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[uk]\r\nGB91_Super_Conqueror=Renamed\r\n");
+    ini.close();
+    analyse(replay);
+    EXPECT_EQ(tankOfPlayer05(), "Renamed");
+    analyse(replay);
+    EXPECT_EQ(tankOfPlayer05(), "Renamed");
+    EXPECT_EQ(context.tanksIniSnapshot.reads(), 2);
 }
 
 TEST_F(Analysis, ColumnWidthsFitColumnsZeroToFiveAndHideTheIds) {

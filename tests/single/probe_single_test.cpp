@@ -1,4 +1,7 @@
 #include "model/control_names.h"
+#include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
+#include "single/left_early_battle.h"
 #include "support/probe_runner.h"
 #include "support/real_replays.h"
 
@@ -85,10 +88,19 @@ std::optional<QSet<QString>> decodedTeams(const QString& replay, const QString& 
     return teams;
 }
 
+// A replay without battle results whose record tells the battle up to the author's leaving.
+bool leftEarlyWithRecord(const QString& replay, const QString& programDir) {
+    const auto blocks = vantrel::ReadReplayFile(replay);
+    if (!blocks || vantrel::HoldsBattleResults(*blocks)) return false;
+    const vantrel::IniStore store(QDir(programDir).filePath("tanks.ini"));
+    const vantrel::TankNames names(store);
+    return vantrel::ReadRecordedBattle(replay, *blocks, names).timeline.state == vantrel::TimelineState::LeftEarly;
+}
+
 TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams) {
     SKIP_WITHOUT_REAL_REPLAYS();
     QTemporaryDir programDir;  // no tanks.ini: Russian texts, tank tags as they are
-    int analysed = 0, total = 0;
+    int analysed = 0, total = 0, leftEarly = 0;
     for (const QString& replay : RealReplayFiles()) {
         ++total;
         const SingleDump dump = parse(runProbe(programDir.path(), "single", replay));
@@ -98,6 +110,14 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
         EXPECT_EQ(dump.labels.size(), 34) << name;
         EXPECT_TRUE(dump.status.has_value()) << name;
         const auto teams = decodedTeams(replay, programDir.path());
+        if (!teams && leftEarlyWithRecord(replay, programDir.path())) {
+            // No results, but the record: the teams and the record's figures, marked, no error.
+            ++leftEarly;
+            EXPECT_TRUE(dump.messages.isEmpty()) << name << ": " << dump.messages.join('|').toStdString();
+            EXPECT_GT(dump.alliesNamed, 0) << name;
+            EXPECT_EQ(dump.labels.value(ctl::Label_isWinner), "по записи, бой не досмотрен") << name;
+            continue;
+        }
         if (!teams) {
             // Refused or undecodable: said in a message, nothing shown.
             EXPECT_FALSE(dump.messages.isEmpty()) << name;
@@ -117,6 +137,7 @@ TEST(ProbeSingle, EveryRealReplayGivesAFullDumpAndTheDecodableOnesShowBothTeams)
     }
     EXPECT_GT(total, 0);
     EXPECT_GT(analysed, 0);
+    EXPECT_GT(leftEarly, 0);
 }
 
 TEST(ProbeSingle, ARandomBattleOnHimmelsdorfReadsRandom) {

@@ -11,12 +11,7 @@ namespace {
 
 void runCatalogue(ProbeContext& probe) {
     ProbeWindow w(probe);
-    w.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
-    w.model.handlers().bt_RefreshClick();
-    if (probe.options.filter) {
-        w.window.setText(ctl::ed_ReplaysFilter, *probe.options.filter);
-        w.model.handlers().ed_ReplaysFilterChange();
-    }
+    RunCatalogue(w, probe);
 
     probe.out.desktopEvents(probe.desktop);
     for (const auto name : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays})

@@ -2,6 +2,7 @@
 #include "base/program_arguments.h"
 #include "base/standard_output.h"
 #include "base/user_locale.h"
+#include "catalogue/archive_stats.h"
 #include "probe_command.h"
 #include "probe_options.h"
 #include "probe_writer.h"
@@ -30,8 +31,13 @@ int main(int argc, char** argv) {
     if (!options) return usage(error);
     const ProbeCommand* command = findProbeCommand(options->command);
     if (!command) return usage(QStringLiteral("unknown command %1").arg(options->command));
-    if (options->filter && command->name != QStringLiteral("catalogue"))
-        return usage(QStringLiteral("--filter is an option of catalogue only"));
+    if (options->filter && command->name != QStringLiteral("catalogue") &&
+        command->name != QStringLiteral("stats"))
+        return usage(QStringLiteral("--filter is an option of catalogue and stats only"));
+    if (options->by && command->name != QStringLiteral("stats"))
+        return usage(QStringLiteral("--by is an option of stats only"));
+    if (options->by && !vantrel::ArchiveGroupingNamed(*options->by))
+        return usage(QStringLiteral("--by takes tank, map, type or day"));
     const auto count = int(options->arguments.size());
     if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))
         return usage(QStringLiteral("wrong number of arguments for %1").arg(command->name));

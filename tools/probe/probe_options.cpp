@@ -41,6 +41,10 @@ std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QSt
             const auto v = value(a);
             if (!v) return std::nullopt;
             options.filter = *v;
+        } else if (a == QStringLiteral("--by")) {
+            const auto v = value(a);
+            if (!v) return std::nullopt;
+            options.by = *v;
         } else if (a == QStringLiteral("--additional")) {
             options.additional = true;
         } else if (a == QStringLiteral("--group")) {

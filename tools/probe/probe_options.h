@@ -15,7 +15,8 @@ struct ProbeOptions {
     bool additional = false;            // --additional
     bool group = false;                 // --group
     bool toBegin = false;               // --to-begin
-    std::optional<QString> filter;      // --filter TEXT (catalogue only)
+    std::optional<QString> filter;      // --filter TEXT (catalogue and stats only)
+    std::optional<QString> by;          // --by tank|map|type|day (stats only)
     QString command;
     QStringList arguments;
 };

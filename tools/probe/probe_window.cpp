@@ -35,6 +35,15 @@ void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& path
     }
 }
 
+void RunCatalogue(ProbeWindow& window, const ProbeContext& probe) {
+    window.window.setText(ctl::ed_AllReplaysFolder, probe.options.arguments.at(0));
+    window.model.handlers().bt_RefreshClick();
+    if (probe.options.filter) {
+        window.window.setText(ctl::ed_ReplaysFilter, *probe.options.filter);
+        window.model.handlers().ed_ReplaysFilterChange();
+    }
+}
+
 void WriteSeriesDump(ProbeWriter& out, const WindowState& window) {
     for (const GridId name : kSeriesGridNames) out.table(name, window.grid(name));
     out.table(ctl::SeriesGridSummary, window.grid(ctl::SeriesGridSummary));

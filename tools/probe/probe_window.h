@@ -18,6 +18,9 @@ struct ProbeWindow {
 // handler boundary shows it. With --switch-lang the language selector then
 // takes the code, as the user picks it.
 void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& paths);
+// Puts the first argument into ed_AllReplaysFolder and runs bt_RefreshClick;
+// with --filter, types the text into the filter box after the scan.
+void RunCatalogue(ProbeWindow& window, const ProbeContext& probe);
 // The series dump: the six tables, the values of the page "Дополнительно", status.
 void WriteSeriesDump(ProbeWriter& out, const WindowState& window);
 

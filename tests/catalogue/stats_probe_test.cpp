@@ -1,0 +1,88 @@
+// vantrel-probe stats over a small built folder, counted by hand.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/catalogue_battle.h"
+#include "support/probe_runner.h"
+
+namespace vantrel::testing {
+namespace {
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// map: the map's name in the replay (its shown name follows the language).
+BattleBuilder battle(const char* vehicle, const char* map, int winnerTeam, int damage, int health) {
+    BattleBuilder b = CatalogueBattle();
+    b.start().set("playerVehicle", vehicle);
+    b.start().set("mapName", map);
+    b.winnerTeam(winnerTeam);
+    b.authorFigures().set("damageDealt", damage);
+    b.authorFigures().set("health", health);
+    return b;
+}
+
+// Three battles in the folder, one in its favourites, and a file that is no
+// replay (its row holds no figures and counts nowhere).
+void writeFolder(const QString& folder) {
+    QDir().mkpath(folder + "/[Избранное]");
+    write(folder + "/a.wotreplay", battle("germany-G89_Leopard1", "08_ruinberg", 1, 3000, 100).file().bytes());
+    write(folder + "/b.wotreplay", battle("germany-G89_Leopard1", "02_malinovka", 2, 1000, 0).file().bytes());
+    write(folder + "/c.wotreplay", battle("ussr-R04_T-34", "08_ruinberg", 1, 500, 0).file().bytes());
+    write(folder + "/[Избранное]/d.wotreplay",
+          battle("germany-G89_Leopard1", "08_ruinberg", 1, 2000, 50).file().bytes());
+    write(folder + "/e.wotreplay", "no replay");
+}
+
+TEST(StatsProbe, CountsTheShownRowsByHand) {
+    QTemporaryDir home;
+    const QString folder = home.filePath("replays");
+    writeFolder(folder);
+    // by, filter, table, then key, battles, wins %, survival %, average damage (column 5)
+    const struct {
+        QStringList options;
+        QString table;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {{}, "StatsTank", {{"Leopard1", "3", "66.7", "66.7", "2000.0"}, {"T-34", "1", "100.0", "0.0", "500.0"}}},
+        {{"--by", "tank"},
+         "StatsTank",
+         {{"Leopard1", "3", "66.7", "66.7", "2000.0"}, {"T-34", "1", "100.0", "0.0", "500.0"}}},
+        {{"--by", "map"},
+         "StatsMap",
+         {{"Руинберг", "3", "100.0", "66.7", "1833.3"}, {"Малиновка", "1", "0.0", "0.0", "1000.0"}}},
+        {{"--by", "day"}, "StatsDay", {{"2022.12.18", "4", "75.0", "50.0", "1625.0"}}},
+        // The filter decides what counts.
+        {{"--by", "map", "--filter", "Малиновка"}, "StatsMap", {{"Малиновка", "1", "0.0", "0.0", "1000.0"}}},
+    };
+    for (const auto& c : cases) {
+        const ProbeRun run = RunProbe(home.path(), c.options + QStringList{"--decimal", ".", "stats", folder});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_TRUE(run.tables.contains(c.table)) << c.table.toStdString();
+        const auto& rows = run.tables[c.table];
+        ASSERT_EQ(rows.size(), c.rows.size() + 1) << c.table.toStdString();
+        EXPECT_EQ(rows[0].value(1), "battles");
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            EXPECT_EQ(rows[r + 1].mid(0, 4), c.rows[r].mid(0, 4)) << c.options.join(' ').toStdString();
+            EXPECT_EQ(rows[r + 1].value(5), c.rows[r].value(4)) << c.options.join(' ').toStdString();
+        }
+    }
+}
+
+TEST(StatsProbe, AnOffGroupingIsAnOffCall) {
+    QTemporaryDir home;
+    for (const QStringList& call : {QStringList{"--by", "mode", "stats", home.path()},
+                                    QStringList{"--by", "map", "catalogue", home.path()}}) {
+        const ProbeRun run = RunProbe(home.path(), call);
+        EXPECT_EQ(run.exitCode, 2) << call.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
