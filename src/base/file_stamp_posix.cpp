@@ -10,7 +10,8 @@ namespace vantrel {
 std::optional<FileStamp> ReadFileStamp(const QString& path) {
     struct stat status {};
     if (::stat(NativePath(path).constData(), &status) != 0) return std::nullopt;
-    return FileStamp{qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return FileStamp{qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 }  // namespace vantrel

@@ -134,6 +134,7 @@ void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, Followed
         std::reverse(added.begin(), added.end());
         rows.insertTop(std::move(added));
         rows.replace(changed);
+        keepSorted(rows);
         present(rows, table);
         StringGrid::Batch batch(table);
         for (int row : rows.rowsOfFiles(joined)) FitColumnsToRow(table, row);

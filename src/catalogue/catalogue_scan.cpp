@@ -24,8 +24,9 @@ struct ScanItem {
     int row;
 };
 
-// The rows of a list go bottom up: the path that sorts last stands in row 1,
-// so file names that begin with the date put the newest replay at the top.
+// The rows of a list go bottom up while the scan shows them: the path that
+// sorts last stands in row 1 (file names that begin with the date put the
+// newest replay at the top); at the end the rows take the sort's order.
 void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringGrid& table) {
     const int n = int(paths.size());
     for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
@@ -144,6 +145,8 @@ void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& fa
     };
     allRows_.adopt(allReplays(), bottomUp(allFiles));
     favouriteRows_.adopt(favouriteReplays(), bottomUp(favouriteFiles));
+    keepSorted(allRows_);
+    keepSorted(favouriteRows_);
     allFollowed_.folder = folder;
     favouritesFollowed_.folder = favouritesFolder;
     presentBoth();

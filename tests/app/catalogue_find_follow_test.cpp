@@ -41,6 +41,11 @@ protected:
         ASSERT_TRUE(battle.file().writeTo(folder + name));
     }
     StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
+    QStringList column(int c) {
+        QStringList texts;
+        for (int r = 1; r < all().rowCount(); ++r) texts.append(all().cell(c, r));
+        return texts;
+    }
     QLineEdit* filterField() { return form().findChild<QLineEdit*>(ctl::ed_ReplaysFilter); }
     QString countText() { return form().findChild<QLabel*>(ctl::Label_ReplaysCount)->text(); }
 
@@ -120,13 +125,14 @@ TEST_F(CatalogueFindFollowTest, AReplayWrittenWithLongPausesEndsAsAFullRow) {
     file.flush();
     // After a pause longer than the settling time it joins as an error row ...
     ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 5; }, 15000));
-    EXPECT_EQ(all().cell(2, 1), "Ошибка");
+    EXPECT_TRUE(column(kCatalogueVersionColumn).contains("d.wotreplay"));  // an error row names its file
+    EXPECT_FALSE(column(2).contains("Author_d"));
     waitUntil([] { return false; }, 1500);
     // ... and the rest, written into the same file (no change of the folder), makes it whole.
     ASSERT_EQ(file.write(bytes.mid(cut)), bytes.size() - cut);
     file.close();
-    EXPECT_TRUE(waitUntil([&] { return all().cell(kCataloguePathColumn, 1) == folder + "d.wotreplay"; }, 15000));
-    EXPECT_EQ(all().cell(2, 1), "Author_d");
+    EXPECT_TRUE(waitUntil([&] { return column(kCataloguePathColumn).contains(folder + "d.wotreplay"); }, 15000));
+    EXPECT_TRUE(column(2).contains("Author_d"));
     EXPECT_EQ(all().rowCount(), 5);
 }
 
@@ -139,8 +145,7 @@ TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
     ASSERT_TRUE(QDir().mkpath(folder));
     writeReplay("e.wotreplay", "Prokhorovka");
     // The new folder's replay joins; the old folder's rows, not in it, leave.
-    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 2; }, 15000))
-        << all().rowCount() << " " << all().cell(1, 1).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 2; }, 15000)) << all().rowCount();
     EXPECT_EQ(all().cell(1, 1), "Prokhorovka");
     // And it is watched: a replay written later joins too.
     writeReplay("f.wotreplay", "Malinovka");

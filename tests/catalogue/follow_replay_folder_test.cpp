@@ -26,6 +26,14 @@ protected:
     bool followAt(std::chrono::milliseconds at) {
         return page.FollowReplayFolder(FolderFollower::Clock::time_point(at));
     }
+    // The row of the replay folder's file: by its path, or by its name in an error row.
+    int rowOf(const QString& name) {
+        for (int r = 1; r < all().rowCount(); ++r)
+            if (all().cell(kCataloguePathColumn, r) == replayFolder() + name ||
+                all().cell(kCatalogueVersionColumn, r) == name)
+                return r;
+        return -1;
+    }
     static QStringList names(const StringGrid& grid) {
         QStringList names;
         for (int r = 1; r < grid.rowCount(); ++r) names.append(grid.cell(2, r));
@@ -123,15 +131,17 @@ TEST_F(FollowReplayFolderTest, AReplayStillBeingWrittenWaitsAndIsReadAgainWhenev
         // A pause longer than the settling time: the row joins as it is.
         EXPECT_FALSE(followAt(1900ms));
         ASSERT_EQ(all().rowCount(), 4);
-        EXPECT_EQ(all().cell(2, 1), "Ошибка");
-        EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
+        ASSERT_GT(rowOf("r3.wotreplay"), 0);
+        EXPECT_EQ(all().cell(2, rowOf("r3.wotreplay")), "Ошибка");
         // The game writes the rest: the row is read again and is complete.
         writeFile(path, bytes);
         EXPECT_FALSE(look.lookAgain(page, FolderFollower::Clock::time_point(6000ms)));
         ASSERT_EQ(all().rowCount(), 4);
-        EXPECT_EQ(all().cell(2, 1), "Author_r3");
-        EXPECT_EQ(all().cell(kCataloguePathColumn, 1), path);
-        EXPECT_TRUE(page.isNewReplay(all(), 1));
+        const int row = rowOf("r3.wotreplay");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(all().cell(2, row), "Author_r3");
+        EXPECT_EQ(all().cell(kCataloguePathColumn, row), path);  // a complete row
+        EXPECT_TRUE(page.isNewReplay(all(), row));
         // Complete now: the slow look leaves it alone.
         EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(9000ms)));
         EXPECT_TRUE(desktop.messages.isEmpty());
@@ -147,12 +157,14 @@ TEST_F(FollowReplayFolderTest, AnUnfinishedReplayOfTheScanIsReadAgainWhenItGrows
     writeFile(path, bytes.left(bytes.indexOf("personal") + 40));
     page.bt_RefreshClick();  // r3 (not complete), r2, r1
     ASSERT_EQ(all().rowCount(), 4);
-    EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
+    ASSERT_GT(rowOf("r3.wotreplay"), 0);
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, rowOf("r3.wotreplay")).isEmpty());
     EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(0ms)));  // unchanged
     writeFile(path, bytes);
     EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(2000ms)));
-    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), path);
     EXPECT_EQ(all().rowCount(), 4);
+    ASSERT_GT(rowOf("r3.wotreplay"), 0);
+    EXPECT_EQ(all().cell(2, rowOf("r3.wotreplay")), "Author_r3");
 }
 
 TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedToo) {
