@@ -195,6 +195,13 @@ TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLangu
                                                      SystemErrorText(EEXIST))});
 }
 
+// What the system says when a file stands where a folder is to be made.
+#ifdef _WIN32
+constexpr int kFileInTheFolderPlace = ENOTDIR;
+#else
+constexpr int kFileInTheFolderPlace = EEXIST;
+#endif
+
 TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything) {
     scan(1);
     // A file stands where the favourites folder would be.
@@ -204,9 +211,9 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     EXPECT_EQ(paths(all()), QStringList{replayFolder() + "r1.wotreplay"});
     EXPECT_EQ(favourites().rowCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
-    EXPECT_EQ(desktop.messages,
-              QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(favouritesFolder()), SystemErrorText(EEXIST))});
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                                                .arg(QDir::toNativeSeparators(favouritesFolder()),
+                                                     SystemErrorText(kFileInTheFolderPlace))});
 }
 
 TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKeepsFilesAndRows) {

@@ -1,4 +1,5 @@
 #include "catalogue/build_catalogue_row.h"
+#include "catalogue/game_replay_folder.h"
 #include "catalogue/replay_files.h"
 #include "catalogue_fixture.h"
 #include "base/native_files.h"
@@ -7,8 +8,12 @@
 #include "support/catalogue_battle.h"
 #include "support/small_filesystem.h"
 #include "model/control_names.h"
+#include "model/language_load.h"
+#include "model/text_catalogue.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 
@@ -289,6 +294,53 @@ TEST_F(ProcessReplaysTest, StartUpScansOnlyWhenAskedAndTheFolderExists) {
     page.CatalogueStartUp();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     EXPECT_EQ(all().rowCount(), 2);
+}
+
+TEST_F(ProcessReplaysTest, TheFirstStartProposesTheGamesReplayFolderAndNeverReplacesAChosenOne) {
+    const QString game = replayFolder();
+    page.setGameReplayFolderFinder([&] { return game; });
+    const struct {
+        const char* name;
+        QString before;
+        QString after;
+    } cases[] = {
+        {"the prompt in Russian", QString::fromUtf8(kReplaysFolderPlaceholder), game},
+        {"the prompt in English", QStringLiteral("Choose the replay folder -->"), game},
+        {"a folder chosen once, now missing", home.filePath("missing/"), home.filePath("missing/")},
+    };
+    IniStore(context.tanksIniPath()).writeString("en", "replays_folder", "Choose the replay folder -->");
+    window.list(kLanguageSelector).setItems({"ru", "en"});
+    for (const auto& c : cases) {
+        window.setText(ctl::ed_AllReplaysFolder, c.before);
+        page.CatalogueStartUp();
+        EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), c.after) << c.name;
+    }
+    // Nothing found: the prompt stays.
+    page.setGameReplayFolderFinder([] { return QString(); });
+    window.setText(ctl::ed_AllReplaysFolder, QString::fromUtf8(kReplaysFolderPlaceholder));
+    page.CatalogueStartUp();
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), QString::fromUtf8(kReplaysFolderPlaceholder));
+}
+
+TEST(GameReplayFolder, TheFirstUsualInstallThatExistsIsFound) {
+    QTemporaryDir home, drive;
+    const auto make = [](const QTemporaryDir& root, const char* path) {
+        return QDir(root.path()).mkpath(QString::fromUtf8(path));
+    };
+    const QStringList patterns = UsualGameReplayFolders(home.path(), {drive.path() + "/"});
+    EXPECT_EQ(FirstExistingFolder(patterns), QString()) << "nothing installed";
+
+    ASSERT_TRUE(make(home, ".wine/drive_c/Games/World_of_Tanks_EU/replays"));
+    EXPECT_EQ(FirstExistingFolder(patterns), home.path() + "/.wine/drive_c/Games/World_of_Tanks_EU/replays/");
+
+    ASSERT_TRUE(make(home, ".local/share/Steam/steamapps/common/World of Tanks/replays"));
+    EXPECT_EQ(FirstExistingFolder(patterns),
+              home.path() + "/.local/share/Steam/steamapps/common/World of Tanks/replays/");
+
+    // A drive's install comes first; a game folder without replays is passed by.
+    ASSERT_TRUE(make(drive, "Games/World_of_Tanks_NA"));
+    ASSERT_TRUE(make(drive, "Games/World_of_Tanks_RU/replays"));
+    EXPECT_EQ(FirstExistingFolder(patterns), drive.path() + "/Games/World_of_Tanks_RU/replays/");
 }
 
 TEST_F(ProcessReplaysTest, TheFolderOpensInTheFileManager) {
