@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/after_first_paint.h"
+#include "app/bundled_fonts.h"
 #include "app/command_line.h"
 #include "app/qt_desktop.h"
 #include "app/replay_folder_watch.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Message boxes are titled with the display name, not the executable's.
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
+    vantrel::LoadBundledFonts(QCoreApplication::applicationDirPath());
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());

@@ -213,7 +213,8 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                                                 .arg(QDir::toNativeSeparators(favouritesFolder()),
-                                                     SystemErrorText(kFileInTheFolderPlace))});
+                                                     SystemErrorText(kFileInTheFolderPlace))})
+        << desktop.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKeepsFilesAndRows) {
