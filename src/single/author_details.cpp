@@ -59,11 +59,11 @@ void ReadAuthorDetails(const BattleHeader& header, const AuthorResults& author, 
 
     // A balance beyond 64 bits is reported like a figure that is no number,
     // never shown wrapped.
-    const std::optional<std::int64_t> balance =
-        NetCredits({integerOf(d.credits, ctl::Label_credits), integerOf(d.contributionIn, ctl::Label_creditsContributionIn),
-                    integerOf(d.creditsPenalty, ctl::Label_creditsPenalty),
-                    integerOf(d.repairCost, ctl::Label_autoRepairCost), integerOf(d.ammoCost, ctl::Label_autoLoadCost),
-                    integerOf(d.equipmentCost, ctl::Label_autoEquipCost)});
+    const std::optional<std::int64_t> balance = NetCredits(
+        {integerOf(d.credits, ctl::Label_credits), integerOf(d.contributionIn, ctl::Label_creditsContributionIn),
+         integerOf(d.creditsPenalty, ctl::Label_creditsPenalty),
+         integerOf(d.repairCost, ctl::Label_autoRepairCost), integerOf(d.ammoCost, ctl::Label_autoLoadCost),
+         integerOf(d.equipmentCost, ctl::Label_autoEquipCost)});
     if (!balance) throw SingleAnalysisError::notANumber(ctl::Label_silverSumm, d.credits->shown());
     d.netCredits = *balance;
 }

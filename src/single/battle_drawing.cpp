@@ -66,7 +66,8 @@ void drawDetails(WindowState& window, const AuthorDetails& d) {
     }
     figure(ctl::Label_damageAssistedRadio, d.radio);
     figure(ctl::Label_damageAssistedTrack, d.track);
-    if (d.mileageMetres) window.setText(ctl::Label_mileage, MileageText(*d.mileageMetres, word(kKilometresHolder)));
+    if (d.mileageMetres)
+        window.setText(ctl::Label_mileage, MileageText(*d.mileageMetres, word(kKilometresHolder)));
     if (d.lifetime)
         window.setText(ctl::Label_lifetime_duration,
                        LifetimeText(d.lifetime->lifeSeconds, d.lifetime->battleSeconds, word(kMinutesHolder),

@@ -20,9 +20,9 @@ namespace vantrel {
 struct BattleBlock {
     enum class Result { Win, Draw, Defeat, LeftEarly };
     struct MapTitle {
-        QString code;         // mapName
-        QString replayName;   // mapDisplayName, in the language of the client
-        QString gameplayId;   // the mode, whose word the title carries
+        QString code;        // mapName
+        QString replayName;  // mapDisplayName, in the language of the client
+        QString gameplayId;  // the mode, whose word the title carries
     };
     std::optional<QString> versionXml;
     std::optional<MapTitle> map;

@@ -75,8 +75,7 @@ TEST(BattleLanguageSwitch, TheShownBattleIsDrawnInTheNewWords) {
         {"a won battle", [](BattleBuilder&) {}, ctl::Label_lifetime_duration},
         {"a draw", [](BattleBuilder& b) { b.winnerTeam(0); }, ctl::Label_isWinner},
         // The page shows what was read before the stop, and zeros after it.
-        {"stopped at the time alive",
-         [](BattleBuilder& b) { b.authorFigures().set("lifeTime", "4m"); },
+        {"stopped at the time alive", [](BattleBuilder& b) { b.authorFigures().set("lifeTime", "4m"); },
          ctl::Label_mileage},
     };
     for (const Case& c : cases) {
@@ -100,7 +99,8 @@ TEST(BattleLanguageSwitch, TheShownBattleIsDrawnInTheNewWords) {
 // The tables hold no words: a switch leaves them in the order the user sorted them.
 TEST(BattleLanguageSwitch, TheTablesKeepTheUsersOrder) {
     BattleBuilder battle = detailedBattle();
-    for (int vehicle = 0; vehicle < 3; ++vehicle) battle.resultEntry(vehicle).set("damageDealt", 900 - vehicle * 300);
+    for (int vehicle = 0; vehicle < 3; ++vehicle)
+        battle.resultEntry(vehicle).set("damageDealt", 900 - vehicle * 300);
     ShownBattle shown("ru", battle);
     constexpr int kDamageColumn = 7;
     StringGrid& allies = shown.window.grid(ctl::AlliesGrid);
