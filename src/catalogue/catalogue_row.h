@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "catalogue/battle_facts.h"
 #include "catalogue/catalogue_texts.h"
 
 namespace vantrel {
@@ -30,6 +31,8 @@ struct CatalogueRow {
     std::optional<QString> tankKey;
     // The holder of the battle-type word column 4 shows, in the window's language.
     std::optional<Control> battleType;
+    // What the archive statistics read beyond the cells (of a complete row only).
+    BattleFactsRead facts;
     // The short tone of unreadable personal results.
     bool tone = false;
     // The file could be opened: only then does the status bar name it.

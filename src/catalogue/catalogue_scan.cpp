@@ -57,6 +57,8 @@ void CataloguePage::ProcessReplays() {
     ClearGridData(favourites);
     allRows_.rebuilding();
     favouriteRows_.rebuilding();
+    facts_.clear();
+    playerNames_ = PlayerNames();
 
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
     const QString favouritesFolder =
@@ -110,6 +112,8 @@ void CataloguePage::ProcessReplays() {
                 favouriteRows.emplace(favourites);
             }
             if (row.opened) lastOpened = item.path;
+            if (row.kind == CatalogueRowKind::Complete)
+                facts_.insert(item.path, playerNames_.intern(std::move(row.facts)));
             // Writing the row also widens the columns to its texts.
             WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;
@@ -187,12 +191,17 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
 
     rows.remove(QSet<QString>(changes.removed.begin(), changes.removed.end()));
     unmarkNew(changes.removed);
+    for (const QString& path : changes.removed) facts_.remove(path);
     // Each row is read as a scan reads it, in a table of its own, and joins
     // the top in list order: the path that sorts last stands in row 1.
     StringGrid scratch(table.name(), kCatalogueColumns, table.fixedRows() + 1, 0, table.fixedRows(), 0, 0);
     auto readRow = [&](const QString& path) {
         ClearGridData(scratch);
-        BuildCatalogueRow(context_, path, scratch.fixedRows(), scratch);
+        BattleFactsRead facts = BuildCatalogueRow(context_, path, scratch.fixedRows(), scratch);
+        if (scratch.cell(kCataloguePathColumn, scratch.fixedRows()).isEmpty())
+            facts_.remove(path);
+        else
+            facts_.insert(path, playerNames_.intern(std::move(facts)));
         newReplays_.insert(path);
         return scratch.rowTexts(scratch.fixedRows());
     };

@@ -57,6 +57,11 @@ struct Handlers {
     CellAction ReplaysListFixedCellClick;
     RowsSelected ReplaysListSelectionChange;
     DrawCell ReplaysListOnDrawCell;
+
+    // The catalogue's statistics tab.
+    Action cb_StatsGroupingChange, cb_StatsRangeChange, bt_StatsExportClick;
+    CellAction StatsGridFixedCellClick;
+    DoubleClick StatsGridDblClick;
 };
 
 }  // namespace vantrel
