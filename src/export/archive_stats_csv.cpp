@@ -15,7 +15,12 @@ void StatsExportClick(AppContext& context) {
     const std::optional<QString> path = ChooseExportFile(context, window.text(ctl::bt_StatsExport),
                                                          QStringLiteral("statistics.csv"), QStringLiteral("CSV (*.csv)"));
     if (!path) return;
-    if (const auto failure = WriteTextLinesFile(*path, SummaryCsvLines(table, decimalSeparator())))
+    // The summary's writer, so the statistics' numbers and names are guarded alike.
+    SeriesSheet sheet(table.columnCount(), table.rowCount(), 0, table.fixedRows());
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (!table.cell(c, r).isEmpty()) sheet.put(c, r, SeriesCell::text(table.cell(c, r)));
+    if (const auto failure = WriteTextLinesFile(*path, SummaryCsvLines(sheet, decimalSeparator())))
         context.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(window)));
 }
 
