@@ -19,10 +19,10 @@ int pickedIndex(const WindowState& window, ComboBoxId combo) {
 
 ArchiveTitles ReadArchiveTitles(const WindowState& window) {
     ArchiveTitles t;
-    QString* const targets[] = {&t.tank,         &t.map,          &t.type,     &t.day,        &t.player,
-                                &t.battles,      &t.wins,         &t.survival, &t.damage,     &t.combined,
-                                &t.experience,   &t.spotted,      &t.frags,    &t.netCredits, &t.mark,
-                                &t.together,     &t.winsTogether, &t.against,  &t.winsAgainst};
+    QString* const targets[] = {&t.tank,       &t.map,          &t.type,     &t.day,        &t.player,
+                                &t.battles,    &t.wins,         &t.survival, &t.damage,     &t.combined,
+                                &t.experience, &t.spotted,      &t.frags,    &t.netCredits, &t.mark,
+                                &t.together,   &t.winsTogether, &t.against,  &t.winsAgainst};
     static_assert(std::size(targets) == std::size(stats_controls::kTitles));
     for (std::size_t i = 0; i < std::size(targets); ++i) *targets[i] = window.text(stats_controls::kTitles[i]);
     return t;
@@ -68,10 +68,12 @@ std::vector<QStringList> ArchiveStatsPage::table() const {
     std::vector<ArchiveBattle> battles = catalogue_.shownBattles();
     if (range_ != ArchiveRange::All) {
         const QDate today = today_();
-        std::erase_if(battles, [&](const ArchiveBattle& b) { return !InArchiveRange(b.cells.value(0), range_, today); });
+        std::erase_if(battles,
+                      [&](const ArchiveBattle& b) { return !InArchiveRange(b.cells.value(0), range_, today); });
     }
     const CatalogueTexts words = ReadCatalogueTexts(context_.window, context_.currentLanguage);
-    return ArchiveTable(battles, grouping_, catalogue_.playerNames(), ReadArchiveTitles(context_.window), words.win);
+    return ArchiveTable(battles, grouping_, catalogue_.playerNames(), ReadArchiveTitles(context_.window),
+                        words.win);
 }
 
 void ArchiveStatsPage::Show() {

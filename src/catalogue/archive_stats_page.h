@@ -29,12 +29,12 @@ inline constexpr LabelId kGroupingWords[] = {ctl::Label_stats_by_tank, ctl::Labe
 inline constexpr LabelId kRangeWords[] = {ctl::Label_stats_all, ctl::Label_stats_today, ctl::Label_stats_week,
                                           ctl::Label_stats_month};
 inline constexpr LabelId kTitles[] = {
-    ctl::Label_stats_tank,       ctl::Label_stats_map,        ctl::Label_stats_type,
-    ctl::Label_stats_day,        ctl::Label_stats_player,     ctl::Label_stats_battles,
-    ctl::Label_stats_wins,       ctl::Label_stats_survival,   ctl::Label_stats_damage,
-    ctl::Label_stats_combined,   ctl::Label_stats_experience, ctl::Label_stats_spotted,
-    ctl::Label_stats_frags,      ctl::Label_stats_net,        ctl::Label_stats_mark,
-    ctl::Label_stats_together,   ctl::Label_stats_wins_together, ctl::Label_stats_against,
+    ctl::Label_stats_tank,        ctl::Label_stats_map,           ctl::Label_stats_type,
+    ctl::Label_stats_day,         ctl::Label_stats_player,        ctl::Label_stats_battles,
+    ctl::Label_stats_wins,        ctl::Label_stats_survival,      ctl::Label_stats_damage,
+    ctl::Label_stats_combined,    ctl::Label_stats_experience,    ctl::Label_stats_spotted,
+    ctl::Label_stats_frags,       ctl::Label_stats_net,           ctl::Label_stats_mark,
+    ctl::Label_stats_together,    ctl::Label_stats_wins_together, ctl::Label_stats_against,
     ctl::Label_stats_wins_against};
 }  // namespace stats_controls
 

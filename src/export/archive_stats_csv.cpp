@@ -12,8 +12,9 @@ namespace vantrel {
 void StatsExportClick(AppContext& context) {
     const WindowState& window = context.window;
     const StringGrid& table = window.grid(ctl::StatsGrid);
-    const std::optional<QString> path = ChooseExportFile(context, window.text(ctl::bt_StatsExport),
-                                                         QStringLiteral("statistics.csv"), QStringLiteral("CSV (*.csv)"));
+    const std::optional<QString> path =
+        ChooseExportFile(context, window.text(ctl::bt_StatsExport), QStringLiteral("statistics.csv"),
+                         QStringLiteral("CSV (*.csv)"));
     if (!path) return;
     // The summary's writer, so the statistics' numbers and names are guarded alike.
     SeriesSheet sheet(table.columnCount(), table.rowCount(), 0, table.fixedRows());

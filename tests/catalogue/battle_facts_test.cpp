@@ -55,7 +55,8 @@ TEST(BattleFacts, AuthorFiguresWhereTheVersionHoldsThem) {
          [](BattleBuilder& b) {
              b.version("0, 8, 11, 0", "").flatPersonal();
              TestJson& a = b.authorFigures();
-             for (const char* m : {"damageAssistedStun", "damageRating", "movingAvgDamage", "marksOnGun"}) a.remove(m);
+             for (const char* m : {"damageAssistedStun", "damageRating", "movingAvgDamage", "marksOnGun"})
+                 a.remove(m);
              a.set("spotted", 0);
          },
          std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt},
