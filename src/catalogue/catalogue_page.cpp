@@ -50,6 +50,9 @@ void CataloguePage::registerHandlers(Handlers& handlers) {
     handlers.ReplaysListSelectionChange = [this](StringGrid& sender, int top, int bottom) {
         setSelectedRows(sender.name(), top, bottom);
     };
+    handlers.ReplaysListRowPick = [this](StringGrid& sender, int row, KeyModifiers modifiers, bool dragging) {
+        rowsOf(sender).pickRow(row, modifiers.control, modifiers.shift, dragging);
+    };
     handlers.ed_ReplaysFilterChange = std::bind_front(&CataloguePage::ed_ReplaysFilterChange, this);
     handlers.pc_ReplaysListChange = std::bind_front(&CataloguePage::pc_ReplaysListChange, this);
     handlers.ReplaysListOnDrawCell = std::bind_front(&CataloguePage::ReplaysListOnDrawCell, this);
@@ -81,6 +84,7 @@ void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
     else
         rows.setFilterScope({});
     rows.present(table);
+    table.setSortMark({sort_.column, sort_.descending});
     showReplayCount();
     if (shownRowsListener_) shownRowsListener_();
 }
@@ -126,6 +130,8 @@ std::vector<ArchiveBattle> CataloguePage::shownBattles() const {
 bool CataloguePage::statisticsTabActive() const {
     return context_.window.currentTab(ctl::pc_ReplaysList) == ctl::ts_Statistics;
 }
+
+void CataloguePage::keepSorted(CatalogueRows& rows) { rows.sort(sort_.column, sort_.descending); }
 
 void CataloguePage::presentBoth() {
     present(allRows_, allReplays());
@@ -208,8 +214,9 @@ void CataloguePage::bt_AddToFavoritesClick() {
     LongOperation operation(context_.window, context_.desktop, {});
     for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
         if (!operation.itemDone()) break;
-        const QString path = all.cell(kCataloguePathColumn, *row);
-        if (path.isEmpty()) continue;
+        // A battle left before its end has no results, but is a battle the player may keep.
+        const QString path = allRows_.fileOfRow(*row);
+        if (!RowShowsBattleOf(all.rowTexts(*row), path)) continue;
         const QFileInfo file(path);
         const QString folder =
             ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
@@ -223,9 +230,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
             continue;
         }
 
-        QStringList texts = all.rowTexts(*row).mid(0, kCatalogueShownColumns);
-        texts.append(target);
-        favouriteRows_.append(target, texts);
+        favouriteRows_.append(target, MovedRowCells(all.rowTexts(*row), path, target));
         moved.insert(allRows_.fileOfRow(*row));
         if (const auto facts = facts_.find(path); facts != facts_.end()) {
             BattleFacts kept = std::move(*facts);
@@ -236,6 +241,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
     }
     // The moved replays leave one table before the other shows them.
     allRows_.remove(moved);
+    keepSorted(favouriteRows_);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
     if (!failures.empty())
@@ -318,7 +324,7 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
         sort_.descending = true;
     }
     CatalogueRows& rows = rowsOf(sender);
-    rows.sort(column, sort_.descending);
+    keepSorted(rows);
     present(rows, sender);
 }
 

@@ -21,7 +21,7 @@
 namespace vantrel {
 
 // The title-click sort: one remembered column and direction, shared by both
-// catalogue tables.
+// catalogue tables. The first is the battle time, newest first.
 struct CatalogueSortState {
     int column = 0;
     bool descending = true;
@@ -114,8 +114,12 @@ private:
     void showTab(PageId page);
     CatalogueRows& rowsOf(const StringGrid& table);
     const CatalogueRows& rowsOf(const StringGrid& table) const;
-    // The table shows its rows as the filter box leaves them; the count follows.
+    // The table shows its rows as the filter box leaves them, its title the
+    // sort; the count follows.
     void present(CatalogueRows& rows, StringGrid& table);
+    // Rows stand in the order of the last title click (at first, newest
+    // first) through scans, moves and replays that join.
+    void keepSorted(CatalogueRows& rows);
     void presentBoth();
     void showReplayCount();
     // Opening a replay (or its leaving) ends its mark of a new one.

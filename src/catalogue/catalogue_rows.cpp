@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_rows.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "catalogue/catalogue_row.h"
@@ -10,6 +11,16 @@ namespace vantrel {
 namespace {
 // Never typed into a one-line field, so a match cannot span two cells.
 const QChar kCellSeparator = QChar(0);
+
+// The time column sorts by the battle time; a row without one (an error or
+// old-version row shows its word there) sorts below every time, so newest
+// first puts broken files at the bottom, not at the top.
+QString sortKey(const QStringList& cells, int column) {
+    const QString text = cells.value(column);
+    if (column != kCatalogueTimeColumn) return text;
+    static const QRegularExpression time(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    return time.match(text).hasMatch() ? text : QString();
+}
 }  // namespace
 
 CatalogueRows::Entry CatalogueRows::makeEntry(const QString& file, const QStringList& cells) {
@@ -80,13 +91,40 @@ QStringList CatalogueRows::cellsOf(const QString& file) const {
     return {};
 }
 
-void CatalogueRows::selectRows(int top, int bottom) {
-    firstRowByDefault_ = false;
-    selected_.clear();
+QSet<QString> CatalogueRows::filesOfRows(int top, int bottom) const {
+    QSet<QString> files;
     for (int row = std::min(top, bottom); row <= std::max(top, bottom); ++row) {
         const QString file = fileOfRow(row);
-        if (!file.isEmpty()) selected_.insert(file);
+        if (!file.isEmpty()) files.insert(file);
     }
+    return files;
+}
+
+void CatalogueRows::selectRows(int top, int bottom) {
+    firstRowByDefault_ = false;
+    selected_ = filesOfRows(top, bottom);
+    anchor_ = fileOfRow(top);
+    pickedBefore_.clear();
+}
+
+void CatalogueRows::pickRow(int row, bool control, bool shift, bool dragging) {
+    const QString file = fileOfRow(row);
+    if (file.isEmpty()) return;
+    firstRowByDefault_ = false;
+    const std::optional<int> anchorRow = rowOfFile(anchor_);
+    if (!dragging && shift && anchorRow) {
+        pickedBefore_ = control ? selected_ : QSet<QString>();
+    } else if (!dragging) {
+        if (control) {
+            if (!selected_.remove(file)) selected_.insert(file);
+        } else {
+            selected_ = {file};
+        }
+        anchor_ = file;
+        pickedBefore_ = control ? selected_ - QSet<QString>{file} : QSet<QString>();
+        return;
+    }
+    selected_ = pickedBefore_ | filesOfRows(anchorRow.value_or(row), row);
 }
 
 bool CatalogueRows::isSelected(int row) const {
@@ -107,7 +145,7 @@ void CatalogueRows::sort(int column, bool descending) {
     const int n = int(entries_.size());
     StringGrid keys(QString(), 2, n + 1, 0, 1, 0, 0);
     for (int i = 0; i < n; ++i) {
-        keys.setCell(0, i + 1, entries_[std::size_t(i)].cells.value(column));
+        keys.setCell(0, i + 1, sortKey(entries_[std::size_t(i)].cells, column));
         keys.setCell(1, i + 1, QString::number(i));
     }
     if (descending)

@@ -26,8 +26,9 @@ struct ScanItem {
     int row;
 };
 
-// The rows of a list go bottom up: the path that sorts last stands in row 1,
-// so file names that begin with the date put the newest replay at the top.
+// The rows of a list go bottom up while the scan shows them: the path that
+// sorts last stands in row 1 (file names that begin with the date put the
+// newest replay at the top); at the end the rows take the sort's order.
 void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringGrid& table) {
     const int n = int(paths.size());
     for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
@@ -140,6 +141,8 @@ void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& fa
     };
     allRows_.adopt(allReplays(), bottomUp(allFiles));
     favouriteRows_.adopt(favouriteReplays(), bottomUp(favouriteFiles));
+    keepSorted(allRows_);
+    keepSorted(favouriteRows_);
     followedFolder_ = folder;
     followedFavouritesFolder_ = favouritesFolder;
     allFollower_.restart();
@@ -192,8 +195,8 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
     rows.remove(QSet<QString>(changes.removed.begin(), changes.removed.end()));
     unmarkNew(changes.removed);
     for (const QString& path : changes.removed) facts_.remove(path);
-    // Each row is read as a scan reads it, in a table of its own, and joins
-    // the top in list order: the path that sorts last stands in row 1.
+    // Each row is read as a scan reads it, in a table of its own, joins the
+    // top in list order and then takes its place in the sort.
     StringGrid scratch(table.name(), kCatalogueColumns, table.fixedRows() + 1, 0, table.fixedRows(), 0, 0);
     auto readRow = [&](const QString& path) {
         ClearGridData(scratch);
@@ -207,6 +210,7 @@ bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollowe
     };
     for (const QString& path : added) rows.insertTop(path, readRow(path));
     for (const QString& path : changes.changed) rows.replace(path, readRow(path));
+    keepSorted(rows);
     context_.window.setText(ctl::StatusBar, QString());
 
     present(rows, table);

@@ -9,6 +9,7 @@
 #include "model/portal_holders.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
+#include "series/battle_order.h"
 #include "series/series_analysis.h"
 #include "series/series_page.h"
 #include "series/series_texts.h"
@@ -72,12 +73,13 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     if (running_) return;
     WindowState& window = context_.window;
     // The list as it stands when the run starts; files dropped meanwhile wait for the next run.
-    const QStringList replays = window.list(kReplayList).items();
-    if (replays.isEmpty()) {
+    const QStringList listed = window.list(kReplayList).items();
+    if (listed.isEmpty()) {
         context_.desktop.showMessage(window.text(series_holders::kDragAndDrop));
         return;
     }
     RunLock lock(running_, window);
+    const QStringList replays = InBattleTimeOrder(listed);
     window.setVisible(kReplayList, false);
     // The battle tab keeps what it shows.
     ZeroAuthorValueLabels(window);

@@ -117,6 +117,59 @@ TEST_F(CatalogueRowsTest, TheSelectionFollowsItsReplaysThroughSortsAndFilters) {
     EXPECT_TRUE(selected().isEmpty());
 }
 
+TEST_F(CatalogueRowsTest, ClicksWithControlAndShiftPickRowsAsInADesktopList) {
+    struct Click {
+        int row;
+        bool control, shift, dragging;
+    };
+    const struct {
+        const char* what;
+        std::vector<Click> clicks;
+        QStringList selected;
+    } cases[] = {
+        {"a plain click", {{3, false, false, false}}, {"c"}},
+        {"control adds rows",
+         {{1, false, false, false}, {3, true, false, false}, {5, true, false, false}},
+         {"a", "c", "e"}},
+        {"control takes a row out",
+         {{1, false, false, false}, {3, true, false, false}, {1, true, false, false}},
+         {"c"}},
+        {"shift selects from the anchor", {{2, false, false, false}, {4, false, true, false}}, {"b", "c", "d"}},
+        {"shift upwards, then another shift from the same anchor",
+         {{4, false, false, false}, {2, false, true, false}, {5, false, true, false}},
+         {"d", "e"}},
+        {"control and shift add the range",
+         {{1, false, false, false}, {3, true, false, false}, {5, true, true, false}},
+         {"a", "c", "d", "e"}},
+        {"a drag from the pressed row",
+         {{2, false, false, false}, {3, false, false, true}, {4, false, false, true}},
+         {"b", "c", "d"}},
+        {"a drag with control keeps the rows before",
+         {{1, false, false, false}, {3, true, false, false}, {4, true, false, true}},
+         {"a", "c", "d"}},
+        {"rows outside the table pick nothing", {{2, false, false, false}, {9, true, false, false}}, {"b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.selectRows(1, 1);
+        for (const Click& click : c.clicks) rows.pickRow(click.row, click.control, click.shift, click.dragging);
+        EXPECT_EQ(selected(), c.selected);
+    }
+}
+
+TEST_F(CatalogueRowsTest, ShiftExtendsFromTheAnchorReplayWhereverASortPutIt) {
+    rows.pickRow(1, false, false, false);  // a, the anchor
+    rows.sort(9, true);                    // e, c, a, b, d: a is now row 3
+    rows.present(table);
+    rows.pickRow(5, false, true, false);
+    EXPECT_EQ(selected(), (QStringList{"a", "b", "d"}));
+    // An anchor that has left picks only the row clicked.
+    rows.remove({folder + "a"});
+    rows.present(table);
+    rows.pickRow(1, false, true, false);
+    EXPECT_EQ(selected(), QStringList{"e"});
+}
+
 TEST_F(CatalogueRowsTest, ASortOrdersTheHiddenRowsToo) {
     filter("Himmelsdorf");
     rows.sort(2, false);  // player ascending, a sort of what is shown ...
