@@ -16,19 +16,17 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
     FitColumnsToRow(table, rowIndex);
 }
 
-BattleFactsRead BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
+void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table) {
     const CatalogueTexts texts = ReadCatalogueTexts(context.window, context.currentLanguage);
     CatalogueRow row = ComputeCatalogueRow(path, texts);
     if (row.opened) {
         context.window.setText(ctl::StatusBar, texts.currentReplay + QLatin1Char(' ') + path);
         context.desktop.repaint();
     }
-    BattleFactsRead facts = std::move(row.facts);
     const IniStore store(context.tanksIniPath());
     UnreadableFiles unreadable;
     WriteCatalogueRow(context, store, path, std::move(row), table, rowIndex, unreadable);
     unreadable.report(context.window, context.desktop);
-    return facts;
 }
 
 }  // namespace vantrel

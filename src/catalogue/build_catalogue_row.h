@@ -20,8 +20,7 @@ void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString
 // Fills row rowIndex (which exists and is empty) of a catalogue table from the
 // replay file at path, with the window's current words and the tanks.ini
 // store opened for this one row; the status bar names a replay that opened
-// and repaints, and an unreadable file is told at once. Returns what the
-// archive statistics read of the battle beyond the cells.
-BattleFactsRead BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table);
+// and repaints, and an unreadable file is told at once.
+void BuildCatalogueRow(AppContext& context, const QString& path, int rowIndex, StringGrid& table);
 
 }  // namespace vantrel

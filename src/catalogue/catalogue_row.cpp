@@ -335,6 +335,12 @@ CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& text
     return fromBlocks(path, *blocks, texts);
 }
 
+StampedRow ReadStampedRow(const QString& path, const CatalogueTexts& texts) {
+    StampedRow stamped{ReadFileStamp(path), {}};
+    stamped.row = ComputeCatalogueRow(path, texts);
+    return stamped;
+}
+
 bool RowShowsBattleOf(const QStringList& cells, const QString& file) {
     return !file.isEmpty() &&
            (cells.value(kCataloguePathColumn) == file || cells.value(kCatalogueVersionColumn) == file);

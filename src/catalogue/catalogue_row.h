@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/file_stamp.h"
 #include "catalogue/battle_facts.h"
 #include "catalogue/catalogue_texts.h"
 
@@ -43,6 +44,8 @@ struct CatalogueRow {
 
     // Counted among the files the scan could not read.
     bool unreadable() const { return !opened || readFailed; }
+    // Complete, or of an old version: what a replay the game still writes never gives.
+    bool finished() const { return kind == CatalogueRowKind::Complete || kind == CatalogueRowKind::OldVersion; }
 };
 
 // Whether a row of the file shows a battle: a complete row, or one that shows
@@ -56,5 +59,13 @@ QStringList MovedRowCells(QStringList cells, const QString& from, const QString&
 // Reads the replay file at path (only as far as its first lines) and computes
 // its row. Never throws for a file's content: every failure is a row kind.
 CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts);
+
+// A row and the stamp its file had before it was read: a write after that
+// shows as a change of the stamp.
+struct StampedRow {
+    std::optional<FileStamp> stamp;
+    CatalogueRow row;
+};
+StampedRow ReadStampedRow(const QString& path, const CatalogueTexts& texts);
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 
 #include "catalogue/catalogue_row.h"
 #include "tables/grid_sort.h"
@@ -163,17 +164,30 @@ void CatalogueRows::remove(const QSet<QString>& files) {
     selected_.subtract(files);
 }
 
-void CatalogueRows::insertTop(const QString& file, const QStringList& cells) {
-    entries_.insert(entries_.begin(), makeEntry(file, cells));
+void CatalogueRows::insertTop(std::vector<std::pair<QString, QStringList>> rows) {
+    std::vector<Entry> top;
+    top.reserve(rows.size() + entries_.size());
+    for (auto& [file, cells] : rows) top.push_back(makeEntry(file, cells));
+    std::move(entries_.begin(), entries_.end(), std::back_inserter(top));
+    entries_ = std::move(top);
 }
 
 void CatalogueRows::append(const QString& file, const QStringList& cells) {
     entries_.push_back(makeEntry(file, cells));
 }
 
-void CatalogueRows::replace(const QString& file, const QStringList& cells) {
+void CatalogueRows::replace(const QHash<QString, QStringList>& cellsOfFiles) {
+    if (cellsOfFiles.isEmpty()) return;
     for (Entry& entry : entries_)
-        if (entry.file == file) entry = makeEntry(file, cells);
+        if (const auto cells = cellsOfFiles.constFind(entry.file); cells != cellsOfFiles.constEnd())
+            entry = makeEntry(entry.file, *cells);
+}
+
+std::vector<int> CatalogueRows::rowsOfFiles(const QSet<QString>& files) const {
+    std::vector<int> rows;
+    for (int r = 0; r < int(shown_.size()); ++r)
+        if (files.contains(entries_[std::size_t(shown_[std::size_t(r)])].file)) rows.push_back(r + 1);
+    return rows;
 }
 
 }  // namespace vantrel

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tables/string_grid.h"
@@ -66,10 +68,13 @@ public:
     void sort(int column, bool descending);
     // The rows of these files leave (and the selection).
     void remove(const QSet<QString>& files);
-    void insertTop(const QString& file, const QStringList& cells);
+    // The rows, given top to bottom, go before every other row in one step.
+    void insertTop(std::vector<std::pair<QString, QStringList>> rows);
     void append(const QString& file, const QStringList& cells);
-    // The row of a file takes new cells where it stands; nothing when it has none.
-    void replace(const QString& file, const QStringList& cells);
+    // The rows of these files take new cells where they stand; a file without a row is left out.
+    void replace(const QHash<QString, QStringList>& cellsOfFiles);
+    // The shown table rows of these files, top to bottom.
+    std::vector<int> rowsOfFiles(const QSet<QString>& files) const;
 
 private:
     struct Entry {

@@ -107,9 +107,10 @@ TEST_F(CatalogueRowsTest, TheSelectionFollowsItsReplaysThroughSortsAndFilters) {
     // Rows that leave take their selection with them; the others keep theirs.
     rows.selectRows(1, 3);  // e, c, a
     rows.remove({folder + "a"});
-    rows.insertTop(folder + "f", QStringList(kCatalogueColumns, QString()));
+    const QStringList empty(kCatalogueColumns, QString());
+    rows.insertTop({{folder + "f", empty}, {folder + "g", empty}});
     rows.present(table);
-    EXPECT_EQ(shown(), (QStringList{"f", "e", "c", "b", "d"}));
+    EXPECT_EQ(shown(), (QStringList{"f", "g", "e", "c", "b", "d"}));
     EXPECT_EQ(selected(), (QStringList{"e", "c"}));
     // Nothing is selected once every selected row has gone: no row takes its place.
     rows.remove({folder + "e", folder + "c"});
@@ -191,6 +192,21 @@ TEST_F(CatalogueRowsTest, ANewScanKeepsTheSelectedFilesStillListed) {
     rows.present(table);
     EXPECT_EQ(selected(), QStringList{"b"});
     EXPECT_EQ(rows.rowOfFile(folder + "b"), 1);
+}
+
+TEST_F(CatalogueRowsTest, NewCellsReachTheRowsOfTheirFilesWhereTheyStand) {
+    rows.sort(2, false);  // player ascending: a b c d, then e
+    QStringList cells(kCatalogueColumns, QString());
+    cells[2] = "Zulu";
+    rows.replace({{folder + "b", cells}, {folder + "gone", cells}});
+    rows.present(table);
+    EXPECT_EQ(shown(), (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(table.cell(2, 2), "Zulu");
+    EXPECT_EQ(table.rowCount(), 6);
+    // The filter finds the new texts, and the rows of files are counted among the shown ones only.
+    filter("zulu");
+    EXPECT_EQ(shown(), QStringList{"b"});
+    EXPECT_EQ(rows.rowsOfFiles({folder + "b", folder + "c"}), std::vector<int>{1});
 }
 
 }  // namespace
