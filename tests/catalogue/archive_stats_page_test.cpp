@@ -164,5 +164,40 @@ TEST_F(ArchiveStatsPageTest, ChoicesAndTitlesFollowTheLanguage) {
     EXPECT_EQ(statistics.grouping(), ArchiveGrouping::Map);
 }
 
+// Rows that join, leave or move keep their battles' facts: a new battle's
+// players count at once, a deleted one's no more, a moved one's still.
+TEST_F(ArchiveStatsPageTest, FactsFollowTheRowsThroughTheFolderAndTheFavourites) {
+    showTab();
+    pick(ctl::cb_StatsGrouping, ctl::Label_stats_players, handlers.cb_StatsGroupingChange);
+    auto battlesOf = [&](const QString& player) {
+        const StringGrid& grid = window.grid(ctl::StatsGrid);
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (grid.cell(0, r) == player) return grid.cell(1, r);
+        return QString();
+    };
+    EXPECT_EQ(battlesOf("Player21"), "2");
+
+    BattleBuilder newcomer = battle("germany-G89_Leopard1", 30, 5, 1);
+    newcomer.playerName(20, "Newcomer");
+    writeReplay("5.wotreplay", newcomer);
+    page.FollowReplayFolder(FolderFollower::Clock::time_point(std::chrono::milliseconds(0)));
+    EXPECT_EQ(battlesOf("Newcomer"), "1");
+    EXPECT_EQ(battlesOf("Player21"), "2");
+
+    // Moved to the favourites, the stranger's battle still counts.
+    selectAllTab();
+    const int index = int(paths(all()).indexOf(replayFolder() + "3.wotreplay")) + 1;
+    ASSERT_GT(index, 0);
+    page.setSelectedRows(ctl::sg_AllReplays, index, index);
+    handlers.bt_AddToFavoritesClick();
+    ASSERT_EQ(paths(favourites()), (QStringList{favouritesFolder() + "3.wotreplay"}));
+    showTab();
+    EXPECT_EQ(battlesOf("Stranger"), "1");
+
+    QFile::remove(replayFolder() + "5.wotreplay");
+    page.FollowReplayFolder(FolderFollower::Clock::time_point(std::chrono::milliseconds(10)));
+    EXPECT_EQ(battlesOf("Newcomer"), "");
+}
+
 }  // namespace
 }  // namespace vantrel::testing
