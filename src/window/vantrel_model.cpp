@@ -8,8 +8,6 @@
 #include "model/window_controls.h"
 #include "model/language_load.h"
 #include "single/clear_controls.h"
-#include "single/single_handlers.h"
-#include "single/single_replay_analyse.h"
 #include "model/control_names.h"
 
 #include <QDir>
@@ -42,7 +40,7 @@ void VantrelModel::registerHandlers() {
     handlers_.AboutLanguageLoad = [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); };
     handlers_.HTMLExportClick = [this] { HTMLExportClick(context_, series_); };
     handlers_.XlsExportClick = [this] { XlsExportClick(context_, series_); };
-    RegisterSingleHandlers(context_, handlers_);
+    battle_.registerHandlers(handlers_);
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers(handlers_);
     settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
@@ -53,6 +51,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
     // What the window shows follows the words: the results are redrawn.
+    battle_.Redraw();
     series_.Redraw();
     timeline_.Redraw();
     if (!fullChange) return;
@@ -70,7 +69,7 @@ void VantrelModel::bt_UpdateTankNamesClick() {
     openUpdateDialog_(context_.currentLanguage);
 }
 
-void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }
+void VantrelModel::OpenAsSingleBattle(const QString& path) { battle_.OpenAsSingleBattle(path); }
 
 void VantrelModel::RunSeries() { series_.SeriesAnalysisButtonClick(); }
 

@@ -5,6 +5,7 @@
 #include "model/handlers.h"
 #include "window/settings.h"
 #include "series/series_page.h"
+#include "single/battle_page.h"
 #include "single/timeline_page.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ public:
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
+    BattlePage& battle() { return battle_; }
     SeriesPage& series() { return series_; }
     TimelinePage& timeline() { return timeline_; }
 
@@ -48,6 +50,7 @@ private:
     AppContext context_;
     Handlers handlers_;
     Settings settings_;
+    BattlePage battle_{context_};
     SeriesPage series_{context_};
     UpdateDialogOpener openUpdateDialog_;
     CataloguePage catalogue_;
