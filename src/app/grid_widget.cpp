@@ -259,8 +259,12 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
         if (!(event->modifiers() & Qt::ShiftModifier) || anchorRow_ < 0) anchorRow_ = cell->row;
         currentRow_ = cell->row;
         selecting_ = true;
+        pressModifiers_ = modifiersOf(event->modifiers());
+        if (options_.selectionDrawnByHandler && onRowPick)
+            onRowPick(grid_, cell->row, pressModifiers_, false);
+        else if (options_.selectionDrawnByHandler)
+            emit selectionChanged();
         viewport()->update();
-        if (options_.selectionDrawnByHandler) emit selectionChanged();
     }
 }
 
@@ -276,8 +280,11 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
         const int row = std::clamp(grid_.topRow() + band, grid_.fixedRows(), grid_.rowCount() - 1);
         if (row != currentRow_) {
             currentRow_ = row;
+            if (options_.selectionDrawnByHandler && onRowPick)
+                onRowPick(grid_, row, pressModifiers_, true);
+            else if (options_.selectionDrawnByHandler)
+                emit selectionChanged();
             viewport()->update();
-            if (options_.selectionDrawnByHandler) emit selectionChanged();
         }
         return;
     }
@@ -292,7 +299,8 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (selecting_) {
         selecting_ = false;
-        emit selectionChanged();
+        // The handler has had every row picked: a range now would undo a control click.
+        if (!(options_.selectionDrawnByHandler && onRowPick)) emit selectionChanged();
     }
     if (pressedTitle_) {
         const GridCell pressed = *pressedTitle_;

@@ -41,6 +41,9 @@ public:
     std::function<void(StringGrid&, int column, int row, const CellRect&, Canvas&)> onDrawCell;
     std::function<void(StringGrid&, int column, int row)> onTitleClick;
     std::function<void(StringGrid&, std::optional<GridCell>)> onDoubleClick;
+    // With the selection drawn by the handler: a press on a data row with its
+    // keys, then each row the pointer is dragged on to.
+    std::function<void(StringGrid&, int row, KeyModifiers, bool dragging)> onRowPick;
     // down is true for a step towards the user; true from the callback means handled.
     std::function<bool(StringGrid&, bool down, KeyModifiers)> onWheel;
 
@@ -87,6 +90,7 @@ private:
     std::optional<GridCell> pressedTitle_;
     int anchorRow_ = -1, currentRow_ = -1;
     bool selecting_ = false;
+    KeyModifiers pressModifiers_;
 };
 
 }  // namespace vantrel

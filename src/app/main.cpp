@@ -10,6 +10,7 @@
 #include "app/vantrel_src.h"
 #include "base/program_arguments.h"
 #include "refdata/http_get.h"
+#include "app/series_chart_widget.h"
 #include "window/vantrel_model.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     std::function<void()> startUpScan;
     model.catalogue().setStartUpScanPoster([&](std::function<void()> scan) { startUpScan = std::move(scan); });
     vantrel::TVantrelForm form(model.context(), model.handlers());
+    form.chartWidget()->setSource([&](vantrel::ChartFigure sortBy) { return model.series().chart(sortBy); });
     form.setTimelinePage(&model.timeline());
     vantrel::ReplayFolderWatch watch(model.catalogue(), window);
     model.setUpdateDialogOpener([&](const QString& language) {

@@ -12,22 +12,32 @@ ReplayFolderWatch::ReplayFolderWatch(CataloguePage& page, WindowState& window, Q
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
         if (!timer_.isActive()) timer_.start(kCalmMs);
     });
+    connect(&slowTimer_, &QTimer::timeout, this, [this] { slowCheck(); });
+    slowTimer_.start(kSlowCheckMs);
     page_.setFollowedFoldersListener([this](const QStringList& folders) { watch(folders); });
     watch(page_.followedFolders());
 }
 
 ReplayFolderWatch::~ReplayFolderWatch() { page_.setFollowedFoldersListener({}); }
 
-void ReplayFolderWatch::watch(const QStringList& folders) {
+bool ReplayFolderWatch::watch(const QStringList& folders) {
+    // A folder that went away, or that is another folder now under the same
+    // name (moved away and made again: the old watch went with the old one),
+    // is watched anew.
+    QStringList stale;
+    for (const QString& folder : watcher_.directories())
+        if (!folders.contains(folder) || ReadFolderIdentity(folder) != armed_.value(folder)) stale.append(folder);
+    if (!stale.isEmpty()) watcher_.removePaths(stale);
+    for (const QString& folder : stale) armed_.remove(folder);
     const QStringList watched = watcher_.directories();
-    QStringList gone;
-    for (const QString& folder : watched)
-        if (!folders.contains(folder)) gone.append(folder);
-    if (!gone.isEmpty()) watcher_.removePaths(gone);
     QStringList added;
-    for (const QString& folder : folders)
-        if (!watched.contains(folder)) added.append(folder);
+    for (const QString& folder : folders) {
+        if (watched.contains(folder)) continue;
+        added.append(folder);
+        armed_.insert(folder, ReadFolderIdentity(folder));
+    }
     if (!added.isEmpty()) watcher_.addPaths(added);
+    return !added.isEmpty();
 }
 
 void ReplayFolderWatch::check() {
@@ -37,9 +47,22 @@ void ReplayFolderWatch::check() {
         return;
     }
     const bool settling = page_.FollowReplayFolder(std::chrono::steady_clock::now());
-    // A favourites folder made meanwhile is followed from now on.
-    watch(page_.followedFolders());
-    if (settling) timer_.start(kSettleCheckMs);
+    // A favourites folder made meanwhile is followed from now on, and a
+    // folder watched anew is looked at whole.
+    if (watch(page_.followedFolders()))
+        timer_.start(kCalmMs);
+    else if (settling)
+        timer_.start(kSettleCheckMs);
+}
+
+void ReplayFolderWatch::slowCheck() {
+    if (window_.busy() || timer_.isActive()) return;
+    // A folder that is back may hold anything: the whole of it is looked at.
+    if (watch(page_.followedFolders())) {
+        check();
+        return;
+    }
+    if (page_.RecheckUnfinishedReplays(std::chrono::steady_clock::now())) timer_.start(kSettleCheckMs);
 }
 
 }  // namespace vantrel

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
+#include "base/folder_identity.h"
 #include "catalogue/catalogue_page.h"
 #include "model/window_state.h"
 
@@ -11,8 +14,10 @@ namespace vantrel {
 
 // Follows the scanned replay folder and its favourites while the window is
 // open: a change of either folder, after a short calm, brings the catalogue in
-// line (CataloguePage::FollowReplayFolder); while a new file still settles the
-// folders are looked at again on a short timer.
+// line (CataloguePage::FollowReplayFolder); while a file still settles the
+// folders are looked at again on a short timer. A slow timer looks at the
+// files of unfinished rows, whose writes change no folder, and watches a
+// folder again that was gone and is back (moved away and made again).
 class ReplayFolderWatch : public QObject {
     Q_OBJECT
 public:
@@ -22,17 +27,24 @@ public:
     // Calm after a change before the folder is listed: a copy or a battle's
     // end changes it many times at once.
     static constexpr int kCalmMs = 300;
-    // How often a settling file's size is looked at.
+    // How often a settling file's stamp is looked at.
     static constexpr int kSettleCheckMs = 500;
+    // How often unfinished rows' files and the folders themselves are looked at.
+    static constexpr int kSlowCheckMs = 2000;
 
 private:
-    void watch(const QStringList& folders);
+    // Watches these folders and no others; true when one was not watched before.
+    bool watch(const QStringList& folders);
     void check();
+    void slowCheck();
 
     CataloguePage& page_;
     WindowState& window_;
     QFileSystemWatcher watcher_;
+    // Which folder each watched path named when its watch was set.
+    QHash<QString, std::optional<FolderIdentity>> armed_;
     QTimer timer_;
+    QTimer slowTimer_;
 };
 
 }  // namespace vantrel

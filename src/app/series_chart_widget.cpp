@@ -137,8 +137,13 @@ void SeriesChartWidget::setSortFigure(ChartFigure figure) {
     update();
 }
 
+void SeriesChartWidget::setSource(Source source) {
+    source_ = std::move(source);
+    refresh();
+}
+
 void SeriesChartWidget::refresh() {
-    const std::size_t players = BuildSeriesChart(window_, sortBy_).players.size();
+    const std::size_t players = chart().players.size();
     setMinimumHeight(2 * kMargin + playersHeight(players) + kBattlesHeight);
     update();
 }
@@ -147,7 +152,7 @@ void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, Qt::white);
     painter.setPen(Qt::black);
     const ChartTexts texts = ReadChartTexts(window_);
-    const SeriesChart chart = BuildSeriesChart(window_, sortBy_);
+    const SeriesChart chart = this->chart();
     const QRect inner = area.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     if (chart.players.empty() && chart.battles.empty()) {
         painter.drawText(inner, Qt::AlignCenter, texts.empty);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "base/file_failure.h"
@@ -14,7 +15,7 @@ namespace vantrel {
 
 class WindowState;
 
-// The series' charts, drawn with QPainter from the finished tables: the
+// The series' charts, drawn with QPainter from the finished series: the
 // players' evening averages of experience, damage and kills as three bar
 // panels sorted by the chosen figure, and the team's experience per battle in
 // its outcome's colour. Every word comes from the window's texts, so the
@@ -22,6 +23,11 @@ class WindowState;
 class SeriesChartWidget : public QWidget {
 public:
     explicit SeriesChartWidget(const WindowState& window, QWidget* parent = nullptr);
+
+    // Where the charts come from: the series page's results. Without a
+    // source the page shows the empty chart.
+    using Source = std::function<SeriesChart(ChartFigure sortBy)>;
+    void setSource(Source source);
 
     void setSortFigure(ChartFigure figure);
     // Takes the height the current series needs (a row per player above the
@@ -40,9 +46,11 @@ protected:
 
 private:
     void paint(QPainter& painter, const QRect& area) const;
+    SeriesChart chart() const { return source_ ? source_(sortBy_) : SeriesChart{}; }
 
     const WindowState& window_;
     ChartFigure sortBy_ = ChartFigure::Experience;
+    Source source_;
 };
 
 }  // namespace vantrel

@@ -317,6 +317,10 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, GridId name) {
                 invoke([&] { handled = wheel && wheel(g, modifiers); });
                 return handled;
             };
+        if (layout.options.selectionDrawnByHandler)
+            widget->onRowPick = [this](StringGrid& g, int row, KeyModifiers modifiers, bool dragging) {
+                invoke([&] { run(handlers_.ReplaysListRowPick, g, row, modifiers, dragging); });
+            };
         if (layout.options.rowSelection)
             connect(widget, &GridWidget::selectionChanged, this, [this, widget] {
                 if (const auto rows = widget->selectedRows())

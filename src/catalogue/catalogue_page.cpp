@@ -49,6 +49,9 @@ void CataloguePage::registerHandlers(Handlers& handlers) {
     handlers.ReplaysListSelectionChange = [this](StringGrid& sender, int top, int bottom) {
         setSelectedRows(sender.name(), top, bottom);
     };
+    handlers.ReplaysListRowPick = [this](StringGrid& sender, int row, KeyModifiers modifiers, bool dragging) {
+        rowsOf(sender).pickRow(row, modifiers.control, modifiers.shift, dragging);
+    };
     handlers.ed_ReplaysFilterChange = std::bind_front(&CataloguePage::ed_ReplaysFilterChange, this);
     handlers.pc_ReplaysListChange = std::bind_front(&CataloguePage::pc_ReplaysListChange, this);
     handlers.ReplaysListOnDrawCell = std::bind_front(&CataloguePage::ReplaysListOnDrawCell, this);
@@ -76,8 +79,11 @@ void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
     // The text of the box, also when it was typed while a long operation held the commands back.
     rows.setFilter(context_.window.text(kFilterField));
     rows.present(table);
+    table.setSortMark({sort_.column, sort_.descending});
     showReplayCount();
 }
+
+void CataloguePage::keepSorted(CatalogueRows& rows) { rows.sort(sort_.column, sort_.descending); }
 
 void CataloguePage::presentBoth() {
     present(allRows_, allReplays());
@@ -160,8 +166,9 @@ void CataloguePage::bt_AddToFavoritesClick() {
     LongOperation operation(context_.window, context_.desktop, {});
     for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
         if (!operation.itemDone()) break;
-        const QString path = all.cell(kCataloguePathColumn, *row);
-        if (path.isEmpty()) continue;
+        // A battle left before its end has no results, but is a battle the player may keep.
+        const QString path = allRows_.fileOfRow(*row);
+        if (!RowShowsBattleOf(all.rowTexts(*row), path)) continue;
         const QFileInfo file(path);
         const QString folder =
             ExistingFavouritesFolder(WithTrailingSeparator(file.absolutePath()), everyWord, favouritesWord);
@@ -175,14 +182,13 @@ void CataloguePage::bt_AddToFavoritesClick() {
             continue;
         }
 
-        QStringList texts = all.rowTexts(*row).mid(0, kCatalogueShownColumns);
-        texts.append(target);
-        favouriteRows_.append(target, texts);
+        favouriteRows_.append(target, MovedRowCells(all.rowTexts(*row), path, target));
         moved.insert(allRows_.fileOfRow(*row));
         if (newReplays_.remove(path)) newReplays_.insert(target);
     }
     // The moved replays leave one table before the other shows them.
     allRows_.remove(moved);
+    keepSorted(favouriteRows_);
     presentBoth();
     AutoSizeGridColumns(favouriteReplays());
     if (!failures.empty())
@@ -262,7 +268,7 @@ void CataloguePage::ReplaysListFixedCellClick(StringGrid& sender, int column) {
         sort_.descending = true;
     }
     CatalogueRows& rows = rowsOf(sender);
-    rows.sort(column, sort_.descending);
+    keepSorted(rows);
     present(rows, sender);
 }
 

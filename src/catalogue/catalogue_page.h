@@ -19,7 +19,7 @@
 namespace vantrel {
 
 // The title-click sort: one remembered column and direction, shared by both
-// catalogue tables.
+// catalogue tables. The first is the battle time, newest first.
 struct CatalogueSortState {
     int column = 0;
     bool descending = true;
@@ -53,9 +53,16 @@ public:
 
     // Follows the folder of the last scan and its favourites without a
     // rescan: rows of files that are gone leave, files that appeared join at
-    // the top once their size has settled, marked new until opened. True
-    // while a file is still settling (call again shortly).
+    // the top (marked new until opened) and rows of files whose size or time
+    // changed are read again, each once its row is complete or its file has
+    // settled. Only what changed is read, on workers, and joins in one step.
+    // True while a file is still settling (call again shortly).
     bool FollowReplayFolder(FolderFollower::Clock::time_point now);
+    // Looks again only at the files whose rows could still grow into complete
+    // ones (errors, no results, partial), which no folder change announces
+    // when the game writes on: cheap enough for a slow timer. True while a
+    // file is still settling.
+    bool RecheckUnfinishedReplays(FolderFollower::Clock::time_point now);
     // The folders FollowReplayFolder lists (those that exist); none before a scan.
     QStringList followedFolders() const;
     // Told the followed folders after every scan.
@@ -101,16 +108,31 @@ private:
     void showTab(PageId page);
     CatalogueRows& rowsOf(const StringGrid& table);
     const CatalogueRows& rowsOf(const StringGrid& table) const;
-    // The table shows its rows as the filter box leaves them; the count follows.
+    // The table shows its rows as the filter box leaves them, its title the
+    // sort; the count follows.
     void present(CatalogueRows& rows, StringGrid& table);
+    // Rows stand in the order of the last title click (at first, newest
+    // first) through scans, moves and replays that join.
+    void keepSorted(CatalogueRows& rows);
     void presentBoth();
     void showReplayCount();
     // Opening a replay (or its leaving) ends its mark of a new one.
     void unmarkNew(const QStringList& paths);
+    // One followed folder and the table its rows are in.
+    struct FollowedFolder {
+        QString folder;  // with its trailing separator; empty before the first scan
+        FolderFollower follower{kSettlingTime};
+        // Files whose rows are neither complete nor of an old version.
+        QSet<QString> unfinished;
+    };
     void adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles, const QString& folder,
                    const QString& favouritesFolder);
-    bool follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower, const QString& folder,
-                FolderFollower::Clock::time_point now);
+    // Reads the files a look named and brings their rows into the table.
+    void takeChanges(CatalogueRows& rows, StringGrid& table, FollowedFolder& followed,
+                     const FolderFollower::Changes& changes);
+    // Every followed folder with its rows and table.
+    template <class Look>
+    bool forEachFollowed(Look look);
     // The favourites word of every language of the selector, Russian included,
     // then the current one (ExistingFavouritesFolder).
     QStringList everyFavouritesWord() const;
@@ -118,18 +140,18 @@ private:
     AppContext& context_;
     CatalogueSortState sort_;
     CatalogueRows allRows_, favouriteRows_;
-    // The replay folder of the last scan and its favourites folder, with trailing separators.
-    QString followedFolder_, followedFavouritesFolder_;
-    FolderFollower allFollower_{kSettlingTime}, favouritesFollower_{kSettlingTime};
+    // The replay folder of the last scan and its favourites folder.
+    FollowedFolder allFollowed_, favouritesFollowed_;
     QSet<QString> newReplays_;
     std::function<void(const QStringList&)> followedFoldersListener_;
     int scanWorkers_ = ReadingWorkerCount();
     ScanPoster startUpScanPoster_;
 
-    // How long a new file's size must stay the same before its row is read.
+    // How long a file whose row is not complete must keep its size and time
+    // before its row joins as it is.
     static constexpr std::chrono::milliseconds kSettlingTime{1000};
-    // New rows read at one look at the folder, at most.
-    static constexpr int kRowsPerLook = 200;
+    // A look that reads more rows than this shows its progress.
+    static constexpr int kRowsShownWithProgress = 100;
 };
 
 }  // namespace vantrel

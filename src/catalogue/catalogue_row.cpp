@@ -9,6 +9,7 @@
 #include "base/conversion_error.h"
 #include "base/native_files.h"
 #include "replay/battle_text_rules.h"
+#include "replay/battle_time.h"
 #include "replay/client_version.h"
 #include "replay/infinity_literals.h"
 #include "replay/net_credits.h"
@@ -189,7 +190,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     s.gameplayId = gameplayId.value_or(QString());
     // An all-zero version of some clients reads as the version it stands for.
     s.version = version ? CatalogueVersionText(ClientVersionText(*start)) : QString();
-    const auto date = dateTime ? CatalogueDate(*dateTime) : std::nullopt;
+    const auto date = dateTime ? SortableBattleTime(*dateTime) : std::nullopt;
     // A start record that does not read whole shows what it has, its date as written.
     s.date = date ? *date : dateTime.value_or(QString());
     if (!version || !map || !gameplayId || !dateTime || !player || !vehicle || !date)
@@ -276,6 +277,23 @@ CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& text
         return row;
     }
     return fromBlocks(path, *blocks, texts);
+}
+
+StampedRow ReadStampedRow(const QString& path, const CatalogueTexts& texts) {
+    StampedRow stamped{ReadFileStamp(path), {}};
+    stamped.row = ComputeCatalogueRow(path, texts);
+    return stamped;
+}
+
+bool RowShowsBattleOf(const QStringList& cells, const QString& file) {
+    return !file.isEmpty() &&
+           (cells.value(kCataloguePathColumn) == file || cells.value(kCatalogueVersionColumn) == file);
+}
+
+QStringList MovedRowCells(QStringList cells, const QString& from, const QString& to) {
+    for (const int column : {kCatalogueVersionColumn, kCataloguePathColumn})
+        if (column < cells.size() && cells[column] == from) cells[column] = to;
+    return cells;
 }
 
 }  // namespace vantrel

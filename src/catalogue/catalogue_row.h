@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/file_stamp.h"
 #include "catalogue/catalogue_texts.h"
 
 namespace vantrel {
@@ -12,6 +13,7 @@ namespace vantrel {
 // and 21 holds the path of a complete row.
 inline constexpr int kCatalogueColumns = 22;
 inline constexpr int kCatalogueShownColumns = 21;
+inline constexpr int kCatalogueTimeColumn = 0;
 inline constexpr int kCatalogueVersionColumn = 20;
 inline constexpr int kCataloguePathColumn = 21;
 inline constexpr int kCatalogueTankColumn = 3;
@@ -39,10 +41,28 @@ struct CatalogueRow {
 
     // Counted among the files the scan could not read.
     bool unreadable() const { return !opened || readFailed; }
+    // Complete, or of an old version: what a replay the game still writes never gives.
+    bool finished() const { return kind == CatalogueRowKind::Complete || kind == CatalogueRowKind::OldVersion; }
 };
+
+// Whether a row of the file shows a battle: a complete row, or one that shows
+// the battle's start without its results (the full path in the version
+// column). Error and old-version rows show only the file's name.
+bool RowShowsBattleOf(const QStringList& cells, const QString& file);
+// The cells of a row whose file moved from `from` to `to`: the cells that
+// named the file name the new path.
+QStringList MovedRowCells(QStringList cells, const QString& from, const QString& to);
 
 // Reads the replay file at path (only as far as its first lines) and computes
 // its row. Never throws for a file's content: every failure is a row kind.
 CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts);
+
+// A row and the stamp its file had before it was read: a write after that
+// shows as a change of the stamp.
+struct StampedRow {
+    std::optional<FileStamp> stamp;
+    CatalogueRow row;
+};
+StampedRow ReadStampedRow(const QString& path, const CatalogueTexts& texts);
 
 }  // namespace vantrel

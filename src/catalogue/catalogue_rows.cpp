@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_rows.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 
@@ -12,6 +13,16 @@ namespace vantrel {
 namespace {
 // Never typed into a one-line field, so a match cannot span two cells.
 const QChar kCellSeparator = QChar(0);
+
+// The time column sorts by the battle time; a row without one (an error or
+// old-version row shows its word there) sorts below every time, so newest
+// first puts broken files at the bottom, not at the top.
+QString sortKey(const QStringList& cells, int column) {
+    const QString text = cells.value(column);
+    if (column != kCatalogueTimeColumn) return text;
+    static const QRegularExpression time(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    return time.match(text).hasMatch() ? text : QString();
+}
 }  // namespace
 
 CatalogueRows::Entry CatalogueRows::makeEntry(const QString& file, const QStringList& cells) {
@@ -97,13 +108,40 @@ QStringList CatalogueRows::cellsOf(const QString& file) const {
     return {};
 }
 
-void CatalogueRows::selectRows(int top, int bottom) {
-    firstRowByDefault_ = false;
-    selected_.clear();
+QSet<QString> CatalogueRows::filesOfRows(int top, int bottom) const {
+    QSet<QString> files;
     for (int row = std::min(top, bottom); row <= std::max(top, bottom); ++row) {
         const QString file = fileOfRow(row);
-        if (!file.isEmpty()) selected_.insert(file);
+        if (!file.isEmpty()) files.insert(file);
     }
+    return files;
+}
+
+void CatalogueRows::selectRows(int top, int bottom) {
+    firstRowByDefault_ = false;
+    selected_ = filesOfRows(top, bottom);
+    anchor_ = fileOfRow(top);
+    pickedBefore_.clear();
+}
+
+void CatalogueRows::pickRow(int row, bool control, bool shift, bool dragging) {
+    const QString file = fileOfRow(row);
+    if (file.isEmpty()) return;
+    firstRowByDefault_ = false;
+    const std::optional<int> anchorRow = rowOfFile(anchor_);
+    if (!dragging && shift && anchorRow) {
+        pickedBefore_ = control ? selected_ : QSet<QString>();
+    } else if (!dragging) {
+        if (control) {
+            if (!selected_.remove(file)) selected_.insert(file);
+        } else {
+            selected_ = {file};
+        }
+        anchor_ = file;
+        pickedBefore_ = control ? selected_ - QSet<QString>{file} : QSet<QString>();
+        return;
+    }
+    selected_ = pickedBefore_ | filesOfRows(anchorRow.value_or(row), row);
 }
 
 bool CatalogueRows::isSelected(int row) const {
@@ -124,7 +162,7 @@ void CatalogueRows::sort(int column, bool descending) {
     const int n = int(entries_.size());
     StringGrid keys(QString(), 2, n + 1, 0, 1, 0, 0);
     for (int i = 0; i < n; ++i) {
-        keys.setCell(0, i + 1, entries_[std::size_t(i)].cells.value(column));
+        keys.setCell(0, i + 1, sortKey(entries_[std::size_t(i)].cells, column));
         keys.setCell(1, i + 1, QString::number(i));
     }
     if (descending)
@@ -142,17 +180,30 @@ void CatalogueRows::remove(const QSet<QString>& files) {
     selected_.subtract(files);
 }
 
-void CatalogueRows::insertTop(const QString& file, const QStringList& cells) {
-    entries_.insert(entries_.begin(), makeEntry(file, cells));
+void CatalogueRows::insertTop(std::vector<std::pair<QString, QStringList>> rows) {
+    std::vector<Entry> top;
+    top.reserve(rows.size() + entries_.size());
+    for (auto& [file, cells] : rows) top.push_back(makeEntry(file, cells));
+    std::move(entries_.begin(), entries_.end(), std::back_inserter(top));
+    entries_ = std::move(top);
 }
 
 void CatalogueRows::append(const QString& file, const QStringList& cells) {
     entries_.push_back(makeEntry(file, cells));
 }
 
-void CatalogueRows::replace(const QString& file, const QStringList& cells) {
+void CatalogueRows::replace(const QHash<QString, QStringList>& cellsOfFiles) {
+    if (cellsOfFiles.isEmpty()) return;
     for (Entry& entry : entries_)
-        if (entry.file == file) entry = makeEntry(file, cells);
+        if (const auto cells = cellsOfFiles.constFind(entry.file); cells != cellsOfFiles.constEnd())
+            entry = makeEntry(entry.file, *cells);
+}
+
+std::vector<int> CatalogueRows::rowsOfFiles(const QSet<QString>& files) const {
+    std::vector<int> rows;
+    for (int r = 0; r < int(shown_.size()); ++r)
+        if (files.contains(entries_[std::size_t(shown_[std::size_t(r)])].file)) rows.push_back(r + 1);
+    return rows;
 }
 
 }  // namespace vantrel

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tables/string_grid.h"
@@ -41,21 +43,32 @@ public:
     // Every cell of a file's row.
     QStringList cellsOf(const QString& file) const;
 
-    // The rows top to bottom (either order) become the selection.
+    // The rows top to bottom (either order) become the selection; top is the anchor.
     void selectRows(int top, int bottom);
+    // A click on a row, as in a desktop list: alone it selects the row; with
+    // control it adds the row or takes it out; with shift it selects from the
+    // anchor to the row (with control too, in addition to the selection). The
+    // anchor is the replay of the last click without shift, wherever a sort or
+    // a filter has put it since. Dragging on with the button held selects
+    // from the anchor to the row under the pointer.
+    void pickRow(int row, bool control, bool shift, bool dragging);
     bool isSelected(int row) const;
     // Selected shown rows, top to bottom.
     std::vector<int> selectedRows() const;
 
     // Orders every row, shown or not, as the title-click sort orders the
-    // texts of the column, so the order holds when the filter changes.
+    // texts of the column, so the order holds when the filter changes. In the
+    // time column a text that is no time counts as the lowest.
     void sort(int column, bool descending);
     // The rows of these files leave (and the selection).
     void remove(const QSet<QString>& files);
-    void insertTop(const QString& file, const QStringList& cells);
+    // The rows, given top to bottom, go before every other row in one step.
+    void insertTop(std::vector<std::pair<QString, QStringList>> rows);
     void append(const QString& file, const QStringList& cells);
-    // The row of a file takes new cells where it stands; nothing when it has none.
-    void replace(const QString& file, const QStringList& cells);
+    // The rows of these files take new cells where they stand; a file without a row is left out.
+    void replace(const QHash<QString, QStringList>& cellsOfFiles);
+    // The shown table rows of these files, top to bottom.
+    std::vector<int> rowsOfFiles(const QSet<QString>& files) const;
 
 private:
     struct Entry {
@@ -65,12 +78,16 @@ private:
         QString haystack;
     };
     static Entry makeEntry(const QString& file, const QStringList& cells);
+    QSet<QString> filesOfRows(int top, int bottom) const;
     bool passes(const Entry& entry) const;
 
     std::vector<Entry> entries_;
     std::vector<int> shown_;  // entry of table row r at r - 1
     QString needle_;          // case-folded filter text
     QSet<QString> selected_;
+    QString anchor_;
+    // What a shift click or a drag adds its range to.
+    QSet<QString> pickedBefore_;
     // A table starts with its first data row selected, as a desktop grid does.
     bool firstRowByDefault_ = true;
     // Until the first scan the table holds no replays, and present() leaves it alone.

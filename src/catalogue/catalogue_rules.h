@@ -9,11 +9,6 @@ namespace vantrel {
 
 // The small text rules of a catalogue row, one each.
 
-// dateTime "day.month.year hours:minutes:seconds" (one or two digits each but
-// the four-digit year) as "yyyy.mm.dd hh:nn:ss"; nothing when it does not read
-// as a valid date and time.
-std::optional<QString> CatalogueDate(const QString& dateTime);
-
 // playerVehicle "nation-tag" as "nation:tag": only the first "-" is replaced,
 // so tags that hold "-" themselves stay whole.
 QString VehicleKey(const QString& playerVehicle);

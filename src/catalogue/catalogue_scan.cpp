@@ -1,8 +1,6 @@
-// The catalogue page's scan of the replay folder and its following of the
-// folder between scans.
+// The catalogue page's scan of the replay folder and its favourites.
 #include "catalogue/catalogue_page.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -26,8 +24,9 @@ struct ScanItem {
     int row;
 };
 
-// The rows of a list go bottom up: the path that sorts last stands in row 1,
-// so file names that begin with the date put the newest replay at the top.
+// The rows of a list go bottom up while the scan shows them: the path that
+// sorts last stands in row 1 (file names that begin with the date put the
+// newest replay at the top); at the end the rows take the sort's order.
 void appendItems(std::vector<ScanItem>& items, const QStringList& paths, StringGrid& table) {
     const int n = int(paths.size());
     for (int i = n - 1; i >= 0; --i) items.push_back({paths[i], &table, n - i});
@@ -100,11 +99,17 @@ void CataloguePage::ProcessReplays() {
         window.progressChanged();
     });
     int built = 0;
-    OrderedParallelFor<CatalogueRow>(
-        int(items.size()), scanWorkers_,
-        [&](int i) { return ComputeCatalogueRow(items[std::size_t(i)].path, texts); },
-        [&](int i, CatalogueRow row) {
+    // Each file's stamp before its row is read: a later write shows as a change when the folder is followed.
+    std::vector<ListedFile> allStamps, favouriteStamps;
+    QSet<QString> allUnfinished, favouritesUnfinished;
+    OrderedParallelFor<StampedRow>(
+        int(items.size()), scanWorkers_, [&](int i) { return ReadStampedRow(items[std::size_t(i)].path, texts); },
+        [&](int i, StampedRow stamped) {
             const ScanItem& item = items[std::size_t(i)];
+            CatalogueRow& row = stamped.row;
+            const bool inAll = item.table == &all;
+            if (stamped.stamp) (inAll ? allStamps : favouriteStamps).push_back({item.path, *stamped.stamp});
+            if (!row.finished()) (inAll ? allUnfinished : favouritesUnfinished).insert(item.path);
             if (!allRows) {
                 allRows.emplace(all);
                 favouriteRows.emplace(favourites);
@@ -122,6 +127,10 @@ void CataloguePage::ProcessReplays() {
 
     window.setVisible(ctl::SeriesProgress, false);
     window.setText(ctl::StatusBar, QString());
+    allFollowed_.follower.restart(allStamps);
+    favouritesFollowed_.follower.restart(favouriteStamps);
+    allFollowed_.unfinished = std::move(allUnfinished);
+    favouritesFollowed_.unfinished = std::move(favouritesUnfinished);
     adoptScan(allList.items(), favouritesList.items(), folder, favouritesFolder);
     context_.desktop.repaint();
     unreadable.report(window, context_.desktop);
@@ -136,75 +145,12 @@ void CataloguePage::adoptScan(const QStringList& allFiles, const QStringList& fa
     };
     allRows_.adopt(allReplays(), bottomUp(allFiles));
     favouriteRows_.adopt(favouriteReplays(), bottomUp(favouriteFiles));
-    followedFolder_ = folder;
-    followedFavouritesFolder_ = favouritesFolder;
-    allFollower_.restart();
-    favouritesFollower_.restart();
+    keepSorted(allRows_);
+    keepSorted(favouriteRows_);
+    allFollowed_.folder = folder;
+    favouritesFollowed_.folder = favouritesFolder;
     presentBoth();
     if (followedFoldersListener_) followedFoldersListener_(followedFolders());
-}
-
-namespace {
-
-// The replay files of a folder by the scan's own rule, with their sizes.
-std::vector<ListedFile> ListWithSizes(const QString& folder) {
-    ListControl list;
-    ListReplayFiles(list, folder);
-    std::vector<ListedFile> listing;
-    listing.reserve(std::size_t(list.count()));
-    for (const QString& path : list.items()) listing.push_back({path, QFileInfo(path).size()});
-    return listing;
-}
-
-}  // namespace
-
-QStringList CataloguePage::followedFolders() const {
-    QStringList folders;
-    if (followedFolder_.isEmpty()) return folders;
-    for (const QString& folder : {followedFolder_, followedFavouritesFolder_})
-        if (FolderExists(folder)) folders.append(folder);
-    return folders;
-}
-
-bool CataloguePage::FollowReplayFolder(FolderFollower::Clock::time_point now) {
-    if (followedFolder_.isEmpty()) return false;
-    const bool allSettling = follow(allRows_, allReplays(), allFollower_, followedFolder_, now);
-    const bool favouritesSettling =
-        follow(favouriteRows_, favouriteReplays(), favouritesFollower_, followedFavouritesFolder_, now);
-    return allSettling || favouritesSettling;
-}
-
-bool CataloguePage::follow(CatalogueRows& rows, StringGrid& table, FolderFollower& follower, const QString& folder,
-                           FolderFollower::Clock::time_point now) {
-    // A folder that is gone (a drive away for a moment) takes no row away: Refresh does.
-    if (!FolderExists(folder)) return false;
-    const FolderFollower::Changes changes = follower.update(ListWithSizes(folder), rows.files(), now);
-    if (changes.added.isEmpty() && changes.changed.isEmpty() && changes.removed.isEmpty()) return changes.settling;
-    // Many files at once (a folder copied in) join in portions, the newest
-    // first, so the window never stops for long; the others are seen again.
-    const QStringList added = changes.added.mid(std::max<qsizetype>(0, changes.added.size() - kRowsPerLook));
-    const bool deferred = added.size() < changes.added.size();
-
-    rows.remove(QSet<QString>(changes.removed.begin(), changes.removed.end()));
-    unmarkNew(changes.removed);
-    // Each row is read as a scan reads it, in a table of its own, and joins
-    // the top in list order: the path that sorts last stands in row 1.
-    StringGrid scratch(table.name(), kCatalogueColumns, table.fixedRows() + 1, 0, table.fixedRows(), 0, 0);
-    auto readRow = [&](const QString& path) {
-        ClearGridData(scratch);
-        BuildCatalogueRow(context_, path, scratch.fixedRows(), scratch);
-        newReplays_.insert(path);
-        return scratch.rowTexts(scratch.fixedRows());
-    };
-    for (const QString& path : added) rows.insertTop(path, readRow(path));
-    for (const QString& path : changes.changed) rows.replace(path, readRow(path));
-    context_.window.setText(ctl::StatusBar, QString());
-
-    present(rows, table);
-    for (const QStringList* paths : {&added, &changes.changed})
-        for (const QString& path : *paths)
-            if (const auto row = rows.rowOfFile(path)) FitColumnsToRow(table, *row);
-    return changes.settling || deferred;
 }
 
 }  // namespace vantrel

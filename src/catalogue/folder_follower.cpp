@@ -2,47 +2,71 @@
 
 namespace vantrel {
 
+void FolderFollower::consider(const ListedFile& file, bool isHeld, Clock::time_point now, Changes& changes) {
+    Waiting waiting{file.stamp, now};
+    if (const auto known = waiting_.constFind(file.path); known != waiting_.constEnd()) {
+        if (known->stamp == file.stamp) {
+            // Read at this stamp already and held back: again only once it has settled.
+            if (now - known->since < settlingTime_) return;
+            changes.settled.insert(file.path);
+            waiting = *known;
+        }
+    } else if (isHeld) {
+        const auto taken = taken_.constFind(file.path);
+        // First sight of a held file, or the stamp its row was read at: the row stands.
+        if (taken == taken_.constEnd() || *taken == file.stamp) {
+            taken_.insert(file.path, file.stamp);
+            return;
+        }
+    }
+    changes.read.append(file.path);
+    waiting_.remove(file.path);
+    taken_.insert(file.path, file.stamp);
+    lastRead_.insert(file.path, waiting);
+}
+
 FolderFollower::Changes FolderFollower::update(const std::vector<ListedFile>& listing, const QSet<QString>& held,
                                                Clock::time_point now) {
     Changes changes;
-    QHash<QString, qint64> heldSizes;
-    QHash<QString, Candidate> candidates;
+    lastRead_.clear();
     QSet<QString> listed;
     listed.reserve(qsizetype(listing.size()));
     for (const ListedFile& file : listing) {
         listed.insert(file.path);
-        const bool isHeld = held.contains(file.path);
-        if (isHeld && !candidates_.contains(file.path)) {
-            const auto seen = heldSizes_.constFind(file.path);
-            // First sight of a held file, or the size it had: its row stands.
-            if (seen == heldSizes_.constEnd() || *seen == file.size) {
-                heldSizes.insert(file.path, file.size);
-                continue;
-            }
-        }
-        const auto known = candidates_.constFind(file.path);
-        const Candidate candidate =
-            known != candidates_.constEnd() && known->size == file.size ? *known : Candidate{file.size, now};
-        if (now - candidate.since >= settlingTime_) {
-            (isHeld ? changes.changed : changes.added).append(file.path);
-            heldSizes.insert(file.path, file.size);
-        } else {
-            candidates.insert(file.path, candidate);
-        }
+        consider(file, held.contains(file.path), now, changes);
     }
     for (const QString& path : held)
         if (!listed.contains(path)) changes.removed.append(path);
-    changes.added.sort();
+    // What is not listed any more is forgotten.
+    for (auto it = taken_.begin(); it != taken_.end();)
+        it = listed.contains(it.key()) ? std::next(it) : taken_.erase(it);
+    for (auto it = waiting_.begin(); it != waiting_.end();)
+        it = listed.contains(it.key()) ? std::next(it) : waiting_.erase(it);
+    changes.read.sort();
     changes.removed.sort();
-    heldSizes_ = std::move(heldSizes);
-    candidates_ = std::move(candidates);
-    changes.settling = !candidates_.isEmpty();
     return changes;
 }
 
-void FolderFollower::restart() {
-    heldSizes_.clear();
-    candidates_.clear();
+FolderFollower::Changes FolderFollower::recheck(const std::vector<ListedFile>& listing, Clock::time_point now) {
+    Changes changes;
+    lastRead_.clear();
+    for (const ListedFile& file : listing) consider(file, true, now, changes);
+    changes.read.sort();
+    return changes;
+}
+
+void FolderFollower::holdBack(const QString& path) {
+    const auto read = lastRead_.constFind(path);
+    if (read == lastRead_.constEnd()) return;
+    waiting_.insert(path, *read);
+    taken_.remove(path);
+}
+
+void FolderFollower::restart(const std::vector<ListedFile>& scanned) {
+    taken_.clear();
+    waiting_.clear();
+    lastRead_.clear();
+    for (const ListedFile& file : scanned) taken_.insert(file.path, file.stamp);
 }
 
 }  // namespace vantrel

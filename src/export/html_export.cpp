@@ -13,7 +13,6 @@
 #include "model/enemies_table.h"
 #include "model/file_failure_texts.h"
 #include "model/portal_holders.h"
-#include "tables/cell_encoding.h"
 #include "model/control_names.h"
 
 namespace vantrel {
@@ -21,41 +20,36 @@ namespace {
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-// Class of a title cell: an outcome word takes the colour of its column's
-// outcome (row 2); every other title cell is grey. An empty text never counts
-// as an outcome, so empty holders cannot colour empty title cells.
-QString titleClass(const StringGrid& grid, int column, int row, const WindowState& window) {
-    const QString defeat = window.text(ctl::Label_common_defeat);
-    const QString draw = window.text(ctl::Label_common_draw);
-    const QString win = window.text(ctl::Label_common_win);
-    const QString& text = grid.cell(column, row);
-    if (text.isEmpty() || (text != defeat && text != draw && text != win)) return QStringLiteral("grayed");
-    const QString& outcome = grid.rowCount() > 2 ? grid.cell(column, 2) : text;
-    if (outcome.isEmpty()) return QStringLiteral("grayed");
-    if (outcome == defeat) return QStringLiteral("defeat");
-    if (outcome == draw) return QStringLiteral("standoff");
-    if (outcome == win) return QStringLiteral("win");
-    return QStringLiteral("grayed");
+// Class of a title cell: a battle's outcome title takes its outcome's colour;
+// every other title cell, a battle without figures too, is grey.
+QString titleClass(const SeriesCell& cell) {
+    if (cell.kind != SeriesCell::Kind::Outcome || cell.state != BattleState::Counted)
+        return QStringLiteral("grayed");
+    switch (cell.outcome) {
+    case BattleOutcome::Win:
+        return QStringLiteral("win");
+    case BattleOutcome::Draw:
+        return QStringLiteral("standoff");
+    case BattleOutcome::Defeat:
+        break;
+    }
+    return QStringLiteral("defeat");
 }
 
-// The date title's first ";" becomes a line break; later ones stay. The
-// break is found in the cell's own text, so the ";" of a character reference
-// that escaping makes is never taken for it.
-QString titleText(const QString& cell) {
-    const qsizetype sep = cell.indexOf(u';');
-    if (sep < 0) return escaped(cell);
-    return escaped(cell.left(sep)) + QStringLiteral("<br>") + escaped(cell.mid(sep + 1));
+// A date title is its day, a line break and its time.
+QString titleText(const SeriesCell& cell) {
+    if (cell.kind == SeriesCell::Kind::Date)
+        return escaped(cell.value) + QStringLiteral("<br>") + escaped(cell.time);
+    return escaped(cell.value);
 }
 
-QString markedCell(const QString& cell, const QString& rowClass) {
-    const std::optional<bool> alive = ReadCellAlive(cell);
-    const QString cellClass = !alive ? rowClass : (*alive ? QStringLiteral("survived") : QStringLiteral("died"));
-    const int mark = ReadCellMark(cell);
-    const QString markAttribute = mark == -1  ? QStringLiteral(" class=\"min\"")
-                                  : mark == 1 ? QStringLiteral(" class=\"max\"")
-                                              : QString();
-    return QStringLiteral("<td class=\"%1\"><p%2>%3</p></td>")
-        .arg(cellClass, markAttribute, escaped(CellValue(cell)));
+QString markedCell(const SeriesCell& cell, const QString& rowClass) {
+    const QString cellClass =
+        !cell.alive ? rowClass : (*cell.alive ? QStringLiteral("survived") : QStringLiteral("died"));
+    const QString markAttribute = cell.mark == kLowestMark    ? QStringLiteral(" class=\"min\"")
+                                  : cell.mark == kHighestMark ? QStringLiteral(" class=\"max\"")
+                                                              : QString();
+    return QStringLiteral("<td class=\"%1\"><p%2>%3</p></td>").arg(cellClass, markAttribute, escaped(cell.value));
 }
 
 QString rowClassOf(int row) { return row % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"); }
@@ -88,67 +82,67 @@ QString HtmlExportFileName(const QDateTime& localTime) {
            QStringLiteral(".htm");
 }
 
-void AppendGridHTML(QStringList& lines, StringGrid& grid, const WindowState& window) {
-    const int fixedRows = grid.fixedRows();
-    const int columns = grid.columnCount();
+void AppendGridHTML(QStringList& lines, const SeriesSheet& sheet, const QString& playerSearch) {
+    const int fixedRows = sheet.fixedRows();
+    const int columns = sheet.columns();
     lines << QStringLiteral("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
-    EmptySortHint(grid, SortHintColumn(window, columns));
 
-    for (int r = 0; r < fixedRows && r < grid.rowCount(); ++r) {
+    for (int r = 0; r < fixedRows && r < sheet.rows(); ++r) {
         lines << QStringLiteral("<tr>");
-        for (int c = 0; c < columns; ++c)
-            lines << QStringLiteral("<th class=\"%1\">%2</th>")
-                         .arg(titleClass(grid, c, r, window), titleText(grid.cell(c, r)));
+        for (int c = 0; c < columns; ++c) {
+            const SeriesCell& cell = sheet.at(c, r);
+            lines << QStringLiteral("<th class=\"%1\">%2</th>").arg(titleClass(cell), titleText(cell));
+        }
         lines << QStringLiteral("</tr>");
     }
 
-    const QString search = escaped(SeriesPlayerSearch(window));
-    for (int r = fixedRows; r < grid.rowCount(); ++r) {
+    const QString search = escaped(playerSearch);
+    for (int r = fixedRows; r < sheet.rows(); ++r) {
         lines << QStringLiteral("<tr>");
         const QString rowClass = rowClassOf(r);
-        lines << nameCell(rowClass, search, grid.cell(0, r));
+        lines << nameCell(rowClass, search, sheet.at(0, r).value);
         if (columns > 1)
-            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(grid.cell(1, r)));
+            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(sheet.at(1, r).value));
         for (int c = 2; c < columns; ++c) {
-            const QString& cell = grid.cell(c, r);
-            lines << (cell.contains(u';')
+            const SeriesCell& cell = sheet.at(c, r);
+            lines << (cell.kind == SeriesCell::Kind::Figure
                           ? markedCell(cell, rowClass)
-                          : QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(cell)));
+                          : QStringLiteral("<td class=\"%1\">%2</td>").arg(rowClass, escaped(cell.value)));
         }
         lines << QStringLiteral("</tr>");
     }
     lines << QStringLiteral("</table>");
 }
 
-void AppendEnemiesHTML(QStringList& lines, const StringGrid& grid, const WindowState& window) {
+void AppendEnemiesHTML(QStringList& lines, const SeriesSheet& sheet, const QString& playerSearch) {
     lines << QStringLiteral("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
     lines << QStringLiteral("<tr>");
-    for (int c = 0; c < grid.columnCount(); ++c)
-        lines << QStringLiteral("<th class=\"grayed\">%1</th>").arg(escaped(grid.cell(c, 0)));
+    for (int c = 0; c < sheet.columns(); ++c)
+        lines << QStringLiteral("<th class=\"grayed\">%1</th>").arg(escaped(sheet.at(c, 0).value));
     lines << QStringLiteral("</tr>");
-    const QString search = escaped(SeriesPlayerSearch(window));
-    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
+    const QString search = escaped(playerSearch);
+    for (int r = sheet.fixedRows(); r < sheet.rows(); ++r) {
         lines << QStringLiteral("<tr>");
         const QString rowClass = rowClassOf(r);
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            const QString& cell = grid.cell(c, r);
+        for (int c = 0; c < sheet.columns(); ++c) {
+            const SeriesCell& cell = sheet.at(c, r);
             if (c == kEnemyNameColumn) {
-                lines << nameCell(rowClass, search, cell);
+                lines << nameCell(rowClass, search, cell.value);
                 continue;
             }
-            const QString cellClass = c != kEnemyAliveColumn ? rowClass
-                                      : cell == u'+'         ? QStringLiteral("survived")
-                                                             : QStringLiteral("died");
-            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(cellClass, escaped(cell));
+            const QString cellClass = !cell.alive   ? rowClass
+                                      : *cell.alive ? QStringLiteral("survived")
+                                                    : QStringLiteral("died");
+            lines << QStringLiteral("<td class=\"%1\">%2</td>").arg(cellClass, escaped(cell.value));
         }
         lines << QStringLiteral("</tr>");
     }
     lines << QStringLiteral("</table>");
 }
 
-void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
+void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& clock) {
     WindowState& window = context.window;
-    if (SeriesTablesEmpty(window)) {
+    if (series.sheets().empty()) {
         context.desktop.showMessage(kTableEmptyMessage);
         return;
     }
@@ -158,6 +152,8 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
     if (!path) return;
     // A leftover of older exports; whether it goes away does not matter.
     QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
+    series.EmptySortHints();
+    const SeriesSheets sheets = series.sheets();
 
     QStringList lines = {
         QStringLiteral("<html>"),
@@ -191,23 +187,21 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
         QStringLiteral("<body>"),
         QStringLiteral("<div class=\"tabsLink\">"),
     };
-    const bool enemies = ExportsCarryEnemies(window);
+    const bool enemies = ExportsCarryEnemies(window, sheets);
     auto tabLink = [&](const char* id, Control tab) {
         lines << QStringLiteral("<a href=\"#%1\">%2</a>").arg(QLatin1String(id), escaped(window.text(tab)));
     };
-    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i) tabLink(kTabIds[i], kPlayerSeriesTables[i].tab);
-    if (enemies) tabLink(kEnemiesTabId, kEnemiesTable.tab);
+    for (std::size_t i = 0; i < kPlayerSeriesTabs.size(); ++i) tabLink(kTabIds[i], kPlayerSeriesTabs[i]);
+    if (enemies) tabLink(kEnemiesTabId, kEnemiesTab);
     lines << QStringLiteral("</div>");
-    for (std::size_t i = 0; i < kPlayerSeriesTables.size(); ++i)
-        appendTab(lines, kTabIds[i], i == 0,
-                  [&] { AppendGridHTML(lines, window.grid(kPlayerSeriesTables[i].grid), window); });
-    if (enemies)
-        appendTab(lines, kEnemiesTabId, false,
-                  [&] { AppendEnemiesHTML(lines, window.grid(kEnemiesTable.grid), window); });
+    const QString search = SeriesPlayerSearch(window);
+    for (std::size_t i = 0; i < kPlayerSeriesTabs.size(); ++i)
+        appendTab(lines, kTabIds[i], i == 0, [&] { AppendGridHTML(lines, sheets.players[i], search); });
+    if (enemies) appendTab(lines, kEnemiesTabId, false, [&] { AppendEnemiesHTML(lines, sheets.enemies, search); });
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
     // The summary goes beside the page, for spreadsheets on the web.
-    const QStringList csv = SummaryCsvLines(window.grid(kSummaryTable.grid), decimalSeparator());
+    const QStringList csv = SummaryCsvLines(sheets.summary, decimalSeparator());
     std::optional<FileFailure> failure = WriteTextLinesFile(*path, lines);
     if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
     if (failure) {
@@ -217,13 +211,13 @@ void ExportHTMLNew(AppContext& context, const LocalClock& clock) {
     context.desktop.open(*path);
 }
 
-void HTMLExportClick(AppContext& context, const LocalClock& clock) {
-    if (SeriesTablesEmpty(context.window)) {
+void HTMLExportClick(AppContext& context, ShownSeries& series, const LocalClock& clock) {
+    if (series.sheets().empty()) {
         context.desktop.showMessage(kTableEmptyMessage);
         return;
     }
     try {
-        ExportHTMLNew(context, clock);
+        ExportHTMLNew(context, series, clock);
     } catch (const ConversionError& error) {
         context.desktop.showMessage(error.message());
     }

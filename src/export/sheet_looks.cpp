@@ -3,10 +3,8 @@
 #include <optional>
 
 #include "export/series_export_tables.h"
-#include "tables/cell_encoding.h"
 #include "tables/marked_cell.h"
 #include "tables/outcome_colours.h"
-#include "model/control_names.h"
 
 namespace vantrel {
 namespace {
@@ -14,52 +12,49 @@ namespace {
 constexpr int kOutcomeRow = 2;
 constexpr int kFirstBattleColumn = 2;
 
-std::optional<Rgb> outcomeColour(const WindowState& window, const QString& text) {
-    const struct {
-        Control holder;
-        Rgb colour;
-    } outcomes[] = {{ctl::Label_common_win, kWinColour},
-                    {ctl::Label_common_draw, kDrawColour},
-                    {ctl::Label_common_defeat, kDefeatColour}};
-    for (const auto& outcome : outcomes) {
-        const QString word = window.text(outcome.holder);
-        if (!word.isEmpty() && text == word) return outcome.colour;
+std::optional<Rgb> outcomeColour(const SeriesCell& cell) {
+    if (cell.kind != SeriesCell::Kind::Outcome || cell.state != BattleState::Counted) return std::nullopt;
+    switch (cell.outcome) {
+    case BattleOutcome::Win:
+        return kWinColour;
+    case BattleOutcome::Draw:
+        return kDrawColour;
+    case BattleOutcome::Defeat:
+        break;
     }
-    return std::nullopt;
+    return kDefeatColour;
 }
 
-std::optional<Rgb> markColour(const QString& cell) {
-    const std::optional<int> mark = TryReadCellMark(cell);
-    if (mark == kMarkLowest) return kMarkLowestColour;
-    if (mark == kMarkHighest) return kMarkHighestColour;
+std::optional<Rgb> markColour(const SeriesCell& cell) {
+    if (cell.mark == kLowestMark) return kMarkLowestColour;
+    if (cell.mark == kHighestMark) return kMarkHighestColour;
     return std::nullopt;
 }
 
 }  // namespace
 
-void GiveSheetTheWindowsLook(Worksheet& sheet, const StringGrid& grid, const WindowState& window) {
-    const int rows = grid.rowCount(), columns = grid.columnCount();
-    const int titleRows = std::min(grid.fixedRows(), rows);
+void GiveSheetTheWindowsLook(Worksheet& sheet, const SeriesSheets& sheets, const SeriesSheet& table) {
+    const int rows = table.rows(), columns = table.columns();
+    const int titleRows = std::min(table.fixedRows(), rows);
     if (titleRows > 0) sheet.Range(sheet.Cells(1, 1), sheet.Cells(titleRows, columns)).FontBold(true);
 
-    for (int c = kFirstBattleColumn; c < columns; ++c) {
-        if (titleRows > kOutcomeRow)
-            if (const auto colour = outcomeColour(window, grid.cell(c, kOutcomeRow)))
+    if (titleRows > kOutcomeRow)
+        for (const auto& [c, cell] : table.filled(kOutcomeRow))
+            if (const auto colour = outcomeColour(cell); colour && c >= kFirstBattleColumn)
                 sheet.Cells(kOutcomeRow + 1, c + 1).InteriorColor(*colour);
-        for (int r = titleRows; r < rows && IsPlayerSeriesTable(grid); ++r) {
-            const QString& cell = grid.cell(c, r);
-            if (!cell.contains(u';')) continue;
-            if (const std::optional<bool> alive = ReadCellAlive(cell))
-                sheet.Cells(r + 1, c + 1).InteriorColor(*alive ? kAliveColour : kDestroyedColour);
+    for (int r = titleRows; r < rows && IsPlayerSeriesTable(table); ++r) {
+        for (const auto& [c, cell] : table.filled(r)) {
+            if (cell.kind != SeriesCell::Kind::Figure) continue;
+            if (cell.alive) sheet.Cells(r + 1, c + 1).InteriorColor(*cell.alive ? kAliveColour : kDestroyedColour);
             if (const auto colour = markColour(cell)) sheet.Cells(r + 1, c + 1).FontColor(*colour);
         }
     }
-    for (const int c : AverageColumns(window, grid))
+    for (const int c : AverageColumns(sheets, table))
         if (c < columns && rows > titleRows)
             sheet.Range(sheet.Cells(titleRows + 1, c + 1), sheet.Cells(rows, c + 1))
                 .NumberFormat(QStringLiteral("0.00"));
 
-    sheet.FreezePanes(titleRows, std::min(grid.fixedColumns(), columns));
+    sheet.FreezePanes(titleRows, std::min(table.fixedColumns(), columns));
     sheet.AutoFitColumns();
 }
 

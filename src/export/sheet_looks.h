@@ -1,8 +1,7 @@
 #pragma once
 
 #include "export/spreadsheet_automation.h"
-#include "model/window_state.h"
-#include "tables/string_grid.h"
+#include "series/series_sheets.h"
 
 namespace vantrel {
 
@@ -12,6 +11,6 @@ namespace vantrel {
 // text red for the battle's lowest figure and green for the highest;
 // averages with two decimals; the title rows and columns frozen; columns as
 // wide as their texts.
-void GiveSheetTheWindowsLook(Worksheet& sheet, const StringGrid& grid, const WindowState& window);
+void GiveSheetTheWindowsLook(Worksheet& sheet, const SeriesSheets& sheets, const SeriesSheet& table);
 
 }  // namespace vantrel

@@ -28,11 +28,11 @@ QString csvField(const QString& cell, QChar decimalSeparator) {
 
 }  // namespace
 
-QStringList SummaryCsvLines(const StringGrid& summary, QChar decimalSeparator) {
+QStringList SummaryCsvLines(const SeriesSheet& summary, QChar decimalSeparator) {
     QStringList lines;
-    for (int r = 0; r < summary.rowCount(); ++r) {
+    for (int r = 0; r < summary.rows(); ++r) {
         QStringList fields;
-        for (int c = 0; c < summary.columnCount(); ++c) fields << csvField(summary.cell(c, r), decimalSeparator);
+        for (int c = 0; c < summary.columns(); ++c) fields << csvField(summary.at(c, r).value, decimalSeparator);
         lines << fields.join(u',');
     }
     return lines;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tables/string_grid.h"
+#include "series/series_sheets.h"
 
 namespace vantrel {
 
@@ -14,7 +14,7 @@ namespace vantrel {
 // a comma, a double quote or a line break is quoted; a text a spreadsheet
 // would run as a formula (it starts with "=", "+", "-", "@", TAB or CR) is
 // quoted behind an apostrophe.
-QStringList SummaryCsvLines(const StringGrid& summary, QChar decimalSeparator);
+QStringList SummaryCsvLines(const SeriesSheet& summary, QChar decimalSeparator);
 
 // The CSV's name beside the page: the page's name with ".csv" for its extension.
 QString SummaryCsvPath(const QString& pagePath);

@@ -3,34 +3,28 @@
 #include "export/export_destination.h"
 #include "export/series_export_tables.h"
 #include "export/sheet_looks.h"
-#include "tables/cell_encoding.h"
 #include "model/control_names.h"
 
 namespace vantrel {
 namespace {
 
-// In the five per-player tables (three title rows) battle cells carry a mark
-// and an alive flag behind ";", the date title its time; a name or a tank, and
-// every cell of the other tables, is written whole, whatever it holds.
-QString sheetText(const QString& cell, int row, int column, bool battleColumns) {
-    constexpr int kFirstBattleColumn = 2;
-    if (!battleColumns || column < kFirstBattleColumn || !cell.contains(u';')) return cell;
-    if (row == 0) return QString(cell).replace(u';', u' ');
-    return CellValue(cell);
+// A date title's day and time joined by a blank; every other cell as it is
+// shown, a figure without its mark and survival.
+QString sheetText(const SeriesCell& cell) {
+    if (cell.kind == SeriesCell::Kind::Date) return cell.value + u' ' + cell.time;
+    return cell.value;
 }
 
 const QString kWorkbookFilter = QStringLiteral("Excel (*.xlsx)");
 
 }  // namespace
 
-void FillSheetFromGrid(SpreadsheetApplication& application, const StringGrid& grid, int sheetNumber,
-                       const QString& sheetName, const WindowState& window) {
-    const int rows = grid.rowCount(), columns = grid.columnCount();
+void FillSheetFromGrid(SpreadsheetApplication& application, const SeriesSheets& sheets, const SeriesSheet& table,
+                       int sheetNumber, const QString& sheetName) {
+    const int rows = table.rows(), columns = table.columns();
     TextArray values(rows, columns);
-    const bool battleColumns = IsPlayerSeriesTable(grid);
     for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= columns; ++j)
-            values(i, j) = sheetText(grid.cell(j - 1, i - 1), i - 1, j - 1, battleColumns);
+        for (const auto& [column, cell] : table.filled(i - 1)) values(i, column + 1) = sheetText(cell);
 
     Worksheet& sheet = application.Workbooks()(1).WorkSheets(sheetNumber);
     sheet.Activate();
@@ -40,12 +34,12 @@ void FillSheetFromGrid(SpreadsheetApplication& application, const StringGrid& gr
     // The names column stays a text, so a name that reads as a number keeps its form.
     sheet.Range(sheet.Cells(1, 1), sheet.Cells(rows, std::min(columns, 2))).NumberFormat(QStringLiteral("@"));
     range.Value(values);
-    GiveSheetTheWindowsLook(sheet, grid, window);
+    GiveSheetTheWindowsLook(sheet, sheets, table);
 }
 
-void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
+void XlsExportClick(AppContext& context, ShownSeries& series, const SpreadsheetStarter& start) {
     WindowState& window = context.window;
-    if (SeriesTablesEmpty(window)) {
+    if (series.sheets().empty()) {
         context.desktop.showMessage(kTableEmptyMessage);
         return;
     }
@@ -53,25 +47,22 @@ void XlsExportClick(AppContext& context, const SpreadsheetStarter& start) {
     const std::optional<QString> path =
         ChooseExportFile(context, window.text(ctl::XlsExport), QStringLiteral("table.xlsx"), kWorkbookFilter);
     if (!path) return;
-    // All five tables share the experience table's column count.
-    const int hint = SortHintColumn(window, window.grid(ctl::SeriesGridExp).columnCount());
-    for (const ExportedTable& table : kPlayerSeriesTables) EmptySortHint(window.grid(table.grid), hint);
+    series.EmptySortHints();
+    const SeriesSheets sheets = series.sheets();
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);
         application->Workbooks().Add(kOneWorksheetTemplate);
-        const bool enemies = ExportsCarryEnemies(window);
+        const bool enemies = ExportsCarryEnemies(window, sheets);
         for (int i = 0; i < (enemies ? 6 : 5); ++i) application->Worksheets().Add();
 
         int sheetNumber = 1;
-        for (const ExportedTable& table : kPlayerSeriesTables) {
-            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++, window.text(table.tab),
-                              window);
-        }
-        for (const ExportedTable& table :
-             enemies ? std::vector{kSummaryTable, kEnemiesTable} : std::vector{kSummaryTable})
-            FillSheetFromGrid(*application, window.grid(table.grid), sheetNumber++, window.text(table.tab),
-                              window);
+        for (std::size_t t = 0; t < kPlayerSeriesTabs.size(); ++t)
+            FillSheetFromGrid(*application, sheets, sheets.players[t], sheetNumber++,
+                              window.text(kPlayerSeriesTabs[t]));
+        FillSheetFromGrid(*application, sheets, sheets.summary, sheetNumber++, window.text(kSummaryTab));
+        if (enemies)
+            FillSheetFromGrid(*application, sheets, sheets.enemies, sheetNumber++, window.text(kEnemiesTab));
 
         application->Workbooks()(1).WorkSheets(1).Activate();
         application->ActiveWorkbook().SaveCopyAs(*path);

@@ -4,7 +4,7 @@
 
 #include "export/spreadsheet_automation.h"
 #include "model/app_context.h"
-#include "tables/string_grid.h"
+#include "series/series_page.h"
 
 namespace vantrel {
 
@@ -12,13 +12,14 @@ namespace vantrel {
 // workbook, one per sheet named after its tab, saves a copy under the name
 // the save dialog returns (it proposes "table.xlsx") and shows the workbook. A failing step is reported in a
 // message box and ends the export there.
-void XlsExportClick(AppContext& context, const SpreadsheetStarter& start = StartSpreadsheetApplication);
+void XlsExportClick(AppContext& context, ShownSeries& series,
+                    const SpreadsheetStarter& start = StartSpreadsheetApplication);
 
 // Fills sheet number sheetNumber of the first workbook with the table's texts
-// from A1 on and names it. Marked figures lose their mark and alive flag; the
-// date title's ";" becomes a blank; names and tanks are written whole. The
-// sheet takes the window's look of the table (see sheet_looks.h).
-void FillSheetFromGrid(SpreadsheetApplication& application, const StringGrid& grid, int sheetNumber,
-                       const QString& sheetName, const WindowState& window);
+// from A1 on and names it: figures without their mark and survival, a date
+// title's day and time joined by a blank. The sheet takes the window's look of
+// the table (see sheet_looks.h).
+void FillSheetFromGrid(SpreadsheetApplication& application, const SeriesSheets& sheets, const SeriesSheet& table,
+                       int sheetNumber, const QString& sheetName);
 
 }  // namespace vantrel

@@ -43,6 +43,8 @@ void WMDropFiles(WindowState& window, PageCalls& pages, const QStringList& paths
     exp.setColumnCount(list.count() + 2);
     exp.setRowCount(18);
     for (const GridId name : kSeriesTables) ClearGridData(window.grid(name));
+    pages.ForgetSeries();
+
     list.clear();
     list.addAll(replays);
     window.listChanged(listName);

@@ -29,6 +29,9 @@ struct Handlers {
         std::function<void(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas)>;
     // The range of rows selected in a table, top and bottom included.
     using RowsSelected = std::function<void(StringGrid& sender, int top, int bottom)>;
+    // A click on a data row with the keys held, or the pointer dragged on to
+    // the row with the button down.
+    using RowPick = std::function<void(StringGrid& sender, int row, KeyModifiers modifiers, bool dragging)>;
     // True when the handler took the wheel step (the table then does not scroll itself).
     using Wheel = std::function<bool(StringGrid& sender, KeyModifiers modifiers)>;
 
@@ -56,6 +59,7 @@ struct Handlers {
     DoubleClick ReplaysListDblClick;
     CellAction ReplaysListFixedCellClick;
     RowsSelected ReplaysListSelectionChange;
+    RowPick ReplaysListRowPick;
     DrawCell ReplaysListOnDrawCell;
 };
 

@@ -13,6 +13,8 @@ public:
     virtual void OpenAsSingleBattle(const QString& path) = 0;
     // Runs the series over the replays of Label_replaysList.
     virtual void RunSeries() = 0;
+    // The series tables were emptied for new replays: the last run's results go with them.
+    virtual void ForgetSeries() = 0;
 };
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "tables/number_format.h"
 #include "tables/utilites.h"
 #include "model/control_names.h"
+#include "series/author_counters.h"
 
 namespace vantrel {
 
@@ -13,9 +14,7 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-std::int64_t counter(const WindowState& window, Control name) { return ReadInteger(window.text(name)); }
-
-bool isZero(const WindowState& window, Control name) { return window.text(name) == kZero; }
+using F = AuthorFigure;
 
 // Quotients are taken in extended precision and shown in single precision.
 QString twoDecimals(long double value) { return DecimalText2(float(value)); }
@@ -32,14 +31,30 @@ QString ratioText(long double value) {
     return text.left(p + 3);
 }
 
-const Control kPairsBeforeSurvival[] = {
-    ctl::Label_m_shots,   ctl::Label_m_hits,        ctl::Label_m_hehits,        ctl::Label_m_pierced,
-    ctl::Label_m_dmg,     ctl::Label_m_dmgrecieved, ctl::Label_m_shotsReceived, ctl::Label_m_potentialgot,
-    ctl::Label_m_spotted, ctl::Label_m_support,     ctl::Label_m_tracks,        ctl::Label_m_damaged,
-    ctl::Label_m_killed,  ctl::Label_m_capture,     ctl::Label_m_defend,        ctl::Label_m_lifetime};
-const Control kPairsAfterSurvival[] = {ctl::Label_m_mileage, ctl::Label_m_exp,    ctl::Label_m_silver,
-                                       ctl::Label_m_ammo,    ctl::Label_m_repair, ctl::Label_m_equip,
-                                       ctl::Label_m_profit};
+struct Pair {
+    Control label;
+    AuthorFigure figure;
+};
+const Pair kPairsBeforeSurvival[] = {{ctl::Label_m_shots, F::Shots},
+                                     {ctl::Label_m_hits, F::Hits},
+                                     {ctl::Label_m_hehits, F::ExplosionHits},
+                                     {ctl::Label_m_pierced, F::Pierced},
+                                     {ctl::Label_m_dmg, F::Damage},
+                                     {ctl::Label_m_dmgrecieved, F::DamageReceived},
+                                     {ctl::Label_m_shotsReceived, F::HitsReceived},
+                                     {ctl::Label_m_potentialgot, F::PotentialReceived},
+                                     {ctl::Label_m_spotted, F::Spotted},
+                                     {ctl::Label_m_support, F::Radio},
+                                     {ctl::Label_m_tracks, F::Tracks},
+                                     {ctl::Label_m_damaged, F::Damaged},
+                                     {ctl::Label_m_killed, F::Killed},
+                                     {ctl::Label_m_capture, F::Capture},
+                                     {ctl::Label_m_defend, F::Defend},
+                                     {ctl::Label_m_lifetime, F::Lifetime}};
+const Pair kPairsAfterSurvival[] = {{ctl::Label_m_mileage, F::Mileage}, {ctl::Label_m_exp, F::Experience},
+                                    {ctl::Label_m_silver, F::Silver},   {ctl::Label_m_ammo, F::Ammo},
+                                    {ctl::Label_m_repair, F::Repair},   {ctl::Label_m_equip, F::Equip},
+                                    {ctl::Label_m_profit, F::Profit}};
 const Control kThousands[] = {ctl::Label_m_shots,         ctl::Label_m_dmg,          ctl::Label_m_dmgrecieved,
                               ctl::Label_m_shotsReceived, ctl::Label_m_potentialgot, ctl::Label_m_spotted,
                               ctl::Label_m_profit,        ctl::Label_m_exp,          ctl::Label_m_defend,
@@ -50,50 +65,40 @@ const Control kThousands[] = {ctl::Label_m_shots,         ctl::Label_m_dmg,     
 
 }  // namespace
 
-void AdditionalFinalize(WindowState& window) {
-    const std::int64_t battles = counter(window, ctl::Label_m_battles);
+void AdditionalFinalize(WindowState& window, const AuthorCounters& c) {
+    ShowAuthorCounters(window, c);
+    const std::int64_t battles = c[F::Battles];
     // No counted battle: there is no average to show, and the zeros stand.
     if (battles == 0) return;
-    const std::int64_t wins = counter(window, ctl::Label_m_wins);
+    const std::int64_t wins = c[F::Wins];
     const long double b = battles;
 
-    const QString winsOfBattles = QString::number(wins) + u'/' + QString::number(battles);
-
-    window.setText(ctl::Label_m_accuracy, isZero(window, ctl::Label_m_shots)
-                                              ? kZero
-                                              : roundedQuotient(counter(window, ctl::Label_m_hits) * 100,
-                                                                counter(window, ctl::Label_m_shots)) +
-                                                    u'%');
-    window.setText(ctl::Label_m_dmgpershot,
-                   isZero(window, ctl::Label_m_hits)
-                       ? kZero
-                       : QString::number(RoundHalfEven((long double)counter(window, ctl::Label_m_dmg) /
-                                                           counter(window, ctl::Label_m_hits) +
-                                                       counter(window, ctl::Label_m_hehits))));
-    window.setText(ctl::Label_m_dmgpergot, isZero(window, ctl::Label_m_shotsReceived)
-                                               ? kZero
-                                               : roundedQuotient(counter(window, ctl::Label_m_dmgrecieved),
-                                                                 counter(window, ctl::Label_m_shotsReceived)));
-    window.setText(ctl::Label_m_potencpershot, isZero(window, ctl::Label_m_shotsReceived)
-                                                   ? kZero
-                                                   : roundedQuotient(counter(window, ctl::Label_m_potentialgot),
-                                                                     counter(window, ctl::Label_m_shotsReceived)));
+    window.setText(ctl::Label_m_accuracy,
+                   c[F::Shots] == 0 ? kZero : roundedQuotient(c[F::Hits] * 100, c[F::Shots]) + u'%');
+    window.setText(
+        ctl::Label_m_dmgpershot,
+        c[F::Hits] == 0
+            ? kZero
+            : QString::number(RoundHalfEven((long double)c[F::Damage] / c[F::Hits] + c[F::ExplosionHits])));
+    window.setText(ctl::Label_m_dmgpergot,
+                   c[F::HitsReceived] == 0 ? kZero : roundedQuotient(c[F::DamageReceived], c[F::HitsReceived]));
+    window.setText(ctl::Label_m_potencpershot,
+                   c[F::HitsReceived] == 0 ? kZero : roundedQuotient(c[F::PotentialReceived], c[F::HitsReceived]));
     window.setText(ctl::Label_m_pottorecieved,
-                   isZero(window, ctl::Label_m_dmgrecieved)
+                   c[F::DamageReceived] == 0
                        ? kZero
-                       : ratioText((long double)counter(window, ctl::Label_m_potentialgot) /
-                                   counter(window, ctl::Label_m_dmgrecieved)));
-    window.setText(ctl::Label_m_battles,
-                   winsOfBattles + QLatin1String("  (") + twoDecimals(wins * 100 / b) + QLatin1String("%)"));
-    window.setText(ctl::Label_m_lifetimeproc, twoDecimals(counter(window, ctl::Label_m_lifetimeproc) / b) + u'%');
+                       : ratioText((long double)c[F::PotentialReceived] / c[F::DamageReceived]));
+    window.setText(ctl::Label_m_battles, QString::number(wins) + u'/' + QString::number(battles) +
+                                             QLatin1String("  (") + twoDecimals(wins * 100 / b) +
+                                             QLatin1String("%)"));
+    window.setText(ctl::Label_m_lifetimeproc, twoDecimals(c[F::LifetimePercent] / b) + u'%');
 
-    auto toPair = [&](Control name) {
-        const QString total = window.text(name);
-        window.setText(name, total + QLatin1String(" / ") + twoDecimals(ReadInteger(total) / b));
+    auto toPair = [&](Control label, std::int64_t total) {
+        window.setText(label, QString::number(total) + QLatin1String(" / ") + twoDecimals(total / b));
     };
-    for (const Control name : kPairsBeforeSurvival) toPair(name);
-    window.setText(ctl::Label_m_survive, twoDecimals(counter(window, ctl::Label_m_survive) * 100 / b) + u'%');
-    for (const Control name : kPairsAfterSurvival) toPair(name);
+    for (const Pair& pair : kPairsBeforeSurvival) toPair(pair.label, c[pair.figure]);
+    window.setText(ctl::Label_m_survive, twoDecimals(c[F::Survived] * 100 / b) + u'%');
+    for (const Pair& pair : kPairsAfterSurvival) toPair(pair.label, c[pair.figure]);
 
     RegroupPairLabel(window, ctl::Label_m_lifetime, kRegroupMinutes);
     RegroupPairLabel(window, ctl::Label_m_mileage, kRegroupKilometres);

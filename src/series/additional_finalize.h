@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/control_names.h"
+#include "series/series_results.h"
 
 namespace vantrel {
 
@@ -9,11 +10,12 @@ class WindowState;
 // Rewrites the text of the label `label` in the window by RegroupPairText.
 void RegroupPairLabel(WindowState& window, Control label, int kind);
 
-// Turns the replay author's raw counters on the page "Дополнительно" into the
-// texts shown: wins/battles with the win rate, accuracy, the per-hit averages,
-// the potential-to-received ratio, profit, and every counter as total " / "
-// per-battle average, regrouped into thousands, minutes or kilometres. With no
-// counted battle nothing changes: every counter stays as it is.
-void AdditionalFinalize(WindowState& window);
+// Shows the replay author's counters on the page "Дополнительно" as a
+// finished run does: wins/battles with the win rate, accuracy, the per-hit
+// averages, the potential-to-received ratio, profit, and every counter as
+// total " / " per-battle average, regrouped into thousands, minutes or
+// kilometres in the current language. With no counted battle every counter
+// shows its number (zero).
+void AdditionalFinalize(WindowState& window, const AuthorCounters& counters);
 
 }  // namespace vantrel

@@ -6,9 +6,9 @@
 
 #include "base/file_failure.h"
 #include "model/unreadable_files.h"
-#include "series/battle_placement.h"
 #include "series/moved_replays.h"
-#include "series/series_grids.h"
+#include "series/series_results.h"
+#include "series/series_sheets.h"
 
 namespace vantrel {
 
@@ -17,17 +17,19 @@ class TankNames;
 class WindowState;
 
 // What one run hands to the analysis of each of its replays: the window, the
-// desktop, the tank names of the store open for the whole run, the five tables and
-// where their players stand; and what the run tells at its end: the files it
-// could not read and the replays it moved aside.
+// desktop, the tank names of the store open for the whole run, the results so
+// far and where their players stand, the words the tables show; and what the
+// run tells at its end: the files it could not read and the replays it moved
+// aside.
 struct SeriesRun {
-    SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, int firstDataRow);
+    SeriesRun(WindowState& window, Desktop& desktop, const TankNames& names, SeriesResults& results,
+              SeriesWords words);
     WindowState& window;
     Desktop& desktop;
     const TankNames& names;
-    QString language;  // of the map names in the titles
-    SeriesGrids grids;
-    PlayerRows players;
+    SeriesResults& results;
+    PlayerPlacement placement;
+    SeriesWords words;
     // The arenaUniqueID of every battle counted so far: clan members share
     // replays of the same battle, which must count once.
     QSet<QString> countedBattles;
@@ -40,13 +42,13 @@ struct SeriesRun {
 // Version codes the series cannot use (old_ver): below 811, and 860 to 890.
 bool IsOldSeriesVersion(int versionCode);
 
-// Analyses one replay into the battle column battleIndex + 2 of the five
-// tables: the titles, the marked figures of the author's team, the author's
-// counters. A replay that cannot be used shows the failure word (error or
-// old_ver) in row 2 of its column and is moved into the subfolder "_" + that
-// word beside it; a file that cannot be read is noted in run.unreadable, a
-// moved one in run.moved. A battle already counted in this run shows the
-// duplicate word there instead and adds nothing; its file stays where it is.
-void SeriesAnalysis(SeriesRun& run, const QString& path, int battleIndex, int firstRow);
+// Analyses one replay into the next battle of run.results and draws its
+// column of the five tables: the titles, the marked figures of the author's
+// team; it feeds the author's counters. A replay that cannot be used is a
+// battle without figures (error or old_ver) and is moved into the subfolder
+// "_" + its word beside it; a file that cannot be read is noted in
+// run.unreadable, a moved one in run.moved. A battle already counted in this
+// run is a duplicate and adds nothing; its file stays where it is.
+void SeriesAnalysis(SeriesRun& run, const QString& path);
 
 }  // namespace vantrel

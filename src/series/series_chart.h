@@ -6,13 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "series/series_results.h"
+#include "series/series_sheets.h"
+
 namespace vantrel {
 
-class WindowState;
-
-// The charts page of a finished series, read from the tables as they stand:
-// one entry per player of the author's team with the evening's averages, and
-// one per battle with the team's experience and outcome.
+// The charts page of a finished series, drawn from its results: one entry per
+// player of the author's team with the evening's averages, and one per battle
+// with the team's experience and outcome.
 
 enum class ChartFigure { Experience, Damage, Kills };
 inline constexpr std::array<ChartFigure, 3> kChartFigures = {ChartFigure::Experience, ChartFigure::Damage,
@@ -20,7 +21,7 @@ inline constexpr std::array<ChartFigure, 3> kChartFigures = {ChartFigure::Experi
 
 struct ChartValue {
     double value = 0;
-    QString text;  // as the summary table shows it
+    QString text;  // as the summary table shows it; the value is that figure
 };
 
 struct PlayerBars {
@@ -28,8 +29,6 @@ struct PlayerBars {
     std::array<ChartValue, 3> averages;  // in the order of kChartFigures
     const ChartValue& of(ChartFigure figure) const { return averages[std::size_t(figure)]; }
 };
-
-enum class BattleOutcome { Win, Draw, Defeat };
 
 struct BattleBar {
     QString map, time;
@@ -42,13 +41,10 @@ struct SeriesChart {
     std::vector<BattleBar> battles;   // in the order the battles were played
 };
 
-// Players come from the summary table (its averages of experience, frags and
-// damage), battles from the experience table: a battle column whose outcome
-// title is none of the three outcome words (a replay that failed) has no bar.
-SeriesChart BuildSeriesChart(const WindowState& window, ChartFigure sortBy);
-
-// The battle columns of a series table of columnCount columns in the order of
-// the battles, also when the total columns were moved to the front.
-std::vector<int> BattleColumnsInOrder(int columnCount, bool totalsInFront);
+// Players in the summary table's order (its averages of experience, frags
+// and damage), then sorted; battles in the order they were played, a battle
+// without figures (a replay that failed, a duplicate) without a bar.
+SeriesChart BuildSeriesChart(const SeriesResults& results, const SeriesOrders& orders, const SeriesWords& words,
+                             ChartFigure sortBy);
 
 }  // namespace vantrel

@@ -9,11 +9,10 @@
 #include "model/portal_holders.h"
 #include "refdata/tank_names.h"
 #include "series/additional_finalize.h"
+#include "series/battle_order.h"
 #include "series/series_analysis.h"
 #include "series/series_page.h"
 #include "series/series_texts.h"
-#include "series/summary_columns.h"
-#include "series/summary_grid.h"
 #include "single/zero_lables.h"
 #include "tables/grid_operations.h"
 #include "model/control_names.h"
@@ -68,41 +67,19 @@ void prepareTables(WindowState& window, const SeriesGrids& grids, int replays) {
     window.grid(kEnemiesGrid).setRowCount(1);
 }
 
-void removeEmptyRows(const SeriesGrids& grids) {
-    const StringGrid& exp = grids.exp();
-    int rows = exp.rowCount();
-    while (rows > exp.fixedRows() && exp.cell(0, rows - 1).isEmpty()) --rows;
-    for (StringGrid* grid : grids) grid->setRowCount(rows);
-}
-
-void setColumnWidths(WindowState& window, const SeriesGrids& grids) {
-    std::vector<int> widths(std::size_t(grids.exp().columnCount()), 0);
-    for (const StringGrid* grid : grids) {
-        const std::vector<int> own = GridColumnWidths(*grid);
-        for (std::size_t c = 0; c < widths.size() && c < own.size(); ++c) widths[c] = std::max(widths[c], own[c]);
-    }
-    for (StringGrid* grid : grids) {
-        StringGrid::Batch batch(*grid);
-        for (int c = 0; c < int(widths.size()); ++c) grid->setColumnWidth(c, widths[std::size_t(c)]);
-    }
-    StringGrid& summary = window.grid(kSummaryGrid);
-    const std::vector<int> summaryWidths = GridColumnWidths(summary);
-    StringGrid::Batch batch(summary);
-    for (int c = 0; c < summary.columnCount(); ++c) summary.setColumnWidth(c, summaryWidths[std::size_t(c)]);
-}
-
 }  // namespace
 
 void SeriesPage::SeriesAnalysisButtonClick() {
     if (running_) return;
     WindowState& window = context_.window;
     // The list as it stands when the run starts; files dropped meanwhile wait for the next run.
-    const QStringList replays = window.list(kReplayList).items();
-    if (replays.isEmpty()) {
+    const QStringList listed = window.list(kReplayList).items();
+    if (listed.isEmpty()) {
         context_.desktop.showMessage(window.text(series_holders::kDragAndDrop));
         return;
     }
     RunLock lock(running_, window);
+    const QStringList replays = InBattleTimeOrder(listed);
     window.setVisible(kReplayList, false);
     // The battle tab keeps what it shows.
     ZeroAuthorValueLabels(window);
@@ -111,6 +88,11 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     const SeriesGrids grids(window);
     prepareTables(window, grids, count);
     window.setText(kSeriesPlayerSearchHolder, QString());
+    results_ = SeriesResults{};
+    results_.groupPlayers = window.checked(kGroupPlayers);
+    results_.additional = window.checked(kAdditional);
+    orders_ = SeriesOrders{};
+    sortHintEmptied_ = false;
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -126,16 +108,14 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     {
         const IniStore store(context_.tanksIniPath());
         const TankNames names = TankNamesFor(context_, store);
-        const int firstRow = grids.exp().fixedRows();
-        SeriesRun run(window, context_.desktop, names, firstRow);
-        run.language = context_.currentLanguage;
+        SeriesRun run(window, context_.desktop, names, results_, words());
         LongOperation operation(window, context_.desktop, [&] {
             window.setText(kStatusBar, window.text(series_holders::kCurrentReplay) + u' ' + replays[done - 1]);
             progress.position = done - 1;
             window.progressChanged();
         });
         while (done < count) {
-            SeriesAnalysis(run, replays[done], done, firstRow);
+            SeriesAnalysis(run, replays[done]);
             ++done;
             if (!operation.itemDone()) break;
         }
@@ -146,30 +126,12 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
+
     // A stopped run is finished over the battles it read.
-    if (done < count)
-        for (StringGrid* grid : grids) grid->setColumnCount(done + 2);
-
-    AdditionalFinalize(window);
-
-    AddSummaryColumns(window, grids[ExpTable]);
-    AddSummaryColumns(window, grids[FragsTable]);
-    AddSummaryColumns(window, grids[DamageTable]);
-    AddSupportSummaryColumns(window, grids[SupportTable]);
-    AddShotsSummaryColumns(window, grids[ShotsTable]);
-
-    const int total = done + 2;
-    for (int c = total; c < total + 2; ++c) grids[SupportTable].setCell(c, 2, grids.exp().cell(c, 2));
-
-    if (window.checked(kToBegin)) {
-        for (StringGrid* grid : grids) {
-            SwapGridColumns(*grid, 2, total);
-            SwapGridColumns(*grid, 3, total + 1);
-        }
-    }
-    removeEmptyRows(grids);
-    FillSummaryGrid(window);
-    setColumnWidths(window, grids);
+    AdditionalFinalize(window, results_.author);
+    ComputeTotals(results_);
+    results_.totalsInFront = window.checked(kToBegin);
+    DrawSeriesSheets(window, LayOutSeries(results_, orders_, words(), false), false);
     unreadable.report(window, context_.desktop);
 }
 

@@ -40,8 +40,8 @@ void VantrelModel::registerHandlers() {
     };
     handlers_.bt_UpdateTankNamesClick = [this] { bt_UpdateTankNamesClick(); };
     handlers_.AboutLanguageLoad = [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); };
-    handlers_.HTMLExportClick = [this] { HTMLExportClick(context_); };
-    handlers_.XlsExportClick = [this] { XlsExportClick(context_); };
+    handlers_.HTMLExportClick = [this] { HTMLExportClick(context_, series_); };
+    handlers_.XlsExportClick = [this] { XlsExportClick(context_, series_); };
     RegisterSingleHandlers(context_, handlers_);
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers(handlers_);
@@ -52,6 +52,8 @@ void VantrelModel::registerHandlers() {
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
+    // What the window shows follows the words: the results are redrawn.
+    series_.Redraw();
     timeline_.Redraw();
     if (!fullChange) return;
     // Texts only: the tank names are updated when the user asks for it.
@@ -71,5 +73,7 @@ void VantrelModel::bt_UpdateTankNamesClick() {
 void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }
 
 void VantrelModel::RunSeries() { series_.SeriesAnalysisButtonClick(); }
+
+void VantrelModel::ForgetSeries() { series_.ForgetSeries(); }
 
 }  // namespace vantrel

@@ -22,6 +22,7 @@ public:
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
+    SeriesPage& series() { return series_; }
     TimelinePage& timeline() { return timeline_; }
 
     // What a pick in the language selector does: the texts, then the catalogue
@@ -37,6 +38,7 @@ public:
 
     void OpenAsSingleBattle(const QString& path) override;
     void RunSeries() override;
+    void ForgetSeries() override;
     // Opens the tank-name update dialog for the current language.
     void bt_UpdateTankNamesClick();
 

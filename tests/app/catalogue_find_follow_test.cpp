@@ -13,6 +13,7 @@
 
 #include "app/grid_widget.h"
 #include "app/replay_folder_watch.h"
+#include "catalogue/catalogue_row.h"
 #include "shell_fixture.h"
 #include "support/catalogue_battle.h"
 #include "model/control_names.h"
@@ -40,6 +41,11 @@ protected:
         ASSERT_TRUE(battle.file().writeTo(folder + name));
     }
     StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
+    QStringList column(int c) {
+        QStringList texts;
+        for (int r = 1; r < all().rowCount(); ++r) texts.append(all().cell(c, r));
+        return texts;
+    }
     QLineEdit* filterField() { return form().findChild<QLineEdit*>(ctl::ed_ReplaysFilter); }
     QString countText() { return form().findChild<QLabel*>(ctl::Label_ReplaysCount)->text(); }
 
@@ -105,6 +111,45 @@ TEST_F(CatalogueFindFollowTest, AReplayCopiedIntoTheFolderJoinsWhileTheWindowIsO
     EXPECT_TRUE(model().catalogue().isNewReplay(all(), 1));
     QFile::remove(folder + "a.wotreplay");
     EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 4; }, 15000));
+}
+
+TEST_F(CatalogueFindFollowTest, AReplayWrittenWithLongPausesEndsAsAFullRow) {
+    ReplayFolderWatch watch(model().catalogue(), window);
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_d");
+    const QByteArray bytes = battle.file().bytes();
+    const int cut = int(bytes.indexOf("personal")) + 40;
+    QFile file(folder + "d.wotreplay");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.left(cut)), cut);
+    file.flush();
+    // After a pause longer than the settling time it joins as an error row ...
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 5; }, 15000));
+    EXPECT_TRUE(column(kCatalogueVersionColumn).contains("d.wotreplay"));  // an error row names its file
+    EXPECT_FALSE(column(2).contains("Author_d"));
+    waitUntil([] { return false; }, 1500);
+    // ... and the rest, written into the same file (no change of the folder), makes it whole.
+    ASSERT_EQ(file.write(bytes.mid(cut)), bytes.size() - cut);
+    file.close();
+    EXPECT_TRUE(waitUntil([&] { return column(kCataloguePathColumn).contains(folder + "d.wotreplay"); }, 15000));
+    EXPECT_TRUE(column(2).contains("Author_d"));
+    EXPECT_EQ(all().rowCount(), 5);
+}
+
+TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
+    ReplayFolderWatch watch(model().catalogue(), window);
+    const QString away = programDir.filePath("away");
+    ASSERT_TRUE(QDir().rename(folder, away));
+    waitUntil([] { return false; }, 800);  // the watch hears of it
+    EXPECT_EQ(all().rowCount(), 4);        // a folder gone for a while takes no row away
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeReplay("e.wotreplay", "Prokhorovka");
+    // The new folder's replay joins; the old folder's rows, not in it, leave.
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 2; }, 15000)) << all().rowCount();
+    EXPECT_EQ(all().cell(1, 1), "Prokhorovka");
+    // And it is watched: a replay written later joins too.
+    writeReplay("f.wotreplay", "Malinovka");
+    EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 3; }, 15000));
 }
 
 }  // namespace

@@ -114,6 +114,27 @@ TEST_F(GridWidgetTest, RowRangesAreSelectedByDragAndShiftClick) {
     EXPECT_EQ(w.selectedRows(), (std::pair{5, 5}));
 }
 
+TEST_F(GridWidgetTest, ASelectionDrawnByTheHandlerGetsEveryPickWithItsKeysAndNoRangeAfter) {
+    GridWidget& w = widget({.rowSelection = true, .selectionDrawnByHandler = true});
+    QStringList picks;
+    w.onRowPick = [&](StringGrid&, int row, KeyModifiers keys, bool dragging) {
+        picks.append(QStringLiteral("%1%2%3%4")
+                         .arg(row)
+                         .arg(keys.control ? "c" : "")
+                         .arg(keys.shift ? "s" : "")
+                         .arg(dragging ? "d" : ""));
+    };
+    int ranges = 0;
+    QObject::connect(&w, &GridWidget::selectionChanged, [&] { ++ranges; });
+    click(w.viewport(), centre(grid.cellRect(2, 5)), Qt::ControlModifier);
+    click(w.viewport(), centre(grid.cellRect(2, 8)), Qt::ShiftModifier);
+    mouse(w.viewport(), QEvent::MouseButtonPress, centre(grid.cellRect(2, 4)));
+    mouse(w.viewport(), QEvent::MouseMove, centre(grid.cellRect(2, 6)));
+    mouse(w.viewport(), QEvent::MouseButtonRelease, centre(grid.cellRect(2, 6)));
+    EXPECT_EQ(picks, (QStringList{"5c", "8s", "4", "6d"}));
+    EXPECT_EQ(ranges, 0);
+}
+
 TEST_F(GridWidgetTest, EveryShownCellIsPaintedThenHandedToTheDrawCallback) {
     grid.setColumnWidth(3, 0);
     grid.setCell(2, 4, "1234;+1;true");

@@ -51,6 +51,7 @@ TEST_F(ProgramHandlerBindingTest, EveryEventOfTheWindowHasItsHandler) {
         {"ReplaysListDblClick", bool(h.ReplaysListDblClick)},
         {"ReplaysListFixedCellClick", bool(h.ReplaysListFixedCellClick)},
         {"ReplaysListSelectionChange", bool(h.ReplaysListSelectionChange)},
+        {"ReplaysListRowPick", bool(h.ReplaysListRowPick)},
         {"ReplaysListOnDrawCell", bool(h.ReplaysListOnDrawCell)},
     };
     QStringList missing;

@@ -9,17 +9,12 @@
 
 #include "app/vantrel_src.h"
 #include "model/language_load.h"
+#include "support/finished_series.h"
 #include "window_fixture.h"
 #include "model/control_names.h"
 
 namespace vantrel {
 namespace {
-
-void fill(StringGrid& grid, const std::vector<QStringList>& rows) {
-    grid.setRowCount(int(rows.size()));
-    grid.setColumnCount(int(rows.front().size()));
-    for (int r = 0; r < int(rows.size()); ++r) grid.assignRow(r, rows[std::size_t(r)]);
-}
 
 bool holdsColour(const QImage& image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -31,23 +26,19 @@ bool holdsColour(const QImage& image, QRgb colour) {
 // The main window over a finished series of a won and a lost battle.
 struct ChartWindowTest : ::testing::Test, testing::WindowFixture {
     ChartWindowTest() {
-        window.setText(ctl::Label_common_win, "Победа");
-        window.setText(ctl::Label_common_draw, "Ничья");
-        window.setText(ctl::Label_common_defeat, "Поражение");
         window.setText(ctl::Label_chart_exp, "Опыт");
         window.setText(ctl::Label_chart_dmg, "Урон");
         window.setText(ctl::Label_chart_frags, "Фраги");
-        fill(window.grid(ctl::SeriesGridExp),
-             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;15:10", "Суммарно", "В среднем"},
-              {"Карта", "", "Химмельсдорф", "Линия Зигфрида", "", ""},
-              {"", "Техника", "Победа", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
-              {"Anna", "T-34", "1200;+1;true", "900;0;false", "2100", "1050"},
-              {"Boris", "ИС-3", "800;-1;false", "300;-1;false", "1100", "550"}});
-        fill(window.grid(ctl::SeriesGridSummary),
-             {{"Ник", "", "", "", "", "Опыт", "Фраги", "Урон", "Помощь"},
-              {"Anna", "2100", "3", "2500", "0 / 0", "1050", "1,5", "1250", "0 / 0"},
-              {"Boris", "1100", "4", "3100", "0 / 0", "550", "2", "1550", "0 / 0"}});
+        using namespace vantrel::testing;
+        series = Finished({Counted(BattleOutcome::Win, "Химмельсдорф", "14:35",
+                                   {Ally("Anna", 1200, 2, 1500), Ally("Boris", 800, 3, 2000)}),
+                           Counted(BattleOutcome::Defeat, "Линия Зигфрида", "15:10",
+                                   {Ally("Anna", 900, 1, 1000), Ally("Boris", 300, 1, 1100)})});
+        form().chartWidget()->setSource([this](ChartFigure sortBy) {
+            return BuildSeriesChart(series, SeriesOrders{}, ReadSeriesWords(window, QStringLiteral("ru")), sortBy);
+        });
     }
+    SeriesResults series;
 };
 
 }  // namespace
@@ -87,8 +78,7 @@ TEST_F(ChartWindowTest, APictureThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ChartWindowTest, AnEmptySeriesShowsNoBars) {
-    fill(window.grid(ctl::SeriesGridSummary), {{"Ник", "", "", "", "", "", "", "", ""}});
-    fill(window.grid(ctl::SeriesGridExp), {{"Дата", ""}, {"Карта", ""}, {"", "Техника"}});
+    series = SeriesResults{};
     const QImage picture = form().chartWidget()->image(QSize(600, 400));
     EXPECT_FALSE(holdsColour(picture, qRgb(0, 255, 0)));
     EXPECT_FALSE(holdsColour(picture, qRgb(70, 130, 180)));

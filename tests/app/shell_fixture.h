@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/techscollect_dialog.h"
+#include "app/series_chart_widget.h"
 #include "app/vantrel_src.h"
 #include "refdata/http_get.h"
 #include "refdata/ini_store.h"
@@ -57,6 +58,7 @@ public:
             model_ = std::make_unique<VantrelModel>(window, desktop, programDir.path());
             if (beforeForm) beforeForm(*model_);
             form_ = std::make_unique<TVantrelForm>(model_->context(), model_->handlers());
+            form_->chartWidget()->setSource([this](ChartFigure sortBy) { return model_->series().chart(sortBy); });
             model_->setUpdateDialogOpener(
                 [this](const QString& language) { ShowTankNamesDialog(iniPath(), language, http, form_.get()); });
         }

@@ -246,22 +246,33 @@ TEST_F(CatalogueOperationsTest, AReadOnlyFolderKeepsTheFileAndTheRow) {
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
 }
 
-TEST_F(CatalogueOperationsTest, RowsWithoutPathAndTheFavouritesTabAreLeftAlone) {
+TEST_F(CatalogueOperationsTest, ABattleWithoutResultsGoesToTheFavouritesAnErrorRowStays) {
     scan(2);
-    writeFile(replayFolder() + "r3.wotreplay", "broken");  // an error row on top
+    writeFile(replayFolder() + "r3.wotreplay", "broken");  // an error row, at the bottom
+    BattleBuilder left = CatalogueBattle();
+    left.playerName(0, "Author_r4");
+    ASSERT_TRUE(left.fileWithoutResults().writeTo(replayFolder() + "r4.wotreplay"));
     page.bt_RefreshClick();
-    ASSERT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
-    page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
+    ASSERT_EQ(column(all(), kCatalogueVersionColumn).last(), "r3.wotreplay");
+    const int leftRow = int(column(all(), 2).indexOf("Author_r4")) + 1;
+    ASSERT_EQ(all().cell(kCatalogueVersionColumn, leftRow), replayFolder() + "r4.wotreplay") << "without results";
+    page.setSelectedRows(ctl::sg_AllReplays, 1, 4);
 
     selectFavouritesTab();
     page.bt_AddToFavoritesClick();
-    EXPECT_EQ(all().rowCount(), 4);
+    EXPECT_EQ(all().rowCount(), 5);
 
     selectAllTab();
     page.bt_AddToFavoritesClick();
-    EXPECT_EQ(all().rowCount(), 3);
-    EXPECT_EQ(all().cell(kCatalogueVersionColumn, 1), "r3.wotreplay");
-    EXPECT_EQ(paths(favourites()), QStringList{favouritesFolder() + "r2.wotreplay"});
+    EXPECT_EQ(column(all(), kCatalogueVersionColumn), QStringList{"r3.wotreplay"});
+    EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r3.wotreplay"));
+    // The row without results names its new place where it named its file, and still no path.
+    const QString moved = favouritesFolder() + "r4.wotreplay";
+    EXPECT_TRUE(QFileInfo::exists(moved));
+    EXPECT_TRUE(column(favourites(), kCatalogueVersionColumn).contains(moved));
+    EXPECT_EQ(paths(favourites()).count(QString()), 1);
+    EXPECT_TRUE(paths(favourites()).contains(favouritesFolder() + "r1.wotreplay"));
+    EXPECT_TRUE(paths(favourites()).contains(favouritesFolder() + "r2.wotreplay"));
 }
 
 TEST_F(CatalogueOperationsTest, DeletingOnTheFavouritesTabRecyclesItsSelection) {
@@ -378,6 +389,43 @@ TEST_F(CatalogueOperationsTest, TitleClicksShareOneSortState) {
     handlers.ReplaysListFixedCellClick(favourites(), 9, 0);
     EXPECT_EQ(page.sortState().column, 9);
     EXPECT_FALSE(page.sortState().descending);
+}
+
+TEST_F(CatalogueOperationsTest, NewestFirstThenTheLastSortHoldsThroughRefreshNewFilesAndMoves) {
+    auto write = [&](const QString& name, const char* date, int xp) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.playerName(0, "Author_" + name);
+        battle.start().set("dateTime", QString::fromLatin1(date));
+        battle.authorFigures().set("xp", xp);
+        writeReplay(name + ".wotreplay", battle);
+    };
+    // By file name r3 would stand on top; by time r1 is the newest.
+    write("r1", "03.01.2020 10:00:00", 300);
+    write("r2", "01.01.2020 10:00:00", 100);
+    write("r3", "02.01.2020 10:00:00", 200);
+    page.bt_RefreshClick();
+    auto players = [&](const StringGrid& g) { return column(g, 2); };
+    EXPECT_EQ(players(all()), (QStringList{"Author_r1", "Author_r3", "Author_r2"}));
+    EXPECT_EQ(all().sortMark(), (StringGrid::SortMark{0, true}));
+
+    handlers.ReplaysListFixedCellClick(all(), 9, 0);  // experience, descending
+    handlers.ReplaysListFixedCellClick(all(), 9, 0);  // ascending
+    const QStringList byExperience = {"Author_r2", "Author_r3", "Author_r1"};
+    EXPECT_EQ(players(all()), byExperience);
+    page.bt_RefreshClick();
+    EXPECT_EQ(players(all()), byExperience);
+    EXPECT_EQ(all().sortMark(), (StringGrid::SortMark{9, false}));
+
+    write("r4", "04.01.2020 10:00:00", 250);
+    page.FollowReplayFolder(FolderFollower::Clock::time_point(std::chrono::milliseconds(0)));
+    page.FollowReplayFolder(FolderFollower::Clock::time_point(std::chrono::milliseconds(1000)));
+    EXPECT_EQ(players(all()), (QStringList{"Author_r2", "Author_r3", "Author_r4", "Author_r1"}));
+    EXPECT_EQ(all().sortMark(), (StringGrid::SortMark{9, false}));
+
+    page.setSelectedRows(ctl::sg_AllReplays, 3, 4);  // r4 and r1
+    page.bt_AddToFavoritesClick();
+    EXPECT_EQ(players(favourites()), (QStringList{"Author_r4", "Author_r1"}));
+    EXPECT_EQ(favourites().sortMark(), (StringGrid::SortMark{9, false}));
 }
 
 TEST_F(CatalogueOperationsTest, PathsStayWithTheirRowsThroughSortsAndDeletions) {

@@ -112,14 +112,13 @@ TEST(CatalogueProbe, BuiltReplaysOfEveryKind) {
     EXPECT_EQ(dump.exitCode, 0);
     std::vector<std::pair<QString, QString>> rows;
     for (const QStringList& row : dump.allRows) rows.emplace_back(fileOf(row), kindOf(row));
+    // Newest first, the battles of one time by file name; rows without a
+    // battle time below them.
     const std::vector<std::pair<QString, QString>> expected = {
-        {"g_error.wotreplay", "error"},
-        {"f_partial.wotreplay", "partial"},
-        {"e_unreadable.wotreplay", "unreadable personal"},
-        {"d_left.wotreplay", "without results"},
+        {"f_partial.wotreplay", "partial"},      {"e_unreadable.wotreplay", "unreadable personal"},
+        {"d_left.wotreplay", "without results"}, {"b_infinity.wotreplay", "complete"},
+        {"a_complete.wotreplay", "complete"},    {"g_error.wotreplay", "error"},
         {"c_old.wotreplay", "old version"},
-        {"b_infinity.wotreplay", "complete"},
-        {"a_complete.wotreplay", "complete"},
     };
     EXPECT_EQ(rows, expected);
     ASSERT_EQ(dump.favouriteRows.size(), 1u);

@@ -107,14 +107,68 @@ TEST_F(CatalogueRowsTest, TheSelectionFollowsItsReplaysThroughSortsAndFilters) {
     // Rows that leave take their selection with them; the others keep theirs.
     rows.selectRows(1, 3);  // e, c, a
     rows.remove({folder + "a"});
-    rows.insertTop(folder + "f", QStringList(kCatalogueColumns, QString()));
+    const QStringList empty(kCatalogueColumns, QString());
+    rows.insertTop({{folder + "f", empty}, {folder + "g", empty}});
     rows.present(table);
-    EXPECT_EQ(shown(), (QStringList{"f", "e", "c", "b", "d"}));
+    EXPECT_EQ(shown(), (QStringList{"f", "g", "e", "c", "b", "d"}));
     EXPECT_EQ(selected(), (QStringList{"e", "c"}));
     // Nothing is selected once every selected row has gone: no row takes its place.
     rows.remove({folder + "e", folder + "c"});
     rows.present(table);
     EXPECT_TRUE(selected().isEmpty());
+}
+
+TEST_F(CatalogueRowsTest, ClicksWithControlAndShiftPickRowsAsInADesktopList) {
+    struct Click {
+        int row;
+        bool control, shift, dragging;
+    };
+    const struct {
+        const char* what;
+        std::vector<Click> clicks;
+        QStringList selected;
+    } cases[] = {
+        {"a plain click", {{3, false, false, false}}, {"c"}},
+        {"control adds rows",
+         {{1, false, false, false}, {3, true, false, false}, {5, true, false, false}},
+         {"a", "c", "e"}},
+        {"control takes a row out",
+         {{1, false, false, false}, {3, true, false, false}, {1, true, false, false}},
+         {"c"}},
+        {"shift selects from the anchor", {{2, false, false, false}, {4, false, true, false}}, {"b", "c", "d"}},
+        {"shift upwards, then another shift from the same anchor",
+         {{4, false, false, false}, {2, false, true, false}, {5, false, true, false}},
+         {"d", "e"}},
+        {"control and shift add the range",
+         {{1, false, false, false}, {3, true, false, false}, {5, true, true, false}},
+         {"a", "c", "d", "e"}},
+        {"a drag from the pressed row",
+         {{2, false, false, false}, {3, false, false, true}, {4, false, false, true}},
+         {"b", "c", "d"}},
+        {"a drag with control keeps the rows before",
+         {{1, false, false, false}, {3, true, false, false}, {4, true, false, true}},
+         {"a", "c", "d"}},
+        {"rows outside the table pick nothing", {{2, false, false, false}, {9, true, false, false}}, {"b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.selectRows(1, 1);
+        for (const Click& click : c.clicks) rows.pickRow(click.row, click.control, click.shift, click.dragging);
+        EXPECT_EQ(selected(), c.selected);
+    }
+}
+
+TEST_F(CatalogueRowsTest, ShiftExtendsFromTheAnchorReplayWhereverASortPutIt) {
+    rows.pickRow(1, false, false, false);  // a, the anchor
+    rows.sort(9, true);                    // e, c, a, b, d: a is now row 3
+    rows.present(table);
+    rows.pickRow(5, false, true, false);
+    EXPECT_EQ(selected(), (QStringList{"a", "b", "d"}));
+    // An anchor that has left picks only the row clicked.
+    rows.remove({folder + "a"});
+    rows.present(table);
+    rows.pickRow(1, false, true, false);
+    EXPECT_EQ(selected(), QStringList{"e"});
 }
 
 TEST_F(CatalogueRowsTest, ASortOrdersTheHiddenRowsToo) {
@@ -156,6 +210,21 @@ TEST_F(CatalogueRowsTest, AThousandRowsKeepTheirOrderAndTexts) {
     for (int r = 0; r < count; ++r) ASSERT_EQ(rows.fileOfRow(r + 1), folder + QString::number(r)) << r;
     filter("map999X");
     EXPECT_EQ(shown(), QStringList{"999"});
+}
+
+TEST_F(CatalogueRowsTest, NewCellsReachTheRowsOfTheirFilesWhereTheyStand) {
+    rows.sort(2, false);  // player ascending: a b c d, then e
+    QStringList cells(kCatalogueColumns, QString());
+    cells[2] = "Zulu";
+    rows.replace({{folder + "b", cells}, {folder + "gone", cells}});
+    rows.present(table);
+    EXPECT_EQ(shown(), (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(table.cell(2, 2), "Zulu");
+    EXPECT_EQ(table.rowCount(), 6);
+    // The filter finds the new texts, and the rows of files are counted among the shown ones only.
+    filter("zulu");
+    EXPECT_EQ(shown(), QStringList{"b"});
+    EXPECT_EQ(rows.rowsOfFiles({folder + "b", folder + "c"}), std::vector<int>{1});
 }
 
 }  // namespace

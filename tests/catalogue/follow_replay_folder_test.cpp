@@ -26,6 +26,14 @@ protected:
     bool followAt(std::chrono::milliseconds at) {
         return page.FollowReplayFolder(FolderFollower::Clock::time_point(at));
     }
+    // The row of the replay folder's file: by its path, or by its name in an error row.
+    int rowOf(const QString& name) {
+        for (int r = 1; r < all().rowCount(); ++r)
+            if (all().cell(kCataloguePathColumn, r) == replayFolder() + name ||
+                all().cell(kCatalogueVersionColumn, r) == name)
+                return r;
+        return -1;
+    }
     static QStringList names(const StringGrid& grid) {
         QStringList names;
         for (int r = 1; r < grid.rowCount(); ++r) names.append(grid.cell(2, r));
@@ -35,9 +43,7 @@ protected:
 
 TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
     writeNamed("r3", replayFolder());
-    EXPECT_TRUE(followAt(0ms));  // seen, not yet settled
-    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_r1"}));
-    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_FALSE(followAt(0ms));  // a replay copied in whole joins at the first look
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
     EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");
     EXPECT_EQ(all().rowTexts(1).size(), kCatalogueColumns);
@@ -57,8 +63,7 @@ TEST_F(FollowReplayFolderTest, ANewReplayJoinsAtTheTopMarkedNewUntilOpened) {
 TEST_F(FollowReplayFolderTest, AMirTankovReplayJoinsButNotItsBattleInProgress) {
     writeNamed("temp", replayFolder(), ".mtreplay");
     writeNamed("r3", replayFolder(), ".mtreplay");
-    followAt(0ms);
-    EXPECT_FALSE(followAt(1000ms));
+    EXPECT_FALSE(followAt(0ms));
     EXPECT_EQ(names(all()), (QStringList{"Author_r3", "Author_r2", "Author_r1"}));
     EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.mtreplay");
 }
@@ -77,7 +82,6 @@ public:
 TEST_F(FollowReplayFolderTest, ANewRowIsTintedWithABarBeforeItsFirstText) {
     writeNamed("r3", replayFolder());
     followAt(0ms);
-    followAt(1000ms);
     page.setSelectedRows(ctl::sg_AllReplays, 2, 2);
     const CellRect rect{10, 20, 60, 37};
     const Rgb tint{214, 232, 255}, bar{0, 120, 215}, white{255, 255, 255};
@@ -99,30 +103,75 @@ TEST_F(FollowReplayFolderTest, ANewRowIsTintedWithABarBeforeItsFirstText) {
     }
 }
 
-TEST_F(FollowReplayFolderTest, AReplayStillBeingWrittenIsTakenWhenItsSizeStops) {
+TEST_F(FollowReplayFolderTest, AReplayStillBeingWrittenWaitsAndIsReadAgainWheneverItGrows) {
     BattleBuilder battle = CatalogueBattle();
     battle.playerName(0, "Author_r3");
     const QByteArray bytes = battle.file().bytes();
-    writeFile(replayFolder() + "r3.wotreplay", bytes.left(bytes.size() / 3));
-    EXPECT_TRUE(followAt(0ms));
-    writeFile(replayFolder() + "r3.wotreplay", bytes);
-    EXPECT_TRUE(followAt(900ms));  // it grew: the wait starts again
-    EXPECT_TRUE(followAt(1800ms));
-    EXPECT_EQ(all().rowCount(), 3);
-    EXPECT_FALSE(followAt(1900ms));
+    const QString path = replayFolder() + "r3.wotreplay";
+    // The start record and part of the results, as the game leaves it between two writes.
+    const QByteArray cut = bytes.left(bytes.indexOf("personal") + 40);
+    // Both ways of looking again: the folder's change, and the slow look at unfinished rows
+    // (a write to an existing file changes no folder).
+    const struct {
+        const char* name;
+        std::function<bool(CataloguePage&, FolderFollower::Clock::time_point)> lookAgain;
+    } looks[] = {
+        {"folder change", [](CataloguePage& p, auto at) { return p.FollowReplayFolder(at); }},
+        {"slow look", [](CataloguePage& p, auto at) { return p.RecheckUnfinishedReplays(at); }},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        page.bt_RefreshClick();
+        writeFile(path, bytes.left(200));
+        EXPECT_TRUE(followAt(0ms));  // read: not complete, it waits
+        EXPECT_EQ(all().rowCount(), 3);
+        writeFile(path, cut);
+        EXPECT_TRUE(followAt(900ms));  // it grew: read again, still not complete, the wait starts again
+        EXPECT_EQ(all().rowCount(), 3);
+        // A pause longer than the settling time: the row joins as it is.
+        EXPECT_FALSE(followAt(1900ms));
+        ASSERT_EQ(all().rowCount(), 4);
+        ASSERT_GT(rowOf("r3.wotreplay"), 0);
+        EXPECT_EQ(all().cell(2, rowOf("r3.wotreplay")), "Ошибка");
+        // The game writes the rest: the row is read again and is complete.
+        writeFile(path, bytes);
+        EXPECT_FALSE(look.lookAgain(page, FolderFollower::Clock::time_point(6000ms)));
+        ASSERT_EQ(all().rowCount(), 4);
+        const int row = rowOf("r3.wotreplay");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(all().cell(2, row), "Author_r3");
+        EXPECT_EQ(all().cell(kCataloguePathColumn, row), path);  // a complete row
+        EXPECT_TRUE(page.isNewReplay(all(), row));
+        // Complete now: the slow look leaves it alone.
+        EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(9000ms)));
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        QFile::remove(path);
+    }
+}
+
+TEST_F(FollowReplayFolderTest, AnUnfinishedReplayOfTheScanIsReadAgainWhenItGrows) {
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_r3");
+    const QByteArray bytes = battle.file().bytes();
+    const QString path = replayFolder() + "r3.wotreplay";
+    writeFile(path, bytes.left(bytes.indexOf("personal") + 40));
+    page.bt_RefreshClick();  // r3 (not complete), r2, r1
     ASSERT_EQ(all().rowCount(), 4);
-    EXPECT_EQ(all().cell(2, 1), "Author_r3");
-    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), replayFolder() + "r3.wotreplay");  // a complete row
-    EXPECT_TRUE(desktop.messages.isEmpty());
+    ASSERT_GT(rowOf("r3.wotreplay"), 0);
+    EXPECT_TRUE(all().cell(kCataloguePathColumn, rowOf("r3.wotreplay")).isEmpty());
+    EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(0ms)));  // unchanged
+    writeFile(path, bytes);
+    EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(2000ms)));
+    EXPECT_EQ(all().rowCount(), 4);
+    ASSERT_GT(rowOf("r3.wotreplay"), 0);
+    EXPECT_EQ(all().cell(2, rowOf("r3.wotreplay")), "Author_r3");
 }
 
 TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedToo) {
     QFile::remove(replayFolder() + "r2.wotreplay");
     writeNamed("f1", favouritesFolder());
-    EXPECT_TRUE(followAt(0ms));  // r2 leaves at once; f1 settles
+    EXPECT_FALSE(followAt(0ms));  // r2 leaves, f1 joins
     EXPECT_EQ(names(all()), QStringList{"Author_r1"});
-    EXPECT_EQ(favourites().rowCount(), 1);
-    EXPECT_FALSE(followAt(1000ms));
     EXPECT_EQ(names(favourites()), QStringList{"Author_f1"});
     EXPECT_EQ(page.followedFolders(), (QStringList{replayFolder(), favouritesFolder()}));
     // A replay moved to the favourites by the page is neither lost nor doubled.
@@ -139,7 +188,6 @@ TEST_F(FollowReplayFolderTest, ANewReplayThatTheFilterHidesIsCountedNotShown) {
     EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 2");
     writeNamed("r3", replayFolder());
     followAt(0ms);
-    followAt(1000ms);
     EXPECT_EQ(names(all()), QStringList{"Author_r1"});
     EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "1 из 3");
     window.setText(ctl::ed_ReplaysFilter, "");
@@ -158,19 +206,26 @@ TEST_F(FollowReplayFolderTest, AFolderThatIsGoneForAMomentKeepsItsRows) {
     EXPECT_FALSE(page.isNewReplay(all(), 1));
 }
 
-TEST_F(FollowReplayFolderTest, ManyNewReplaysJoinInPortionsNewestFirst) {
+TEST_F(FollowReplayFolderTest, ManyNewReplaysJoinInOneLookNewestFirstWithProgress) {
     const QByteArray bytes = CatalogueBattle().file().bytes();
     for (int i = 0; i < 250; ++i)
         writeFile(replayFolder() + QString("n%1.wotreplay").arg(i, 3, 10, QChar('0')), bytes);
-    EXPECT_TRUE(followAt(0ms));
-    EXPECT_TRUE(followAt(1000ms));  // 200 joined, 50 wait for the next look
-    ASSERT_EQ(all().rowCount(), 1 + 2 + 200);
+    QFile::remove(replayFolder() + "r1.wotreplay");
+    int shownWithProgress = 0;
+    desktop.onProcessEvents = [&] { shownWithProgress += window.visible(ctl::SeriesProgress) ? 1 : 0; };
+    EXPECT_FALSE(followAt(0ms));
+    EXPECT_GT(shownWithProgress, 0);  // the window answered, the progress on show
+    EXPECT_FALSE(window.visible(ctl::SeriesProgress));
+    ASSERT_EQ(all().rowCount(), 1 + 1 + 250);
     EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "n249.wotreplay");
-    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 200)).fileName(), "n050.wotreplay");
-    EXPECT_TRUE(followAt(1500ms));
-    EXPECT_FALSE(followAt(2500ms));
-    ASSERT_EQ(all().rowCount(), 1 + 2 + 250);
-    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "n049.wotreplay");
+    EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 250)).fileName(), "n000.wotreplay");
+    EXPECT_EQ(names(all()).last(), "Author_r2");
+    EXPECT_EQ(window.text(ctl::Label_ReplaysCount), "Реплеев: 251");
+    // Nothing changed since: the next look reads nothing.
+    int reads = 0;
+    desktop.onProcessEvents = [&] { ++reads; };
+    EXPECT_FALSE(followAt(500ms));
+    EXPECT_EQ(reads, 0);
 }
 
 TEST_F(CatalogueFixture, NothingIsFollowedBeforeAScan) {

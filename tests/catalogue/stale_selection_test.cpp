@@ -80,8 +80,9 @@ TEST_F(StaleSelectionTest, DeleteRemovesTheReplaysPickedWhateverHappenedToTheRow
         desktop.messages.clear();
         window.setText(ctl::ed_ReplaysFilter, "");
         handlers.ed_ReplaysFilterChange();
-        scanFive();
+        // The sort of the case before would outlive the scan.
         page.ResetSortState();
+        scanFive();
         page.setSelectedRows(ctl::sg_AllReplays, 1, 2);  // r5 and r4
         c.change();
         EXPECT_EQ(deleteSelected(), c.trashed);

@@ -30,10 +30,10 @@ const std::vector<QStringList> kSummary = {
 };
 
 QString exportCsv(SeriesFixture& fx) {
-    fx.fillGrid(ctl::SeriesGridSummary, kSummary);
+    fx.shown.summary = vantrel::testing::TextSheetOf(1, 1, kSummary);
     fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("evening.htm"));
     const SeparatorGuard comma(u',');
-    HTMLExportClick(fx.context, [] { return QDateTime(QDate(2026, 12, 24), QTime(21, 5, 9)); });
+    HTMLExportClick(fx.context, fx, [] { return QDateTime(QDate(2026, 12, 24), QTime(21, 5, 9)); });
     return QDir(fx.folder.path()).filePath("evening.csv");
 }
 

@@ -15,24 +15,41 @@ using vantrel::testing::SeriesFixture;
 
 namespace {
 
+using vantrel::testing::SheetOf;
+using vantrel::testing::Text;
+
+std::vector<SeriesCell> titles() {
+    std::vector<SeriesCell> cells;
+    for (const char* title : {"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"})
+        cells.push_back(Text(title));
+    return cells;
+}
+
+SeriesCell alive(bool survived) {
+    SeriesCell cell = Text(survived ? "+" : "-");
+    cell.alive = survived;
+    return cell;
+}
+
 struct EnemiesExportTest : ::testing::Test {
     EnemiesExportTest() {
         fx.window.setText(ctl::Label_export_enemies, "Противники");
-        fx.fillGrid(ctl::SeriesGridEnemies,
-                    {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"},
-                     {"21.11.2019 14:35", "Химмельсдорф", "Löwe <1>", "germany:G51_Lowe", "+", "2", "1120", "3400",
-                      "150", "0"},
-                     {"21.11.2019 14:35", "Химмельсдорф", "Tom;Jerry", "ussr:R19_IS-3", "-", "0", "310", "540",
-                      "0", "75"}});
+        fx.shown.enemies =
+            SheetOf(0, 1,
+                    {titles(),
+                     {Text("21.11.2019 14:35"), Text("Химмельсдорф"), Text("Löwe <1>"), Text("germany:G51_Lowe"),
+                      alive(true), Text("2"), Text("1120"), Text("3400"), Text("150"), Text("0")},
+                     {Text("21.11.2019 14:35"), Text("Химмельсдорф"), Text("Tom;Jerry"), Text("ussr:R19_IS-3"),
+                      alive(false), Text("0"), Text("310"), Text("540"), Text("0"), Text("75")}});
     }
     QByteArray exportPage() {
         fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("page.htm"));
-        HTMLExportClick(fx.context, [] { return QDateTime(QDate(2026, 12, 24), QTime(21, 0)); });
+        HTMLExportClick(fx.context, fx, [] { return QDateTime(QDate(2026, 12, 24), QTime(21, 0)); });
         QFile page(QDir(fx.folder.path()).filePath("page.htm"));
         return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
     }
     vantrel::testing::ReadWorkbook exportWorkbook() {
-        XlsExportClick(fx.context);
+        XlsExportClick(fx.context, fx);
         QString error;
         auto book = vantrel::testing::ReadXlsx(QDir(fx.folder.path()).filePath("table.xlsx"), &error);
         if (!book) ADD_FAILURE() << error.toStdString();
@@ -82,8 +99,7 @@ TEST_F(EnemiesExportTest, TheWorkbookGetsASheetOfTheEnemiesOnlyWhenAsked) {
 }
 
 TEST_F(EnemiesExportTest, ASeriesWithoutEnemiesAddsNoTab) {
-    fx.fillGrid(ctl::SeriesGridEnemies,
-                {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"}});
+    fx.shown.enemies = SheetOf(0, 1, {titles()});
     fx.window.setChecked(ctl::cb_export_enemies, true);
     EXPECT_FALSE(exportPage().contains("#enm"));
     EXPECT_EQ(exportWorkbook().sheets.size(), 6);

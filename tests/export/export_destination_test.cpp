@@ -23,12 +23,12 @@ struct Export {
     Control button;
     QString proposedName;
     QString filter;
-    void (*run)(AppContext&);
+    void (*run)(SeriesFixture&);
 };
 const Export kExports[] = {
     {ctl::HTMLExport, kPageName, "HTML (*.htm *.html)",
-     [](AppContext& c) { HTMLExportClick(c, [] { return kExportTime; }); }},
-    {ctl::XlsExport, "table.xlsx", "Excel (*.xlsx)", [](AppContext& c) { XlsExportClick(c); }},
+     [](SeriesFixture& f) { HTMLExportClick(f.context, f, [] { return kExportTime; }); }},
+    {ctl::XlsExport, "table.xlsx", "Excel (*.xlsx)", [](SeriesFixture& f) { XlsExportClick(f.context, f); }},
 };
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -45,7 +45,7 @@ TEST(ExportDestination, ProposesTheLastFolderAndRemembersTheChosenOne) {
         ASSERT_TRUE(QDir().mkpath(evening));
         fx.desktop.saveFiles.push_back(
             QDir(evening).filePath("mine" + e.proposedName.mid(e.proposedName.lastIndexOf('.'))));
-        e.run(fx.context);
+        e.run(fx);
         ASSERT_EQ(fx.desktop.saveDialogs.size(), 1u);
         EXPECT_EQ(fx.desktop.saveDialogs[0],
                   (QStringList{QString("Экспорт ") + e.button, QDir(fx.folder.path()).filePath(e.proposedName),
@@ -56,13 +56,13 @@ TEST(ExportDestination, ProposesTheLastFolderAndRemembersTheChosenOne) {
         EXPECT_TRUE(fx.desktop.opened[0].startsWith(evening + "/mine.")) << fx.desktop.opened[0].toStdString();
 
         // The next export proposes the folder just used.
-        e.run(fx.context);
+        e.run(fx);
         ASSERT_EQ(fx.desktop.saveDialogs.size(), 2u);
         EXPECT_EQ(fx.desktop.saveDialogs[1][1], QDir(evening).filePath(e.proposedName));
 
         // A folder that went away is not proposed.
         fx.context.exportFolder = QDir(fx.folder.path()).filePath("gone");
-        e.run(fx.context);
+        e.run(fx);
         EXPECT_EQ(fx.desktop.saveDialogs[2][1], QDir(fx.folder.path()).filePath(e.proposedName));
     }
 }
@@ -73,24 +73,27 @@ TEST(ExportDestination, ACancelledDialogWritesAndChangesNothing) {
         SeriesFixture fx;
         fx.context.exportFolder = fx.folder.path();
         fx.desktop.saveFiles.push_back(std::nullopt);
-        e.run(fx.context);
+        e.run(fx);
         EXPECT_EQ(fx.desktop.saveDialogs.size(), 1u);
         EXPECT_TRUE(filesIn(fx.folder.path()).isEmpty()) << filesIn(fx.folder.path()).join("|").toStdString();
         EXPECT_TRUE(fx.desktop.opened.isEmpty());
         EXPECT_TRUE(fx.desktop.messages.isEmpty());
-        EXPECT_EQ(fx.window.grid(ctl::SeriesGridExp).cell(4, 1), "Нажмите для сортировки");
+        EXPECT_EQ(fx.hintsEmptied, 0) << "a cancelled export changes nothing";
     }
 }
 
 TEST(SummaryCsv, WritesTheSummaryBesideThePageWithItsTitleRow) {
     SeriesFixture fx;
-    fx.fillGrid(ctl::SeriesGridSummary, {{"Ник", "Суммарно опыта", "Средний опыт", "Суммарно поддержки"},
-                                         {"Player_1", "2034", "1017", "400 / 50"},
-                                         {"Löwe, \"the\" 氷河", "900", "2,33", "0 / 0"}});
+    using vantrel::testing::Text;
+    fx.shown.summary = vantrel::testing::SheetOf(
+        1, 1,
+        {{Text("Ник"), Text("Суммарно опыта"), Text("Средний опыт"), Text("Суммарно поддержки")},
+         {Text("Player_1"), Text("2034"), Text("1017"), Text("400 / 50")},
+         {Text("Löwe, \"the\" 氷河"), Text("900"), Text("2,33"), Text("0 / 0")}});
     fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("evening.htm"));
     {
         const SeparatorGuard comma(u',');
-        HTMLExportClick(fx.context, [] { return kExportTime; });
+        HTMLExportClick(fx.context, fx, [] { return kExportTime; });
     }
     QFile csv(QDir(fx.folder.path()).filePath("evening.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));

@@ -58,7 +58,7 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
 
     vantrel::testing::SeriesFixture fx;
-    HTMLExportClick(fx.context, [] { return QDateTime(QDate(2019, 11, 21), QTime(14, 5, 9)); });
+    HTMLExportClick(fx.context, fx, [] { return QDateTime(QDate(2019, 11, 21), QTime(14, 5, 9)); });
     ASSERT_EQ(fx.desktop.opened.size(), 1) << fx.desktop.messages.join("|").toStdString();
     const QString page = fx.desktop.opened.front();
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
-#include "base/conversion_error.h"
 #include "series_fixture.h"
 #include "base/file_failure.h"
 #include "support/small_filesystem.h"
@@ -16,6 +15,7 @@
 
 using namespace vantrel;
 using vantrel::testing::SeriesFixture;
+using vantrel::testing::Text;
 
 namespace {
 
@@ -153,7 +153,7 @@ struct HtmlExportTest : ::testing::Test {
     SeriesFixture fx;
     QString exportPath() const { return QDir(fx.folder.path()).filePath(kFileName); }
     void exportPage() {
-        HTMLExportClick(fx.context, [] { return kExportTime; });
+        HTMLExportClick(fx.context, fx, [] { return kExportTime; });
     }
 };
 
@@ -182,7 +182,8 @@ TEST_F(HtmlExportTest, WritesThePageByteForByteAndOpensIt) {
     EXPECT_EQ(fx.desktop.opened, QStringList{exportPath()});
 }
 
-// The sort hint of the total column is emptied in the table itself, and only there.
+// The export empties the sort hint of the total columns before it writes
+// them, wherever the totals stand; battle columns keep their map titles.
 TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     struct Case {
         bool toBegin;
@@ -191,26 +192,28 @@ TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     for (const Case& c : {Case{false, 4}, Case{true, 2}}) {
         SCOPED_TRACE(c.toBegin);
         SeriesFixture local;
-        local.window.setChecked(ctl::MultiToBegin, c.toBegin);
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin) {
             // Totals in front: name, tank, total, average, then the battles.
-            for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
+            for (auto& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
+            local.shown.totalsInFront = true;
         }
-        local.fillGrid(ctl::SeriesGridExp, rows);
-        const StringGrid& grid = local.window.grid(ctl::SeriesGridExp);
-        ASSERT_EQ(grid.cell(c.hintColumn, 1), "Нажмите для сортировки");
-
-        QStringList lines;
-        AppendGridHTML(lines, local.window.grid(ctl::SeriesGridExp), local.window);
-        EXPECT_TRUE(grid.cell(c.hintColumn, 1).isEmpty());
+        local.shown.players[ExpTable] = vantrel::testing::SheetOf(1, 3, rows);
+        local.desktop.saveFiles.push_back(QDir(local.folder.path()).filePath("page.htm"));
+        HTMLExportClick(local.context, local, [] { return kExportTime; });
+        EXPECT_EQ(local.hintsEmptied, 1);
+        const QStringList lines =
+            QString::fromUtf8(readFile(QDir(local.folder.path()).filePath("page.htm"))).split("\r\n");
+        const qsizetype table =
+            lines.indexOf("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
+        ASSERT_GE(table, 0);
         // Row 1's cells follow the table tag, the eight lines of row 0 and "<tr>".
-        const QStringList row1 = lines.mid(10, 6);
+        const QStringList row1 = lines.mid(table + 10, 6);
         for (int col = 0; col < 6; ++col) {
-            const QString& text = grid.cell(col, 1);
-            EXPECT_EQ(row1[col], QString("<th class=\"grayed\">%1</th>").arg(text)) << col;
+            const QString text = col == c.hintColumn ? QString() : rows[1][std::size_t(col)].value;
+            EXPECT_EQ(row1.value(col), QString("<th class=\"grayed\">%1</th>").arg(text)) << col;
             // Battle columns carry a date title; each keeps its map title.
-            if (grid.cell(col, 0).contains(';')) {
+            if (rows[0][std::size_t(col)].kind == SeriesCell::Kind::Date) {
                 EXPECT_FALSE(text.isEmpty()) << "map title of battle column " << col;
             }
         }
@@ -219,7 +222,7 @@ TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
 
 TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
     exportPage();
-    fx.window.grid(ctl::SeriesGridExp).setCell(1, 3, "KV-1");
+    fx.shown.players[ExpTable].put(1, 3, Text("KV-1"));
     exportPage();
     EXPECT_TRUE(readFile(exportPath()).contains("<td class=\"odd\">KV-1</td>"));
     EXPECT_EQ(QDir(fx.folder.path()).entryList({"ExportAllies_*.htm"}, QDir::Files).size(), 1);
@@ -254,12 +257,12 @@ TEST_F(HtmlExportTest, RemovesTheOldTableFileBesideTheProgram) {
 // Map, tank and player names of every script keep their characters; links keep them percent-encoded.
 TEST_F(HtmlExportTest, ThePageIsUtf8AndKeepsEveryCharacter) {
     const QString texts[] = {"Aérodrome", "Perlový řeka", "Škoda T 27", "Löwe", "氷河"};
-    StringGrid& exp = fx.window.grid(ctl::SeriesGridExp);
-    exp.setCell(2, 1, texts[0]);
-    exp.setCell(3, 1, texts[1]);
-    exp.setCell(1, 3, texts[2]);
-    exp.setCell(0, 3, texts[3]);
-    exp.setCell(1, 4, texts[4]);
+    SeriesSheet& exp = fx.shown.players[ExpTable];
+    exp.put(2, 1, Text(texts[0]));
+    exp.put(3, 1, Text(texts[1]));
+    exp.put(1, 3, Text(texts[2]));
+    exp.put(0, 3, Text(texts[3]));
+    exp.put(1, 4, Text(texts[4]));
     exportPage();
     const QByteArray page = readFile(exportPath());
     for (const QString& text : texts) EXPECT_TRUE(page.contains(text.toUtf8())) << text.toStdString();
@@ -269,26 +272,53 @@ TEST_F(HtmlExportTest, ThePageIsUtf8AndKeepsEveryCharacter) {
     EXPECT_TRUE(QString::fromUtf8(page).toUtf8() == page) << "valid UTF-8";
 }
 
-// A title's first ";" is the line break of a date title; escaping never hands it a ";" of its own.
+// A date title is its day, a line break and its time; every title is escaped,
+// and only a date breaks its line.
 TEST(AppendGridHTML, EscapesTitlesAroundTheirLineBreak) {
     struct Case {
-        const char* title;
+        SeriesCell title;
         const char* html;
     };
     const Case cases[] = {
-        {"21.11.2019;14:35", "21.11.2019<br>14:35"},
-        {"Карта <1>", "Карта &lt;1&gt;"},
-        {"A<B;x&y;z", "A&lt;B<br>x&amp;y;z"},
-        {"\"Ruinberg\" & co", "&quot;Ruinberg&quot; &amp; co"},
+        {vantrel::testing::Date("21.11.2019", "14:35"), "21.11.2019<br>14:35"},
+        {vantrel::testing::Date("A<B", "x&y;z"), "A&lt;B<br>x&amp;y;z"},
+        {Text("Карта <1>"), "Карта &lt;1&gt;"},
+        {Text("A;B"), "A;B"},
+        {Text("\"Ruinberg\" & co"), "&quot;Ruinberg&quot; &amp; co"},
     };
     for (const Case& c : cases) {
-        WindowState window;
-        StringGrid& grid = window.addGrid(ctl::SeriesGridExp, 3, 4, 1, 3, 60, 18);
-        grid.setCell(2, 1, c.title);
+        SeriesSheet sheet(3, 4, 1, 3);
+        sheet.put(2, 1, c.title);
         QStringList lines;
-        AppendGridHTML(lines, grid, window);
+        AppendGridHTML(lines, sheet, QString());
         // The table tag, row 0 ("<tr>", three cells, "</tr>"), "<tr>" and two cells of row 1.
-        EXPECT_EQ(lines.value(9), QString("<th class=\"grayed\">%1</th>").arg(c.html)) << c.title;
+        EXPECT_EQ(lines.value(9), QString("<th class=\"grayed\">%1</th>").arg(c.html)) << c.html;
+    }
+}
+
+// The class of an outcome title comes from the battle's outcome, whatever its word says.
+TEST(AppendGridHTML, ColoursOutcomeTitlesByTheOutcome) {
+    using vantrel::testing::NoFigures;
+    using vantrel::testing::Outcome;
+    struct Case {
+        SeriesCell title;
+        const char* html;
+    };
+    const Case cases[] = {
+        {Outcome("Victory", BattleOutcome::Win), R"(<th class="win">Victory</th>)"},
+        {Outcome("Победа", BattleOutcome::Draw), R"(<th class="standoff">Победа</th>)"},
+        {Outcome("", BattleOutcome::Defeat), R"(<th class="defeat"></th>)"},
+        {NoFigures("Победа", BattleState::Failed), R"(<th class="grayed">Победа</th>)"},
+        {NoFigures("Дубль", BattleState::Duplicate), R"(<th class="grayed">Дубль</th>)"},
+        {Text("Победа"), R"(<th class="grayed">Победа</th>)"},
+    };
+    for (const Case& c : cases) {
+        SeriesSheet sheet(3, 4, 1, 3);
+        sheet.put(2, 2, c.title);
+        QStringList lines;
+        AppendGridHTML(lines, sheet, QString());
+        // The table tag, rows 0 and 1 (five lines each), "<tr>" and two cells of row 2.
+        EXPECT_EQ(lines.value(14), c.html) << c.html;
     }
 }
 
@@ -304,23 +334,23 @@ TEST_F(HtmlExportTest, PlayerLinksFollowTheRegionOfTheSeriesBattles) {
 
 // An empty series writes nothing, deletes nothing and opens nothing, whichever entry is used.
 TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
-    using Entry = void (*)(AppContext&, const LocalClock&);
+    using Entry = void (*)(AppContext&, ShownSeries&, const LocalClock&);
     for (Entry entry : {Entry(&HTMLExportClick), Entry(&ExportHTMLNew)}) {
         SeriesFixture local;
         auto rows = vantrel::testing::ExperienceRows();
         rows.pop_back();  // a single player row counts as empty
-        local.fillGrid(ctl::SeriesGridExp, rows);
+        local.shown.players[ExpTable] = vantrel::testing::SheetOf(1, 3, rows);
         const QString old = QDir(local.folder.path()).filePath("table.htm");
         QFile file(old);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
 
-        entry(local.context, [] { return kExportTime; });
+        entry(local.context, local, [] { return kExportTime; });
         EXPECT_EQ(local.desktop.messages, QStringList{"Таблица пуста."});
         EXPECT_TRUE(local.desktop.opened.isEmpty());
         EXPECT_TRUE(QFile::exists(old));
         EXPECT_EQ(QDir(local.folder.path()).entryList(QDir::Files), QStringList{"table.htm"});
-        EXPECT_EQ(local.window.grid(ctl::SeriesGridExp).cell(4, 1), "Нажмите для сортировки");
+        EXPECT_EQ(local.hintsEmptied, 0);
     }
 }
 
@@ -339,38 +369,30 @@ TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
 }
 
-TEST_F(HtmlExportTest, AMarkThatIsNoNumberEndsTheExportWithAMessage) {
-    fx.window.grid(ctl::SeriesGridShots).setCell(2, 3, "12 - 7/9 (1);x;true");
-    exportPage();
-    EXPECT_EQ(fx.desktop.messages, QStringList{ConversionError("x").message()});
-    EXPECT_TRUE(fx.desktop.opened.isEmpty());
-    EXPECT_FALSE(QFile::exists(exportPath()));
-}
-
 // One data cell of a battle column, as the page writes it in the first data row.
 TEST(AppendGridHTML, WritesEachFormOfBattleCell) {
+    using vantrel::testing::Figure;
     struct Case {
-        const char* cell;
+        SeriesCell cell;
         const char* html;
     };
     const Case cases[] = {
-        {"1234;+1;false", R"(<td class="died"><p class="max">1234</p></td>)"},
-        {"800;-1;TRUE", R"(<td class="survived"><p class="min">800</p></td>)"},
-        {"12 - 7/9 (1);0;true", R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)"},
-        {"5;2;true", R"(<td class="survived"><p>5</p></td>)"},  // no class for other marks
-        {"1234;0;", R"(<td class="odd"><p>1234</p></td>)"},     // flag left empty by the decoder
-        {"", R"(<td class="odd"></td>)"},
-        {"2,33", R"(<td class="odd">2,33</td>)"},
-        {"%1 <x>", R"(<td class="odd">%1 &lt;x&gt;</td>)"},
+        {Figure("1234", +1, false), R"(<td class="died"><p class="max">1234</p></td>)"},
+        {Figure("800", -1, true), R"(<td class="survived"><p class="min">800</p></td>)"},
+        {Figure("12 - 7/9 (1)", 0, true), R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)"},
+        {Figure("5", 2, true), R"(<td class="survived"><p>5</p></td>)"},           // no class for other marks
+        {Figure("1234", 0, std::nullopt), R"(<td class="odd"><p>1234</p></td>)"},  // survival not known
+        {Text(""), R"(<td class="odd"></td>)"},
+        {Text("2,33"), R"(<td class="odd">2,33</td>)"},
+        {Text("%1 <x>"), R"(<td class="odd">%1 &lt;x&gt;</td>)"},
     };
     for (const Case& c : cases) {
-        WindowState window;
-        StringGrid& grid = window.addGrid(ctl::SeriesGridExp, 3, 4, 1, 3, 60, 18);
-        grid.setCell(0, 3, "Player");
-        grid.setCell(2, 3, c.cell);
+        SeriesSheet sheet(3, 4, 1, 3);
+        sheet.put(0, 3, Text("Player"));
+        sheet.put(2, 3, c.cell);
         QStringList lines;
-        AppendGridHTML(lines, grid, window);
+        AppendGridHTML(lines, sheet, QString());
         // The table tag, three title rows of five lines, "<tr>", name and tank cells.
-        EXPECT_EQ(lines.value(19), c.html) << c.cell;
+        EXPECT_EQ(lines.value(19), c.html) << c.html;
     }
 }

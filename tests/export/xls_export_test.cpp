@@ -33,7 +33,7 @@ struct XlsExportTest : ::testing::Test {
 }  // namespace
 
 TEST_F(XlsExportTest, CopiesTheSixTablesIntoSheetsNamedAfterTheTabs) {
-    XlsExportClick(fx.context);
+    XlsExportClick(fx.context, fx);
     EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
     EXPECT_EQ(fx.desktop.opened, QStringList{workbookPath()});
 
@@ -66,28 +66,26 @@ TEST_F(XlsExportTest, CopiesTheSixTablesIntoSheetsNamedAfterTheTabs) {
     EXPECT_EQ(summary.value("C3"), "2,33");
 }
 
-// The sort hint goes from the sheets and from the tables on screen; battle
-// columns keep their map titles.
+// The sort hint goes from the sheets (the series page takes it from the
+// tables on screen too); battle columns keep their map titles.
 TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     struct Case {
         bool toBegin;
-        int hintColumn;
         const char* hintCell;
         QStringList mapCells;
     };
-    const Case cases[] = {{false, 4, "E2", {"C2", "D2"}}, {true, 2, "C2", {"E2", "F2"}}};
+    const Case cases[] = {{false, "E2", {"C2", "D2"}}, {true, "C2", {"E2", "F2"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toBegin);
         SeriesFixture local;
-        local.window.setChecked(ctl::MultiToBegin, c.toBegin);
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin)
-            for (QStringList& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
-        for (const auto grid : {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                ctl::SeriesGridSupport, ctl::SeriesGridShots})
-            local.fillGrid(grid, rows);
-        XlsExportClick(local.context);
+            for (auto& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
+        local.shown.totalsInFront = c.toBegin;
+        for (SeriesSheet& sheet : local.shown.players) sheet = vantrel::testing::SheetOf(1, 3, rows);
+        XlsExportClick(local.context, local);
         ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
+        EXPECT_EQ(local.hintsEmptied, 1);
 
         QString error;
         const auto book = ReadXlsx(QDir(local.folder.path()).filePath("table.xlsx"), &error);
@@ -96,33 +94,31 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
             EXPECT_FALSE(book->sheets[k].texts.contains(c.hintCell)) << k;
             for (const QString& map : c.mapCells) EXPECT_FALSE(book->sheets[k].texts.value(map).isEmpty()) << k;
         }
-        for (const auto grid : {ctl::SeriesGridExp, ctl::SeriesGridShots})
-            EXPECT_TRUE(local.window.grid(grid).cell(c.hintColumn, 1).isEmpty()) << grid;
     }
 }
 
 TEST_F(XlsExportTest, AnEmptySeriesIsRefusedAndChangesNothing) {
     auto rows = vantrel::testing::ExperienceRows();
     rows.pop_back();
-    fx.fillGrid(ctl::SeriesGridExp, rows);
+    fx.shown.players[ExpTable] = vantrel::testing::SheetOf(1, 3, rows);
     bool started = false;
-    XlsExportClick(fx.context, [&](Desktop& desktop) {
+    XlsExportClick(fx.context, fx, [&](Desktop& desktop) {
         started = true;
         return StartSpreadsheetApplication(desktop);
     });
     EXPECT_EQ(fx.desktop.messages, QStringList{"Таблица пуста."});
     EXPECT_FALSE(started);
-    EXPECT_EQ(fx.window.grid(ctl::SeriesGridExp).cell(4, 1), "Нажмите для сортировки");
+    EXPECT_EQ(fx.hintsEmptied, 0);
     EXPECT_FALSE(QFile::exists(workbookPath()));
 }
 
 TEST_F(XlsExportTest, ASpreadsheetProgramThatCannotStartIsReported) {
-    XlsExportClick(fx.context, [](Desktop&) -> std::unique_ptr<SpreadsheetApplication> {
+    XlsExportClick(fx.context, fx, [](Desktop&) -> std::unique_ptr<SpreadsheetApplication> {
         throw AutomationError("no spreadsheet program");
     });
     EXPECT_EQ(fx.desktop.messages, QStringList{"no spreadsheet program"});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
-    EXPECT_TRUE(fx.window.grid(ctl::SeriesGridExp).cell(4, 1).isEmpty()) << "the hints go before the start";
+    EXPECT_EQ(fx.hintsEmptied, 1) << "the hints go before the start";
     EXPECT_FALSE(QFile::exists(workbookPath()));
 }
 
@@ -132,7 +128,7 @@ TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     fx.context.programDir = blocker + "/program";
-    XlsExportClick(fx.context);
+    XlsExportClick(fx.context, fx);
     ASSERT_EQ(fx.desktop.messages.size(), 1);
     EXPECT_TRUE(fx.desktop.messages[0].startsWith("SaveCopyAs: cannot write"))
         << fx.desktop.messages[0].toStdString();
@@ -145,7 +141,7 @@ TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSays
     old.close();
     {
         const vantrel::testing::FileSizeLimit full(1024);
-        XlsExportClick(fx.context);
+        XlsExportClick(fx.context, fx);
     }
     ASSERT_EQ(fx.desktop.messages.size(), 1);
     EXPECT_TRUE(fx.desktop.messages[0].startsWith(
@@ -161,7 +157,7 @@ TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an older copy");
     old.close();
-    XlsExportClick(fx.context);
+    XlsExportClick(fx.context, fx);
     QFile copy(workbookPath());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_TRUE(copy.read(2) == "PK") << "a zip container";
@@ -172,9 +168,9 @@ TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
 // The sheets look like the window's tables and hold figures as numbers.
 TEST_F(XlsExportTest, SheetsCarryNumbersColoursAndFrozenBoldTitles) {
     const SeparatorGuard comma(u',');
-    fx.window.grid(ctl::SeriesGridExp).setCell(0, 4, "Tom;Jerry");
-    fx.window.grid(ctl::SeriesGridExp).setCell(5, 3, "1017,5");
-    XlsExportClick(fx.context);
+    fx.shown.players[ExpTable].put(0, 4, vantrel::testing::Text("Tom;Jerry"));
+    fx.shown.players[ExpTable].put(5, 3, vantrel::testing::Text("1017,5"));
+    XlsExportClick(fx.context, fx);
     ASSERT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
     const ReadWorkbook book = readBack();
     ASSERT_EQ(book.sheets.size(), 6);

@@ -12,18 +12,18 @@ using AuthorStatistics = SeriesFixture;
 TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
     struct Case {
         const char* what;
-        std::vector<std::pair<Control, QString>> counters;
+        std::vector<std::pair<AuthorFigure, std::int64_t>> counters;
         std::vector<std::pair<Control, QString>> expected;
     };
     const Case cases[] = {
         {"one won battle",
-         {{ctl::Label_m_battles, "1"},
-          {ctl::Label_m_wins, "1"},
-          {ctl::Label_m_shots, "12"},
-          {ctl::Label_m_hits, "9"},
-          {ctl::Label_m_dmg, "2000"},
-          {ctl::Label_m_lifetime, "245"},
-          {ctl::Label_m_mileage, "12005"}},
+         {{AuthorFigure::Battles, 1},
+          {AuthorFigure::Wins, 1},
+          {AuthorFigure::Shots, 12},
+          {AuthorFigure::Hits, 9},
+          {AuthorFigure::Damage, 2000},
+          {AuthorFigure::Lifetime, 245},
+          {AuthorFigure::Mileage, 12005}},
          {{ctl::Label_m_battles, "1/1  (100%)"},
           {ctl::Label_m_shots, "12 / 12"},
           {ctl::Label_m_accuracy, "75%"},
@@ -32,7 +32,7 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
           {ctl::Label_m_lifetime, "4 м 5 с / 4 м 5 с"},
           {ctl::Label_m_mileage, "12 км 5 м / 12 км 5 м"}}},
         {"one lost battle without a shot or a hit received",
-         {{ctl::Label_m_battles, "1"}},
+         {{AuthorFigure::Battles, 1}},
          {{ctl::Label_m_battles, "0/1  (0%)"},
           {ctl::Label_m_accuracy, "0"},
           {ctl::Label_m_dmgpershot, "0"},
@@ -41,15 +41,15 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
           {ctl::Label_m_pottorecieved, "0"},
           {ctl::Label_m_shots, "0 / 0"}}},
         {"7 wins in 12 battles, thousands and negative profit",
-         {{ctl::Label_m_battles, "12"},
-          {ctl::Label_m_wins, "7"},
-          {ctl::Label_m_shots, "12345"},
-          {ctl::Label_m_silver, "1000"},
-          {ctl::Label_m_repair, "25000"},
-          {ctl::Label_m_profit, "-24000"},
-          {ctl::Label_m_dmgrecieved, "3"},
-          {ctl::Label_m_potentialgot, "7"},
-          {ctl::Label_m_shotsReceived, "2"}},
+         {{AuthorFigure::Battles, 12},
+          {AuthorFigure::Wins, 7},
+          {AuthorFigure::Shots, 12345},
+          {AuthorFigure::Silver, 1000},
+          {AuthorFigure::Repair, 25000},
+          {AuthorFigure::Profit, -24000},
+          {AuthorFigure::DamageReceived, 3},
+          {AuthorFigure::PotentialReceived, 7},
+          {AuthorFigure::HitsReceived, 2}},
          {{ctl::Label_m_battles, "7/12  (58,33%)"},
           {ctl::Label_m_shots, "12 345 / 1 028,75"},
           {ctl::Label_m_profit, "-24 000 / -2 000"},
@@ -57,15 +57,16 @@ TEST_F(AuthorStatistics, FinalizeOnCountersAsARunLeavesThem) {
           {ctl::Label_m_dmgpergot, "2"},
           {ctl::Label_m_potencpershot, "4"}}},
         {"lifetime share and survival",
-         {{ctl::Label_m_battles, "2"}, {ctl::Label_m_lifetimeproc, "139"}, {ctl::Label_m_survive, "1"}},
+         {{AuthorFigure::Battles, 2}, {AuthorFigure::LifetimePercent, 139}, {AuthorFigure::Survived, 1}},
          {{ctl::Label_m_lifetimeproc, "69,5%"}, {ctl::Label_m_survive, "50%"}}},
         {"no counted battle changes nothing", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ZeroAuthorValueLabels(window);
-        for (const auto& [label, value] : c.counters) window.setText(label, value);
-        AdditionalFinalize(window);
+        AuthorCounters counters;
+        for (const auto& [figure, value] : c.counters) counters[figure] = value;
+        AdditionalFinalize(window, counters);
         for (const auto& [label, value] : c.expected) EXPECT_EQ(window.text(label), value) << label.name();
         if (c.counters.empty()) {
             for (const Control label : kAuthorValueLabels) EXPECT_EQ(text(label), "0") << label;

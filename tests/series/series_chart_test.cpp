@@ -4,42 +4,38 @@
 
 #include "model/window_controls.h"
 #include "model/window_state.h"
+#include "support/finished_series.h"
 #include "tables/separator_guard.h"
 #include "model/control_names.h"
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
 namespace {
 
-void fill(StringGrid& grid, const std::vector<QStringList>& rows) {
-    grid.setRowCount(int(rows.size()));
-    grid.setColumnCount(int(rows.front().size()));
-    for (int r = 0; r < int(rows.size()); ++r) grid.assignRow(r, rows[std::size_t(r)]);
+AllyFigures player(const QString& name, std::int64_t experience, std::int64_t frags, std::int64_t damage) {
+    return Ally(name, experience, frags, damage);
 }
 
 // A finished series of three battles (the second one failed) and three players.
 struct ChartFixture : ::testing::Test {
     ChartFixture() {
         CreateWindowControls(window);
-        window.setText(ctl::Label_common_win, "Победа");
-        window.setText(ctl::Label_common_draw, "Ничья");
-        window.setText(ctl::Label_common_defeat, "Поражение");
-        fill(window.grid(ctl::SeriesGridExp),
-             {{"Дата", "", "21.11.2019;14:35", "21.11.2019;14:50", "21.11.2019;15:10", "Суммарно", "В среднем"},
-              {"Карта", "", "Химмельсдорф", "Руинберг", "Линия Зигфрида", "", ""},
-              {"", "Техника", "Победа", "Ошибка", "Поражение", "Боёв: 2, побед: 1", "1/0/1  50%"},
-              {"Anna", "T-34", "1200;+1;true", "", "900;0;false", "2100", "1050"},
-              {"Boris", "ИС-3", "800;-1;false", "", "", "800", "800"},
-              {"Vera", "КВ-1", "1000;0;true", "", "300;-1;false", "1300", "650"}});
-        fill(window.grid(ctl::SeriesGridSummary),
-             {{"Ник", "Σ опыт", "Σ фраги", "Σ урон", "Σ помощь", "Опыт", "Фраги", "Урон", "Помощь"},
-              {"Anna", "2100", "3", "2500", "0 / 0", "1050", "1,5", "1250", "0 / 0"},
-              {"Boris", "800", "2", "3100", "0 / 0", "800", "2", "3100", "0 / 0"},
-              {"Vera", "1300", "0", "900", "0 / 0", "650", "0", "450", "0 / 0"},
-              {"", "", "", "", "", "", "", "", ""}});
+        words.nations = "Стандартный";
+        results = Finished(
+            {Counted(BattleOutcome::Win, "Химмельсдорф", "14:35",
+                     {player("Anna", 1200, 2, 1500), player("Boris", 800, 2, 3100), player("Vera", 1000, 0, 600)}),
+             Unused(BattleState::Failed),
+             Counted(BattleOutcome::Defeat, "Линия Зигфрида", "15:10",
+                     {player("Anna", 900, 1, 1000), player("Vera", 300, 0, 300)}, "nations")});
     }
+    SeriesChart chart(ChartFigure figure) const { return BuildSeriesChart(results, orders, words, figure); }
+
     WindowState window;
     SeparatorGuard comma{u','};
+    SeriesWords words;
+    SeriesResults results;
+    SeriesOrders orders;
 };
 
 QStringList names(const SeriesChart& chart) {
@@ -59,58 +55,55 @@ TEST_F(ChartFixture, PlayersAreSortedByTheChosenFigureHighestFirst) {
         {ChartFigure::Damage, {"Boris", "Anna", "Vera"}},
         {ChartFigure::Kills, {"Boris", "Anna", "Vera"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(names(BuildSeriesChart(window, c.figure)), c.order) << int(c.figure);
+    for (const auto& c : cases) EXPECT_EQ(names(chart(c.figure)), c.order) << int(c.figure);
 }
 
 TEST_F(ChartFixture, BarsCarryTheAveragesAsTheSummaryShowsThem) {
-    const SeriesChart chart = BuildSeriesChart(window, ChartFigure::Experience);
-    ASSERT_EQ(chart.players.size(), 3u) << "the empty row has no bars";
-    const PlayerBars& anna = chart.players[0];
+    const SeriesChart bars = chart(ChartFigure::Experience);
+    ASSERT_EQ(bars.players.size(), 3u);
+    const PlayerBars& anna = bars.players[0];
     EXPECT_DOUBLE_EQ(anna.of(ChartFigure::Experience).value, 1050);
     EXPECT_DOUBLE_EQ(anna.of(ChartFigure::Kills).value, 1.5);
     EXPECT_EQ(anna.of(ChartFigure::Kills).text, "1,5");
     EXPECT_DOUBLE_EQ(anna.of(ChartFigure::Damage).value, 1250);
+    // Averages as the summary writes them: 7 frags in 2 battles.
+    results.battles[0].allies[0].frags = RecordFigure::of(3);
+    results.battles[2].allies[0].frags = RecordFigure::of(4);
+    ComputeTotals(results);
+    EXPECT_EQ(chart(ChartFigure::Kills).players[0].of(ChartFigure::Kills).text, "3,5");
 }
 
-TEST_F(ChartFixture, EqualFiguresKeepTheTablesOrder) {
-    StringGrid& summary = window.grid(ctl::SeriesGridSummary);
-    for (int r = 1; r <= 3; ++r) summary.setCell(6, r, "1");
-    EXPECT_EQ(names(BuildSeriesChart(window, ChartFigure::Kills)), (QStringList{"Anna", "Boris", "Vera"}));
+TEST_F(ChartFixture, EqualFiguresKeepTheSummarysOrder) {
+    EXPECT_EQ(names(chart(ChartFigure::Kills)), (QStringList{"Boris", "Anna", "Vera"}));
+    // The summary sorted by the user: Vera, Boris, Anna.
+    orders.rows[SeriesOrders::kSummary] = {2, 1, 0};
+    for (SeriesBattle& battle : results.battles)
+        for (AllyFigures& ally : battle.allies) ally.frags = RecordFigure::of(1);
+    ComputeTotals(results);
+    EXPECT_EQ(names(chart(ChartFigure::Kills)), (QStringList{"Vera", "Boris", "Anna"}));
 }
 
 TEST_F(ChartFixture, BattlesCarryTheTeamsExperienceAndOutcomeAndSkipFailedOnes) {
-    const SeriesChart chart = BuildSeriesChart(window, ChartFigure::Experience);
-    ASSERT_EQ(chart.battles.size(), 2u);
-    EXPECT_EQ(chart.battles[0].map, "Химмельсдорф");
-    EXPECT_EQ(chart.battles[0].time, "14:35");
-    EXPECT_EQ(chart.battles[0].teamExperience, 3000);
-    EXPECT_EQ(chart.battles[0].outcome, BattleOutcome::Win);
-    EXPECT_EQ(chart.battles[1].map, "Линия Зигфрида");
-    EXPECT_EQ(chart.battles[1].teamExperience, 1200);
-    EXPECT_EQ(chart.battles[1].outcome, BattleOutcome::Defeat);
+    const SeriesChart bars = chart(ChartFigure::Experience);
+    ASSERT_EQ(bars.battles.size(), 2u);
+    EXPECT_EQ(bars.battles[0].map, "Химмельсдорф");
+    EXPECT_EQ(bars.battles[0].time, "14:35");
+    EXPECT_EQ(bars.battles[0].teamExperience, 3000);
+    EXPECT_EQ(bars.battles[0].outcome, BattleOutcome::Win);
+    EXPECT_EQ(bars.battles[1].map, "Линия Зигфрида, Стандартный");
+    EXPECT_EQ(bars.battles[1].teamExperience, 1200);
+    EXPECT_EQ(bars.battles[1].outcome, BattleOutcome::Defeat);
 }
 
-TEST_F(ChartFixture, OutcomesFollowTheCurrentLanguagesWords) {
-    window.setText(ctl::Label_common_win, "Victory");
-    window.setText(ctl::Label_common_defeat, "Defeat");
-    EXPECT_TRUE(BuildSeriesChart(window, ChartFigure::Experience).battles.empty());
-    StringGrid& exp = window.grid(ctl::SeriesGridExp);
-    exp.setCell(2, 2, "Victory");
-    exp.setCell(4, 2, "Defeat");
-    EXPECT_EQ(BuildSeriesChart(window, ChartFigure::Experience).battles.size(), 2u);
-}
-
-TEST(BattleColumnsInOrder, FollowsTheTotalsWhereverTheyStand) {
-    const struct {
-        int columns;
-        bool inFront;
-        std::vector<int> order;
-    } cases[] = {
-        {4, false, {}},          {5, false, {2}},
-        {7, false, {2, 3, 4}},   {5, true, {4}},  // one battle: behind both totals
-        {6, true, {4, 5}},                        // two battles swapped with the totals
-        {8, true, {6, 7, 4, 5}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BattleColumnsInOrder(c.columns, c.inFront), c.order) << c.columns << " " << c.inFront;
+// The outcome is the battle's, whatever the language's words are: a switch
+// renames the maps' modes and keeps every bar.
+TEST_F(ChartFixture, OutcomesDoNotDependOnTheWords) {
+    words.win = "Victory";
+    words.defeat = "";
+    words.nations = "Standard";
+    const SeriesChart bars = chart(ChartFigure::Experience);
+    ASSERT_EQ(bars.battles.size(), 2u);
+    EXPECT_EQ(bars.battles[0].outcome, BattleOutcome::Win);
+    EXPECT_EQ(bars.battles[1].outcome, BattleOutcome::Defeat);
+    EXPECT_EQ(bars.battles[1].map, "Линия Зигфрида, Standard");
 }

@@ -45,69 +45,102 @@ protected:
 
 constexpr Rgb kButtonFace{240, 240, 240};
 
+// A battle's outcome title is coloured by the battle's outcome: a series of a
+// win, a draw, a defeat, a replay that cannot be read, one too old and a
+// battle counted before. The colours stay when the words change.
 TEST_F(Interaction, OutcomeRowColours) {
-    struct Case {
+    std::vector<BattleBuilder> battles(6, BattleBuilder(2));
+    battles[1].winnerTeam(0);
+    battles[2].winnerTeam(2);
+    battles[4].version("0, 8, 10, 0", "v.0.8.10");
+    for (int i = 0; i < 5; ++i)
+        battles[std::size_t(i)].results().set("arenaUniqueID", TestJson::raw(QString::number(100 + i)));
+    QStringList paths = writeReplays(battles, BattleIds::AsBuilt);
+    battles[5].results().set("arenaUniqueID", TestJson::raw("100"));
+    ASSERT_TRUE(battles[5].file().writeTo(paths[5]));
+    QFile broken(paths[3]);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("no replay") > 0);
+    broken.close();
+    run(paths);
+
+    const struct {
+        int column;
         const char* text;
         Rgb background;
+    } cases[] = {
+        {2, "Победа", {0, 255, 0}},     {3, "Ничья", {255, 255, 0}},           {4, "Поражение", {255, 0, 0}},
+        {5, "Ошибка", {219, 219, 219}}, {6, "Старая версия", {219, 219, 219}}, {7, nullptr, {219, 219, 219}},
     };
-    const Case cases[] = {
-        {"Победа", {0, 255, 0}},
-        {"Ничья", {255, 255, 0}},
-        {"Поражение", {255, 0, 0}},
-        {"Ошибка", {219, 219, 219}},
-        {"Старая версия", {219, 219, 219}},
-        {"Вышел", {219, 219, 219}},
-        {"Боёв: 3, побед: 2", kButtonFace},
-        {"2/0/1  67%", kButtonFace},
-    };
-    StringGrid& g = grid(ctl::SeriesGridExp);
-    g.setColumnCount(6);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        g.setCell(2, 2, c.text);
-        const RecordingCanvas canvas = draw(ctl::SeriesGridExp, 2, 2);
-        ASSERT_EQ(canvas.fills.size(), 1u);
-        EXPECT_EQ(canvas.fills[0], c.background);
-        ASSERT_EQ(canvas.texts.size(), 1u);
-        EXPECT_EQ(canvas.texts[0].x, 100);
-        EXPECT_EQ(canvas.texts[0].text, c.text);
+    for (const bool renamed : {false, true}) {
+        if (renamed) {
+            // Another language's words: the outcome stays the battle's.
+            window.setText(ctl::Label_common_win, "Ничья");
+            window.setText(ctl::Label_common_draw, "Победа");
+            window.setText(ctl::Label_common_defeat, "");
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << renamed << " column " << c.column);
+            if (c.text) {
+                EXPECT_EQ(cell(ctl::SeriesGridExp, c.column, 2), c.text);
+            }
+            const RecordingCanvas canvas = draw(ctl::SeriesGridExp, c.column, 2);
+            ASSERT_EQ(canvas.fills.size(), 1u);
+            EXPECT_EQ(canvas.fills[0], c.background);
+            ASSERT_EQ(canvas.texts.size(), 1u);
+            EXPECT_EQ(canvas.texts[0].x, 100);
+            EXPECT_EQ(canvas.texts[0].text, cell(ctl::SeriesGridExp, c.column, 2));
+        }
     }
     // Without MultiToBegin the two summary columns at the end keep the title painting.
-    g.setCell(4, 2, "Боёв: 3, побед: 2");
-    EXPECT_TRUE(draw(ctl::SeriesGridExp, 4, 2).fills.empty());
+    EXPECT_EQ(cell(ctl::SeriesGridExp, 8, 2), "Боёв: 3, побед: 1");
+    EXPECT_TRUE(draw(ctl::SeriesGridExp, 8, 2).fills.empty());
     check(ctl::MultiToBegin);
-    EXPECT_EQ(draw(ctl::SeriesGridExp, 4, 2).fills, std::vector<Rgb>{kButtonFace});
+    EXPECT_EQ(draw(ctl::SeriesGridExp, 8, 2).fills, std::vector<Rgb>{kButtonFace});
 }
 
 TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
+    BattleBuilder b(3);
+    b.resultEntry(0).set("xp", 1234);
+    b.resultEntry(1).set("xp", 300);
+    b.resultEntry(1).set("deathCount", 1);
+    b.resultEntry(2).set("xp", TestJson::raw("\"12a\""));
+    b.resultEntry(2).set("deathCount", 0);
+    b.resultEntry(0).set("deathCount", 1);
+    b.resultEntry(0).set("shots", 12);
+    runBattles({b});
     struct Case {
-        const char* text;
+        GridId table;
+        int row;
         DrawHandler handler;
+        const char* text;
         Rgb colour, background;
     };
     const Case cases[] = {
-        {"1234;+1;true", &Handlers::SeriesGridExpDrawCell, {0, 128, 0}, {216, 255, 216}},
-        {"1234;-1;false", &Handlers::SeriesGridExpDrawCell, {255, 0, 0}, {255, 216, 216}},
-        {"error;0;true", &Handlers::SeriesGridExpDrawCell, {0, 0, 0}, {216, 255, 216}},
-        {"12 - 7/9 (1);0;false", &Handlers::SeriesGridShotsDrawCell, {0, 0, 0}, {255, 216, 216}},
+        {ctl::SeriesGridExp, 3, &Handlers::SeriesGridExpDrawCell, "1234;+1;false", {0, 128, 0}, {255, 216, 216}},
+        {ctl::SeriesGridExp, 4, &Handlers::SeriesGridExpDrawCell, "300;-1;false", {255, 0, 0}, {255, 216, 216}},
+        {ctl::SeriesGridExp, 5, &Handlers::SeriesGridExpDrawCell, "error;0;true", {0, 0, 0}, {216, 255, 216}},
+        {ctl::SeriesGridShots, 3, &Handlers::SeriesGridShotsDrawCell, nullptr, {0, 0, 0}, {255, 216, 216}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        GridId table = c.handler == &Handlers::SeriesGridShotsDrawCell ? ctl::SeriesGridShots : ctl::SeriesGridExp;
-        grid(table).setCell(2, 3, c.text);
-        const RecordingCanvas canvas = draw(table, 2, 3, c.handler);
+        SCOPED_TRACE(::testing::Message() << c.table << " row " << c.row);
+        const QString text = cell(c.table, 2, c.row);
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
+        const RecordingCanvas canvas = draw(c.table, 2, c.row, c.handler);
         ASSERT_FALSE(canvas.fills.empty());
         EXPECT_EQ(canvas.fills.back(), c.background);
         ASSERT_EQ(canvas.texts.size(), 3u);  // the whole text, then the value and the meta line below
-        const QString value = QString(c.text).section(u';', 0, 0);
-        EXPECT_EQ(canvas.texts[1].text, value);
+        EXPECT_EQ(canvas.texts[1].text, text.section(u';', 0, 0));
         EXPECT_EQ(canvas.texts[1].colour, c.colour);
         EXPECT_EQ(canvas.texts[2].y, 50 + 22);
     }
-    // A shots cell is black whatever its mark says.
-    grid(ctl::SeriesGridShots).setCell(2, 3, "12 - 7/9 (1);+1;true");
+    // A shots cell is black whatever its mark; a figure's mark is the battle's,
+    // not what the cell's text says.
     EXPECT_EQ(draw(ctl::SeriesGridShots, 2, 3, &Handlers::SeriesGridShotsDrawCell).texts[1].colour,
               (Rgb{0, 0, 0}));
+    grid(ctl::SeriesGridExp).setCell(2, 3, "1234;-1;true");
+    EXPECT_EQ(draw(ctl::SeriesGridExp, 2, 3).texts[1].colour, (Rgb{0, 128, 0}));
 }
 
 TEST_F(Interaction, DateTitleShowsTheDateAloneAndEmptyCellsAreNotPainted) {
@@ -287,23 +320,26 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
     };
     const Case cases[] = {{false, 2, 0}, {false, 4, 2}, {false, 5, -1}, {true, 2, -1},
                           {true, 3, -1}, {true, 4, 2},  {true, 5, 0},   {true, 6, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.toBegin << " column " << c.column);
-        check(ctl::MultiToBegin, c.toBegin);
-        opened.clear();
-        window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
-        handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridShots), GridCell{c.column, 1});
-        if (c.battle < 0) {
-            EXPECT_TRUE(opened.isEmpty());
-        } else {
-            EXPECT_EQ(opened, QStringList{paths[c.battle]});
-            EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
+    for (const bool toBegin : {false, true}) {
+        check(ctl::MultiToBegin, toBegin);
+        run(paths);
+        // The columns stand as the run left them, whatever the option says later.
+        check(ctl::MultiToBegin, !toBegin);
+        for (const Case& c : cases) {
+            if (c.toBegin != toBegin) continue;
+            SCOPED_TRACE(::testing::Message() << c.toBegin << " column " << c.column);
+            opened.clear();
+            window.setCurrentTab(ctl::AnalyseType, ctl::SeriesReplays);
+            handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridShots), GridCell{c.column, 1});
+            if (c.battle < 0) {
+                EXPECT_TRUE(opened.isEmpty());
+            } else {
+                EXPECT_EQ(opened, QStringList{paths[c.battle]});
+                EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
+            }
         }
     }
-    check(ctl::MultiToBegin, false);
     opened.clear();
-    grid(ctl::SeriesGridExp).setCell(3, 2, "Вышел");
-    handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridExp), GridCell{3, 0});
     handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridExp), std::nullopt);
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "base/native_files.h"
 #include "series_fixture.h"
+#include "support/file_bytes.h"
 #include "tables/grid_sort.h"
 #include "model/control_names.h"
 
@@ -54,6 +55,40 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
             EXPECT_EQ(row0, c.row0) << table;
         }
     }
+}
+
+TEST_F(SeriesRunTest, BattlesStandInTheOrderTheyWereFoughtNotByFileName) {
+    // Files 000 to 003 by name; their battles fought in another order, the last
+    // two in the same second. A file that is no replay keeps its place, first by name.
+    const char* times[] = {"15.03.2024 19:48:12", "14.03.2024 21:04:00", "09.03.2024 08:05:00",
+                           "14.03.2024 21:04:00"};
+    std::vector<BattleBuilder> battles;
+    for (const char* time : times) {
+        BattleBuilder battle(2);
+        battle.start().set("dateTime", QString::fromLatin1(time));
+        battles.push_back(battle);
+    }
+    battles[3].playerName(0, "LastOfTheTie");
+    QStringList paths = writeReplays(battles);
+    const QString broken = QDir(replays.path()).filePath("0.wotreplay");
+    ASSERT_TRUE(writeBytes(broken, "no replay"));
+    paths.prepend(broken);
+    run(paths);
+    ASSERT_EQ(window.list(ctl::Label_replaysList).items().first(), broken) << "the broken file is first by name";
+
+    const QStringList expected = {"", "09.03.2024;08:05", "14.03.2024;21:04", "14.03.2024;21:04",
+                                  "15.03.2024;19:48"};
+    for (const GridId table : kSeriesTables) {
+        QStringList row0;
+        for (int col = 2; col < 7; ++col) row0.append(cell(table, col, 0));
+        EXPECT_EQ(row0, expected) << table;
+        EXPECT_EQ(cell(table, 2, 2), "Ошибка") << table;
+    }
+    // Of the tie, the file first by name stays first.
+    const int row = rowOf("LastOfTheTie");
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(cell(ctl::SeriesGridExp, 4, row).isEmpty());
+    EXPECT_FALSE(cell(ctl::SeriesGridExp, 5, row).isEmpty());
 }
 
 TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {

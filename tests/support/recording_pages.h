@@ -24,7 +24,10 @@ public:
         if (onRunSeries) onRunSeries();
     }
 
+    void ForgetSeries() override { ++seriesForgotten; }
+
     QStringList opened;
+    int seriesForgotten = 0;
     int seriesRuns = 0;
     std::function<void()> onRunSeries;
 

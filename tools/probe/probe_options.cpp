@@ -25,6 +25,10 @@ std::optional<ProbeOptions> parseOptions(const QStringList& arguments, const QSt
             const auto v = value(a);
             if (!v) return std::nullopt;
             options.lang = *v;
+        } else if (a == QStringLiteral("--switch-lang")) {
+            const auto v = value(a);
+            if (!v) return std::nullopt;
+            options.switchLang = *v;
         } else if (a == QStringLiteral("--decimal")) {
             const auto v = value(a);
             if (!v) return std::nullopt;

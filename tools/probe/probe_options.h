@@ -8,14 +8,15 @@ namespace vantrel::probe {
 
 // The probe's call: options, then the command and its arguments.
 struct ProbeOptions {
-    QString programDir;             // --program-dir (default: the probe's folder)
-    std::optional<QString> lang;    // --lang CODE
-    std::optional<QChar> decimal;   // --decimal SEP
-    bool additional = false;        // --additional
-    bool group = false;             // --group
-    bool toBegin = false;           // --to-begin
-    std::optional<QString> filter;  // --filter TEXT (catalogue and stats only)
-    std::optional<QString> by;      // --by tank|map|type|day (stats only)
+    QString programDir;                 // --program-dir (default: the probe's folder)
+    std::optional<QString> lang;        // --lang CODE
+    std::optional<QString> switchLang;  // --switch-lang CODE (series, html, xlsx)
+    std::optional<QChar> decimal;       // --decimal SEP
+    bool additional = false;            // --additional
+    bool group = false;                 // --group
+    bool toBegin = false;               // --to-begin
+    std::optional<QString> filter;      // --filter TEXT (catalogue and stats only)
+    std::optional<QString> by;          // --by tank|map|type|day (stats only)
     QString command;
     QStringList arguments;
 };

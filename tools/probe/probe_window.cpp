@@ -28,6 +28,11 @@ void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& path
     } catch (const ConversionError& error) {
         probe.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
     }
+    // A pick in the language selector, as the user makes it after the run.
+    if (probe.options.switchLang) {
+        window.window.setText(ctl::cb_language_selector, *probe.options.switchLang);
+        window.model.handlers().cb_language_selectorChange();
+    }
 }
 
 void RunCatalogue(ProbeWindow& window, const ProbeContext& probe) {

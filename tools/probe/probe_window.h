@@ -15,7 +15,8 @@ struct ProbeWindow {
 
 // Fills Label_replaysList with the paths (it sorts itself) and runs
 // SeriesAnalysisButtonClick; a conversion error is shown as the window's
-// handler boundary shows it.
+// handler boundary shows it. With --switch-lang the language selector then
+// takes the code, as the user picks it.
 void RunSeries(ProbeWindow& window, ProbeContext& probe, const QStringList& paths);
 // Puts the first argument into ed_AllReplaysFolder and runs bt_RefreshClick;
 // with --filter, types the text into the filter box after the scan.
