@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "tables/number_format.h"
-
 namespace vantrel {
 
 namespace {
@@ -49,11 +47,6 @@ void addFigure(std::int64_t& sum, int& count, const RecordFigure& figure) {
 }
 
 }  // namespace
-
-RecordFigure RecordFigure::read(const QString& recordText) {
-    if (const std::optional<std::int64_t> value = TryReadInteger(recordText)) return {value, QString()};
-    return {std::nullopt, recordText};
-}
 
 const AllyFigures* SeriesResults::figuresIn(const SeriesPlayer& player, int battle) const {
     const auto it = std::lower_bound(player.played.begin(), player.played.end(), battle,

@@ -7,24 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "single/record_figure.h"
+
 namespace vantrel {
 
 // The results of a series run as values: what the run read from each replay,
 // the players of the author's side across the battles, their totals and the
 // author's counters. The window's tables, the charts and the exports are all
 // drawn from these (series/series_sheets.h); no table cell is read back.
-
-// A figure as the battle record gives it: its whole-number value, or, when it
-// is none, the record's own text (empty when the record has no such figure),
-// which is shown but never counted.
-struct RecordFigure {
-    std::optional<std::int64_t> value;
-    QString text;
-
-    static RecordFigure read(const QString& recordText);
-    static RecordFigure of(std::int64_t number) { return {number, QString()}; }
-    QString shown() const { return value ? QString::number(*value) : text; }
-};
 
 enum class BattleOutcome { Win, Draw, Defeat };
 

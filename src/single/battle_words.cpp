@@ -31,11 +31,26 @@ Control BattleTypeHolder(const BattleHeader& header) {
     return ArenaTypeHolder(RequiredInteger(header, "arenaTypeID"));
 }
 
-std::optional<Control> ResultHolder(const QString& authorWon, const QString& winningTeam) {
-    if (authorWon == QLatin1String("true")) return ctl::Label_common_win;
-    if (winningTeam == QLatin1String("0")) return ctl::Label_common_draw;
-    if (authorWon == QLatin1String("false")) return ctl::Label_common_defeat;
+std::optional<BattleBlock::Result> ResultOf(const QString& authorWon, const QString& winningTeam) {
+    using Result = BattleBlock::Result;
+    if (authorWon == QLatin1String("true")) return Result::Win;
+    if (winningTeam == QLatin1String("0")) return Result::Draw;
+    if (authorWon == QLatin1String("false")) return Result::Defeat;
     return std::nullopt;
+}
+
+Control ResultWordHolder(BattleBlock::Result result) {
+    switch (result) {
+    case BattleBlock::Result::Win:
+        return ctl::Label_common_win;
+    case BattleBlock::Result::Draw:
+        return ctl::Label_common_draw;
+    case BattleBlock::Result::Defeat:
+        return ctl::Label_common_defeat;
+    case BattleBlock::Result::LeftEarly:
+        break;
+    }
+    return ctl::Label_left_early;
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "model/battle_type_words.h"
 #include "model/control_names.h"
 #include "replay/battle_decoder.h"
+#include "single/single_battle.h"
 
 #include <optional>
 
@@ -18,8 +19,11 @@ std::optional<Control> ModeHolder(const QString& gameplayId);
 // it has one (the kind of battle in real results), else by its arenaTypeID.
 Control BattleTypeHolder(const BattleHeader& header);
 
-// The holder of the result word: the win rule overrides the draw rule, which
-// overrides the defeat rule; empty when none applies.
-std::optional<Control> ResultHolder(const QString& authorWon, const QString& winningTeam);
+// The result of the author's team: the win rule overrides the draw rule, which
+// overrides the defeat rule; nothing when none applies.
+std::optional<BattleBlock::Result> ResultOf(const QString& authorWon, const QString& winningTeam);
+
+// The holder of the word of a result.
+Control ResultWordHolder(BattleBlock::Result result);
 
 }  // namespace vantrel

@@ -1,20 +1,14 @@
 #include "single/left_early_battle.h"
 
-#include "model/control_names.h"
-#include "model/window_state.h"
 #include "refdata/tank_names.h"
 #include "single/team_tables.h"
 
 namespace vantrel {
 
-namespace {
-constexpr int kAliveColumn = 4;
-}
-
 bool HoldsBattleResults(const ReplayBlocks& blocks) { return json::isObjectText(blocks[BattleResultsSlot]); }
 
-void ShowLeftEarlyBattle(WindowState& window, const ReplayStart& start, const BattleTimeline& record,
-                         const TankNames& names) {
+void ReadLeftEarlyBattle(const ReplayStart& start, const BattleTimeline& record, const TankNames& names,
+                         SingleBattle& battle) {
     std::vector<VehicleRow> rows;
     QString authorTeam;
     for (const json::Member& vehicle : start.startVehicles.members()) {
@@ -32,16 +26,15 @@ void ShowLeftEarlyBattle(WindowState& window, const ReplayStart& start, const Ba
         if (row[VehicleRow::PlayerName] == start.authorName) authorTeam = row[VehicleRow::Team];
         rows.push_back(std::move(row));
     }
-    FillTeamTables(window, rows, authorTeam);
+    Teams teams = TeamsOf(rows, authorTeam);
     // Who survived is known only from the results.
-    for (const GridId table : {ctl::AlliesGrid, ctl::EnemiesGrid}) {
-        StringGrid& grid = window.grid(table);
-        for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) grid.setCell(kAliveColumn, row, QString());
-    }
-    // In place of the result, the mark; the figures where the results' would be.
-    window.setText(ctl::Label_isWinner, window.text(ctl::Label_left_early));
-    window.setText(ctl::Label_damageDealt, QString::number(record.sums.dealt));
-    window.setText(ctl::Label_damageReceived, QString::number(record.sums.received));
+    for (std::vector<TeamMember>* team : {&teams.allies, &teams.enemies})
+        for (TeamMember& m : *team) m.alive.reset();
+    battle.teams = std::move(teams);
+    battle.block.result = BattleBlock::Result::LeftEarly;
+    // The figures where the results' would be.
+    battle.details.damageDealt = RecordFigure::of(record.sums.dealt);
+    battle.details.damageReceived = AuthorDetails::Received{RecordFigure::of(record.sums.received), std::nullopt};
 }
 
 }  // namespace vantrel

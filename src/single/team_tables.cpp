@@ -13,25 +13,52 @@ constexpr int kClanIdColumn = 10;
 constexpr int kAccountIdColumn = 11;
 constexpr int kLastMeasuredColumn = 5;
 
-void writeRow(StringGrid& grid, int row, const VehicleRow& v) {
-    grid.assignRow(row,
-                   {
-                       v[VehicleRow::Platoon],
-                       v[VehicleRow::PlayerName],
-                       v[VehicleRow::ClanTag],
-                       v[VehicleRow::TankName],
-                       v[VehicleRow::Alive] == QLatin1String("true") ? QStringLiteral("+") : QStringLiteral("-"),
-                       v[VehicleRow::Kills] == QLatin1String("0") ? QString() : v[VehicleRow::Kills],
-                       v[VehicleRow::Xp],
-                       v[VehicleRow::DamageDealt],
-                       v[VehicleRow::AssistRadio],
-                       v[VehicleRow::AssistTrack],
-                       v[VehicleRow::ClanId],
-                       v[VehicleRow::AccountId],
-                   });
+TeamMember memberOf(const VehicleRow& v) {
+    TeamMember m;
+    m.platoon = v[VehicleRow::Platoon];
+    m.name = v[VehicleRow::PlayerName];
+    m.clan = v[VehicleRow::ClanTag];
+    m.tank = v[VehicleRow::TankName];
+    m.alive = v[VehicleRow::Alive] == QLatin1String("true");
+    m.frags = RecordFigure::read(v[VehicleRow::Kills]);
+    m.experience = RecordFigure::read(v[VehicleRow::Xp]);
+    m.damage = RecordFigure::read(v[VehicleRow::DamageDealt]);
+    m.radio = RecordFigure::read(v[VehicleRow::AssistRadio]);
+    m.track = RecordFigure::read(v[VehicleRow::AssistTrack]);
+    m.clanId = v[VehicleRow::ClanId];
+    m.accountId = v[VehicleRow::AccountId];
+    return m;
 }
 
-void setWidths(StringGrid& grid) {
+QString aliveMark(const std::optional<bool>& alive) {
+    if (!alive) return QString();
+    return *alive ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+void writeRow(StringGrid& grid, int row, const TeamMember& m) {
+    // No frags shows as an empty cell.
+    const QString frags = m.frags.value == 0 ? QString() : m.frags.shown();
+    grid.assignRow(row, {
+                            m.platoon,
+                            m.name,
+                            m.clan,
+                            m.tank,
+                            aliveMark(m.alive),
+                            frags,
+                            m.experience.shown(),
+                            m.damage.shown(),
+                            m.radio.shown(),
+                            m.track.shown(),
+                            m.clanId,
+                            m.accountId,
+                        });
+}
+
+void drawTable(StringGrid& grid, const std::vector<TeamMember>& team, int dataRows) {
+    StringGrid::Batch batch(grid);
+    grid.setRowCount(grid.fixedRows() + dataRows);
+    int row = grid.fixedRows();
+    for (const TeamMember& m : team) writeRow(grid, row++, m);
     for (int column = 0; column <= kLastMeasuredColumn; ++column)
         grid.setColumnWidth(column, GridColumnWidth(grid, column));
     grid.setColumnWidth(kClanIdColumn, 0);
@@ -40,37 +67,20 @@ void setWidths(StringGrid& grid) {
 
 }  // namespace
 
-void FillTeamTables(WindowState& window, std::vector<VehicleRow>& rows, const QString& authorTeam) {
-    int allies = 0, enemies = 0;
+Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam) {
+    Teams teams;
     for (const VehicleRow& v : rows) {
         const QString& team = v[VehicleRow::Team];
-        if (team == authorTeam)
-            ++allies;
-        else if (!team.isEmpty())
-            ++enemies;
-    }
-    StringGrid& alliesGrid = window.grid(ctl::AlliesGrid);
-    StringGrid& enemiesGrid = window.grid(ctl::EnemiesGrid);
-    StringGrid::Batch alliesBatch(alliesGrid);
-    StringGrid::Batch enemiesBatch(enemiesGrid);
-    const int dataRows = MaxOf(allies, enemies);
-    alliesGrid.setRowCount(alliesGrid.fixedRows() + dataRows);
-    enemiesGrid.setRowCount(enemiesGrid.fixedRows() + dataRows);
-
-    int nextAlly = alliesGrid.fixedRows(), nextEnemy = enemiesGrid.fixedRows();
-    for (VehicleRow& v : rows) {
-        QString& team = v[VehicleRow::Team];
         if (team.isEmpty()) continue;
-        if (team != authorTeam) {
-            team = QStringLiteral("false");
-            writeRow(enemiesGrid, nextEnemy++, v);
-        } else {
-            team = QStringLiteral("true");
-            writeRow(alliesGrid, nextAlly++, v);
-        }
+        (team == authorTeam ? teams.allies : teams.enemies).push_back(memberOf(v));
     }
-    setWidths(alliesGrid);
-    setWidths(enemiesGrid);
+    return teams;
+}
+
+void DrawTeamTables(WindowState& window, const Teams& teams) {
+    const int dataRows = MaxOf(int(teams.allies.size()), int(teams.enemies.size()));
+    drawTable(window.grid(ctl::AlliesGrid), teams.allies, dataRows);
+    drawTable(window.grid(ctl::EnemiesGrid), teams.enemies, dataRows);
 }
 
 }  // namespace vantrel

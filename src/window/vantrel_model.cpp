@@ -1,6 +1,7 @@
 #include "window/vantrel_model.h"
 
 #include "catalogue/replay_files.h"
+#include "export/archive_stats_csv.h"
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
@@ -8,8 +9,6 @@
 #include "model/window_controls.h"
 #include "model/language_load.h"
 #include "single/clear_controls.h"
-#include "single/single_handlers.h"
-#include "single/single_replay_analyse.h"
 #include "model/control_names.h"
 
 #include <QDir>
@@ -42,9 +41,11 @@ void VantrelModel::registerHandlers() {
     handlers_.AboutLanguageLoad = [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); };
     handlers_.HTMLExportClick = [this] { HTMLExportClick(context_, series_); };
     handlers_.XlsExportClick = [this] { XlsExportClick(context_, series_); };
-    RegisterSingleHandlers(context_, handlers_);
+    battle_.registerHandlers(handlers_);
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers(handlers_);
+    statistics_.registerHandlers(handlers_);
+    handlers_.bt_StatsExportClick = [this] { StatsExportClick(context_); };
     settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
     settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };
 }
@@ -53,8 +54,10 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
     // What the window shows follows the words: the results are redrawn.
+    battle_.Redraw();
     series_.Redraw();
     timeline_.Redraw();
+    statistics_.ShowIfActive();
     if (!fullChange) return;
     // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
@@ -70,7 +73,7 @@ void VantrelModel::bt_UpdateTankNamesClick() {
     openUpdateDialog_(context_.currentLanguage);
 }
 
-void VantrelModel::OpenAsSingleBattle(const QString& path) { vantrel::OpenAsSingleBattle(context_, path); }
+void VantrelModel::OpenAsSingleBattle(const QString& path) { battle_.OpenAsSingleBattle(path); }
 
 void VantrelModel::RunSeries() { series_.SeriesAnalysisButtonClick(); }
 

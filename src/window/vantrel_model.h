@@ -1,10 +1,12 @@
 #pragma once
 
+#include "catalogue/archive_stats_page.h"
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
 #include "window/settings.h"
 #include "series/series_page.h"
+#include "single/battle_page.h"
 #include "single/timeline_page.h"
 
 #include <functional>
@@ -22,8 +24,10 @@ public:
     Handlers& handlers() { return handlers_; }
     Settings& settings() { return settings_; }
     CataloguePage& catalogue() { return catalogue_; }
+    BattlePage& battle() { return battle_; }
     SeriesPage& series() { return series_; }
     TimelinePage& timeline() { return timeline_; }
+    ArchiveStatsPage& statistics() { return statistics_; }
 
     // What a pick in the language selector does: the texts, then the catalogue
     // rebuilt in them (not when fullChange is false: the probe's --lang). The
@@ -48,10 +52,12 @@ private:
     AppContext context_;
     Handlers handlers_;
     Settings settings_;
+    BattlePage battle_{context_};
     SeriesPage series_{context_};
     UpdateDialogOpener openUpdateDialog_;
     CataloguePage catalogue_;
     TimelinePage timeline_{context_};
+    ArchiveStatsPage statistics_{context_, catalogue_};
 };
 
 }  // namespace vantrel

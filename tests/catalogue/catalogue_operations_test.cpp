@@ -10,7 +10,7 @@
 #include "base/file_failure.h"
 #include "catalogue_fixture.h"
 #include "base/native_files.h"
-#include "single/single_replay_analyse.h"
+#include "single/battle_page.h"
 #include "support/catalogue_battle.h"
 #include "support/small_filesystem.h"
 #include "model/control_names.h"
@@ -130,7 +130,7 @@ TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDe
 
     // The single battle reads it, without asking for a file.
     window.setText(ctl::ReplayPath, odd);
-    SingleReplayAnalyseClick(context);
+    BattlePage(context).SingleReplayAnalyseClick();
     EXPECT_TRUE(desktop.tones.empty());
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(" | ").toStdString();
     EXPECT_FALSE(window.text(ctl::Label_map).isEmpty());

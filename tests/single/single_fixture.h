@@ -13,7 +13,7 @@
 #include "model/window_state.h"
 #include "model/language_load.h"
 #include "single/clear_controls.h"
-#include "single/single_handlers.h"
+#include "single/battle_page.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "tables/text_measurer.h"
@@ -21,7 +21,7 @@
 
 namespace vantrel::testing {
 
-// A window after start-up (Russian texts, no tanks.ini), the single-battle
+// A window after start-up (Russian texts, no tanks.ini), the battle page's
 // handlers bound, a fake desktop and a folder for built replays.
 class SingleFixture : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
         window.setMeasurer(std::make_shared<FixedTextMeasurer>());
         ClearControls(window);
         LanguagesLoad(context, QStringLiteral("ru"));
-        RegisterSingleHandlers(context, handlers);
+        page.registerHandlers(handlers);
         setDecimalSeparator(QLatin1Char(','));
     }
     ~SingleFixture() override { setDecimalSeparator(QLatin1Char('.')); }
@@ -73,6 +73,7 @@ protected:
     WindowState window;
     FakeDesktop desktop;
     AppContext context{window, desktop, folder.path()};
+    BattlePage page{context};
     Handlers handlers;
 };
 

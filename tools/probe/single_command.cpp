@@ -1,4 +1,4 @@
-// single REPLAY: the replay in ReplayPath, then SingleReplayAnalyseClick.
+// single REPLAY: the replay in ReplayPath, then the battle page's analysis.
 #include "base/conversion_error.h"
 #include "probe_command.h"
 #include "single_command.h"
