@@ -2,6 +2,7 @@
 
 #ifdef VANTREL_SIMDJSON
 
+#include "base/per_thread.h"
 #include "json/json_value.h"
 
 #include <cstring>
@@ -73,10 +74,7 @@ struct Checker {
     std::string padded;
 };
 
-Checker& checker() {
-    static thread_local Checker instance;
-    return instance;
-}
+Checker& checker() { return PerThread<Checker, Checker>(); }
 
 }  // namespace
 
