@@ -1,6 +1,7 @@
 #include "app/catalogue_filter_box.h"
 #include "model/control_names.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,11 +42,14 @@ QWidget* BuildCatalogueFilterBox(QWidget* parent) {
     field->setClearButtonEnabled(true);
     field->setMinimumWidth(220);
     field->installEventFilter(new EscapeClears(field));
+    auto* players = new QCheckBox(box);
+    players->setObjectName(ctl::cb_ReplaysFilterPlayers);
     auto* count = new QLabel(box);
     count->setObjectName(ctl::Label_ReplaysCount);
     count->setMinimumWidth(110);
     layout->addWidget(caption);
     layout->addWidget(field);
+    layout->addWidget(players);
     layout->addWidget(count);
     return box;
 }

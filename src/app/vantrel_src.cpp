@@ -31,6 +31,7 @@
 #include "app/about_src.h"
 #include "app/commands_page.h"
 #include "app/timeline_chart_widget.h"
+#include "catalogue/archive_stats_page.h"
 #include "app/anchors.h"
 #include "app/catalogue_filter_box.h"
 #include "app/font_measurer.h"
@@ -75,6 +76,7 @@ struct GridSpec {
 
 constexpr GridWidget::Options kSingle{.scrollBars = true, .fillWidth = true};
 constexpr GridWidget::Options kSeries{.scrollBars = true, .resizableColumns = true, .titleGradient = true};
+constexpr GridWidget::Options kStatistics{.scrollBars = true, .resizableColumns = true};
 constexpr GridWidget::Options kCatalogue{
     .scrollBars = true, .resizableColumns = true, .rowSelection = true, .selectionDrawnByHandler = true};
 
@@ -99,6 +101,7 @@ const GridSpec kGrids[] = {
     {ctl::sg_FavoriteReplays, kCatalogue, 0, &H::ReplaysListOnDrawCell, &H::ReplaysListFixedCellClick,
      &H::ReplaysListDblClick, false},
     {ctl::TimelineGrid, kSingle, 11, nullptr, nullptr, nullptr, false},
+    {ctl::StatsGrid, kStatistics, 0, nullptr, &H::StatsGridFixedCellClick, &H::StatsGridDblClick, false},
 };
 
 // The buttons and the handlers of their clicks; a button not listed has no event.
@@ -121,6 +124,7 @@ const ButtonBinding kButtons[] = {
     {ctl::bt_DeleteSelected, &H::bt_DeleteSelectedClick},
     {ctl::bt_ProcessInVT, &H::bt_ProcessInVTClick},
     {ctl::bt_UpdateTankNames, &H::bt_UpdateTankNamesClick},
+    {ctl::bt_StatsExport, &H::bt_StatsExportClick},
 };
 
 // Controls that exist for the handlers but are never shown.
@@ -659,6 +663,34 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
         layout->addWidget(addGrid(tab, entry.table));
         make<QListWidget>(tab, entry.files);
     }
+    buildStatistics(page(tabs, stats_controls::kPage));
+}
+
+void TVantrelForm::buildStatistics(QWidget* p) {
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(4);
+    auto* choices = new QHBoxLayout;
+    choices->setContentsMargins(4, 0, 4, 0);
+    for (const Control combo : {Control(stats_controls::kGrouping), Control(stats_controls::kRange)}) {
+        auto* box = make<QComboBox>(p, combo);
+        // Laid out again whenever its words change: a language switch must not cut them.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        choices->addWidget(box);
+    }
+    choices->addStretch(1);
+    choices->addWidget(make<QPushButton>(p, stats_controls::kExport));
+    layout->addLayout(choices);
+    layout->addWidget(addGrid(p, stats_controls::kGrid), 1);
+    auto holders = [&](std::span<const LabelId> words) {
+        for (const LabelId holder : words) {
+            make<QLabel>(p, holder);
+            binder_->keepHidden(holder);
+        }
+    };
+    holders(stats_controls::kGroupingWords);
+    holders(stats_controls::kRangeWords);
+    holders(stats_controls::kTitles);
 }
 
 void TVantrelForm::buildOptions(QWidget* p) {
@@ -705,6 +737,8 @@ void TVantrelForm::connectButtons() {
         if (auto* button = findChild<QAbstractButton*>(binding.button))
             connect(button, &QAbstractButton::clicked, this, [this, click = binding.click] { runCommand(click); });
     connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
+        if (control == stats_controls::kGrouping.text()) return runCommand(&Handlers::cb_StatsGroupingChange);
+        if (control == stats_controls::kRange.text()) return runCommand(&Handlers::cb_StatsRangeChange);
         if (control != kLanguageSelector) return;
         // Qt's own dialogs change language first: the change itself opens one.
         qtTranslations_.apply(context_.window.text(kLanguageSelector));
@@ -720,6 +754,9 @@ void TVantrelForm::connectButtons() {
         if (context_.window.text(field) != text) context_.window.setText(field, text);
         runCommand(&Handlers::ed_ReplaysFilterChange);
     });
+    // Looking in the players' names or in the rows' texts filters anew.
+    auto* scope = findChild<QCheckBox*>(ctl::cb_ReplaysFilterPlayers);
+    connect(scope, &QCheckBox::clicked, this, [this] { runCommand(&Handlers::ed_ReplaysFilterChange); });
     // Connected after the binder, which has stored the tab shown.
     auto* catalogueTabs = findChild<QTabWidget*>(ctl::pc_ReplaysList);
     connect(catalogueTabs, &QTabWidget::currentChanged, this,

@@ -65,6 +65,7 @@ private:
     void buildSummaryPage(QWidget* page);
     void buildChartsPage(QWidget* page);
     void buildCatalogue(QWidget* page);
+    void buildStatistics(QWidget* page);
     void buildOptions(QWidget* page);
     GridWidget* addGrid(QWidget* parent, GridId name);
     void connectButtons();

@@ -75,6 +75,7 @@ void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, Followed
     rows.remove(removed);
     unmarkNew(changes.removed);
     followed.unfinished.subtract(removed);
+    for (const QString& path : changes.removed) facts_.remove(path);
 
     WindowState& window = context_.window;
     const QSet<QString> held = rows.files();
@@ -113,6 +114,10 @@ void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, Followed
                 followed.unfinished.remove(path);
             else
                 followed.unfinished.insert(path);
+            if (row.kind == CatalogueRowKind::Complete)
+                facts_.insert(path, playerNames_.intern(std::move(row.facts)));
+            else
+                facts_.remove(path);
             WriteCatalogueRow(context_, store, path, std::move(row), scratch, scratch.fixedRows(), unreadable);
             QStringList cells = scratch.rowTexts(scratch.fixedRows());
             if (held.contains(path)) {

@@ -31,6 +31,7 @@ constexpr auto kFolderField = ctl::ed_AllReplaysFolder;
 constexpr auto kMainTabs = ctl::AnalyseType;
 constexpr auto kFilterField = ctl::ed_ReplaysFilter;
 constexpr auto kCountLabel = ctl::Label_ReplaysCount;
+constexpr auto kPlayersScope = ctl::cb_ReplaysFilterPlayers;
 }  // namespace
 
 CataloguePage::CataloguePage(AppContext& context) : context_(context) {}
@@ -78,9 +79,56 @@ const CatalogueRows& CataloguePage::rowsOf(const StringGrid& table) const {
 void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
     // The text of the box, also when it was typed while a long operation held the commands back.
     rows.setFilter(context_.window.text(kFilterField));
+    if (context_.window.checked(kPlayersScope))
+        rows.setFilterScope(std::bind_front(&CataloguePage::playerMatches, this));
+    else
+        rows.setFilterScope({});
     rows.present(table);
     table.setSortMark({sort_.column, sort_.descending});
     showReplayCount();
+    if (shownRowsListener_) shownRowsListener_();
+}
+
+bool CataloguePage::playerMatches(const QString& file, const QStringList& cells, const QString& foldedText) const {
+    // The author is one of the battle's players too.
+    constexpr int kAuthorColumn = 2;
+    if (cells.value(kAuthorColumn).toCaseFolded().contains(foldedText)) return true;
+    const auto facts = facts_.constFind(file);
+    if (facts == facts_.constEnd()) return false;
+    for (const quint32 player : facts->players)
+        if (playerNames_.foldedName(player).contains(foldedText)) return true;
+    return false;
+}
+
+void CataloguePage::pc_ReplaysListChange() {
+    showReplayCount();
+    if (shownRowsListener_) shownRowsListener_();
+}
+
+void CataloguePage::FindInCatalogue(const QString& text, bool inPlayersNames) {
+    WindowState& window = context_.window;
+    window.setChecked(kPlayersScope, inPlayersNames);
+    window.setText(kFilterField, text);
+    window.setCurrentTab(ctl::pc_ReplaysList, ctl::ts_AllReplays);
+    presentBoth();
+}
+
+std::vector<ArchiveBattle> CataloguePage::shownBattles() const {
+    std::vector<ArchiveBattle> battles;
+    for (const StringGrid* table :
+         {&context_.window.grid(kAllReplays), &context_.window.grid(kFavouriteReplays)}) {
+        for (int r = table->fixedRows(); r < table->rowCount(); ++r) {
+            const QString& path = table->cell(kCataloguePathColumn, r);
+            if (path.isEmpty()) continue;
+            const auto facts = facts_.constFind(path);
+            battles.push_back({table->rowTexts(r), facts == facts_.constEnd() ? nullptr : &*facts});
+        }
+    }
+    return battles;
+}
+
+bool CataloguePage::statisticsTabActive() const {
+    return context_.window.currentTab(ctl::pc_ReplaysList) == ctl::ts_Statistics;
 }
 
 void CataloguePage::keepSorted(CatalogueRows& rows) { rows.sort(sort_.column, sort_.descending); }
@@ -156,7 +204,7 @@ void CataloguePage::bt_RefreshClick() {
 void CataloguePage::ed_AllReplaysFolderDblClick() { context_.desktop.open(context_.window.text(kFolderField)); }
 
 void CataloguePage::bt_AddToFavoritesClick() {
-    if (favouritesTabActive()) return;
+    if (favouritesTabActive() || statisticsTabActive()) return;
     StringGrid& all = allReplays();
     const QStringList everyWord = everyFavouritesWord();
     const QString favouritesWord = context_.window.text(favouritesHolder());
@@ -184,6 +232,11 @@ void CataloguePage::bt_AddToFavoritesClick() {
 
         favouriteRows_.append(target, MovedRowCells(all.rowTexts(*row), path, target));
         moved.insert(allRows_.fileOfRow(*row));
+        if (const auto facts = facts_.find(path); facts != facts_.end()) {
+            BattleFacts kept = std::move(*facts);
+            facts_.erase(facts);
+            facts_.insert(target, std::move(kept));
+        }
         if (newReplays_.remove(path)) newReplays_.insert(target);
     }
     // The moved replays leave one table before the other shows them.
@@ -196,6 +249,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
 }
 
 void CataloguePage::bt_DeleteSelectedClick() {
+    if (statisticsTabActive()) return;
     StringGrid& table = activeTable();
     CatalogueRows& rows = rowsOf(table);
     // Every row stands for its file, error and old-version rows too.
@@ -219,12 +273,14 @@ void CataloguePage::bt_DeleteSelectedClick() {
     }
     rows.remove(recycled);
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
+    for (const QString& file : recycled) facts_.remove(file);
     presentBoth();
     if (!refused.isEmpty())
         context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
 }
 
 void CataloguePage::bt_ProcessInVTClick() {
+    if (statisticsTabActive()) return;
     StringGrid& table = activeTable();
     const std::vector<int> selected = rowsOf(table).selectedRows();
     if (selected.empty()) return;

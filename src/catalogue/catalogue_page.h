@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/archive_stats.h"
+#include "catalogue/battle_facts.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/folder_follower.h"
 #include "catalogue/ordered_parallel.h"
@@ -49,7 +51,13 @@ public:
 
     // The filter box: both tables show only the rows holding its text.
     void ed_ReplaysFilterChange();
-    void pc_ReplaysListChange() { showReplayCount(); }
+    void pc_ReplaysListChange();
+    // Told whenever the rows the tables show may have changed, and when another tab is shown.
+    void setShownRowsListener(std::function<void()> listener) { shownRowsListener_ = std::move(listener); }
+    // Finds battles: the text goes into the filter box, looking in every
+    // player's name of each battle or in the rows' texts, and the all-replays
+    // tab shows what it finds.
+    void FindInCatalogue(const QString& text, bool inPlayersNames);
 
     // Follows the folder of the last scan and its favourites without a
     // rescan: rows of files that are gone leave, files that appeared join at
@@ -69,6 +77,11 @@ public:
     void setFollowedFoldersListener(std::function<void(const QStringList&)> listener) {
         followedFoldersListener_ = std::move(listener);
     }
+    // The battles of the complete rows both tables show (the filter decides
+    // what counts), with the facts their rows read; valid until the rows change.
+    std::vector<ArchiveBattle> shownBattles() const;
+    const PlayerNames& playerNames() const { return playerNames_; }
+
     // A replay that joined while the window is open and was not opened since.
     bool isNewReplay(const StringGrid& table, int row) const;
 
@@ -143,7 +156,15 @@ private:
     // The replay folder of the last scan and its favourites folder.
     FollowedFolder allFollowed_, favouritesFollowed_;
     QSet<QString> newReplays_;
+    // The facts of every complete row, by its file, and the players' names they hold.
+    QHash<QString, BattleFacts> facts_;
+    PlayerNames playerNames_;
     std::function<void(const QStringList&)> followedFoldersListener_;
+    std::function<void()> shownRowsListener_;
+    // Whether the filter looks in the players' names of the row's battle.
+    bool playerMatches(const QString& file, const QStringList& cells, const QString& foldedText) const;
+    // The statistics tab holds no table of files: the file buttons leave it alone.
+    bool statisticsTabActive() const;
     int scanWorkers_ = ReadingWorkerCount();
     ScanPoster startUpScanPoster_;
 

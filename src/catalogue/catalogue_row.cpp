@@ -155,23 +155,78 @@ std::optional<AuthorTexts> readAuthor(const Value& author) {
 // record and the results hold whole battles. A member the row reads goes into
 // these trees too.
 using json::MemberTree;
-constexpr MemberTree kStartMembers[] = {{"clientVersionFromExe"}, {"clientVersionFromXml"},
-                                        {"mapDisplayName"},       {"mapName"},
-                                        {"gameplayID"},           {"dateTime"},
-                                        {"playerName"},           {"playerVehicle"}};
+// Of each vehicle the player's name as the battle showed it, and the team.
+constexpr MemberTree kStartVehicle[] = {{"name"}, {"team"}};
+constexpr MemberTree kStartVehicles[] = {{json::kEveryMember, kStartVehicle}};
+constexpr MemberTree kStartMembers[] = {{"clientVersionFromExe"},
+                                        {"clientVersionFromXml"},
+                                        {"mapDisplayName"},
+                                        {"mapName"},
+                                        {"gameplayID"},
+                                        {"dateTime"},
+                                        {"playerName"},
+                                        {"playerVehicle"},
+                                        {"vehicles", kStartVehicles}};
+// The author's figures only the archive statistics read; each may be absent.
+constexpr std::array<std::string_view, 5> kAuthorFactMembers = {"spotted", "damageAssistedStun", "damageRating",
+                                                                "movingAvgDamage", "marksOnGun"};
 // The author's texts and the credit figures (some members are both).
 constexpr auto kAuthorMembers = [] {
-    std::array<MemberTree, kAuthorTextMembers.size() + kCreditFigureMembers.size()> members{};
+    std::array<MemberTree, kAuthorTextMembers.size() + kCreditFigureMembers.size() + kAuthorFactMembers.size()>
+        members{};
     std::size_t n = 0;
     for (const std::string_view name : kAuthorTextMembers) members[n++] = MemberTree{name};
     for (const std::string_view name : kCreditFigureMembers) members[n++] = MemberTree{name};
+    for (const std::string_view name : kAuthorFactMembers) members[n++] = MemberTree{name};
     return members;
 }();
 constexpr MemberTree kCommonMembers[] = {{"winnerTeam"}, {"bonusType"}, {"arenaTypeID"}};
 // Personal results keyed by the vehicle: the author's are the first member's.
 constexpr MemberTree kPersonalByVehicle[] = {{"", kAuthorMembers}};
-constexpr MemberTree kResultsByVehicle[] = {{"personal", kPersonalByVehicle}, {"common", kCommonMembers}};
-constexpr MemberTree kResults[] = {{"personal", kAuthorMembers}, {"common", kCommonMembers}};
+constexpr MemberTree kResultsByVehicle[] = {
+    {"personal", kPersonalByVehicle}, {"common", kCommonMembers}, {"arenaUniqueID"}};
+constexpr MemberTree kResults[] = {{"personal", kAuthorMembers}, {"common", kCommonMembers}, {"arenaUniqueID"}};
+
+std::optional<qint64> integerOf(const Value& object, std::string_view name) {
+    const auto text = bare(object, name);
+    return text ? TryReadInteger(*text) : std::nullopt;
+}
+
+// The players of the start record but the author, by team; the names are
+// those the battle showed (an anonymised player's shown name, never the real one).
+void readPlayers(const Value& start, const QString& author, const QString& authorTeam, BattleFactsRead& read) {
+    const Value* vehicles = start.find("vehicles");
+    if (!vehicles || !vehicles->isObject()) return;
+    bool authorSeen = false;
+    for (const json::Member& vehicle : vehicles->members()) {
+        if (!vehicle.value.isObject()) continue;
+        const auto name = bare(vehicle.value, "name");
+        if (!name || name->isEmpty()) continue;
+        if (!authorSeen && *name == author) {
+            authorSeen = true;
+            continue;
+        }
+        (bare(vehicle.value, "team") == authorTeam ? read.allies : read.enemies).append(*name);
+    }
+}
+
+BattleFactsRead readFacts(const Value& start, const Value& results, const Value& author, const QString& authorName,
+                          const QString& authorTeam) {
+    BattleFactsRead read;
+    BattleFacts& f = read.facts;
+    if (const auto id = bare(results, "arenaUniqueID")) f.arenaUniqueId = id->toULongLong();
+    f.spotted = integerOf(author, "spotted");
+    f.stunAssist = integerOf(author, "damageAssistedStun");
+    f.movingAvgDamage = integerOf(author, "movingAvgDamage");
+    f.marksOnGun = integerOf(author, "marksOnGun");
+    if (const auto rating = bare(author, "damageRating")) {
+        bool ok = false;
+        const double value = rating->toDouble(&ok);
+        if (ok) f.damageRating = value;
+    }
+    readPlayers(start, authorName, authorTeam, read);
+    return read;
+}
 
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
@@ -257,6 +312,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     c[19] = QString::number(*profit);
     c[kCatalogueVersionColumn] = s.version;
     c[kCataloguePathColumn] = path;
+    row.facts = readFacts(*start, *results, *author, s.player, a->team);
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/file_stamp.h"
+#include "catalogue/battle_facts.h"
 #include "catalogue/catalogue_texts.h"
 
 namespace vantrel {
@@ -32,6 +33,8 @@ struct CatalogueRow {
     std::optional<QString> tankKey;
     // The holder of the battle-type word column 4 shows, in the window's language.
     std::optional<Control> battleType;
+    // What the archive statistics read beyond the cells (of a complete row only).
+    BattleFactsRead facts;
     // The short tone of unreadable personal results.
     bool tone = false;
     // The file could be opened: only then does the status bar name it.

@@ -31,7 +31,8 @@ CatalogueRows::Entry CatalogueRows::makeEntry(const QString& file, const QString
 }
 
 bool CatalogueRows::passes(const Entry& entry) const {
-    return needle_.isEmpty() || entry.haystack.contains(needle_);
+    if (needle_.isEmpty()) return true;
+    return scope_ ? scope_(entry.file, entry.cells, needle_) : entry.haystack.contains(needle_);
 }
 
 void CatalogueRows::adopt(const StringGrid& table, const QStringList& files) {

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     // Rows holding the text in a shown column, letter case ignored, are
     // shown; the empty text shows every row. Takes effect with present().
     void setFilter(const QString& text);
+    // Where the filter looks instead of the shown columns: whether the row
+    // (its file and cells) matches the case-folded text; none: the shown columns.
+    using FileMatch =
+        std::function<bool(const QString& file, const QStringList& cells, const QString& foldedText)>;
+    void setFilterScope(FileMatch match) { scope_ = std::move(match); }
     // Writes the shown rows into the table with one notification. Selected
     // rows that the filter hides leave the selection.
     void present(StringGrid& table);
@@ -84,6 +90,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> shown_;  // entry of table row r at r - 1
     QString needle_;          // case-folded filter text
+    FileMatch scope_;
     QSet<QString> selected_;
     QString anchor_;
     // What a shift click or a drag adds its range to.

@@ -56,6 +56,8 @@ void CataloguePage::ProcessReplays() {
     ClearGridData(favourites);
     allRows_.rebuilding();
     favouriteRows_.rebuilding();
+    facts_.clear();
+    playerNames_ = PlayerNames();
 
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
     const QString favouritesFolder =
@@ -115,6 +117,8 @@ void CataloguePage::ProcessReplays() {
                 favouriteRows.emplace(favourites);
             }
             if (row.opened) lastOpened = item.path;
+            if (row.kind == CatalogueRowKind::Complete)
+                facts_.insert(item.path, playerNames_.intern(std::move(row.facts)));
             // Writing the row also widens the columns to its texts.
             WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;

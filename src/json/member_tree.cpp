@@ -73,6 +73,10 @@ struct Builder {
         for (const simdjson::dom::key_value_pair field : members) {
             const MemberTree* wanted = nullptr;
             for (std::size_t i = 0; i < tree.size() && !wanted; ++i) {
+                if (tree[i].name == kEveryMember) {
+                    wanted = &tree[i];
+                    break;
+                }
                 if (taken[i] || !(tree[i].name.empty() ? first : tree[i].name == field.key)) continue;
                 taken[i] = true;
                 wanted = &tree[i];

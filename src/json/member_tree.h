@@ -10,8 +10,11 @@
 namespace vantrel::json {
 
 // The members a caller reads of a large JSON object, nested: a name (empty for
-// the object's first member, whatever its name) and, for an object value, the
+// the object's first member, whatever its name; kEveryMember below the root
+// for each member, as in an object keyed by ids) and, for an object value, the
 // members read of it (none: the whole value).
+inline constexpr std::string_view kEveryMember = "*";
+
 struct MemberTree {
     std::string_view name;
     std::span<const MemberTree> inner = {};

@@ -139,6 +139,17 @@ namespace vantrel {
     X(Grid, SeriesGridExp) X(Grid, SeriesGridFrags) X(Grid, SeriesGridShots) X(Grid, SeriesGridSummary) \
     X(Grid, SeriesGridSupport) X(Grid, sg_AllReplays) X(Grid, sg_FavoriteReplays) X(Grid, TimelineGrid) \
     X(Memo, Memo) \
+    X(Page, ts_Statistics) X(Grid, StatsGrid) X(Button, bt_StatsExport) X(CheckBox, cb_ReplaysFilterPlayers) \
+    X(ComboBox, cb_StatsGrouping) X(ComboBox, cb_StatsRange) \
+    X(Label, Label_stats_by_tank) X(Label, Label_stats_by_map) X(Label, Label_stats_by_type) \
+    X(Label, Label_stats_by_day) X(Label, Label_stats_players) X(Label, Label_stats_today) \
+    X(Label, Label_stats_week) X(Label, Label_stats_month) X(Label, Label_stats_all) X(Label, Label_stats_tank) \
+    X(Label, Label_stats_map) X(Label, Label_stats_type) X(Label, Label_stats_day) X(Label, Label_stats_player) \
+    X(Label, Label_stats_battles) X(Label, Label_stats_wins) X(Label, Label_stats_survival) \
+    X(Label, Label_stats_damage) X(Label, Label_stats_combined) X(Label, Label_stats_experience) \
+    X(Label, Label_stats_spotted) X(Label, Label_stats_frags) X(Label, Label_stats_net) X(Label, Label_stats_mark) \
+    X(Label, Label_stats_together) X(Label, Label_stats_wins_together) X(Label, Label_stats_against) \
+    X(Label, Label_stats_wins_against) \
     X(Progress, SeriesProgress) \
     X(StatusBar, StatusBar)
 // clang-format on

@@ -61,6 +61,11 @@ struct Handlers {
     RowsSelected ReplaysListSelectionChange;
     RowPick ReplaysListRowPick;
     DrawCell ReplaysListOnDrawCell;
+
+    // The catalogue's statistics tab.
+    Action cb_StatsGroupingChange, cb_StatsRangeChange, bt_StatsExportClick;
+    CellAction StatsGridFixedCellClick;
+    DoubleClick StatsGridDblClick;
 };
 
 }  // namespace vantrel

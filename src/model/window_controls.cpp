@@ -19,6 +19,9 @@ void CreateWindowControls(WindowState& window) {
         window.addGrid(name, 22, 19, 0, 1, 50, 17).setColumnWidth(21, 0);
     }
 
+    // The statistics tab's table takes its columns from what it shows.
+    window.addGrid(ctl::StatsGrid, 1, 2, 0, 1, 60, 17);
+
     window.addList(ctl::Label_replaysList, true);
     window.addList(ctl::Label_AllReplaysList, true);
     window.addList(ctl::Label_favoriteReplaysList, true);

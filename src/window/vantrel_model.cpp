@@ -1,6 +1,7 @@
 #include "window/vantrel_model.h"
 
 #include "catalogue/replay_files.h"
+#include "export/archive_stats_csv.h"
 #include "export/html_export.h"
 #include "export/xls_export.h"
 #include "model/design_texts.h"
@@ -43,6 +44,8 @@ void VantrelModel::registerHandlers() {
     battle_.registerHandlers(handlers_);
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers(handlers_);
+    statistics_.registerHandlers(handlers_);
+    handlers_.bt_StatsExportClick = [this] { StatsExportClick(context_); };
     settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
     settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };
 }
@@ -54,6 +57,7 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     battle_.Redraw();
     series_.Redraw();
     timeline_.Redraw();
+    statistics_.ShowIfActive();
     if (!fullChange) return;
     // Texts only: the tank names are updated when the user asks for it.
     const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/archive_stats_page.h"
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
@@ -26,6 +27,7 @@ public:
     BattlePage& battle() { return battle_; }
     SeriesPage& series() { return series_; }
     TimelinePage& timeline() { return timeline_; }
+    ArchiveStatsPage& statistics() { return statistics_; }
 
     // What a pick in the language selector does: the texts, then the catalogue
     // rebuilt in them (not when fullChange is false: the probe's --lang). The
@@ -55,6 +57,7 @@ private:
     UpdateDialogOpener openUpdateDialog_;
     CataloguePage catalogue_;
     TimelinePage timeline_{context_};
+    ArchiveStatsPage statistics_{context_, catalogue_};
 };
 
 }  // namespace vantrel

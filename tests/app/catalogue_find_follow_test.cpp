@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "app/grid_widget.h"
 #include "app/replay_folder_watch.h"
+#include "base/native_files.h"
 #include "catalogue/catalogue_row.h"
 #include "shell_fixture.h"
+#include "support/byte_named_file.h"
 #include "support/catalogue_battle.h"
 #include "model/control_names.h"
 
@@ -150,6 +153,23 @@ TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
     // And it is watched: a replay written later joins too.
     writeReplay("f.wotreplay", "Malinovka");
     EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 3; }, 15000));
+}
+
+TEST_F(CatalogueFindFollowTest, AFolderWhoseNameIsNoUtf8IsFollowedToo) {
+    const QByteArray named = QFile::encodeName(programDir.path()) + "/replays-\xff";
+    ASSERT_EQ(::mkdir(named.constData(), 0700), 0);
+    const QString byteFolder = PathFromNative(named) + u'/';
+    window.setText(ctl::ed_AllReplaysFolder, byteFolder);
+    model().handlers().bt_RefreshClick();
+    ASSERT_EQ(all().rowCount(), 1);
+    ReplayFolderWatch watch(model().catalogue(), window);
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_x");
+    ASSERT_TRUE(WriteByteNamedFile(named + "/" + NameWithByteFF(), battle.file().bytes()));
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 2; }, 15000));
+    EXPECT_EQ(all().cell(2, 1), "Author_x");
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), byteFolder + PathFromNative(NameWithByteFF()));
+    RemoveFolderTree(named);
 }
 
 }  // namespace

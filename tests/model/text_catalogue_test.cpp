@@ -27,10 +27,11 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // message for settings that could not be saved, the three notices of the reader and the
     // decoder, the open dialog's filter words; the timeline page's caption, its two own
     // column titles (the others reuse keys), four event words, six state texts and five
-    // texts of a record that cannot be read;
+    // texts of a record that cannot be read; the statistics tab's caption, its export button,
+    // five groupings, four ranges and nineteen column titles, and the filter's players scope;
     // the About box's 10 keys plus the versions read, its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 265);
-    EXPECT_EQ(mainWindowTexts().size(), 322u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 296);
+    EXPECT_EQ(mainWindowTexts().size(), 353u);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

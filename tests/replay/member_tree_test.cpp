@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <string>
 
 namespace vantrel::json {
@@ -88,6 +90,29 @@ TEST(MemberTree, ReadsWhatTheFullReaderReads) {
         EXPECT_EQ(isObjectText(text), full.has_value());
         if (full) expectSameReads(*got, *full, kTree, "");
     }
+}
+
+// Every member of an object keyed by ids is read through the same inner tree.
+TEST(MemberTree, EveryMemberReadsEachIdsMembers) {
+    static constexpr MemberTree kPlayer[] = {{"name"}, {"team"}};
+    static constexpr MemberTree kEach[] = {{kEveryMember, kPlayer}};
+    static constexpr MemberTree kVehicles[] = {{"vehicles", kEach}};
+    const QByteArray text = R"({"vehicles": {"7": {"name": "A", "events": {"x": 1}, "team": 1},
+        "9": {"team": 2, "name": "B", "maxHealth": 1.5}, "11": 3}, "other": 1})";
+    const std::optional<Value> got = parseMemberTree(text, kVehicles);
+    ASSERT_TRUE(got);
+    const Value* vehicles = got->find("vehicles");
+    ASSERT_TRUE(vehicles);
+    QStringList read;
+    for (const Member& vehicle : vehicles->members()) {
+        QString entry = QString::fromStdString(vehicle.name) + ":";
+        if (vehicle.value.isObject())
+            for (const char* name : {"name", "team"})
+                if (const Value* v = vehicle.value.find(name)) entry += QString::fromStdString(toJson(*v));
+        if (!vehicle.value.isObject()) entry += QString::fromStdString(toJson(vehicle.value));
+        read << entry;
+    }
+    EXPECT_EQ(read, (QStringList{"7:\"A\"1", "9:\"B\"2", "11:3"}));
 }
 
 }  // namespace

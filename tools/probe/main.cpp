@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     if (options->by && command->name != QStringLiteral("stats"))
         return usage(QStringLiteral("--by is an option of stats only"));
     if (options->by && !vantrel::ArchiveGroupingNamed(*options->by))
-        return usage(QStringLiteral("--by takes tank, map, type or day"));
+        return usage(QStringLiteral("--by takes tank, map, type, day or players"));
     const auto count = int(options->arguments.size());
     if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))
         return usage(QStringLiteral("wrong number of arguments for %1").arg(command->name));

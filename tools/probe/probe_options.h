@@ -16,7 +16,7 @@ struct ProbeOptions {
     bool group = false;                 // --group
     bool toBegin = false;               // --to-begin
     std::optional<QString> filter;      // --filter TEXT (catalogue and stats only)
-    std::optional<QString> by;          // --by tank|map|type|day (stats only)
+    std::optional<QString> by;          // --by tank|map|type|day|players (stats only)
     QString command;
     QStringList arguments;
 };

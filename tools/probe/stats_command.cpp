@@ -1,9 +1,8 @@
-// stats FOLDER: the catalogue command, then the archive statistics over the
-// rows both catalogue tables show, grouped as --by says.
+// stats FOLDER: the catalogue command, then the statistics tab over the rows
+// both catalogue tables show, grouped as --by says.
 #include "probe_command.h"
 #include "probe_window.h"
-#include "catalogue/archive_stats.h"
-#include "catalogue/catalogue_texts.h"
+#include "catalogue/archive_stats_page.h"
 #include "model/recording_desktop.h"
 #include "model/control_names.h"
 
@@ -21,6 +20,8 @@ QString tableName(ArchiveGrouping by) {
         return QStringLiteral("StatsType");
     case ArchiveGrouping::Day:
         return QStringLiteral("StatsDay");
+    case ArchiveGrouping::Players:
+        return QStringLiteral("StatsPlayers");
     }
     return {};
 }
@@ -31,12 +32,9 @@ void runStats(ProbeContext& probe) {
 
     // main() refused a --by word that names no grouping.
     const ArchiveGrouping by = ArchiveGroupingNamed(probe.options.by.value_or(QStringLiteral("tank"))).value();
-    std::vector<ArchiveBattle> battles;
-    const StringGrid& all = w.window.grid(ctl::sg_AllReplays);
-    CollectArchiveBattles(all, battles);
-    CollectArchiveBattles(w.window.grid(ctl::sg_FavoriteReplays), battles);
-    const CatalogueTexts texts = ReadCatalogueTexts(w.window, QString());
-    const auto rows = ArchiveStatsTable(battles, by, all.rowTexts(0), texts.win);
+    ArchiveStatsPage& statistics = w.model.statistics();
+    statistics.setGrouping(by);
+    const std::vector<QStringList> rows = statistics.table();
 
     probe.out.desktopEvents(probe.desktop);
     probe.out.table(tableName(by), int(rows.front().size()), rows);
