@@ -230,6 +230,7 @@ TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
 }
 
 TEST_F(HtmlExportTest, APageThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    if (!vantrel::testing::FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     QFile earlier(exportPath());
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
     earlier.close();
@@ -354,6 +355,13 @@ TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
     }
 }
 
+// What the system says of a path through a file: Windows finds no such path.
+#ifdef _WIN32
+constexpr int kNoFolderError = ENOENT;
+#else
+constexpr int kNoFolderError = ENOTDIR;
+#endif
+
 TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     // A regular file in the place of a folder stops every writer, the superuser's too.
     const QString blocker = QDir(fx.folder.path()).filePath("blocker");
@@ -365,7 +373,7 @@ TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     EXPECT_EQ(fx.desktop.messages,
               QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                               .arg(QDir::toNativeSeparators(fx.context.programDir + "/" + kFileName),
-                                   vantrel::SystemErrorText(ENOTDIR))});
+                                   vantrel::SystemErrorText(kNoFolderError))});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
 }
 

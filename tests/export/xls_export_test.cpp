@@ -136,6 +136,7 @@ TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
 }
 
 TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    if (!vantrel::testing::FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     QFile old(workbookPath());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("an older copy") == 13);
     old.close();
