@@ -50,6 +50,9 @@ QString PathFromFileUrl(const QUrl& url);
 // until a writer comes, and a device never ends).
 bool IsRegularFile(const QString& path);
 
+// Whether both paths name one file (the same path, or two links to one file).
+bool SameFile(const QString& a, const QString& b);
+
 // Opens a regular file for reading, never blocking: false, the file closed,
 // when path names anything else or cannot be opened. The type is checked on
 // the open handle, so a file swapped for a FIFO meanwhile is refused too.
@@ -60,8 +63,10 @@ bool OpenRegularFile(QFile& file, const QString& path);
 void AdviseRandomAccess(QFile& file);
 
 // The full paths of the regular files of a folder (given with its trailing
-// separator) whose names match the wildcard mask, letter case ignored, in no
-// particular order; subfolders are not searched.
-QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask);
+// separator) whose names match one of the wildcard masks, letter case
+// ignored: each file once, those of the first mask first, otherwise in no
+// particular order; subfolders are not searched. The folder is read once,
+// whatever the number of masks.
+QStringList ListRegularFiles(const QString& folderWithSeparator, const QStringList& masks);
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "tables/string_grid.h"
 
-#include <QCollator>
+#include "base/text_order.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -160,6 +161,12 @@ void StringGrid::assignRow(int row, const QStringList& texts) {
     changed();
 }
 
+void StringGrid::clearRow(int row) {
+    checkRow(row);
+    cells_[size_t(row)].clear();
+    changed();
+}
+
 QStringList StringGrid::columnTexts(int column) const {
     checkColumn(column);
     QStringList texts;
@@ -170,10 +177,10 @@ QStringList StringGrid::columnTexts(int column) const {
 
 std::optional<int> StringGrid::findInColumn(int column, const QString& text) const {
     if (column < 0 || column >= columns_) return std::nullopt;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const TextOrder order(Qt::CaseInsensitive);
+    const QByteArray wanted = order.sortKey(text);
     for (int r = 0; r < rows_; ++r)
-        if (collator.compare(cell(column, r), text) == 0) return r;
+        if (order.sortKey(cell(column, r)) == wanted) return r;
     return std::nullopt;
 }
 
