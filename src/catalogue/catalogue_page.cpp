@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_stamp.h"
 #include "base/make_folder.h"
 #include "base/safe_move.h"
 #include "catalogue/catalogue_messages.h"
@@ -17,6 +18,7 @@
 #include "model/file_failure_texts.h"
 #include "model/language_load.h"
 #include "model/long_operation.h"
+#include "model/text_catalogue.h"
 #include "refdata/ini_store.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
@@ -177,8 +179,23 @@ QStringList CataloguePage::everyFavouritesWord() const {
     return words;
 }
 
+// The first start, no folder chosen yet (the field holds its prompt in some
+// language): the game's replay folder, when found, stands in the field.
+void CataloguePage::proposeGameReplayFolder() {
+    WindowState& window = context_.window;
+    QStringList languages = window.list(kLanguageSelector).items();
+    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
+    QStringList prompts =
+        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("replays_folder"));
+    prompts.append(QString::fromUtf8(kReplaysFolderPlaceholder));
+    if (!prompts.contains(window.text(kFolderField)) || !gameReplayFolderFinder_) return;
+    const QString found = gameReplayFolderFinder_();
+    if (!found.isEmpty()) window.setText(kFolderField, found);
+}
+
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
+    proposeGameReplayFolder();
     if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField))) return;
     showTab(ctl::ts_ReplaysList);
     if (startUpScanPoster_)
@@ -238,6 +255,10 @@ void CataloguePage::bt_AddToFavoritesClick() {
             facts_.insert(target, std::move(kept));
         }
         if (newReplays_.remove(path)) newReplays_.insert(target);
+        // Followed there from the stamp it moved with; one without results is still looked at for them.
+        if (const std::optional<FileStamp> stamp = ReadFileStamp(target))
+            favouritesFollowed_.follower.heldAt({target, *stamp});
+        if (allFollowed_.unfinished.remove(path)) favouritesFollowed_.unfinished.insert(target);
     }
     // The moved replays leave one table before the other shows them.
     allRows_.remove(moved);
@@ -274,6 +295,7 @@ void CataloguePage::bt_DeleteSelectedClick() {
     rows.remove(recycled);
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
     for (const QString& file : recycled) facts_.remove(file);
+    rowsFollowed(table).unfinished.subtract(recycled);
     presentBoth();
     if (!refused.isEmpty())
         context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));

@@ -139,10 +139,16 @@ TEST_F(CatalogueFindFollowTest, AReplayWrittenWithLongPausesEndsAsAFullRow) {
     EXPECT_EQ(all().rowCount(), 5);
 }
 
-TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
+// The old watch goes with a folder moved away, and ends with a removed one:
+// either way the folder made again under the name is watched anew.
+class FolderMadeAgainTest : public CatalogueFindFollowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FolderMadeAgainTest, IsFollowedAgain) {
     ReplayFolderWatch watch(model().catalogue(), window);
-    const QString away = programDir.filePath("away");
-    ASSERT_TRUE(QDir().rename(folder, away));
+    if (QString(GetParam()) == "moved away")
+        ASSERT_TRUE(QDir().rename(folder, programDir.filePath("away")));
+    else
+        ASSERT_TRUE(QDir(folder).removeRecursively());
     waitUntil([] { return false; }, 800);  // the watch hears of it
     EXPECT_EQ(all().rowCount(), 4);        // a folder gone for a while takes no row away
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -154,6 +160,11 @@ TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
     writeReplay("f.wotreplay", "Malinovka");
     EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 3; }, 15000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Folder, FolderMadeAgainTest, ::testing::Values("moved away", "removed"),
+                         [](const auto& info) {
+                             return std::string(info.param[0] == 'm' ? "MovedAway" : "Removed");
+                         });
 
 TEST_F(CatalogueFindFollowTest, AFolderWhoseNameIsNoUtf8IsFollowedToo) {
     const QByteArray named = QFile::encodeName(programDir.path()) + "/replays-\xff";
