@@ -732,12 +732,12 @@ void TVantrelForm::buildOptions(QWidget* p) {
     make<QLabel>(remote, ctl::Label_remote_author)->setGeometry(8, 74, 110, 16);
     make<QLineEdit>(remote, ctl::ed_remote_export_author)->setGeometry(120, 72, 134, 21);
 
-    make<QLabel>(p, ctl::Label_application_id)->setGeometry(8, 350, 170, 18);
-    make<QLineEdit>(p, ctl::ed_ApplicationId)->setGeometry(180, 348, 260, 22);
+    make<QLabel>(p, ctl::Label_application_id)->setGeometry(8, 350, 212, 18);
+    make<QLineEdit>(p, ctl::ed_ApplicationId)->setGeometry(222, 348, 260, 22);
     QLabel* missing = make<QLabel>(p, ctl::Label_application_id_missing);
     missing->setWordWrap(true);
     missing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    missing->setGeometry(180, 374, 500, 36);
+    missing->setGeometry(222, 374, 600, 36);
 
     for (const Control name : kHolders) make<QLabel>(manager, name);
 }
