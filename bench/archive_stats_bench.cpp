@@ -77,13 +77,15 @@ Archive& archive() {
 
 void BM_ArchiveStatsByTank50000(benchmark::State& state) {
     Archive& a = archive();
-    for (auto _ : state) benchmark::DoNotOptimize(ArchiveStatsTable(a.battles, ArchiveGrouping::Tank, a.titles, kWin));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArchiveStatsTable(a.battles, ArchiveGrouping::Tank, a.titles, kWin));
 }
 BENCHMARK(BM_ArchiveStatsByTank50000)->Unit(benchmark::kMillisecond);
 
 void BM_ArchiveStatsByDay50000(benchmark::State& state) {
     Archive& a = archive();
-    for (auto _ : state) benchmark::DoNotOptimize(ArchiveStatsTable(a.battles, ArchiveGrouping::Day, a.titles, kWin));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArchiveStatsTable(a.battles, ArchiveGrouping::Day, a.titles, kWin));
 }
 BENCHMARK(BM_ArchiveStatsByDay50000)->Unit(benchmark::kMillisecond);
 
