@@ -1,9 +1,11 @@
 #include "app/grid_widget.h"
 
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -238,6 +240,22 @@ std::optional<int> GridWidget::borderAt(const QPoint& point) const {
         if (std::abs(point.x() - r.right) <= kBorderGrip) return c;
     }
     return std::nullopt;
+}
+
+bool GridWidget::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<GridCell> cell = cellAtViewport(help->pos());
+    const QString tip =
+        cell && cell->row < grid_.fixedRows() && titleToolTip ? titleToolTip(grid_, cell->column) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, viewport());
+        event->accept();
+    }
+    return true;
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {

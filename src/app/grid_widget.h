@@ -44,6 +44,8 @@ public:
     // With the selection drawn by the handler: a press on a data row with its
     // keys, then each row the pointer is dragged on to.
     std::function<void(StringGrid&, int row, KeyModifiers, bool dragging)> onRowPick;
+    // What a column's title tells when the pointer rests on it (empty: nothing).
+    std::function<QString(StringGrid&, int column)> titleToolTip;
     // down is true for a step towards the user; true from the callback means handled.
     std::function<bool(StringGrid&, bool down, KeyModifiers)> onWheel;
 
@@ -61,6 +63,7 @@ signals:
     void selectionChanged();
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -14,9 +14,9 @@
 #include "window/vantrel_model.h"
 
 int main(int argc, char* argv[]) {
+    // No application display name: Qt would append it to every window's
+    // caption, and the main window's caption names the program already.
     QApplication application(argc, argv);
-    // Message boxes are titled with the display name, not the executable's.
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());

@@ -18,13 +18,15 @@ namespace vantrel {
 namespace {
 // The game's usual replay folder on a machine with a D: drive.
 const char* const kGameReplayFolder = "D:\\Games\\World_of_Tanks\\replays";
+// Every message box's title: the program's name, not the executable's.
+const char* const kMessageBoxTitle = "Vantrel";
 }  // namespace
 
 Desktop::Answer QtDesktop::showMessage(const QString& text, Buttons buttons) {
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
     if (buttons == Buttons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
     if (buttons == Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, shown, owner_);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageBoxTitle), text, shown, owner_);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:

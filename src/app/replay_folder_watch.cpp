@@ -30,14 +30,17 @@ bool ReplayFolderWatch::watch(const QStringList& folders) {
     if (!stale.isEmpty()) watcher_.removePaths(stale);
     for (const QString& folder : stale) armed_.remove(folder);
     const QStringList watched = watcher_.directories();
-    QStringList added;
-    for (const QString& folder : folders) {
-        if (watched.contains(folder)) continue;
-        added.append(folder);
+    QStringList wanted;
+    for (const QString& folder : folders)
+        if (!watched.contains(folder)) wanted.append(folder);
+    unwatched_ = wanted.isEmpty() ? QStringList() : watcher_.addPaths(wanted);
+    bool added = false;
+    for (const QString& folder : wanted) {
+        if (unwatched_.contains(folder)) continue;
         armed_.insert(folder, ReadFolderIdentity(folder));
+        added = true;
     }
-    if (!added.isEmpty()) watcher_.addPaths(added);
-    return !added.isEmpty();
+    return added;
 }
 
 void ReplayFolderWatch::check() {
@@ -57,8 +60,10 @@ void ReplayFolderWatch::check() {
 
 void ReplayFolderWatch::slowCheck() {
     if (window_.busy() || timer_.isActive()) return;
-    // A folder that is back may hold anything: the whole of it is looked at.
-    if (watch(page_.followedFolders())) {
+    // A folder that is back may hold anything, and one the system will not
+    // watch (no watch left, a name it cannot spell) tells nothing: the whole
+    // of it is looked at.
+    if (watch(page_.followedFolders()) || !unwatched_.isEmpty()) {
         check();
         return;
     }

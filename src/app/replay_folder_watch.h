@@ -17,7 +17,8 @@ namespace vantrel {
 // line (CataloguePage::FollowReplayFolder); while a file still settles the
 // folders are looked at again on a short timer. A slow timer looks at the
 // files of unfinished rows, whose writes change no folder, and watches a
-// folder again that was gone and is back (moved away and made again).
+// folder again that was gone and is back (moved away and made again); a
+// folder that cannot be watched is looked at whole on that timer.
 class ReplayFolderWatch : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ private:
     QFileSystemWatcher watcher_;
     // Which folder each watched path named when its watch was set.
     QHash<QString, std::optional<FolderIdentity>> armed_;
+    // Followed folders the system refused to watch.
+    QStringList unwatched_;
     QTimer timer_;
     QTimer slowTimer_;
 };

@@ -128,6 +128,7 @@ void StateBinder::apply(QWidget* widget) {
     } else {
         widget->setVisible(window_.visible(name) && !neverVisible_.contains(name));
     }
+    widget->setToolTip(window_.toolTip(name));
     widget->setEnabled(window_.enabled(name));
     applying_ = false;
 }

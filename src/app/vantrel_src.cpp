@@ -321,6 +321,9 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, GridId name) {
                 invoke([&] { handled = wheel && wheel(g, modifiers); });
                 return handled;
             };
+        widget->titleToolTip = [this, name](StringGrid&, int column) {
+            return context_.window.columnToolTip(name, column);
+        };
         if (layout.options.selectionDrawnByHandler)
             widget->onRowPick = [this](StringGrid& g, int row, KeyModifiers modifiers, bool dragging) {
                 invoke([&] { run(handlers_.ReplaysListRowPick, g, row, modifiers, dragging); });

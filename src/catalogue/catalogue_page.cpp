@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_stamp.h"
 #include "base/make_folder.h"
 #include "base/safe_move.h"
 #include "catalogue/catalogue_messages.h"
@@ -238,6 +239,10 @@ void CataloguePage::bt_AddToFavoritesClick() {
             facts_.insert(target, std::move(kept));
         }
         if (newReplays_.remove(path)) newReplays_.insert(target);
+        // Followed there from the stamp it moved with; one without results is still looked at for them.
+        if (const std::optional<FileStamp> stamp = ReadFileStamp(target))
+            favouritesFollowed_.follower.heldAt({target, *stamp});
+        if (allFollowed_.unfinished.remove(path)) favouritesFollowed_.unfinished.insert(target);
     }
     // The moved replays leave one table before the other shows them.
     allRows_.remove(moved);
@@ -274,6 +279,7 @@ void CataloguePage::bt_DeleteSelectedClick() {
     rows.remove(recycled);
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
     for (const QString& file : recycled) facts_.remove(file);
+    rowsFollowed(table).unfinished.subtract(recycled);
     presentBoth();
     if (!refused.isEmpty())
         context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));

@@ -140,6 +140,9 @@ private:
     };
     void adoptScan(const QStringList& allFiles, const QStringList& favouriteFiles, const QString& folder,
                    const QString& favouritesFolder);
+    FollowedFolder& rowsFollowed(const StringGrid& table) {
+        return &rowsOf(table) == &favouriteRows_ ? favouritesFollowed_ : allFollowed_;
+    }
     // Reads the files a look named and brings their rows into the table.
     void takeChanges(CatalogueRows& rows, StringGrid& table, FollowedFolder& followed,
                      const FolderFollower::Changes& changes);

@@ -46,6 +46,8 @@ public:
     // The row read from the file (named by the last look) is not taken: the
     // file waits as if it had not been read.
     void holdBack(const QString& path);
+    // A row of the file at this stamp joined the table by another way (a move into the folder).
+    void heldAt(const ListedFile& file) { taken_.insert(file.path, file.stamp); }
     // After a scan: the rows are fresh from the files at these stamps.
     void restart(const std::vector<ListedFile>& scanned);
     // A file waits for its row: look at the folder again after a short while.

@@ -29,8 +29,13 @@ void ApplyTexts(WindowState& window, const IniStore& store, const QString& lang,
             continue;
         const QString text =
             store.readString(lang, QString::fromUtf8(entry.key), QString::fromUtf8(entry.russianDefault));
-        if (const auto grid = GridId::of(control); grid && target.kind == TextTarget::Kind::HeaderCell)
+        const std::optional<GridId> grid = GridId::of(control);
+        if (grid && target.kind == TextTarget::Kind::HeaderCell)
             window.grid(*grid).setCell(target.column, target.row, text);
+        else if (grid && target.kind == TextTarget::Kind::ColumnToolTip)
+            window.setColumnToolTip(*grid, target.column, text);
+        else if (target.kind == TextTarget::Kind::ToolTip)
+            window.setToolTip(control, text);
         else
             window.setText(control, text);
     }

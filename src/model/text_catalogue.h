@@ -14,6 +14,10 @@ struct TextTarget {
         Text,
         // One header cell (column, row) of the table WindowState::grid(control).
         HeaderCell,
+        // What the control tells when the pointer rests on it.
+        ToolTip,
+        // The same for the title of one column of a table.
+        ColumnToolTip,
         // ed_AllReplaysFolder: replaced only while it shows the Russian placeholder.
         Placeholder,
         // A value label that the analyses fill: its caption text is not applied

@@ -61,6 +61,15 @@ void WindowState::setText(Control control, const QString& text) {
     notify(control);
 }
 
+void WindowState::setToolTip(Control control, const QString& text) {
+    toolTips_[control] = text;
+    notify(control);
+}
+
+void WindowState::setColumnToolTip(GridId table, int column, const QString& text) {
+    columnToolTips_[table][column] = text;
+}
+
 void WindowState::setChecked(CheckBoxId control, bool checked) {
     checks_[control] = checked;
     notify(control);

@@ -49,6 +49,13 @@ public:
     QString text(Control control) const { return texts_.value(control); }
     void setText(Control control, const QString& text);
 
+    // What a control tells when the pointer rests on it; for a table, what
+    // the title of each column tells.
+    QString toolTip(Control control) const { return toolTips_.value(control); }
+    void setToolTip(Control control, const QString& text);
+    QString columnToolTip(GridId table, int column) const { return columnToolTips_.value(table).value(column); }
+    void setColumnToolTip(GridId table, int column, const QString& text);
+
     bool checked(CheckBoxId control) const { return checks_.value(control, false); }
     void setChecked(CheckBoxId control, bool checked);
 
@@ -104,6 +111,8 @@ private:
     const ListControl& listOf(Control control) const;
 
     QHash<QString, QString> texts_;
+    QHash<QString, QString> toolTips_;
+    QHash<QString, QHash<int, QString>> columnToolTips_;
     QHash<QString, bool> checks_, visible_, enabled_;
     QHash<QString, QString> tabs_;
     std::map<QString, ListControl> lists_;

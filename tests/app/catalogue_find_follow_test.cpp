@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "app/grid_widget.h"
 #include "app/replay_folder_watch.h"
+#include "base/native_files.h"
 #include "catalogue/catalogue_row.h"
 #include "shell_fixture.h"
+#include "support/byte_named_file.h"
 #include "support/catalogue_battle.h"
 #include "model/control_names.h"
 
@@ -136,10 +139,16 @@ TEST_F(CatalogueFindFollowTest, AReplayWrittenWithLongPausesEndsAsAFullRow) {
     EXPECT_EQ(all().rowCount(), 5);
 }
 
-TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
+// The old watch goes with a folder moved away, and ends with a removed one:
+// either way the folder made again under the name is watched anew.
+class FolderMadeAgainTest : public CatalogueFindFollowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FolderMadeAgainTest, IsFollowedAgain) {
     ReplayFolderWatch watch(model().catalogue(), window);
-    const QString away = programDir.filePath("away");
-    ASSERT_TRUE(QDir().rename(folder, away));
+    if (QString(GetParam()) == "moved away")
+        ASSERT_TRUE(QDir().rename(folder, programDir.filePath("away")));
+    else
+        ASSERT_TRUE(QDir(folder).removeRecursively());
     waitUntil([] { return false; }, 800);  // the watch hears of it
     EXPECT_EQ(all().rowCount(), 4);        // a folder gone for a while takes no row away
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -150,6 +159,28 @@ TEST_F(CatalogueFindFollowTest, AFolderMovedAwayAndMadeAgainIsFollowedAgain) {
     // And it is watched: a replay written later joins too.
     writeReplay("f.wotreplay", "Malinovka");
     EXPECT_TRUE(waitUntil([&] { return all().rowCount() == 3; }, 15000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, FolderMadeAgainTest, ::testing::Values("moved away", "removed"),
+                         [](const auto& info) {
+                             return std::string(info.param[0] == 'm' ? "MovedAway" : "Removed");
+                         });
+
+TEST_F(CatalogueFindFollowTest, AFolderWhoseNameIsNoUtf8IsFollowedToo) {
+    const QByteArray named = QFile::encodeName(programDir.path()) + "/replays-\xff";
+    ASSERT_EQ(::mkdir(named.constData(), 0700), 0);
+    const QString byteFolder = PathFromNative(named) + u'/';
+    window.setText(ctl::ed_AllReplaysFolder, byteFolder);
+    model().handlers().bt_RefreshClick();
+    ASSERT_EQ(all().rowCount(), 1);
+    ReplayFolderWatch watch(model().catalogue(), window);
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_x");
+    ASSERT_TRUE(WriteByteNamedFile(named + "/" + NameWithByteFF(), battle.file().bytes()));
+    ASSERT_TRUE(waitUntil([&] { return all().rowCount() == 2; }, 15000));
+    EXPECT_EQ(all().cell(2, 1), "Author_x");
+    EXPECT_EQ(all().cell(kCataloguePathColumn, 1), byteFolder + PathFromNative(NameWithByteFF()));
+    RemoveFolderTree(named);
 }
 
 }  // namespace

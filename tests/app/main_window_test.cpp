@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QUrl>
 
 #include "app/grid_widget.h"
@@ -142,6 +143,30 @@ TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
     };
     form().gridWidget(ctl::sg_FavoriteReplays)->selectRows(2, 5);
     EXPECT_EQ(selections, QStringList{"sg_FavoriteReplays:2-5"});
+}
+
+TEST_F(MainWindowTest, TitlesAndButtonsShowTheirToolTips) {
+    window.setToolTip(ctl::bt_Refresh, "Read the folder again");
+    window.setColumnToolTip(ctl::sg_AllReplays, 8, "Mastery badge");
+    form().show();
+    EXPECT_EQ(find<QPushButton>(ctl::bt_Refresh)->toolTip(), "Read the folder again");
+    window.setToolTip(ctl::bt_Refresh, "Прочитать папку заново");  // a language switch
+    EXPECT_EQ(find<QPushButton>(ctl::bt_Refresh)->toolTip(), "Прочитать папку заново");
+
+    GridWidget* table = form().gridWidget(ctl::sg_AllReplays);
+    // Whether the table showed a tip for the cell (it shows what the title's tip says).
+    auto tipShownAt = [&](int column, int row) {
+        const CellRect cell = table->viewRect(column, row);
+        const QPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &help);
+        return help.isAccepted();
+    };
+    window.grid(ctl::sg_AllReplays).setRowCount(3);
+    EXPECT_FALSE(tipShownAt(2, 0)) << "a title without a tip";
+    EXPECT_FALSE(tipShownAt(8, 1)) << "a data cell tells nothing";
+    EXPECT_TRUE(tipShownAt(8, 0));
+    EXPECT_EQ(QToolTip::text(), "Mastery badge");
 }
 
 TEST_F(MainWindowTest, AConversionErrorInAHandlerBecomesAMessage) {

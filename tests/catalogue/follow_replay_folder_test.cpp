@@ -167,6 +167,25 @@ TEST_F(FollowReplayFolderTest, AnUnfinishedReplayOfTheScanIsReadAgainWhenItGrows
     EXPECT_EQ(all().cell(2, rowOf("r3.wotreplay")), "Author_r3");
 }
 
+TEST_F(FollowReplayFolderTest, AReplayWithoutResultsMovedToTheFavouritesIsStillLookedAtThere) {
+    BattleBuilder battle = CatalogueBattle();
+    battle.playerName(0, "Author_r3");
+    ASSERT_TRUE(battle.fileWithoutResults().writeTo(replayFolder() + "r3.wotreplay"));
+    page.bt_RefreshClick();
+    const int row = int(names(all()).indexOf("Author_r3")) + 1;
+    ASSERT_GT(row, 0);
+    page.setSelectedRows(ctl::sg_AllReplays, row, row);
+    page.bt_AddToFavoritesClick();
+    const QString moved = favouritesFolder() + "r3.wotreplay";
+    ASSERT_TRUE(QFileInfo::exists(moved));
+    ASSERT_EQ(paths(favourites()), QStringList{QString()});
+    // Its results arrive later: a write to the file, which changes no folder.
+    writeFile(moved, battle.file().bytes());
+    EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(2000ms)));
+    EXPECT_EQ(paths(favourites()), QStringList{moved});
+    EXPECT_EQ(names(favourites()), QStringList{"Author_r3"});
+}
+
 TEST_F(FollowReplayFolderTest, FilesThatDisappearLeaveAndFavouritesAreFollowedToo) {
     QFile::remove(replayFolder() + "r2.wotreplay");
     writeNamed("f1", favouritesFolder());

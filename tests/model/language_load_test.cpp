@@ -30,7 +30,7 @@ protected:
     void expectTexts(const QString& lang) const {
         const IniStore store(iniPath());
         for (const TextEntry& e : mainWindowTexts()) {
-            if (e.target.kind != TextTarget::Kind::Text && e.target.kind != TextTarget::Kind::HeaderCell) continue;
+            if (!appliedAtOnce(e.target)) continue;
             EXPECT_EQ(shown(e.target), store.readString(lang, e.key, QString::fromUtf8(e.russianDefault)))
                 << e.key << " -> " << e.target.control;
         }
@@ -43,7 +43,7 @@ TEST_F(LanguagesLoadTest, RussianWithoutAFileGivesEveryDefault) {
     LanguagesLoad(context, "ru");
     EXPECT_FALSE(QFile::exists(iniPath()));
     for (const TextEntry& e : mainWindowTexts())
-        if (e.target.kind == TextTarget::Kind::Text || e.target.kind == TextTarget::Kind::HeaderCell) {
+        if (appliedAtOnce(e.target)) {
             EXPECT_EQ(shown(e.target), QString::fromUtf8(e.russianDefault)) << e.key;
         }
     EXPECT_EQ(window.text(ctl::Label_common_ctf_short), "");
@@ -69,6 +69,12 @@ TEST_F(LanguagesLoadTest, ShippedFileInRussianAndEnglish) {
         EXPECT_EQ(window.grid(grid).cell(8, 0), "Mastery") << grid;
     EXPECT_EQ(ReplayDialogFilter(window), "World of Tanks and Mir Tankov replays (*.wotreplay *.mtreplay)");
     EXPECT_EQ(addresses(), expected(kEnglishPortal, EnglishWindowCaption(BuildDate())));
+    // The abbreviated titles and the buttons say what they are, the net profit what it counts.
+    for (const auto grid : {ctl::sg_AllReplays, ctl::sg_FavoriteReplays}) {
+        EXPECT_TRUE(window.columnToolTip(grid, 19).startsWith("Net profit: the credits the battle paid")) << grid;
+        EXPECT_TRUE(window.columnToolTip(grid, 8).startsWith("Mastery badge")) << grid;
+    }
+    EXPECT_EQ(window.toolTip(ctl::bt_DeleteSelected), "Send the selected replays to the recycle bin");
 
     LanguagesLoad(context, "ru");
     expectTexts("ru");

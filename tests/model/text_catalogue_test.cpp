@@ -30,9 +30,10 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // texts of a record that cannot be read; the statistics tab's caption, its export button,
     // five groupings, four ranges and nineteen column titles, and the filter's players scope;
     // the four captions of the author's marks and stun assist on the page "Подробно";
+    // the catalogue's 17 column tips (one key for both tables) and its 5 button tips;
     // the About box's 10 keys plus the versions read, its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300);
-    EXPECT_EQ(mainWindowTexts().size(), 357u);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22);
+    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
@@ -55,6 +56,14 @@ TEST(TextCatalogue, EveryTargetIsAWindowObject) {
             // A header cell lies in the fixed rows or columns of its table.
             EXPECT_TRUE(t.row < grid.fixedRows() || t.column < grid.fixedColumns()) << e.key;
             targets.insert(control.text() + QString(":%1:%2").arg(t.column).arg(t.row));
+        } else if (t.kind == TextTarget::Kind::ColumnToolTip) {
+            const std::optional<GridId> table = GridId::of(control);
+            ASSERT_TRUE(table && window.hasGrid(*table)) << e.key;
+            EXPECT_TRUE(t.column >= 0 && t.column < window.grid(*table).columnCount()) << e.key;
+            targets.insert(control.text() + QString(":tip:%1").arg(t.column));
+        } else if (t.kind == TextTarget::Kind::ToolTip) {
+            EXPECT_TRUE(t.column < 0 && t.row < 0) << e.key;
+            targets.insert(control.text() + QString(":tip"));
         } else {
             EXPECT_TRUE(t.column < 0 && t.row < 0) << e.key;
             targets.insert(control);

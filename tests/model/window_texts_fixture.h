@@ -36,9 +36,18 @@ protected:
     QString shown(const TextTarget& target) const {
         const Control control = target.control;
         const std::optional<GridId> table = GridId::of(control);
-        return target.kind == TextTarget::Kind::HeaderCell && table
-                   ? window.grid(*table).cell(target.column, target.row)
-                   : window.text(control);
+        if (target.kind == TextTarget::Kind::HeaderCell && table)
+            return window.grid(*table).cell(target.column, target.row);
+        if (target.kind == TextTarget::Kind::ColumnToolTip && table)
+            return window.columnToolTip(*table, target.column);
+        if (target.kind == TextTarget::Kind::ToolTip) return window.toolTip(control);
+        return window.text(control);
+    }
+    // The kinds a language load writes at once (placeholders and value labels have rules of their own).
+    static bool appliedAtOnce(const TextTarget& target) {
+        using Kind = TextTarget::Kind;
+        return target.kind == Kind::Text || target.kind == Kind::HeaderCell || target.kind == Kind::ToolTip ||
+               target.kind == Kind::ColumnToolTip;
     }
 
     QTemporaryDir dir;
