@@ -1,13 +1,12 @@
 // Sorting a catalogue table by a title click, against std::stable_sort of the
 // same keys already read: the sort may cost at most twice the bare sort.
+#include "base/text_order.h"
 #include "tables/grid_sort.h"
 #include "tables/text_sort_keys.h"
 #include "model/control_names.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
 #include <QString>
 #include <algorithm>
@@ -80,15 +79,15 @@ void BM_StableSortBaseline(benchmark::State& state) {
     const int column = int(state.range(0));
     const StringGrid& grid = Catalogue();
     const TextSortKeys bands(grid, column);
-    QCollator collator{QLocale()};
+    const vantrel::TextOrder collator(Qt::CaseSensitive);
     struct Key {
         int band;
         std::int64_t number;
-        std::optional<QCollatorSortKey> text;
+        std::optional<QByteArray> text;
     };
     std::vector<Key> keys;
     for (const TextSortKeys::Key& key : bands.keys()) {
-        std::optional<QCollatorSortKey> text;
+        std::optional<QByteArray> text;
         if (key.band != 1) text = collator.sortKey(grid.cell(column, grid.fixedRows() + key.index));
         keys.push_back({key.band, key.number, std::move(text)});
     }
@@ -102,7 +101,7 @@ void BM_StableSortBaseline(benchmark::State& state) {
         std::stable_sort(sorted.begin(), sorted.end(), [](const Key* a, const Key* b) {
             if (a->band != b->band) return a->band > b->band;
             if (a->band == 1) return a->number > b->number;
-            return a->text->compare(*b->text) > 0;
+            return *a->text > *b->text;
         });
         benchmark::DoNotOptimize(sorted.data());
     }

@@ -1,6 +1,8 @@
 # cmake -DSRC=<src folder> -DRULES=<file of "layer:dep,dep" lines> -P check_layers.cmake
 # Fails when a source of a layer includes "other/..." for a folder other that
-# is a layer but neither the source's own nor one it names.
+# is a layer but neither the source's own nor one it names, and when a source
+# outside base/per_thread.h declares a thread_local (mingw frees its storage
+# before the destructor runs at thread exit: PerThread is the one way).
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${RULES} rules)
 set(layers)
@@ -25,8 +27,14 @@ foreach(rule IN LISTS rules)
         math(EXPR failures "${failures} + 1")
       endif()
     endforeach()
+    file(STRINGS ${source} per_thread REGEX "^[^/]*thread_local[ \t]")
+    if(per_thread AND NOT source MATCHES "/base/per_thread\\.h$")
+      file(RELATIVE_PATH shown ${SRC}/.. ${source})
+      message("${shown}: declares a thread_local; use PerThread (base/per_thread.h)")
+      math(EXPR failures "${failures} + 1")
+    endif()
   endforeach()
 endforeach()
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) against the layers")
+  message(FATAL_ERROR "${failures} include(s) or thread_local(s) against the layers")
 endif()

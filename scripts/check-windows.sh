@@ -48,7 +48,8 @@ for exe in "$tests_dir"/test_*.exe; do
   fi
   passed=$((passed + ${ok:-0}))
   failed=$((failed + ${bad:-0}))
-  [ -z "$bad" ] || grep '^\[  FAILED  \] .*\.' "$log" | sed "s/^/$name: /"
+  # The closing list names each failed test once (the run's own lines carry a time).
+  [ -z "$bad" ] || grep '^\[  FAILED  \] .*\.' "$log" | grep -v ' ([0-9]* ms)$' | sed "s/^/$name: /"
   skipped="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
   echo "$name: ${ok:-0} passed, ${bad:-0} failed${skipped:+, $skipped skipped}"
 done

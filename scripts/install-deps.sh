@@ -17,7 +17,7 @@ packages=(
 # The Windows build adds its cross compilers, Wine to check it, and what
 # fetches and unpacks Debian's sources of Qt and libxlsxwriter.
 if [ "${1:-}" = "--windows" ]; then
-  packages+=(mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 dpkg-dev xz-utils zip
+  packages+=(mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev libgcrypt-mingw-w64-dev wine64 dpkg-dev xz-utils zip
     googletest openbox imagemagick xdotool)
 fi
 

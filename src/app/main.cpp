@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/after_first_paint.h"
+#include "app/bundled_fonts.h"
 #include "app/command_line.h"
 #include "app/qt_desktop.h"
 #include "app/replay_folder_watch.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     // No application display name: Qt would append it to every window's
     // caption, and the main window's caption names the program already.
     QApplication application(argc, argv);
+    vantrel::LoadBundledFonts(QCoreApplication::applicationDirPath());
     vantrel::WindowState window;
     vantrel::QtDesktop desktop(window);
     vantrel::VantrelModel model(window, desktop, QCoreApplication::applicationDirPath());

@@ -24,7 +24,7 @@ class StateBinder;
 
 // The main window: builds the four tabs with every control under its control
 // name, binds them to the window state and forwards events to the handlers
-// its tables name. Handlers live in the model; none is implemented here except
+// its tables point at. Handlers live in the model; none is implemented here except
 // the window's own layout, dropped files, the chart's saving and opening the
 // About box.
 class TVantrelForm : public QMainWindow {

@@ -50,6 +50,9 @@ QString PathFromFileUrl(const QUrl& url);
 // until a writer comes, and a device never ends).
 bool IsRegularFile(const QString& path);
 
+// Whether both paths name one file (the same path, or two links to one file).
+bool SameFile(const QString& a, const QString& b);
+
 // Opens a regular file for reading, never blocking: false, the file closed,
 // when path names anything else or cannot be opened. The type is checked on
 // the open handle, so a file swapped for a FIFO meanwhile is refused too.

@@ -120,6 +120,13 @@ bool IsRegularFile(const QString& path) {
     return !path.isEmpty() && ::stat(NativePath(path).constData(), &status) == 0 && isRegular(status);
 }
 
+bool SameFile(const QString& a, const QString& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(NativePath(a).constData(), &first) == 0 && ::stat(NativePath(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool OpenRegularFile(QFile& file, const QString& path) {
     if (!IsRegularFile(path)) return false;
     // O_NONBLOCK keeps a FIFO put in the file's place after the test from

@@ -48,6 +48,20 @@ QByteArray LibraryFileName(const QString& path) { return path.toUtf8(); }
 
 QString PathFromFileUrl(const QUrl& url) { return url.toLocalFile(); }
 
+bool SameFile(const QString& a, const QString& b) {
+    BY_HANDLE_FILE_INFORMATION first{}, second{};
+    const auto identify = [](const QString& path, BY_HANDLE_FILE_INFORMATION& information) {
+        const HANDLE handle = openForReading(path);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(handle, &information);
+        CloseHandle(handle);
+        return known;
+    };
+    return identify(a, first) && identify(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
 bool IsRegularFile(const QString& path) {
     if (path.isEmpty()) return false;
     const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());

@@ -39,8 +39,7 @@ bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
 bool finishedByAnEarlierMove(const QString& from, const QString& to) {
     const std::filesystem::path source = FileSystemPath(from), target = FileSystemPath(to);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(target, error) || std::filesystem::equivalent(source, target, error) ||
-        error || !sameBytes(source, target))
+    if (!std::filesystem::is_regular_file(target, error) || SameFile(from, to) || !sameBytes(source, target))
         return false;
     return std::filesystem::remove(source, error) && !error;
 }
@@ -48,6 +47,9 @@ bool finishedByAnEarlierMove(const QString& from, const QString& to) {
 }  // namespace
 
 std::optional<FileFailure> MoveFileWithoutOverwrite(const QString& from, const QString& to) {
+    // Two names of one file: a move would only drop a name (Windows moves a
+    // file onto itself and calls it done).
+    if (SameFile(from, to)) return failed(to, EEXIST);
     if (RenameWithoutReplace(from, to)) {
         SyncFolderOf(to);
         return std::nullopt;

@@ -18,6 +18,7 @@
 #include "model/file_failure_texts.h"
 #include "model/language_load.h"
 #include "model/long_operation.h"
+#include "model/text_catalogue.h"
 #include "refdata/ini_store.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
@@ -178,8 +179,23 @@ QStringList CataloguePage::everyFavouritesWord() const {
     return words;
 }
 
+// The first start, no folder chosen yet (the field holds its prompt in some
+// language): the game's replay folder, when found, stands in the field.
+void CataloguePage::proposeGameReplayFolder() {
+    WindowState& window = context_.window;
+    QStringList languages = window.list(kLanguageSelector).items();
+    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
+    QStringList prompts =
+        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("replays_folder"));
+    prompts.append(QString::fromUtf8(kReplaysFolderPlaceholder));
+    if (!prompts.contains(window.text(kFolderField)) || !gameReplayFolderFinder_) return;
+    const QString found = gameReplayFolderFinder_();
+    if (!found.isEmpty()) window.setText(kFolderField, found);
+}
+
 void CataloguePage::CatalogueStartUp() {
     WindowState& window = context_.window;
+    proposeGameReplayFolder();
     if (!window.checked(ctl::cb_AutoProcessReplays) || !FolderExists(window.text(kFolderField))) return;
     showTab(ctl::ts_ReplaysList);
     if (startUpScanPoster_)

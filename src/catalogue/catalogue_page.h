@@ -11,6 +11,7 @@
 #include "catalogue/battle_facts.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/folder_follower.h"
+#include "catalogue/game_replay_folder.h"
 #include "catalogue/ordered_parallel.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
@@ -94,13 +95,18 @@ public:
     // The threads that compute a scan's rows (ReadingWorkerCount() unless
     // set): the result never depends on it, only the time.
     void setScanWorkers(int workers) { scanWorkers_ = workers; }
-    // The start-up step: with cb_AutoProcessReplays checked and an existing
+    // The start-up step: on the first start, the game's replay folder when
+    // found stands in the folder field; then with cb_AutoProcessReplays checked and an existing
     // folder, show the catalogue tab and scan the folder: at once, or through
     // the poster when one is set (the window's, which runs the scan from the
     // event loop once the window is on the screen).
     void CatalogueStartUp();
     using ScanPoster = std::function<void(std::function<void()> scan)>;
     void setStartUpScanPoster(ScanPoster poster) { startUpScanPoster_ = std::move(poster); }
+    // Where the start-up looks for the game's replay folder (tests give their own).
+    void setGameReplayFolderFinder(std::function<QString()> finder) {
+        gameReplayFolderFinder_ = std::move(finder);
+    }
 
     void bt_SelectFolderClick();
     void bt_RefreshClick();
@@ -170,6 +176,8 @@ private:
     bool statisticsTabActive() const;
     int scanWorkers_ = ReadingWorkerCount();
     ScanPoster startUpScanPoster_;
+    std::function<QString()> gameReplayFolderFinder_ = FindGameReplayFolder;
+    void proposeGameReplayFolder();
 
     // How long a file whose row is not complete must keep its size and time
     // before its row joins as it is.

@@ -2,6 +2,7 @@
 
 #ifdef VANTREL_SIMDJSON
 
+#include "base/per_thread.h"
 #include "json/json_value.h"
 
 #include <cstring>
@@ -71,10 +72,7 @@ struct Checker {
     std::string padded;
 };
 
-Checker& checker() {
-    static thread_local Checker instance;
-    return instance;
-}
+Checker& checker() { return PerThread<Checker, Checker>(); }
 
 }  // namespace
 

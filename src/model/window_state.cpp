@@ -1,22 +1,26 @@
 #include "model/window_state.h"
 #include "model/control_names.h"
 
-#include <QCollator>
+#include "base/text_order.h"
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace vantrel {
 
 namespace {
-const QCollator& listCollator() {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
+// Letter case ignored, and where only case tells two items apart, case decides:
+// so the order never rests on the order in which the items came (a folder
+// listing's, which differs between systems).
+struct ListOrder {
+    TextOrder caseIgnored{Qt::CaseInsensitive};
+    TextOrder caseCounted{Qt::CaseSensitive};
+    std::pair<QByteArray, QByteArray> key(const QString& item) const {
+        return {caseIgnored.sortKey(item), caseCounted.sortKey(item)};
+    }
+};
 }  // namespace
 
 void ListControl::add(const QString& item) {
@@ -24,25 +28,24 @@ void ListControl::add(const QString& item) {
         items_.append(item);
         return;
     }
-    const QCollator& collator = listCollator();
-    auto at = std::upper_bound(items_.begin(), items_.end(), item,
-                               [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    const ListOrder order;
+    const auto key = order.key(item);
+    auto at = std::upper_bound(items_.begin(), items_.end(), key,
+                               [&](const auto& wanted, const QString& b) { return wanted < order.key(b); });
     items_.insert(at, item);
 }
 
 void ListControl::addAll(const QStringList& items) {
     items_ += items;
     if (!sorted_) return;
-    const QCollator& collator = listCollator();
-    std::vector<QCollatorSortKey> keys;
+    const ListOrder listOrder;
+    std::vector<std::pair<QByteArray, QByteArray>> keys;
     keys.reserve(size_t(items_.size()));
-    // Keys of the lower-case texts: what a case-blind compare of the collator compares.
-    for (const QString& item : items_) keys.push_back(collator.sortKey(item.toLower()));
+    for (const QString& item : items_) keys.push_back(listOrder.key(item));
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     // Stable, so equal items keep the order in which they came, as add() keeps it.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     QStringList sortedItems;
     sortedItems.reserve(items_.size());
     for (int index : order) sortedItems.append(items_[index]);

@@ -1,6 +1,7 @@
 #include "replay/replay_blocks.h"
 
 #include "base/notices.h"
+#include "base/per_thread.h"
 #include "base/native_files.h"
 #include "json/json_text.h"
 #include "json/json_value.h"
@@ -196,7 +197,7 @@ std::optional<QByteArrayView> readDeclaredBytes(QIODevice& device, QByteArray& b
 }
 
 // A scan reads thousands of files: each thread keeps the buffer of its last read.
-thread_local QByteArray spareDeclaredBytes;
+QByteArray& spareDeclaredBytes() { return PerThread<QByteArray, struct SpareDeclaredBytesTag>(); }
 constexpr qsizetype kKeptBufferBytes = qsizetype(1) * 1024 * 1024;
 
 }  // namespace
@@ -206,12 +207,13 @@ std::optional<ReplayBlocks> ReadReplayBlocks(QIODevice& device) {
     // bytes alone. Where the line rules look further, the file is read again
     // line by line.
     const qint64 start = device.pos();
-    if (const auto declared = readDeclaredBytes(device, spareDeclaredBytes)) {
+    QByteArray& spare = spareDeclaredBytes();
+    if (const auto declared = readDeclaredBytes(device, spare)) {
         PrefixLines lines(*declared, declared->size() == device.size());
         std::optional<ReplayBlocks> blocks = blocksByLines([&lines] { return lines.next(); });
         if (blocks) blocks = chooseBlocks(device, std::move(*blocks), declared->first(4), *declared);
         // A buffer grown by a large file is not kept.
-        if (spareDeclaredBytes.capacity() > kKeptBufferBytes) spareDeclaredBytes = QByteArray();
+        if (spare.capacity() > kKeptBufferBytes) spare = QByteArray();
         if (blocks) return blocks;
     }
     if (device.pos() != start && !device.seek(start)) return std::nullopt;

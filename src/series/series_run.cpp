@@ -13,7 +13,7 @@
 #include "series/series_analysis.h"
 #include "series/series_page.h"
 #include "series/series_texts.h"
-#include "single/zero_lables.h"
+#include "single/zero_labels.h"
 #include "tables/grid_operations.h"
 #include "model/control_names.h"
 

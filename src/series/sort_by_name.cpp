@@ -1,10 +1,10 @@
 #include "series/sort_by_name.h"
 
-#include <QCollator>
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
+#include "base/text_order.h"
 #include "tables/string_grid.h"
 
 namespace vantrel {
@@ -12,8 +12,7 @@ namespace vantrel {
 void SortByName(StringGrid& grid, int column) {
     const int first = grid.fixedRows();
     if (grid.rowCount() - first < 2) return;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const TextOrder collator(Qt::CaseInsensitive);
     // Sorting row numbers and moving the rows once keeps a wide series from
     // copying every row whole.
     std::vector<int> order(std::size_t(grid.rowCount() - first));

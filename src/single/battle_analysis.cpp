@@ -7,7 +7,6 @@
 #include "replay/replay_decoding.h"
 #include "single/author_details.h"
 #include "single/battle_words.h"
-#include "single/killer_name.h"
 #include "single/left_early_battle.h"
 #include "single/recorded_battle.h"
 #include "single/replay_members.h"
@@ -42,6 +41,19 @@ ReplayStart startDecoding(BattleBlock& block, const ReplayBlocks& blocks, const 
         if (const auto record = startRecord()) block.versionXml = versionXmlOf(*record);
         throw;
     }
+}
+
+// The name of the player whose vehicle destroyed the author: the row whose
+// vehicle id is the author's killerID; empty when that is 0, missing or no
+// vehicle of the battle.
+QString killerName(const AuthorResults& author, const std::vector<VehicleRow>& rows) {
+    const json::Value* killer = author.find("killerID");
+    if (!killer) return QString();
+    const QString id = json::qtext(json::bareText(*killer));
+    if (id.isEmpty() || id == QLatin1String("0")) return QString();
+    for (const VehicleRow& row : rows)
+        if (row[VehicleRow::VehicleId] == id) return row[VehicleRow::PlayerName];
+    return QString();
 }
 
 bool versionSupported(int code) { return code >= 900 || code == 811; }
@@ -91,7 +103,7 @@ bool AnalyseBattle(Desktop& desktop, const WindowState& window, Notices& notices
     // Missing author results were reported by the decoder: the tables stay as filled.
     if (!decoded.author) return false;
     ReadAuthorDetails(decoded.header, *decoded.author, battle.details);
-    battle.details.killer = KillerName(*decoded.author, decoded.rows);
+    battle.details.killer = killerName(*decoded.author, decoded.rows);
     battle.finished = true;
     return true;
 }

@@ -6,9 +6,8 @@
 #include "refdata/map_names.h"
 #include "single/battle_words.h"
 #include "single/detail_texts.h"
-#include "single/team_grid_links.h"
 #include "single/team_tables.h"
-#include "single/zero_lables.h"
+#include "single/zero_labels.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
 #include "tables/number_format.h"
@@ -94,7 +93,7 @@ void drawDetails(WindowState& window, const AuthorDetails& d) {
 }  // namespace
 
 void DrawBattleLabels(WindowState& window, const SingleBattle& battle, const QString& language) {
-    ZeroLables(window);
+    ZeroBattleLabels(window);
     drawBlock(window, battle.block, language);
     drawDetails(window, battle.details);
 }

@@ -2,11 +2,16 @@
 
 #include <QString>
 
+#include "model/control_names.h"
 #include "single/single_battle.h"
 
 namespace vantrel {
 
 class WindowState;
+
+// The hidden holder of the shown battle's region, as RegionOfRealm tells it:
+// the team tables' double clicks open that region's pages.
+inline constexpr auto kBattleRegionHolder = ctl::Label_regionCode;
 
 // The battle's block and the page "Подробно" in the words of the current
 // language (language: its code, for the map's name): what the battle holds,

@@ -1,12 +1,14 @@
 #include "single/battle_page.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <chrono>
 
 #include "base/conversion_error.h"
 #include "base/native_files.h"
 #include "model/control_names.h"
 #include "model/elapsed_text.h"
+#include "model/portal_holders.h"
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_decode_failure.h"
@@ -14,11 +16,19 @@
 #include "single/battle_drawing.h"
 #include "single/single_analysis_error.h"
 #include "single/single_failure_message.h"
-#include "single/single_grids_draw_cell.h"
-#include "single/team_grid_links.h"
+#include "single/team_tables.h"
 #include "tables/grid_sort.h"
 
 namespace vantrel {
+
+namespace {
+
+constexpr int kNameColumn = 1;
+constexpr int kClanColumn = 2;
+constexpr int kClanIdColumn = 10;
+constexpr int kAccountIdColumn = 11;
+
+}  // namespace
 
 void BattlePage::registerHandlers(Handlers& handlers) {
     handlers.SingleReplayAnalyseClick = [this] { SingleReplayAnalyseClick(); };
@@ -32,12 +42,8 @@ void BattlePage::registerHandlers(Handlers& handlers) {
             context_.desktop.showMessage(error.message(), Desktop::Buttons::Ok);
         }
     };
-    handlers.AlliesGridDblClick = [this](StringGrid&, std::optional<GridCell> cell) {
-        AlliesGridDblClick(context_, cell);
-    };
-    handlers.EnemiesGridDblClick = [this](StringGrid&, std::optional<GridCell> cell) {
-        EnemiesGridDblClick(context_, cell);
-    };
+    handlers.AlliesGridDblClick = std::bind_front(&BattlePage::TeamGridDblClick, this);
+    handlers.EnemiesGridDblClick = std::bind_front(&BattlePage::TeamGridDblClick, this);
 }
 
 void BattlePage::SingleReplayAnalyseClick() {
@@ -114,6 +120,19 @@ void BattlePage::SingleGridsFixedCellClick(int column) {
     if (column < 5 || column > 9) return;
     SortByNumber(context_.window.grid(ctl::AlliesGrid), column);
     SortByNumber(context_.window.grid(ctl::EnemiesGrid), column);
+}
+
+void BattlePage::TeamGridDblClick(const StringGrid& grid, std::optional<GridCell> cell) {
+    if (!cell || cell->row < grid.fixedRows() || cell->row >= grid.rowCount()) return;
+    const bool name = cell->column == kNameColumn;
+    if (!name && cell->column != kClanColumn) return;
+    const QString id = grid.cell(name ? kAccountIdColumn : kClanIdColumn, cell->row);
+    if (id == QLatin1String("0")) return;
+    const QString region =
+        BattleRegion(context_.window.text(kBattleRegionHolder), grid.cell(kAccountIdColumn, cell->row));
+    const PortalBases portals = RegionPortalBases(region, IniStore(context_.tanksIniPath()), context_.window);
+    context_.desktop.open((name ? portals.player : portals.clan) +
+                          QString::fromLatin1(QUrl::toPercentEncoding(id)));
 }
 
 }  // namespace vantrel

@@ -45,6 +45,13 @@ public:
     // column, highest first; other columns do nothing. A key that is no
     // number throws ConversionError.
     void SingleGridsFixedCellClick(int column);
+    // A double click on a team table at the cell under the pointer (nothing
+    // when the pointer is off the cells): the player's profile page from the
+    // name column, the clan's page from the clan column. The id from the
+    // replay is percent-encoded, so it can only form the last part of the
+    // address. The pages are those of the battle's region (its regionCode,
+    // else the row's account id), else of the interface language.
+    void TeamGridDblClick(const StringGrid& grid, std::optional<GridCell> cell);
 
 private:
     AppContext& context_;

@@ -1,6 +1,7 @@
 #include "single/team_tables.h"
 
 #include "model/window_state.h"
+#include "tables/marked_cell.h"
 #include "tables/grid_operations.h"
 #include "tables/utilites.h"
 #include "model/control_names.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr int kClanIdColumn = 10;
 constexpr int kAccountIdColumn = 11;
 constexpr int kLastMeasuredColumn = 5;
+constexpr int kAliveColumn = 4;
+// The tables' cell background: the drawing interface has no way to read it back.
+constexpr Rgb kBackground = kTableBackground;
+constexpr int kCharacterHeight = 11;
 
 TeamMember memberOf(const VehicleRow& v) {
     TeamMember m;
@@ -81,6 +86,22 @@ void DrawTeamTables(WindowState& window, const Teams& teams) {
     const int dataRows = MaxOf(int(teams.allies.size()), int(teams.enemies.size()));
     drawTable(window.grid(ctl::AlliesGrid), teams.allies, dataRows);
     drawTable(window.grid(ctl::EnemiesGrid), teams.enemies, dataRows);
+}
+
+void SingleGridsDrawCell(const StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {
+    if (row == 0) return;
+    const QString& text = grid.cell(column, row);
+    if (text.isEmpty()) return;
+    if (column == kAliveColumn) {
+        canvas.fillRect(rect, text == QLatin1String("+") ? kAliveColour : kDestroyedColour);
+        canvas.textOut(rect.left + 5, rect.top, text);
+    }
+    const qsizetype separator = text.indexOf(QLatin1Char(';'));
+    if (separator >= 0) {
+        canvas.fillRect(rect, kBackground);
+        canvas.textOut(rect.left + 2, rect.top + 2, text.left(separator));
+        canvas.textOut(rect.left + 3, rect.top + 10 + kCharacterHeight, text.mid(separator + 1));
+    }
 }
 
 }  // namespace vantrel

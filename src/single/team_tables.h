@@ -4,9 +4,11 @@
 
 #include "replay/battle_decoder.h"
 #include "single/single_battle.h"
+#include "tables/canvas.h"
 
 namespace vantrel {
 
+class StringGrid;
 class WindowState;
 
 // The vehicle rows split into the author's team and the other one, in the
@@ -16,5 +18,10 @@ Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam);
 // Sizes and fills AlliesGrid and EnemiesGrid from the teams (as many rows in
 // each as the larger team has) and sets the column widths.
 void DrawTeamTables(WindowState& window, const Teams& teams);
+
+// Paints over the default painting of a cell of AlliesGrid or EnemiesGrid:
+// the alive sign on light green or light red, and a text with meta data as
+// its value over the meta part.
+void SingleGridsDrawCell(const StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas);
 
 }  // namespace vantrel

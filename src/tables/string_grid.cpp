@@ -1,6 +1,7 @@
 #include "tables/string_grid.h"
 
-#include <QCollator>
+#include "base/text_order.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -170,10 +171,10 @@ QStringList StringGrid::columnTexts(int column) const {
 
 std::optional<int> StringGrid::findInColumn(int column, const QString& text) const {
     if (column < 0 || column >= columns_) return std::nullopt;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const TextOrder order(Qt::CaseInsensitive);
+    const QByteArray wanted = order.sortKey(text);
     for (int r = 0; r < rows_; ++r)
-        if (collator.compare(cell(column, r), text) == 0) return r;
+        if (order.sortKey(cell(column, r)) == wanted) return r;
     return std::nullopt;
 }
 

@@ -1,9 +1,8 @@
 #include "tables/text_sort_keys.h"
 
+#include "base/text_order.h"
 #include "tables/number_format.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QHash>
 #include <algorithm>
 #include <numeric>
@@ -15,7 +14,7 @@ namespace {
 // Whether the collator orders texts made of "-" and ASCII digits as their
 // characters do: "-" before "0" before ... "9", none ignorable. Then the lowest
 // and highest integer texts in string order can be found without the collator.
-bool CollatesIntegerTextsByCharacter(const QCollator& collator) {
+bool CollatesIntegerTextsByCharacter(const TextOrder& collator) {
     const QString characters = QStringLiteral("-0123456789");
     for (qsizetype i = 0; i + 1 < characters.size(); ++i)
         if (collator.compare(characters.mid(i, 1), characters.mid(i + 1, 1)) >= 0) return false;
@@ -26,18 +25,17 @@ bool CollatesIntegerTextsByCharacter(const QCollator& collator) {
 }
 
 // Ranks texts in string order; equal texts in the collator's sense share a rank.
-std::vector<int> RankTexts(const QCollator& collator, const QStringList& texts) {
-    std::vector<QCollatorSortKey> sortKeys;
+std::vector<int> RankTexts(const TextOrder& collator, const QStringList& texts) {
+    std::vector<QByteArray> sortKeys;
     sortKeys.reserve(size_t(texts.size()));
     for (const QString& text : texts) sortKeys.push_back(collator.sortKey(text));
     std::vector<int> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return sortKeys[size_t(a)].compare(sortKeys[size_t(b)]) < 0; });
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return sortKeys[size_t(a)] < sortKeys[size_t(b)]; });
     std::vector<int> rank(order.size());
     int current = 0;
     for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && sortKeys[size_t(order[i - 1])].compare(sortKeys[size_t(order[i])]) != 0) ++current;
+        if (i > 0 && sortKeys[size_t(order[i - 1])] != sortKeys[size_t(order[i])]) ++current;
         rank[size_t(order[i])] = current;
     }
     return rank;
@@ -49,8 +47,7 @@ TextSortKeys::TextSortKeys(const StringGrid& grid, int column) {
     const int first = grid.fixedRows();
     const int count = std::max(grid.rowCount() - first, 0);
     keys_.reserve(size_t(count));
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const TextOrder collator(Qt::CaseSensitive);
     const bool byCharacter = CollatesIntegerTextsByCharacter(collator);
 
     // Every distinct text is collated once: catalogue columns repeat their

@@ -8,7 +8,7 @@
 #include "model/long_operation.h"
 #include "model/window_controls.h"
 #include "model/language_load.h"
-#include "single/clear_controls.h"
+#include "single/zero_labels.h"
 #include "model/control_names.h"
 
 #include <QDir>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace vantrel::testing {
 namespace {
 
@@ -31,7 +33,9 @@ TEST(FileFailuresMessage, TheFirstFileInFullAndHowManyFailed) {
          {{QStringLiteral("/tmp/%2 100%/a.png"), QStringLiteral("%1")}},
          QStringLiteral("Не удалось записать файл \"/tmp/%2 100%/a.png\". %1")},
     };
-    for (const MessageCase& c : cases) EXPECT_EQ(FileFailuresMessage(c.failures, kTexts), c.message) << c.name;
+    // The path is shown as the system writes it (backslashes on Windows).
+    for (const MessageCase& c : cases)
+        EXPECT_EQ(FileFailuresMessage(c.failures, kTexts), QDir::toNativeSeparators(c.message)) << c.name;
 }
 
 }  // namespace

@@ -117,10 +117,7 @@ TEST(MoveFileWithoutOverwrite, ATargetThatIsNoIdenticalCopyOfAnotherFileStopsThe
          [&](const QString&, const QString& to) { return writeBytes(to, "replay bytez"); }, false},
         {"a longer file", [&](const QString&, const QString& to) { return writeBytes(to, content + "!"); }, false},
         {"a second name of the same file",
-         [](const QString& from, const QString& to) {
-             return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-         },
-         false},
+         [](const QString& from, const QString& to) { return MakeHardLink(from, to); }, false},
         {"a link to the file itself", [](const QString& from, const QString& to) { return QFile::link(from, to); },
          false},
     };

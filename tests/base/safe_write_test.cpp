@@ -40,6 +40,7 @@ TEST(WriteFileReplacing, OnAFullDiskTheOldFileStaysByteForByte) {
 }
 
 TEST(WriteFileReplacing, AWriteThatFailsHalfWayKeepsTheOldFile) {
+    if (!FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("tanks.ini"));
     ASSERT_TRUE(writeBytes(path, kOld));
@@ -53,6 +54,9 @@ TEST(WriteFileReplacing, AWriteThatFailsHalfWayKeepsTheOldFile) {
 }
 
 TEST(WriteFileReplacing, ReplacesKeepingTheModeAndTheLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no POSIX modes, and QFile::link makes a shortcut there";
+#endif
     QTemporaryDir folder;
     const QString real = folder.filePath(QStringLiteral("real.ini"));
     const QString link = folder.filePath(QStringLiteral("tanks.ini"));

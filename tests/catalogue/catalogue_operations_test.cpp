@@ -116,6 +116,9 @@ TEST_F(CatalogueOperationsTest, FavouritesStayThroughALanguageSwitch) {
 }
 
 TEST_F(CatalogueOperationsTest, AReplayWhoseNameIsNoUtf8IsListedOpenedMovedAndDeleted) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: no name there is bytes that are no UTF-8";
+#endif
     const QByteArray folderBytes = QFile::encodeName(replayFolder());
     BattleBuilder battle = CatalogueBattle();
     battle.playerName(0, "Author_odd");
@@ -174,9 +177,9 @@ TEST_F(CatalogueOperationsTest, ANameAlreadyInTheFavouritesChangesNothing) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), favouriteBytes);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r2.wotreplay"));
-    EXPECT_EQ(desktop.messages,
-              QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
-                              .arg(favouritesFolder() + "r2.wotreplay", SystemErrorText(EEXIST))});
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
+                                                .arg(QDir::toNativeSeparators(favouritesFolder() + "r2.wotreplay"),
+                                                     SystemErrorText(EEXIST))});
 }
 
 TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLanguage) {
@@ -187,10 +190,17 @@ TEST_F(CatalogueOperationsTest, ReplaysThatCannotBeMovedAreToldInTheCurrentLangu
     page.setSelectedRows(ctl::sg_AllReplays, 1, 2);
     page.bt_AddToFavoritesClick();
     EXPECT_EQ(all().rowCount(), 3);
-    EXPECT_EQ(desktop.messages,
-              QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
-                              .arg(favouritesFolder() + "r1.wotreplay", SystemErrorText(EEXIST))});
+    EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Cannot create file \"%1\". %2 (2 files in all)")
+                                                .arg(QDir::toNativeSeparators(favouritesFolder() + "r1.wotreplay"),
+                                                     SystemErrorText(EEXIST))});
 }
+
+// What the system says when a file stands where a folder is to be made.
+#ifdef _WIN32
+constexpr int kFileInTheFolderPlace = ENOTDIR;
+#else
+constexpr int kFileInTheFolderPlace = EEXIST;
+#endif
 
 TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything) {
     scan(1);
@@ -202,10 +212,15 @@ TEST_F(CatalogueOperationsTest, AFavouritesFolderThatCannotBeMadeKeepsEverything
     EXPECT_EQ(favourites().rowCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
     EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
-                                                .arg(favouritesFolder(), SystemErrorText(EEXIST))});
+                                                .arg(QDir::toNativeSeparators(favouritesFolder()),
+                                                     SystemErrorText(kFileInTheFolderPlace))})
+        << desktop.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CatalogueOperationsTest, AMoveToFavouritesOnAnotherDiskThatFailsHalfWayKeepsFilesAndRows) {
+#ifdef _WIN32
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, no link to a folder on another disk";
+#endif
     QTemporaryDir other(QStringLiteral("/dev/shm/vantrel-favourites-XXXXXX"));
     if (!other.isValid() || SameFilesystem(home.path(), other.path()))
         GTEST_SKIP() << "no second file system at /dev/shm to move across";

@@ -1,4 +1,5 @@
 #include "catalogue/build_catalogue_row.h"
+#include "catalogue/game_replay_folder.h"
 #include "catalogue/replay_files.h"
 #include "catalogue_fixture.h"
 #include "base/native_files.h"
@@ -7,8 +8,12 @@
 #include "support/catalogue_battle.h"
 #include "support/small_filesystem.h"
 #include "model/control_names.h"
+#include "model/language_load.h"
+#include "model/text_catalogue.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 
@@ -35,9 +40,13 @@ TEST(CatalogueFolders, TrailingSeparatorIsAppendedOnce) {
 }
 
 TEST_F(ProcessReplaysTest, ListsTheFolderAndItsFavouritesOnly) {
-    for (const char* name : {"b.wotreplay", "a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt",
-                             "c.mtreplay", "temp.mtreplay", "D.MTREPLAY", "e.mtreplay.part"})
-        writeFile(replayFolder() + name, "x");
+    writeFile(replayFolder() + "b.wotreplay", "x");
+    // Windows names ignore case: there "temp" and "Temp" would be one file, named "temp".
+    const bool namesIgnoreCase = SameFile(replayFolder() + "b.wotreplay", replayFolder() + "B.wotreplay");
+    for (const char* name : {"a.wotreplay", "temp.wotreplay", "Temp.wotreplay", "notes.txt", "c.mtreplay",
+                             "temp.mtreplay", "D.MTREPLAY", "e.mtreplay.part"})
+        if (!namesIgnoreCase || QLatin1String(name) != QLatin1String("temp.wotreplay"))
+            writeFile(replayFolder() + name, "x");
     QDir(replayFolder()).mkpath("sub");
     QDir(replayFolder()).mkpath("folder.wotreplay");
     writeFile(replayFolder() + "sub/deep.wotreplay", "x");
@@ -81,6 +90,9 @@ TEST_F(ProcessReplaysTest, TheScanClearsWhatInterruptedSavesLeftInBothFolders) {
 // A replay folder named by bytes that are no UTF-8, as tanks.ini holds it:
 // read, scanned and written back by its bytes.
 TEST_F(ProcessReplaysTest, AFolderFromTanksIniWhoseNameIsNoUtf8IsScanned) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: no name there is bytes that are no UTF-8";
+#endif
     const QByteArray folder = QFile::encodeName(home.path()) + "/replays \xff\xfe";
     ASSERT_TRUE(std::filesystem::create_directories(FileSystemPath(PathFromNative(folder))));
     ASSERT_TRUE(WriteByteNamedFile(folder + "/a.wotreplay", "x"));
@@ -282,6 +294,53 @@ TEST_F(ProcessReplaysTest, StartUpScansOnlyWhenAskedAndTheFolderExists) {
     page.CatalogueStartUp();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     EXPECT_EQ(all().rowCount(), 2);
+}
+
+TEST_F(ProcessReplaysTest, TheFirstStartProposesTheGamesReplayFolderAndNeverReplacesAChosenOne) {
+    const QString game = replayFolder();
+    page.setGameReplayFolderFinder([&] { return game; });
+    const struct {
+        const char* name;
+        QString before;
+        QString after;
+    } cases[] = {
+        {"the prompt in Russian", QString::fromUtf8(kReplaysFolderPlaceholder), game},
+        {"the prompt in English", QStringLiteral("Choose the replay folder -->"), game},
+        {"a folder chosen once, now missing", home.filePath("missing/"), home.filePath("missing/")},
+    };
+    IniStore(context.tanksIniPath()).writeString("en", "replays_folder", "Choose the replay folder -->");
+    window.list(kLanguageSelector).setItems({"ru", "en"});
+    for (const auto& c : cases) {
+        window.setText(ctl::ed_AllReplaysFolder, c.before);
+        page.CatalogueStartUp();
+        EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), c.after) << c.name;
+    }
+    // Nothing found: the prompt stays.
+    page.setGameReplayFolderFinder([] { return QString(); });
+    window.setText(ctl::ed_AllReplaysFolder, QString::fromUtf8(kReplaysFolderPlaceholder));
+    page.CatalogueStartUp();
+    EXPECT_EQ(window.text(ctl::ed_AllReplaysFolder), QString::fromUtf8(kReplaysFolderPlaceholder));
+}
+
+TEST(GameReplayFolder, TheFirstUsualInstallThatExistsIsFound) {
+    QTemporaryDir home, drive;
+    const auto make = [](const QTemporaryDir& root, const char* path) {
+        return QDir(root.path()).mkpath(QString::fromUtf8(path));
+    };
+    const QStringList patterns = UsualGameReplayFolders(home.path(), {drive.path() + "/"});
+    EXPECT_EQ(FirstExistingFolder(patterns), QString()) << "nothing installed";
+
+    ASSERT_TRUE(make(home, ".wine/drive_c/Games/World_of_Tanks_EU/replays"));
+    EXPECT_EQ(FirstExistingFolder(patterns), home.path() + "/.wine/drive_c/Games/World_of_Tanks_EU/replays/");
+
+    ASSERT_TRUE(make(home, ".local/share/Steam/steamapps/common/World of Tanks/replays"));
+    EXPECT_EQ(FirstExistingFolder(patterns),
+              home.path() + "/.local/share/Steam/steamapps/common/World of Tanks/replays/");
+
+    // A drive's install comes first; a game folder without replays is passed by.
+    ASSERT_TRUE(make(drive, "Games/World_of_Tanks_NA"));
+    ASSERT_TRUE(make(drive, "Games/World_of_Tanks_RU/replays"));
+    EXPECT_EQ(FirstExistingFolder(patterns), drive.path() + "/Games/World_of_Tanks_RU/replays/");
 }
 
 TEST_F(ProcessReplaysTest, TheFolderOpensInTheFileManager) {

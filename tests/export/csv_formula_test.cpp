@@ -6,13 +6,13 @@
 #include <QStandardPaths>
 
 #include "export/html_export.h"
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "tables/separator_guard.h"
 #include "xlsx_reader.h"
 #include "model/control_names.h"
 
 using namespace vantrel;
-using vantrel::testing::SeriesFixture;
+using vantrel::testing::ExportedSeries;
 
 namespace {
 
@@ -29,7 +29,7 @@ const std::vector<QStringList> kSummary = {
     {"Plain=Name", "1", "1"},
 };
 
-QString exportCsv(SeriesFixture& fx) {
+QString exportCsv(ExportedSeries& fx) {
     fx.shown.summary = vantrel::testing::TextSheetOf(1, 1, kSummary);
     fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("evening.htm"));
     const SeparatorGuard comma(u',');
@@ -38,7 +38,7 @@ QString exportCsv(SeriesFixture& fx) {
 }
 
 TEST(CsvFormulas, CellsThatWouldRunAsFormulasAreQuotedBehindAnApostrophe) {
-    SeriesFixture fx;
+    ExportedSeries fx;
     QFile csv(exportCsv(fx));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(csv.readAll()),
@@ -73,7 +73,7 @@ TEST(CsvFormulas, LibreOfficeReadsTheNamesAsTextsAndTheFiguresAsNumbers) {
     if (soffice.isEmpty())
         GTEST_SKIP() << "SKIPPED: LibreOffice (soffice) is not installed, the CSV was not read back "
                         "(scripts/install-deps.sh installs libreoffice-calc-nogui)";
-    SeriesFixture fx;
+    ExportedSeries fx;
     const QString csvPath = exportCsv(fx);
 
     // Without the apostrophe LibreOffice runs the cell: this is what the export guards against.

@@ -6,12 +6,12 @@
 
 #include "export/html_export.h"
 #include "export/xls_export.h"
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "xlsx_reader.h"
 #include "model/control_names.h"
 
 using namespace vantrel;
-using vantrel::testing::SeriesFixture;
+using vantrel::testing::ExportedSeries;
 
 namespace {
 
@@ -55,7 +55,7 @@ struct EnemiesExportTest : ::testing::Test {
         if (!book) ADD_FAILURE() << error.toStdString();
         return book.value_or(vantrel::testing::ReadWorkbook{});
     }
-    SeriesFixture fx;
+    ExportedSeries fx;
 };
 
 }  // namespace

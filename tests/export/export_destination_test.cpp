@@ -6,12 +6,12 @@
 #include "export/html_export.h"
 #include "export/summary_csv.h"
 #include "export/xls_export.h"
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "tables/separator_guard.h"
 #include "model/control_names.h"
 
 using namespace vantrel;
-using vantrel::testing::SeriesFixture;
+using vantrel::testing::ExportedSeries;
 
 namespace {
 
@@ -23,12 +23,12 @@ struct Export {
     Control button;
     QString proposedName;
     QString filter;
-    void (*run)(SeriesFixture&);
+    void (*run)(ExportedSeries&);
 };
 const Export kExports[] = {
     {ctl::HTMLExport, kPageName, "HTML (*.htm *.html)",
-     [](SeriesFixture& f) { HTMLExportClick(f.context, f, [] { return kExportTime; }); }},
-    {ctl::XlsExport, "table.xlsx", "Excel (*.xlsx)", [](SeriesFixture& f) { XlsExportClick(f.context, f); }},
+     [](ExportedSeries& f) { HTMLExportClick(f.context, f, [] { return kExportTime; }); }},
+    {ctl::XlsExport, "table.xlsx", "Excel (*.xlsx)", [](ExportedSeries& f) { XlsExportClick(f.context, f); }},
 };
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -38,7 +38,7 @@ QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir:
 TEST(ExportDestination, ProposesTheLastFolderAndRemembersTheChosenOne) {
     for (const Export& e : kExports) {
         SCOPED_TRACE(e.button);
-        SeriesFixture fx;
+        ExportedSeries fx;
         fx.window.setText(e.button, QString("Экспорт ") + e.button);
         // First export: nothing used yet, the program's folder is proposed.
         const QString evening = QDir(fx.folder.path()).filePath("evening");
@@ -70,7 +70,7 @@ TEST(ExportDestination, ProposesTheLastFolderAndRemembersTheChosenOne) {
 TEST(ExportDestination, ACancelledDialogWritesAndChangesNothing) {
     for (const Export& e : kExports) {
         SCOPED_TRACE(e.button);
-        SeriesFixture fx;
+        ExportedSeries fx;
         fx.context.exportFolder = fx.folder.path();
         fx.desktop.saveFiles.push_back(std::nullopt);
         e.run(fx);
@@ -83,7 +83,7 @@ TEST(ExportDestination, ACancelledDialogWritesAndChangesNothing) {
 }
 
 TEST(SummaryCsv, WritesTheSummaryBesideThePageWithItsTitleRow) {
-    SeriesFixture fx;
+    ExportedSeries fx;
     using vantrel::testing::Text;
     fx.shown.summary = vantrel::testing::SheetOf(
         1, 1,

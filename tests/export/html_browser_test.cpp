@@ -12,7 +12,7 @@
 #include <QUrl>
 
 #include "export/html_export.h"
-#include "series_fixture.h"
+#include "exported_series.h"
 
 using namespace vantrel;
 
@@ -57,7 +57,7 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     const QString chromium = QStandardPaths::findExecutable("chromium");
     if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
 
-    vantrel::testing::SeriesFixture fx;
+    vantrel::testing::ExportedSeries fx;
     HTMLExportClick(fx.context, fx, [] { return QDateTime(QDate(2019, 11, 21), QTime(14, 5, 9)); });
     ASSERT_EQ(fx.desktop.opened.size(), 1) << fx.desktop.messages.join("|").toStdString();
     const QString page = fx.desktop.opened.front();

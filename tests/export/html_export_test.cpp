@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "base/file_failure.h"
 #include "support/small_filesystem.h"
 #include "model/control_names.h"
 
 using namespace vantrel;
-using vantrel::testing::SeriesFixture;
+using vantrel::testing::ExportedSeries;
 using vantrel::testing::Text;
 
 namespace {
@@ -150,7 +150,7 @@ QByteArray expectedPage() {
 }
 
 struct HtmlExportTest : ::testing::Test {
-    SeriesFixture fx;
+    ExportedSeries fx;
     QString exportPath() const { return QDir(fx.folder.path()).filePath(kFileName); }
     void exportPage() {
         HTMLExportClick(fx.context, fx, [] { return kExportTime; });
@@ -191,7 +191,7 @@ TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     };
     for (const Case& c : {Case{false, 4}, Case{true, 2}}) {
         SCOPED_TRACE(c.toBegin);
-        SeriesFixture local;
+        ExportedSeries local;
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin) {
             // Totals in front: name, tank, total, average, then the battles.
@@ -230,6 +230,7 @@ TEST_F(HtmlExportTest, OneEntryAfterTheOtherOverwritesTheFileOfTheSameSecond) {
 }
 
 TEST_F(HtmlExportTest, APageThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    if (!vantrel::testing::FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     QFile earlier(exportPath());
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
     earlier.close();
@@ -336,7 +337,7 @@ TEST_F(HtmlExportTest, PlayerLinksFollowTheRegionOfTheSeriesBattles) {
 TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
     using Entry = void (*)(AppContext&, ShownSeries&, const LocalClock&);
     for (Entry entry : {Entry(&HTMLExportClick), Entry(&ExportHTMLNew)}) {
-        SeriesFixture local;
+        ExportedSeries local;
         auto rows = vantrel::testing::ExperienceRows();
         rows.pop_back();  // a single player row counts as empty
         local.shown.players[ExpTable] = vantrel::testing::SheetOf(1, 3, rows);
@@ -354,6 +355,13 @@ TEST_F(HtmlExportTest, AnEmptySeriesIsRefused) {
     }
 }
 
+// What the system says of a path through a file: Windows finds no such path.
+#ifdef _WIN32
+constexpr int kNoFolderError = ENOENT;
+#else
+constexpr int kNoFolderError = ENOTDIR;
+#endif
+
 TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     // A regular file in the place of a folder stops every writer, the superuser's too.
     const QString blocker = QDir(fx.folder.path()).filePath("blocker");
@@ -365,7 +373,7 @@ TEST_F(HtmlExportTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     EXPECT_EQ(fx.desktop.messages,
               QStringList{QStringLiteral("Не удалось записать файл \"%1\". %2")
                               .arg(QDir::toNativeSeparators(fx.context.programDir + "/" + kFileName),
-                                   vantrel::SystemErrorText(ENOTDIR))});
+                                   vantrel::SystemErrorText(kNoFolderError))});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
 }
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "xlsx_reader.h"
 
 using namespace vantrel;

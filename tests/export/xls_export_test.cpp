@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "support/file_bytes.h"
 #include "support/small_filesystem.h"
 #include "tables/separator_guard.h"
@@ -13,14 +13,14 @@
 #include "model/control_names.h"
 
 using namespace vantrel;
+using vantrel::testing::ExportedSeries;
 using vantrel::testing::ReadWorkbook;
 using vantrel::testing::ReadXlsx;
-using vantrel::testing::SeriesFixture;
 
 namespace {
 
 struct XlsExportTest : ::testing::Test {
-    SeriesFixture fx;
+    ExportedSeries fx;
     QString workbookPath() const { return QDir(fx.folder.path()).filePath("table.xlsx"); }
     ReadWorkbook readBack() {
         QString error;
@@ -77,7 +77,7 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
     const Case cases[] = {{false, "E2", {"C2", "D2"}}, {true, "C2", {"E2", "F2"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toBegin);
-        SeriesFixture local;
+        ExportedSeries local;
         auto rows = vantrel::testing::ExperienceRows();
         if (c.toBegin)
             for (auto& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
@@ -136,6 +136,7 @@ TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
 }
 
 TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSaysWhy) {
+    if (!vantrel::testing::FileSizeLimit::available()) GTEST_SKIP() << "no file size limit on this system";
     QFile old(workbookPath());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("an older copy") == 13);
     old.close();

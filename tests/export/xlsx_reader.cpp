@@ -1,21 +1,60 @@
 #include "xlsx_reader.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+#include <QFile>
 #include <QXmlStreamReader>
+#include <zlib.h>
 
 namespace vantrel::testing {
 namespace {
 
+quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | uchar(bytes[at + i]);
+    return value;
+}
+
+// One member of the zip archive (stored or deflated), read with zlib: no
+// unzip program needed, which Windows lacks.
 std::optional<QByteArray> part(const QString& path, const QString& member, QString* error) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, member});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) {
-        *error = QStringLiteral("unzip -p %1 %2 failed: %3")
-                     .arg(path, member, QString::fromLocal8Bit(unzip.readAllStandardError()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1").arg(path);
         return std::nullopt;
     }
-    return unzip.readAllStandardOutput();
+    const QByteArray zip = file.readAll();
+    const auto u16 = [&](qsizetype at) { return littleEndian(zip, at, 2); };
+    const auto u32 = [&](qsizetype at) { return littleEndian(zip, at, 4); };
+    const qsizetype end = zip.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > zip.size()) {
+        *error = QStringLiteral("%1 is no zip archive").arg(path);
+        return std::nullopt;
+    }
+    qsizetype at = u32(end + 16);
+    for (quint32 entry = 0, entries = u16(end + 10); entry < entries; ++entry) {
+        if (at + 46 > zip.size() || u32(at) != 0x02014b50) break;
+        const quint32 method = u16(at + 10), packedSize = u32(at + 20), size = u32(at + 24);
+        const qsizetype nameLength = u16(at + 28), local = u32(at + 42);
+        const QByteArray name = zip.mid(at + 46, nameLength);
+        at += 46 + nameLength + u16(at + 30) + u16(at + 32);
+        if (name != member.toUtf8()) continue;
+        if (local + 30 > zip.size()) break;
+        const QByteArray packed = zip.mid(local + 30 + u16(local + 26) + u16(local + 28), packedSize);
+        if (method == 0) return packed;
+        QByteArray bytes(qsizetype(size), '\0');
+        z_stream stream{};
+        if (method != 8 || inflateInit2(&stream, -MAX_WBITS) != Z_OK) break;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+        stream.avail_in = uInt(packed.size());
+        stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+        stream.avail_out = uInt(bytes.size());
+        const int status = inflate(&stream, Z_FINISH);
+        const bool whole = status == Z_STREAM_END && stream.total_out == size;
+        inflateEnd(&stream);
+        if (!whole) break;
+        return bytes;
+    }
+    *error = QStringLiteral("%1 holds no readable %2").arg(path, member);
+    return std::nullopt;
 }
 
 QStringList sharedStrings(const QByteArray& xml) {
@@ -72,10 +111,6 @@ QList<CellLook> cellLooks(const QByteArray& xml) {
 }  // namespace
 
 std::optional<ReadWorkbook> ReadXlsx(const QString& path, QString* error) {
-    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
-        *error = QStringLiteral("unzip is not installed");
-        return std::nullopt;
-    }
     const auto book = part(path, QStringLiteral("xl/workbook.xml"), error);
     if (!book) return std::nullopt;
     const auto strings = part(path, QStringLiteral("xl/sharedStrings.xml"), error);

@@ -13,7 +13,7 @@ struct CellLook {
     bool bold = false;
 };
 
-// A workbook read back from its XML parts with "unzip -p".
+// A workbook read back from its XML parts.
 struct ReadSheet {
     QString name;
     // Cell texts by reference ("B4"); numbers as their written figure.
@@ -32,7 +32,7 @@ struct ReadWorkbook {
     int activeTab = 0;
 };
 
-// Nothing when unzip is missing or the file is no readable workbook; error
+// Nothing when the file is no readable workbook; error
 // then says why.
 std::optional<ReadWorkbook> ReadXlsx(const QString& path, QString* error);
 

@@ -33,6 +33,20 @@ TEST(ListControl, AddingAllAtOnceMatchesAddingOneByOne) {
     }
 }
 
+// A folder listing comes in another order on each system; the list does not.
+TEST(ListControl, ItemsThatDifferOnlyInCaseSortAlikeWhateverOrderTheyCameIn) {
+    const QStringList expected = {"/r/a.wotreplay", "/r/A.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"};
+    for (const QStringList& arrival :
+         {QStringList{"/r/A.wotreplay", "/r/c.wotreplay", "/r/a.wotreplay", "/r/b.wotreplay"},
+          QStringList{"/r/b.wotreplay", "/r/a.wotreplay", "/r/A.wotreplay", "/r/c.wotreplay"}}) {
+        ListControl atOnce(true), oneByOne(true);
+        atOnce.addAll(arrival);
+        for (const QString& item : arrival) oneByOne.add(item);
+        EXPECT_EQ(atOnce.items(), expected);
+        EXPECT_EQ(oneByOne.items(), expected);
+    }
+}
+
 TEST(ListControl, UnsortedListKeepsArrivalOrder) {
     ListControl list(false);
     list.addAll({"b", "a"});

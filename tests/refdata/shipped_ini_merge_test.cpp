@@ -181,7 +181,12 @@ TEST_F(ShippedIniMergeTest, TargetThatIsNoSettingsFileOrCannotBeChangedIsLeftAsI
          "NUL bytes"},
         {"no section at all", [](const QString& t) { put(t, "PK\x03\x04 some archive\n"); }, "no [section]"},
         {"a folder", [](const QString& t) { ASSERT_TRUE(QDir().mkdir(t)); }, "cannot be read"},
+#ifdef _WIN32
+        // QFile::link makes a shortcut there: a binary file.
+        {"a link to nothing", [&](const QString& t) { ASSERT_TRUE(QFile::link(link, t)); }, "NUL bytes"},
+#else
         {"a link to nothing", [&](const QString& t) { ASSERT_TRUE(QFile::link(link, t)); }, "cannot be read"},
+#endif
         {"read-only",
          [](const QString& t) {
              put(t, "[options]\nGroup=-1\n");

@@ -17,6 +17,9 @@ namespace {
 class MoveAsideAcrossDisks : public SeriesFixture {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "QFile::link makes a shortcut on Windows, no link to a folder on another disk";
+#endif
         if (!other.isValid() || SameFilesystem(replays.path(), other.path()))
             GTEST_SKIP() << "no second file system at /dev/shm to move across";
         ASSERT_TRUE(QFile::link(other.path(), QDir(replays.path()).filePath(QStringLiteral("_Ошибка"))));

@@ -14,7 +14,7 @@
 #include "model/window_state.h"
 #include "model/language_load.h"
 #include "series/series_page.h"
-#include "single/zero_lables.h"
+#include "single/zero_labels.h"
 #include "support/byte_named_file.h"
 #include "support/fake_desktop.h"
 #include "support/recording_pages.h"
@@ -33,7 +33,7 @@ protected:
         setDecimalSeparator(u',');
         CreateWindowControls(window);
         LanguagesLoad(context, QStringLiteral("ru"));
-        ZeroLables(window);
+        ZeroBattleLabels(window);
         page.registerHandlers(handlers);
         context.pageCalls = &pages;
     }

@@ -185,16 +185,13 @@ TEST_F(SeriesRunTest, ColumnWidthsAreSharedByTheFiveTables) {
     BattleBuilder b(2);
     b.playerName(1, "AVeryLongPlayerNameThatWidensColumnZero");
     runBattles({b});
-    for (int c = 0; c < 5; ++c) {
-        int widest = 0;
-        for (const GridId table : kSeriesTables) {
-            int w = 0;
-            for (int r = 0; r < grid(table).rowCount(); ++r)
-                w = std::max(w, grid(table).textWidth(cell(table, c, r)));
-            widest = std::max(widest, w + 1 + 7);
-        }
-        for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widest) << table << c;
-    }
+    // The widest stored text of the column over all five tables, 7 pixels a
+    // character, the grid line and 7: the long name (39 characters), "Object
+    // 257 2" (12), the shots cell "5 - 1/3 (1);0;false" (19), the sort hint
+    // "Нажмите для сортировки" (22) and the outcomes "1/0/0  100%" (11).
+    const int widths[] = {281, 92, 141, 162, 85};
+    for (int c = 0; c < 5; ++c)
+        for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widths[c]) << table << c;
 }
 
 TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {

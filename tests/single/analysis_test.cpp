@@ -1,4 +1,5 @@
 #include <QFile>
+#include <array>
 #include <functional>
 
 #include "single_fixture.h"
@@ -81,10 +82,16 @@ TEST_F(Analysis, TankNamesFollowTanksIniReadOncePerChange) {
 
 TEST_F(Analysis, ColumnWidthsFitColumnsZeroToFiveAndHideTheIds) {
     analyse(battle());
-    for (StringGrid* grid : {&allies(), &enemies()}) {
-        // "Player01": 8 characters of 7 pixels, the grid line and 7.
-        EXPECT_EQ(grid->columnWidth(1), 8 * 7 + 1 + 7);
-        for (int c = 0; c <= 5; ++c) EXPECT_EQ(grid->columnWidth(c), GridColumnWidth(*grid, c)) << c;
+    // The widest text of each column, 7 pixels a character, the grid line and 7:
+    // the titles "Взв", "Жив" and "Убил", "Player01", the clan tags of 5
+    // letters, and the longest tank of each team ("AMX M4 Mle1949 Ter" among
+    // the allies).
+    const struct {
+        StringGrid* grid;
+        std::array<int, 6> widths;
+    } tables[] = {{&allies(), {29, 64, 43, 134, 29, 36}}, {&enemies(), {29, 64, 43, 127, 29, 36}}};
+    for (const auto& [grid, widths] : tables) {
+        for (int c = 0; c <= 5; ++c) EXPECT_EQ(grid->columnWidth(c), widths[std::size_t(c)]) << c;
         for (int c = 6; c <= 9; ++c) EXPECT_EQ(grid->columnWidth(c), grid->defaultColumnWidth()) << c;
         EXPECT_EQ(grid->columnWidth(10), 0);
         EXPECT_EQ(grid->columnWidth(11), 0);

@@ -12,7 +12,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "model/language_load.h"
-#include "single/clear_controls.h"
+#include "single/zero_labels.h"
 #include "single/battle_page.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"

@@ -10,6 +10,12 @@
 namespace vantrel::testing {
 
 #ifdef _WIN32
+}  // namespace vantrel::testing
+
+#include <windows.h>
+
+namespace vantrel::testing {
+
 // Windows mounts no tmpfs and limits no file size: the tests of a full disk skip.
 SmallFilesystem::SmallFilesystem(const QString&) { whyNot_ = QStringLiteral("Windows has no tmpfs to mount"); }
 SmallFilesystem::~SmallFilesystem() = default;
@@ -20,6 +26,11 @@ bool FileSizeLimit::available() { return false; }
 bool SameFilesystem(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath().left(2).compare(QFileInfo(b).absoluteFilePath().left(2),
                                                            Qt::CaseInsensitive) == 0;
+}
+bool MakeHardLink(const QString& existing, const QString& name) {
+    return CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(name).utf16()),
+                           reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(existing).utf16()),
+                           nullptr) != 0;
 }
 #else
 }  // namespace vantrel::testing
@@ -95,6 +106,10 @@ bool SameFilesystem(const QString& a, const QString& b) {
         ::stat(QFile::encodeName(b).constData(), &second) != 0)
         return false;
     return first.st_dev == second.st_dev;
+}
+
+bool MakeHardLink(const QString& existing, const QString& name) {
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
 }
 
 #endif

@@ -50,6 +50,9 @@ private:
 // Whether both paths lie on one file system (a move between them renames).
 bool SameFilesystem(const QString& a, const QString& b);
 
+// Gives an existing file a second name on its file system.
+bool MakeHardLink(const QString& existing, const QString& name);
+
 // The entries of a folder, hidden ones included, sorted by name.
 QStringList FolderEntries(const QString& folder);
 

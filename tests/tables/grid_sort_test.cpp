@@ -2,12 +2,12 @@
 #include "separator_guard.h"
 #include "tables/cell_encoding.h"
 #include "tables/grid_operations.h"
+#include "base/text_order.h"
 #include "tables/grid_sort.h"
 #include "tables/number_format.h"
 
 #include <gtest/gtest.h>
 
-#include <QCollator>
 #include <QLocale>
 #include <functional>
 #include <optional>
@@ -44,7 +44,7 @@ std::int64_t PairSum(const QString& text) {
     return pair.first + pair.second;
 }
 
-bool WrongOrder(Sort sort, const QString& upper, const QString& lower, const QCollator& collator) {
+bool WrongOrder(Sort sort, const QString& upper, const QString& lower, const TextOrder& collator) {
     switch (sort) {
     case Sort::Number: {
         if (upper.isEmpty() || lower.isEmpty()) return false;
@@ -69,8 +69,7 @@ bool WrongOrder(Sort sort, const QString& upper, const QString& lower, const QCo
 
 // False when the passes did not settle within the bound.
 bool ReferenceSort(Sort sort, std::vector<QStringList>& rows, int column) {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const TextOrder collator(Qt::CaseSensitive);
     if (rows.size() < 2) return true;
     for (size_t pass = 0; pass < 50 * rows.size(); ++pass) {
         bool exchanged = false;

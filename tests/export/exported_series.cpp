@@ -1,4 +1,4 @@
-#include "series_fixture.h"
+#include "exported_series.h"
 #include "model/control_names.h"
 
 #include "model/language_load.h"
@@ -49,7 +49,7 @@ SheetRows oneBattle(const SeriesCell& outcome, const SeriesCell& figure) {
 
 }  // namespace
 
-SeriesFixture::SeriesFixture() {
+ExportedSeries::ExportedSeries() {
     CreateWindowControls(window);
     context.programDir = folder.path();
     // The Russian defaults (no tanks.ini in the folder), then the texts the tables need.
@@ -79,7 +79,7 @@ SeriesFixture::SeriesFixture() {
     shown.enemies = SheetOf(0, 1, {{Text("Дата"), Text("Карта"), Text("Ник")}});
 }
 
-void SeriesFixture::EmptySortHints() {
+void ExportedSeries::EmptySortHints() {
     ++hintsEmptied;
     for (SeriesSheet& sheet : shown.players) {
         const int column = shown.totalsInFront ? 2 : sheet.columns() - 2;

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <ostream>
 #include <vector>
 
 #include "model/app_context.h"
@@ -11,9 +10,7 @@
 #include "model/window_state.h"
 #include "series/series_page.h"
 #include "support/fake_desktop.h"
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/print_text.h"
 
 namespace vantrel::testing {
 
@@ -40,8 +37,8 @@ SeriesSheet TextSheetOf(int fixedColumns, int fixedRows, const std::vector<QStri
 
 // A window with a recording desktop, a temporary folder that stands for the
 // program's folder, and a small finished series as the exports read it.
-struct SeriesFixture : ShownSeries {
-    SeriesFixture();
+struct ExportedSeries : ShownSeries {
+    ExportedSeries();
 
     SeriesSheets sheets() const override { return shown; }
     // Empties the hint cells of the sheets, as the series page does.
@@ -55,7 +52,7 @@ struct SeriesFixture : ShownSeries {
     int hintsEmptied = 0;
 };
 
-// The rows of the experience table of SeriesFixture.
+// The rows of the experience table of ExportedSeries.
 SheetRows ExperienceRows();
 
 }  // namespace vantrel::testing

@@ -1,4 +1,4 @@
-#include "single/zero_lables.h"
+#include "single/zero_labels.h"
 
 #include "model/window_state.h"
 #include "model/control_names.h"
@@ -14,7 +14,7 @@ const Control kHiddenDetailHolders[] = {ctl::Label_heroVehicleIDs, ctl::Label_ar
 
 }  // namespace
 
-void ZeroLables(WindowState& window) {
+void ZeroBattleLabels(WindowState& window) {
     const QString zero = QStringLiteral("0");
     for (const Control label : kDetailResultLabels) window.setText(label, zero);
     for (const Control label : kHiddenDetailHolders) window.setText(label, zero);
@@ -23,6 +23,11 @@ void ZeroLables(WindowState& window) {
 
 void ZeroAuthorValueLabels(WindowState& window) {
     for (const Control label : kAuthorValueLabels) window.setText(label, QStringLiteral("0"));
+}
+
+void ClearControls(WindowState& window) {
+    ZeroBattleLabels(window);
+    ZeroAuthorValueLabels(window);
 }
 
 }  // namespace vantrel
