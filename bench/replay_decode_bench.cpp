@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <rapidjson/reader.h>
 
 namespace {
@@ -22,11 +23,15 @@ struct BenchReplay {
         blocks = battle.blockTexts();
         QFile ini(dir.filePath("tanks.ini"));
         ini.open(QIODevice::WriteOnly);
-        QByteArray text;
+        // One section a nation: a repeated section header would hide the
+        // tanks under it.
+        std::map<QByteArray, QByteArray> sections;
         for (const auto& v : battle.vehicles()) {
             const QStringList parts = v.vehicleType.split(u':');
-            text += "[" + parts[0].toUtf8() + "]\r\n" + parts[1].toUtf8() + "=Tank " + parts[1].toUtf8() + "\r\n";
+            sections[parts[0].toUtf8()] += parts[1].toUtf8() + "=Tank " + parts[1].toUtf8() + "\r\n";
         }
+        QByteArray text;
+        for (const auto& [nation, lines] : sections) text += "[" + nation + "]\r\n" + lines;
         ini.write(text);
         ini.close();
         store.emplace(dir.filePath("tanks.ini"));

@@ -63,8 +63,10 @@ bool OpenRegularFile(QFile& file, const QString& path);
 void AdviseRandomAccess(QFile& file);
 
 // The full paths of the regular files of a folder (given with its trailing
-// separator) whose names match the wildcard mask, letter case ignored, in no
-// particular order; subfolders are not searched.
-QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask);
+// separator) whose names match one of the wildcard masks, letter case
+// ignored: each file once, those of the first mask first, otherwise in no
+// particular order; subfolders are not searched. The folder is read once,
+// whatever the number of masks.
+QStringList ListRegularFiles(const QString& folderWithSeparator, const QStringList& masks);
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "base/native_files.h"
 
+#include "base/wildcard_masks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -151,23 +153,23 @@ void AdviseRandomAccess(QFile& file) {
 #endif
 }
 
-QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask) {
-    QStringList paths;
+QStringList ListRegularFiles(const QString& folderWithSeparator, const QStringList& masks) {
     DIR* folder = ::opendir(NativePath(folderWithSeparator).constData());
-    if (!folder) return paths;
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
-                                     QRegularExpression::CaseInsensitiveOption);
+    if (!folder) return {};
+    const std::vector<QRegularExpression> patterns = WildcardPatterns(masks);
+    std::vector<QStringList> byMask(patterns.size());
     while (const dirent* entry = ::readdir(folder)) {
         const QString name = PathFromNative(entry->d_name);
-        if (!pattern.match(matchable(name)).hasMatch()) continue;
+        const std::optional<std::size_t> mask = FirstMatch(patterns, matchable(name));
+        if (!mask) continue;
         // A link or an entry of unknown type is tested by what it leads to.
         const QString path = folderWithSeparator + name;
         if (entry->d_type == DT_REG ||
             ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && IsRegularFile(path)))
-            paths.append(path);
+            byMask[*mask].append(path);
     }
     ::closedir(folder);
-    return paths;
+    return JoinedLists(byMask);
 }
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "base/native_files.h"
 
+#include "base/wildcard_masks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,23 +100,24 @@ bool OpenRegularFile(QFile& file, const QString& path) {
 
 void AdviseRandomAccess(QFile&) {}
 
-QStringList ListRegularFiles(const QString& folderWithSeparator, const QString& mask) {
-    QStringList paths;
+QStringList ListRegularFiles(const QString& folderWithSeparator, const QStringList& masks) {
     WIN32_FIND_DATAW entry{};
     const HANDLE search = FindFirstFileExW(WidePath(folderWithSeparator + u'*').c_str(), FindExInfoBasic, &entry,
                                            FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) return paths;
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
-                                     QRegularExpression::CaseInsensitiveOption);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    const std::vector<QRegularExpression> patterns = WildcardPatterns(masks);
+    std::vector<QStringList> byMask(patterns.size());
     do {
         if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) continue;
         const QString name = QString::fromWCharArray(entry.cFileName);
-        if (!pattern.match(name).hasMatch()) continue;
+        const std::optional<std::size_t> mask = FirstMatch(patterns, name);
+        if (!mask) continue;
         const QString path = folderWithSeparator + name;
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || IsRegularFile(path)) paths.append(path);
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || IsRegularFile(path))
+            byMask[*mask].append(path);
     } while (FindNextFileW(search, &entry));
     FindClose(search);
-    return paths;
+    return JoinedLists(byMask);
 }
 
 }  // namespace vantrel

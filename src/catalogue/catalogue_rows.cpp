@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "catalogue/catalogue_row.h"
+#include "catalogue/ordered_parallel.h"
 #include "tables/grid_sort.h"
 
 namespace vantrel {
@@ -39,7 +40,23 @@ void CatalogueRows::adopt(const StringGrid& table, const QStringList& files) {
     entries_.clear();
     const int rows = std::min(table.rowCount() - table.fixedRows(), int(files.size()));
     entries_.reserve(std::size_t(std::max(rows, 0)));
-    for (int i = 0; i < rows; ++i) entries_.push_back(makeEntry(files[i], table.rowTexts(table.fixedRows() + i)));
+    // Folding the texts of thousands of rows would hold up the end of a scan
+    // on one core: the rows are folded in portions on every core, read-only.
+    constexpr int kRowsPerPortion = 128;
+    const int portions = (std::max(rows, 0) + kRowsPerPortion - 1) / kRowsPerPortion;
+    OrderedParallelFor<std::vector<Entry>>(
+        portions, ReadingWorkerCount(),
+        [&](int portion) {
+            std::vector<Entry> entries;
+            const int end = std::min(rows, (portion + 1) * kRowsPerPortion);
+            for (int i = portion * kRowsPerPortion; i < end; ++i)
+                entries.push_back(makeEntry(files[i], table.rowTexts(table.fixedRows() + i)));
+            return entries;
+        },
+        [&](int, std::vector<Entry> entries) {
+            std::move(entries.begin(), entries.end(), std::back_inserter(entries_));
+            return true;
+        });
     const QSet<QString> listed(files.begin(), files.end());
     selected_.intersect(listed);
     filled_ = true;

@@ -44,9 +44,8 @@ void ListReplayFiles(ListControl& list, const QString& folderWithSeparator) {
     // A save or move into this folder that a kill cut off left its temporary file.
     RemoveInterruptedSavesOnce(folderWithSeparator);
     QStringList paths;
-    for (const QString& mask : ReplayFileMasks())
-        for (const QString& path : ListRegularFiles(folderWithSeparator, mask))
-            if (!IsBattleInProgressName(path.mid(folderWithSeparator.size()))) paths.append(path);
+    for (const QString& path : ListRegularFiles(folderWithSeparator, ReplayFileMasks()))
+        if (!IsBattleInProgressName(path.mid(folderWithSeparator.size()))) paths.append(path);
     list.addAll(paths);
 }
 

@@ -43,6 +43,8 @@ bool mayHoldLongExponent(std::string_view text) {
     for (; at + 20 <= text.size(); at += 16) {
         const __m128i e = _mm_and_si128(
             digits(load(at - 1)), _mm_cmpeq_epi8(_mm_or_si128(load(at), _mm_set1_epi8(0x20)), _mm_set1_epi8('e')));
+        // A digit before an e is rare: most places are decided here.
+        if (_mm_movemask_epi8(e) == 0) continue;
         const __m128i d2 = digits(load(at + 2)), d3 = digits(load(at + 3));
         const __m128i plain = _mm_and_si128(digits(load(at + 1)), _mm_and_si128(d2, d3));
         const __m128i plus = _mm_and_si128(_mm_cmpeq_epi8(load(at + 1), _mm_set1_epi8('+')),

@@ -179,6 +179,12 @@ bool IniStore::readBool(const QString& section, const QString& key, bool default
 
 bool IniStore::hasKey(const QString& section, const QString& key) const { return find(section, key) != nullptr; }
 
+std::optional<QString> IniStore::findString(const QString& section, const QString& key) const {
+    const Line* line = find(section, key);
+    if (!line) return std::nullopt;
+    return line->value;
+}
+
 QStringList IniStore::keys(const QString& section) const {
     QStringList result;
     const auto s = content_.sectionIndex.constFind(folded(section));

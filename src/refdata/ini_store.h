@@ -34,6 +34,8 @@ public:
     // letter case; any other text or a missing key yields defaultValue.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
     bool hasKey(const QString& section, const QString& key) const;
+    // The value when the key is there: one look-up where hasKey and readString take two.
+    std::optional<QString> findString(const QString& section, const QString& key) const;
     // The keys of a section in file order (empty when the section is missing).
     QStringList keys(const QString& section) const;
     // The named sections in file order, each name once (as first written).

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <map>
 #include <mutex>
@@ -29,10 +28,25 @@ std::optional<NationTag> splitVehicle(const QString& vehicle) {
 
 QString keyOf(const QString& nation, const QString& tag) { return nation.toLower() + u':' + tag.toLower(); }
 
-const QRegularExpression& indexCode() {
-    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{1,3}[0-9]{1,3}_"));
-    return code;
+// The length of the index code a tag begins with (one to three ASCII letters,
+// one to three digits, "_"), or 0. A scan names thousands of unknown tanks:
+// this runs without a regular expression.
+qsizetype indexCodeLength(QStringView tag) {
+    auto countRun = [&](qsizetype from, auto inClass) {
+        qsizetype end = from;
+        while (end < tag.size() && end - from < 4 && inClass(tag[end].unicode())) ++end;
+        return end - from;
+    };
+    const qsizetype letters =
+        countRun(0, [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+    if (letters < 1 || letters > 3) return 0;
+    const qsizetype digits = countRun(letters, [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (digits < 1 || digits > 3) return 0;
+    const qsizetype end = letters + digits;
+    return end < tag.size() && tag[end] == u'_' ? end + 1 : 0;
 }
+
+QString withoutIndexCode(const QString& tag) { return tag.mid(indexCodeLength(tag)); }
 
 // One language's list: the names by nation:tag, and by the tag without its
 // index code, which replays before the codes (0.9.x and older) carry.
@@ -56,8 +70,8 @@ struct NameList {
             if (equals <= 0) continue;
             const QString tag = line.left(equals).trimmed(), name = line.mid(equals + 1).trimmed();
             byTag.insert(keyOf(nation, tag), name);
-            QString bare = tag;
-            if (bare.remove(indexCode()).size() == tag.size()) continue;
+            const QString bare = withoutIndexCode(tag);
+            if (bare.size() == tag.size()) continue;
             // Two tags that differ only in their codes name no old tag.
             const QString key = keyOf(nation, bare);
             if (byTagWithoutCode.contains(key)) ambiguous.insert(key);
@@ -116,7 +130,7 @@ QString LookupTankName(const QString& vehicle, const TankNames& names) {
     const auto split = splitVehicle(vehicle);
     const QString section = split ? split->nation : QString();
     const QString key = split ? split->tag : vehicle;
-    if (names.store().hasKey(section, key)) return names.store().readString(section, key, vehicle);
+    if (auto stored = names.store().findString(section, key)) return *stored;
     if (!split) return vehicle;
     if (const BundledTankNames* bundled = names.bundled()) {
         if (auto name = bundled->find(names.language(), split->nation, split->tag)) return *name;
@@ -130,9 +144,7 @@ QString LookupTankName(const QString& vehicle, const TankNames& names) {
 QString ReadableTankTag(const QString& vehicle) {
     const auto split = splitVehicle(vehicle);
     if (!split) return vehicle;
-    QString tag = split->tag;
-    tag.remove(indexCode());
-    return tag.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return withoutIndexCode(split->tag).replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace vantrel {
 
@@ -29,12 +30,19 @@ bool settled(QByteArrayView working, bool open, const JsonBlockSpan& span) {
     return !open || (span.balanced && FindBraceQuote(working) >= 0);
 }
 
+// The blocks the header declares, cut as views into bytes that stay put; only
+// blocks that differ from the lines' ones are copied.
+using BlockViews = std::array<QByteArrayView, std::tuple_size_v<ReplayBlocks>>;
+
+void putBlock(QByteArray& block, QByteArrayView text) { block = text.toByteArray(); }
+void putBlock(QByteArrayView& block, QByteArrayView text) { block = text; }
+
 // Slots 1 to 3: each marker is looked for in the working text; when it is
 // not there, the next line replaces the working text. Each block is cut out
 // and the working text goes on behind it. nextLine() gives the next line, or
 // nothing where the held bytes end; false when a cut is not settled.
-template <typename NextLine>
-bool cutTrailingSlots(QByteArrayView working, bool open, ReplayBlocks& blocks, NextLine nextLine) {
+template <typename Blocks, typename NextLine>
+bool cutTrailingSlots(QByteArrayView working, bool open, Blocks& blocks, NextLine nextLine) {
     for (int slot = 1; slot <= 3; ++slot) {
         if (!working.contains(kTrailingMarkers[slot - 1])) {
             const std::optional<HeldLine> line = nextLine();
@@ -44,7 +52,7 @@ bool cutTrailingSlots(QByteArrayView working, bool open, ReplayBlocks& blocks, N
         }
         const JsonBlockSpan span = FindJsonBlock(working);
         if (!settled(working, open, span)) return false;
-        blocks[std::size_t(slot)] = working.sliced(span.start, span.length).toByteArray();
+        putBlock(blocks[std::size_t(slot)], working.sliced(span.start, span.length));
         if (span.length > 0) working = working.sliced(span.end());
     }
     return true;
@@ -136,11 +144,23 @@ std::optional<HeaderBlocks> readHeaderBlocks(QIODevice& device, QByteArrayView h
     return header;
 }
 
-ReplayBlocks blocksByHeader(const HeaderBlocks& header) {
-    ReplayBlocks blocks;
-    blocks[StartRecordSlot] = ExtractJsonBlock(header.startRecord);
+BlockViews blocksByHeader(const HeaderBlocks& header) {
+    BlockViews blocks;
+    const JsonBlockSpan start = FindJsonBlock(header.startRecord);
+    blocks[StartRecordSlot] = header.startRecord.sliced(start.start, start.length);
     if (header.results)
         cutTrailingSlots(*header.results, false, blocks, [] { return std::optional<HeldLine>(HeldLine{}); });
+    return blocks;
+}
+
+bool sameBlocks(const ReplayBlocks& blocks, const BlockViews& views) {
+    return std::equal(blocks.begin(), blocks.end(), views.begin(),
+                      [](const QByteArray& block, QByteArrayView view) { return QByteArrayView(block) == view; });
+}
+
+ReplayBlocks copiedBlocks(const BlockViews& views) {
+    ReplayBlocks blocks;
+    for (std::size_t slot = 0; slot < views.size(); ++slot) blocks[slot] = views[slot].toByteArray();
     return blocks;
 }
 
@@ -154,8 +174,9 @@ ReplayBlocks chooseBlocks(QIODevice& device, ReplayBlocks byLines, QByteArrayVie
     if (startBytes != kSignature) return byLines;
     const auto header = readHeaderBlocks(device, held);
     if (!header) return byLines;
-    ReplayBlocks byHeader = blocksByHeader(*header);
-    if (byHeader == byLines) return byLines;
+    const BlockViews headerViews = blocksByHeader(*header);
+    if (sameBlocks(byLines, headerViews)) return byLines;
+    ReplayBlocks byHeader = copiedBlocks(headerViews);
     const bool startFound = json::isObjectText(byLines[StartRecordSlot]);
     const bool resultsFound = json::isObjectText(byLines[BattleResultsSlot]);
     if (startFound && resultsFound) return byLines;

@@ -29,8 +29,7 @@ bool Shown(const StringGrid& grid, int column) { return grid.columnWidth(column)
 void ClearGridData(StringGrid& grid) {
     StringGrid::Batch batch(grid);
     grid.setSortMark({});
-    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
-        while (!grid.filledCells(r).empty()) grid.setCell(grid.filledCells(r).back().column, r, QString());
+    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) grid.clearRow(r);
 }
 
 void DeleteGridRow(StringGrid& grid, int row) {

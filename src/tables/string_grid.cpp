@@ -161,6 +161,12 @@ void StringGrid::assignRow(int row, const QStringList& texts) {
     changed();
 }
 
+void StringGrid::clearRow(int row) {
+    checkRow(row);
+    cells_[size_t(row)].clear();
+    changed();
+}
+
 QStringList StringGrid::columnTexts(int column) const {
     checkColumn(column);
     QStringList texts;

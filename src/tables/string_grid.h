@@ -54,6 +54,8 @@ public:
 
     QStringList rowTexts(int row) const;
     void assignRow(int row, const QStringList& texts);
+    // Empties every cell of the row at once.
+    void clearRow(int row);
     QStringList columnTexts(int column) const;
     // Rows first, first + 1, ... take the texts of the rows sourceRows names
     // (a permutation of first .. first + size - 1), all columns included; one

@@ -194,6 +194,24 @@ TEST_F(CatalogueRowsTest, ANewScanKeepsTheSelectedFilesStillListed) {
     EXPECT_EQ(rows.rowOfFile(folder + "b"), 1);
 }
 
+// A large table is adopted in portions on several threads: every row keeps
+// its place, its file and its searchable texts.
+TEST_F(CatalogueRowsTest, AThousandRowsKeepTheirOrderAndTexts) {
+    const int count = 1000;
+    files.clear();
+    table.setRowCount(1 + count);
+    for (int r = 0; r < count; ++r) {
+        files.append(folder + QString::number(r));
+        table.setCell(1, r + 1, QStringLiteral("Map%1x").arg(r));
+    }
+    rows.adopt(table, files);
+    filter("");
+    ASSERT_EQ(rows.totalCount(), count);
+    for (int r = 0; r < count; ++r) ASSERT_EQ(rows.fileOfRow(r + 1), folder + QString::number(r)) << r;
+    filter("map999X");
+    EXPECT_EQ(shown(), QStringList{"999"});
+}
+
 TEST_F(CatalogueRowsTest, NewCellsReachTheRowsOfTheirFilesWhereTheyStand) {
     rows.sort(2, false);  // player ascending: a b c d, then e
     QStringList cells(kCatalogueColumns, QString());

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -34,7 +35,7 @@ TEST(NativeFilesOnWindows, NamesAreUtf16AndOnlyRegularFilesCount) {
         file.write("replay");
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wotreplay"));
-    EXPECT_EQ(ListRegularFiles(folder, "*.WOTREPLAY"), QStringList{cyrillic});
+    EXPECT_EQ(ListRegularFiles(folder, {"*.WOTREPLAY"}), QStringList{cyrillic});
     EXPECT_TRUE(IsRegularFile(cyrillic));
     EXPECT_FALSE(IsRegularFile(folder + "folder.wotreplay"));
     EXPECT_FALSE(IsRegularFile(folder + "missing.wotreplay"));
@@ -128,13 +129,26 @@ TEST_F(NativeFilesOnDisk, OnlyRegularFilesAreListedByTheirRealNames) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.wotreplay")).constData(), 0644), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wotreplay"));
 
-    QStringList listed = ListRegularFiles(folder(), "*.wotreplay");
+    QStringList listed = ListRegularFiles(folder(), {"*.wotreplay"});
     listed.sort();
     QStringList expected = {path("UPPER.WOTREPLAY"), path("link.wotreplay"), path("plain.wotreplay"),
                             PathFromNative(bytePath(NameWithByteFF()))};
     expected.sort();
     EXPECT_EQ(listed, expected);
-    EXPECT_TRUE(ListRegularFiles(folder() + "none/", "*.wotreplay").isEmpty());
+    EXPECT_TRUE(ListRegularFiles(folder() + "none/", {"*.wotreplay"}).isEmpty());
+}
+
+// One reading of the folder serves every mask: the first mask's files come
+// first, and a file two masks match is listed once.
+TEST_F(NativeFilesOnDisk, SeveralMasksListEachFileOnceInMaskOrder) {
+    for (const char* name : {"b.mtreplay", "a.wotreplay", "C.WOTREPLAY", "d.txt"})
+        ASSERT_TRUE(WriteByteNamedFile(bytePath(name), "a"));
+    const QStringList listed = ListRegularFiles(folder(), {"*.wotreplay", "*replay"});
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.begin() + 2),
+              (QSet<QString>{path("a.wotreplay"), path("C.WOTREPLAY")}));
+    EXPECT_EQ(listed[2], path("b.mtreplay"));
+    EXPECT_TRUE(ListRegularFiles(folder(), {}).isEmpty());
 }
 
 TEST_F(NativeFilesOnDisk, OpeningTakesRegularFilesOnlyAndNeverWaits) {

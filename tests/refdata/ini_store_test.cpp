@@ -58,6 +58,17 @@ TEST_F(IniStoreTest, ReadsEveryEncodingAndLineEndingAlike) {
     }
 }
 
+// A key that holds nothing is found, unlike a missing one or a key of another section.
+TEST_F(IniStoreTest, FindStringTellsAnEmptyValueFromAMissingKey) {
+    put("[a]\nempty=\nfull = x \n[b]\nonly=y\n");
+    const IniStore store(path());
+    EXPECT_EQ(store.findString("A", "EMPTY"), QString());
+    EXPECT_EQ(store.findString("a", "full"), "x");
+    EXPECT_EQ(store.findString("a", "missing"), std::nullopt);
+    EXPECT_EQ(store.findString("a", "only"), std::nullopt);
+    EXPECT_EQ(store.findString("c", "only"), std::nullopt);
+}
+
 TEST_F(IniStoreTest, WritesKeepOrderUnknownLinesBomAndLineEndings) {
     const QByteArray original =
         "\xEF\xBB\xBF; hand-made comment\r\n[options]\r\nLangLast=ru\r\nnoise without "

@@ -98,6 +98,13 @@ TEST(ReadableTankTag, NationAndIndexCodeGoUnderscoresBecomeBlanks) {
         {"ussr:ABCD1_X", "ABCD1 X"},
         {"ussr:R1234_X", "R1234 X"},
         {"japan:J1_X", "X"},
+        // A code is letters, then digits, then "_": ASCII only, nothing missing.
+        {"ussr:R_X", "R X"},
+        {"ussr:R04X", "R04X"},
+        {"ussr:04_X", "04 X"},
+        {"ussr:R04", "R04"},
+        {"ussr:Ж04_X", "Ж04 X"},
+        {"ussr:ABC123_", ""},
         // Only a leading code goes, and only once.
         {"china:Ch01_Ch02_X", "Ch02 X"},
         {"ussr:odd:R04_tag", "odd:R04 tag"},
