@@ -735,6 +735,13 @@ void TVantrelForm::buildOptions(QWidget* p) {
     make<QLabel>(remote, ctl::Label_remote_author)->setGeometry(8, 74, 110, 16);
     make<QLineEdit>(remote, ctl::ed_remote_export_author)->setGeometry(120, 72, 134, 21);
 
+    make<QLabel>(p, ctl::Label_application_id)->setGeometry(8, 350, 212, 18);
+    make<QLineEdit>(p, ctl::ed_ApplicationId)->setGeometry(222, 348, 260, 22);
+    QLabel* missing = make<QLabel>(p, ctl::Label_application_id_missing);
+    missing->setWordWrap(true);
+    missing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    missing->setGeometry(222, 374, 600, 36);
+
     for (const Control name : kHolders) make<QLabel>(manager, name);
 }
 
@@ -753,6 +760,12 @@ void TVantrelForm::connectButtons() {
         qtTranslations_.apply(context_.currentLanguage);
     });
 
+    connect(findChild<QLineEdit*>(ctl::ed_ApplicationId), &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                if (context_.window.text(ctl::ed_ApplicationId) != text)
+                    context_.window.setText(ctl::ed_ApplicationId, text);
+                runCommand(&Handlers::ed_ApplicationIdChange);
+            });
     // The filter acts as you type, also when Esc or the clear button empties it.
     auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
     connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {

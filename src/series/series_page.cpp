@@ -144,7 +144,11 @@ void SeriesPage::drawCell(StringGrid& sender, int column, int row, const CellRec
         canvas.fillRect(rect, background);
         canvas.textOut(rect.left + 2, rect.top + 2, text);
     }
-    if (cut >= 0) {
+    if (cut >= 0 && row == 0) {
+        // A battle's date and time on one line, as the exports show them.
+        canvas.fillRect(rect, background);
+        canvas.textOut(rect.left + 2, rect.top + 2, text.left(cut) + u' ' + text.mid(cut + 1));
+    } else if (cut >= 0) {
         canvas.fillRect(rect, background);
         canvas.textOut(rect.left + 2, rect.top + 2, text.left(cut));
         // The meta parts as a second line below the cell, where the next row covers them.

@@ -70,8 +70,9 @@ public:
     const std::vector<std::pair<int, SeriesCell>>& filled(int row) const { return cells_[std::size_t(row)]; }
     // Rows first, first + 1, ... take the rows sourceRows names.
     void reorderRows(int first, const std::vector<int>& sourceRows);
-    // Exchanges two columns in every row.
-    void swapColumns(int a, int b);
+    // Columns from .. from + count - 1 move to first, .., and the columns from
+    // first up to them move right by count, in their order.
+    void moveColumnsToFront(int first, int from, int count);
 
 private:
     int columns_ = 0, rows_ = 0, fixedColumns_ = 0, fixedRows_ = 0;

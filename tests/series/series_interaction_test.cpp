@@ -143,12 +143,13 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     EXPECT_EQ(draw(ctl::SeriesGridExp, 2, 3).texts[1].colour, (Rgb{0, 128, 0}));
 }
 
-TEST_F(Interaction, DateTitleShowsTheDateAloneAndEmptyCellsAreNotPainted) {
+TEST_F(Interaction, DateTitleShowsDateAndTimeOnOneLineAndEmptyCellsAreNotPainted) {
     grid(ctl::SeriesGridExp).setCell(2, 0, "21.11.2019;14:35");
     const RecordingCanvas canvas = draw(ctl::SeriesGridExp, 2, 0);
     EXPECT_EQ(canvas.fills, (std::vector<Rgb>{kButtonFace, kButtonFace}));
-    ASSERT_EQ(canvas.texts.size(), 3u);
-    EXPECT_EQ(canvas.texts[1].text, "21.11.2019");
+    // What the last fill leaves: one line, nothing below the cell where the next row would cover it.
+    ASSERT_EQ(canvas.texts.size(), 2u);
+    EXPECT_EQ(canvas.texts[1].text, "21.11.2019 14:35");
     EXPECT_EQ(canvas.texts[1].x, 102);
     EXPECT_TRUE(draw(ctl::SeriesGridExp, 3, 5).fills.empty());
     EXPECT_TRUE(draw(ctl::SeriesGridExp, 3, 5).texts.empty());
@@ -319,7 +320,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
         int battle;  // -1: no response
     };
     const Case cases[] = {{false, 2, 0}, {false, 4, 2}, {false, 5, -1}, {true, 2, -1},
-                          {true, 3, -1}, {true, 4, 2},  {true, 5, 0},   {true, 6, 1}};
+                          {true, 3, -1}, {true, 4, 0},  {true, 5, 1},   {true, 6, 2}};
     for (const bool toBegin : {false, true}) {
         check(ctl::MultiToBegin, toBegin);
         run(paths);
