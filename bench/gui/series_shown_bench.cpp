@@ -66,6 +66,9 @@ BENCHMARK_CAPTURE(BM_SeriesShown2000, charts, ctl::MultiCharts)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_SeriesShown2000, exp, ctl::MultiExp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_SeriesShown2000, exp, ctl::MultiExp)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
