@@ -404,6 +404,11 @@ void TVantrelForm::buildDetails(QWidget* p) {
         {ctl::Label_load_cost, ctl::Label_autoLoadCost},
         {ctl::Label_equip_cost, ctl::Label_autoEquipCost},
         {ctl::Label_income_total, ctl::Label_silverSumm},
+        {std::nullopt, std::nullopt},
+        {ctl::Label_mark_progress_lb, ctl::Label_damageRating},
+        {ctl::Label_moving_avg_lb, ctl::Label_movingAvgDamage},
+        {ctl::Label_marks_on_gun_lb, ctl::Label_marksOnGun},
+        {ctl::Label_assisted_stun, ctl::Label_damageAssistedStun},
     };
     // Two caption/value columns over the page's width; the values take the spare room.
     auto* grid = new QGridLayout(p);
@@ -608,7 +613,10 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
         if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
             control == chart_controls::kKills)
             fillFigures();
-        if (chart && chart->isVisible()) chart->refresh();
+        if (!chart || !chart->isVisible()) return;
+        // The chart's words are read at the paint; its bars only change with the series.
+        if (IsChartText(control)) chart->update();
+        chart->refresh();
     });
     connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
         if (index >= 0 && index < int(kChartFigures.size()))
@@ -732,6 +740,13 @@ void TVantrelForm::buildOptions(QWidget* p) {
     make<QLabel>(remote, ctl::Label_remote_author)->setGeometry(8, 74, 110, 16);
     make<QLineEdit>(remote, ctl::ed_remote_export_author)->setGeometry(120, 72, 134, 21);
 
+    make<QLabel>(p, ctl::Label_application_id)->setGeometry(8, 350, 212, 18);
+    make<QLineEdit>(p, ctl::ed_ApplicationId)->setGeometry(222, 348, 260, 22);
+    QLabel* missing = make<QLabel>(p, ctl::Label_application_id_missing);
+    missing->setWordWrap(true);
+    missing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    missing->setGeometry(222, 374, 600, 36);
+
     for (const Control name : kHolders) make<QLabel>(manager, name);
 }
 
@@ -750,6 +765,12 @@ void TVantrelForm::connectButtons() {
         qtTranslations_.apply(context_.currentLanguage);
     });
 
+    connect(findChild<QLineEdit*>(ctl::ed_ApplicationId), &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                if (context_.window.text(ctl::ed_ApplicationId) != text)
+                    context_.window.setText(ctl::ed_ApplicationId, text);
+                runCommand(&Handlers::ed_ApplicationIdChange);
+            });
     // The filter acts as you type, also when Esc or the clear button empties it.
     auto* filter = findChild<QLineEdit*>(ctl::ed_ReplaysFilter);
     connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {

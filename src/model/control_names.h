@@ -106,7 +106,7 @@ namespace vantrel {
     X(Label, Label_opt_collect_user_data) X(Label, Label_opt_export_enemies) X(Label, Label_opt_group_by_battle) \
     X(Label, Label_opt_summary_to_begin) X(Label, Label_pierced) X(Label, Label_piercing_count) \
     X(Label, Label_premium) X(Label, Label_product_desc) X(Label, Label_regionCode) \
-    X(Label, Label_remote_author) X(Label, Label_remote_port) X(Label, Label_remote_server) \
+    X(Label, Label_remote_author) X(Label, Label_application_id) X(Label, Label_application_id_missing) X(Label, Label_remote_port) X(Label, Label_remote_server) \
     X(Label, Label_repair_cost) X(Label, Label_replayVersionXml) X(Label, Label_seriesPlayerSearch) \
     X(Label, Label_shots) X(Label, Label_shotsReceived) X(Label, Label_shots_count) X(Label, Label_silverSumm) \
     X(Label, Label_spotted) X(Label, Label_tanks_damaged) X(Label, Label_tanks_destroyed) \
@@ -129,7 +129,7 @@ namespace vantrel {
     X(Button, bt_AddToFavorites) X(Button, bt_DeleteSelected) X(Button, bt_ProcessInVT) X(Button, bt_Refresh) \
     X(Button, bt_SaveChart) X(Button, bt_SelectFolder) X(Button, bt_UpdateTankNames) \
     X(Edit, Edit1) X(Edit, Edit2) X(Edit, Edit3) X(Edit, ReplayPath) X(Edit, ed_AllReplaysFolder) \
-    X(Edit, ed_ReplaysFilter) X(Edit, ed_remote_export_author) X(Edit, ed_remote_server_address) \
+    X(Edit, ed_ReplaysFilter) X(Edit, ed_ApplicationId) X(Edit, ed_remote_export_author) X(Edit, ed_remote_server_address) \
     X(Edit, ed_remote_server_port) \
     X(CheckBox, MultiAdditional) X(CheckBox, MultiGroupPlayers) X(CheckBox, MultiToBegin) \
     X(CheckBox, cb_AutoProcessReplays) X(CheckBox, cb_export_enemies) X(CheckBox, cb_remote_export_enable) \
@@ -150,6 +150,9 @@ namespace vantrel {
     X(Label, Label_stats_spotted) X(Label, Label_stats_frags) X(Label, Label_stats_net) X(Label, Label_stats_mark) \
     X(Label, Label_stats_together) X(Label, Label_stats_wins_together) X(Label, Label_stats_against) \
     X(Label, Label_stats_wins_against) \
+    X(Label, Label_mark_progress_lb) X(Label, Label_damageRating) X(Label, Label_moving_avg_lb) \
+    X(Label, Label_movingAvgDamage) X(Label, Label_marks_on_gun_lb) X(Label, Label_marksOnGun) \
+    X(Label, Label_assisted_stun) X(Label, Label_damageAssistedStun) \
     X(Progress, SeriesProgress) \
     X(StatusBar, StatusBar)
 // clang-format on

@@ -39,6 +39,8 @@ struct Handlers {
     Action FormCreate, FormClose, AboutClick, AboutLanguageLoad, cb_language_selectorChange,
         bt_UpdateTankNamesClick;
     Action bt_SaveChartClick, HTMLExportClick, XlsExportClick;
+    // The settings page: the application id edited.
+    Action ed_ApplicationIdChange;
 
     // The single battle: the hidden button SingleReplayAnalyse and Enter in ReplayPath analyse.
     Action SingleReplayAnalyseClick, OpenReplayClick, ViewReplayClick;

@@ -8,6 +8,7 @@
 #include "series/series_texts.h"
 #include "tables/cell_encoding.h"
 #include "tables/grid_operations.h"
+#include "tables/outcome_colours.h"
 #include "tables/number_format.h"
 #include "tables/utilites.h"
 
@@ -112,10 +113,9 @@ SeriesSheet playerSheet(SeriesTable table, const SeriesResults& results, const s
         sheet.put(total, row, SeriesCell::text(std::move(sum)));
         sheet.put(total + 1, row, SeriesCell::text(std::move(mean)));
     }
-    if (results.totalsInFront) {
-        sheet.swapColumns(2, total);
-        sheet.swapColumns(3, total + 1);
-    }
+    // In front, the total and the average come before the battles, which keep
+    // the order they were fought in.
+    if (results.totalsInFront) sheet.moveColumnsToFront(kFirstBattleColumn, total, 2);
     return sheet;
 }
 
@@ -230,20 +230,33 @@ void SeriesSheet::reorderRows(int first, const std::vector<int>& sourceRows) {
     for (std::size_t i = 0; i < moved.size(); ++i) cells_[std::size_t(first) + i] = std::move(moved[i]);
 }
 
-void SeriesSheet::swapColumns(int a, int b) {
-    if (a == b) return;
-    for (int r = 0; r < rows_; ++r) {
-        const SeriesCell first = at(a, r), second = at(b, r);
-        auto& cells = cells_[std::size_t(r)];
-        std::erase_if(cells, [&](const auto& c) { return c.first == a || c.first == b; });
-        if (!second.value.isEmpty() || second.kind != SeriesCell::Kind::Text) put(a, r, second);
-        if (!first.value.isEmpty() || first.kind != SeriesCell::Kind::Text) put(b, r, first);
+void SeriesSheet::moveColumnsToFront(int first, int from, int count) {
+    for (auto& cells : cells_) {
+        for (auto& [column, cell] : cells) {
+            if (column >= from && column < from + count)
+                column = first + (column - from);
+            else if (column >= first && column < from)
+                column += count;
+        }
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 }
 
 bool SeriesSheets::empty() const {
     const SeriesSheet& exp = players[ExpTable];
     return exp.rows() <= 4 || exp.columns() <= 1 || exp.at(1, 4).value.isEmpty();
+}
+
+Rgb OutcomeColour(BattleOutcome outcome) {
+    switch (outcome) {
+    case BattleOutcome::Win:
+        return kWinColour;
+    case BattleOutcome::Draw:
+        return kDrawColour;
+    case BattleOutcome::Defeat:
+        break;
+    }
+    return kDefeatColour;
 }
 
 QString SeriesWords::stateWord(BattleState state, BattleOutcome result) const {
@@ -367,17 +380,8 @@ SeriesSheet LayOutSummary(const SeriesResults& results, const SeriesOrders& orde
 
 std::optional<int> BattleOfColumn(int battles, bool totalsInFront, int column) {
     if (battles < 1 || column < kFirstBattleColumn || column >= battles + 4) return std::nullopt;
-    int source = column;
-    if (totalsInFront) {
-        const int total = battles + kFirstBattleColumn;
-        // The exchanges undone in reverse order: (3, total + 1), then (2, total).
-        for (auto [a, b] : {std::pair{3, total + 1}, std::pair{2, total}}) {
-            if (source == a)
-                source = b;
-            else if (source == b)
-                source = a;
-        }
-    }
+    // In front, the total and the average stand before the battles.
+    const int source = totalsInFront ? column - 2 : column;
     if (source < kFirstBattleColumn || source >= battles + kFirstBattleColumn) return std::nullopt;
     return source - kFirstBattleColumn;
 }

@@ -7,6 +7,7 @@
 
 #include "series/series_grids.h"
 #include "series/series_results.h"
+#include "tables/canvas.h"
 
 namespace vantrel {
 
@@ -70,8 +71,9 @@ public:
     const std::vector<std::pair<int, SeriesCell>>& filled(int row) const { return cells_[std::size_t(row)]; }
     // Rows first, first + 1, ... take the rows sourceRows names.
     void reorderRows(int first, const std::vector<int>& sourceRows);
-    // Exchanges two columns in every row.
-    void swapColumns(int a, int b);
+    // Columns from .. from + count - 1 move to first, .., and the columns from
+    // first up to them move right by count, in their order.
+    void moveColumnsToFront(int first, int from, int count);
 
 private:
     int columns_ = 0, rows_ = 0, fixedColumns_ = 0, fixedRows_ = 0;
@@ -91,6 +93,10 @@ struct SeriesSheets {
     bool empty() const;
 };
 
+// The colour of an outcome: the tables' outcome titles, the workbook's fills
+// and the charts' battle bars.
+Rgb OutcomeColour(BattleOutcome outcome);
+
 // The words the tables show, in the current language, read when they are drawn.
 struct SeriesWords {
     QString language;  // of the map names
@@ -105,6 +111,7 @@ struct SeriesWords {
     std::vector<QString> enemyTitles;
 
     QString stateWord(BattleState state, BattleOutcome outcome) const;
+    friend bool operator==(const SeriesWords&, const SeriesWords&) = default;
 };
 SeriesWords ReadSeriesWords(const WindowState& window, const QString& language);
 

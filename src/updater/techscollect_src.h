@@ -3,6 +3,7 @@
 #include "base/realm.h"
 #include "model/window_state.h"
 #include "refdata/http_get.h"
+#include "refdata/settings_keys.h"
 #include "model/control_names.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ struct EncyclopediaSource {
 };
 inline constexpr EncyclopediaSource kEncyclopedias[] = {
     // The Western publisher's encyclopedia for the Russian region.
-    {Realm::Western, "EncyclopediaUrl", "ApplicationId", "https://api.worldoftanks.ru/wot/encyclopedia/vehicles/"},
+    {Realm::Western, "EncyclopediaUrl", settings_keys::kApplicationId,
+     "https://api.worldoftanks.ru/wot/encyclopedia/vehicles/"},
     {Realm::MirTankov, "MirTankovEncyclopediaUrl", "MirTankovApplicationId",
      "https://api.tanki.su/wot/encyclopedia/vehicles/"},
 };

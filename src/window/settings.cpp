@@ -63,6 +63,7 @@ void Settings::FormCreate() {
     // A save that was cut off (power lost, process killed) leaves its temporary file.
     RemoveInterruptedSaves(QFileInfo(context_.tanksIniPath()).absolutePath());
     readSettings();
+    ed_ApplicationIdChange();
     const bool listed = window.list(kLanguageSelector).items().contains(context_.currentLanguage);
     window.setText(kLanguageSelector, listed ? context_.currentLanguage : QString());
     LanguagesLoad(context_, context_.currentLanguage);
@@ -86,7 +87,27 @@ void Settings::readSettings() {
     FillLanguageSelector(window, store.readString(section, key(keys::kLanguages), QStringLiteral("ru,en")));
     context_.currentLanguage = store.readString(section, key(keys::kLangLast), QStringLiteral("ru"));
     context_.exportFolder = store.readString(section, key(keys::kExportFolder), QString());
+    window.setText(ctl::ed_ApplicationId, store.readString(section, key(keys::kApplicationId), QString()));
     readWindowSettings(store);
+}
+
+void Settings::ed_ApplicationIdChange() {
+    // Said once, here, where it can be entered: not by every language switch.
+    context_.window.setVisible(ctl::Label_application_id_missing,
+                               context_.window.text(ctl::ed_ApplicationId).trimmed().isEmpty());
+}
+
+bool Settings::writeApplicationId(IniStore& store) const {
+    // Only a changed id is written: a file without one gets no empty key.
+    const QString section = key(keys::kSection), name = key(keys::kApplicationId);
+    const QString id = context_.window.text(ctl::ed_ApplicationId).trimmed();
+    if (store.readString(section, name, QString()).trimmed() == id) return true;
+    return store.writeString(section, name, id);
+}
+
+bool Settings::SaveApplicationId() {
+    IniStore store(context_.tanksIniPath());
+    return !store.fileExists() || writeApplicationId(store);
 }
 
 void Settings::readWindowSettings(const IniStore& store) {
@@ -136,6 +157,7 @@ bool Settings::FormClose() {
     ok &= store.writeString(section, key(keys::kRemoteServerPort), QString());
     ok &= store.writeString(section, key(keys::kLangLast), window.text(kLanguageSelector));
     ok &= store.writeString(section, key(keys::kExportFolder), context_.exportFolder);
+    ok &= writeApplicationId(store);
     ok &= writeWindowSettings(store);
     if (!batch.commit()) closeFailure_ = store.writeFailure();
     return !closeFailure_ && ok;

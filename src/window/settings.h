@@ -39,6 +39,13 @@ public:
     bool FormClose();
     const std::optional<FileFailure>& closeFailure() const { return closeFailure_; }
 
+    // The note under the application id field shows while the field is empty.
+    void ed_ApplicationIdChange();
+    // Writes the field's application id into tanks.ini (when the file exists
+    // and the id differs), so that an update asked for now sends it; false
+    // when the write failed.
+    bool SaveApplicationId();
+
     bool exportAllHtml() const { return exportAllHtml_; }
     bool remoteExport() const { return remoteExport_; }
 
@@ -47,6 +54,7 @@ private:
     void readSettings();
     void readWindowSettings(const IniStore& store);
     bool writeWindowSettings(IniStore& store) const;
+    bool writeApplicationId(IniStore& store) const;
 
     AppContext& context_;
     // Nothing reads them; they are kept to be written back.

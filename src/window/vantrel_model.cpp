@@ -38,6 +38,7 @@ void VantrelModel::registerHandlers() {
         ChangeLanguage(context_.window.text(ctl::cb_language_selector));
     };
     handlers_.bt_UpdateTankNamesClick = [this] { bt_UpdateTankNamesClick(); };
+    handlers_.ed_ApplicationIdChange = [this] { settings_.ed_ApplicationIdChange(); };
     handlers_.AboutLanguageLoad = [this] { AboutLanguageLoad(context_.window, context_.tanksIniPath()); };
     handlers_.HTMLExportClick = [this] { HTMLExportClick(context_, series_); };
     handlers_.XlsExportClick = [this] { XlsExportClick(context_, series_); };
@@ -67,6 +68,11 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
 
 void VantrelModel::bt_UpdateTankNamesClick() {
     if (!openUpdateDialog_) return;
+    // An id typed on the settings page counts at once, not only after a restart.
+    if (!settings_.SaveApplicationId())
+        context_.desktop.showMessage(context_.window.text(ctl::Label_common_settings_failure)
+                                         .arg(context_.tanksIniPath(), QString())
+                                         .trimmed());
     // Until the update has ended the window is busy: a close waits for it
     // (a dismissed dialog stops its request), and no second update starts.
     LongOperation update(context_.window, context_.desktop, {});

@@ -47,6 +47,7 @@ TEST_F(ProgramHandlerBindingTest, EveryEventOfTheWindowHasItsHandler) {
         {"bt_DeleteSelectedClick", bool(h.bt_DeleteSelectedClick)},
         {"bt_ProcessInVTClick", bool(h.bt_ProcessInVTClick)},
         {"ed_ReplaysFilterChange", bool(h.ed_ReplaysFilterChange)},
+        {"ed_ApplicationIdChange", bool(h.ed_ApplicationIdChange)},
         {"pc_ReplaysListChange", bool(h.pc_ReplaysListChange)},
         {"ReplaysListDblClick", bool(h.ReplaysListDblClick)},
         {"ReplaysListFixedCellClick", bool(h.ReplaysListFixedCellClick)},

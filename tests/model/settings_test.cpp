@@ -94,6 +94,33 @@ TEST_F(SettingsTest, AnEmptyOptionsSectionGetsEveryKeyInOrder) {
     EXPECT_EQ(IniStore(iniPath()).readString("options", "AllReplaysFolder", ""), kReplaysFolderPlaceholder);
 }
 
+TEST_F(SettingsTest, TheApplicationIdIsEnteredOnTheSettingsPageAndSaidOnceWhenMissing) {
+    writeIni("[options]\r\nLangLast=ru\r\n");
+    settings.FormCreate();
+    EXPECT_EQ(window.text(ctl::ed_ApplicationId), "");
+    EXPECT_TRUE(window.visible(ctl::Label_application_id_missing));
+    EXPECT_EQ(window.text(ctl::Label_application_id_missing).left(9), "Не задан:");
+    // A switch of language says nothing about it: the note is the page's.
+    LanguagesLoad(context, "en");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+
+    window.setText(ctl::ed_ApplicationId, "  0123abcd ");
+    settings.ed_ApplicationIdChange();
+    EXPECT_FALSE(window.visible(ctl::Label_application_id_missing));
+    // Saved at once for an update asked for now, without the blanks.
+    ASSERT_TRUE(settings.SaveApplicationId());
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "ApplicationId", "-"), "0123abcd");
+
+    Settings restarted(context);
+    window.setText(ctl::ed_ApplicationId, "");
+    restarted.FormCreate();
+    EXPECT_EQ(window.text(ctl::ed_ApplicationId), "0123abcd");
+    EXPECT_FALSE(window.visible(ctl::Label_application_id_missing));
+    window.setText(ctl::ed_ApplicationId, "");
+    ASSERT_TRUE(restarted.FormClose());
+    EXPECT_EQ(IniStore(iniPath()).readString("options", "ApplicationId", "-"), "");
+}
+
 TEST_F(SettingsTest, ALastLanguageOutsideTheListSelectsNothingButIsApplied) {
     writeIni("[options]\nLanguages=ru,en\nLangLast=de\n[de]\nanalyse_page_4=Optionen\n");
     settings.FormCreate();

@@ -143,12 +143,13 @@ TEST_F(Interaction, MarkedCellsShowTheValueInTheMarkColourOnTheAliveColour) {
     EXPECT_EQ(draw(ctl::SeriesGridExp, 2, 3).texts[1].colour, (Rgb{0, 128, 0}));
 }
 
-TEST_F(Interaction, DateTitleShowsTheDateAloneAndEmptyCellsAreNotPainted) {
+TEST_F(Interaction, DateTitleShowsDateAndTimeOnOneLineAndEmptyCellsAreNotPainted) {
     grid(ctl::SeriesGridExp).setCell(2, 0, "21.11.2019;14:35");
     const RecordingCanvas canvas = draw(ctl::SeriesGridExp, 2, 0);
     EXPECT_EQ(canvas.fills, (std::vector<Rgb>{kButtonFace, kButtonFace}));
-    ASSERT_EQ(canvas.texts.size(), 3u);
-    EXPECT_EQ(canvas.texts[1].text, "21.11.2019");
+    // What the last fill leaves: one line, nothing below the cell where the next row would cover it.
+    ASSERT_EQ(canvas.texts.size(), 2u);
+    EXPECT_EQ(canvas.texts[1].text, "21.11.2019 14:35");
     EXPECT_EQ(canvas.texts[1].x, 102);
     EXPECT_TRUE(draw(ctl::SeriesGridExp, 3, 5).fills.empty());
     EXPECT_TRUE(draw(ctl::SeriesGridExp, 3, 5).texts.empty());
@@ -319,7 +320,7 @@ TEST_F(Interaction, DoubleClickSearchesThePlayerOrOpensTheBattle) {
         int battle;  // -1: no response
     };
     const Case cases[] = {{false, 2, 0}, {false, 4, 2}, {false, 5, -1}, {true, 2, -1},
-                          {true, 3, -1}, {true, 4, 2},  {true, 5, 0},   {true, 6, 1}};
+                          {true, 3, -1}, {true, 4, 0},  {true, 5, 1},   {true, 6, 2}};
     for (const bool toBegin : {false, true}) {
         check(ctl::MultiToBegin, toBegin);
         run(paths);
@@ -351,6 +352,36 @@ TEST_F(Interaction, SingleReplayOfATurnedSeriesOpensItsOnlyBattle) {
     run(paths);
     handlers.SeriesGridExpDblClick(grid(ctl::SeriesGridExp), GridCell{4, 0});
     EXPECT_EQ(opened, paths);
+}
+
+// The chart is built once per change of what it shows: repeated paints and
+// other controls' changes take the chart built; another figure, a sort, other
+// words or a new run build it anew.
+TEST_F(Interaction, TheChartIsBuiltOncePerChangeOfTheSeries) {
+    std::vector<BattleBuilder> battles(2, BattleBuilder(3));
+    for (int b = 0; b < 2; ++b)
+        for (int v = 0; v < 3; ++v) battles[std::size_t(b)].resultEntry(v).set("xp", 100 * (v + 1) + b);
+    runBattles(battles);
+    const std::shared_ptr<const SeriesChart> first = page.chart(ChartFigure::Experience);
+    ASSERT_EQ(first->players.size(), 3u);
+    ASSERT_EQ(first->battles.size(), 2u);
+    EXPECT_EQ(page.chart(ChartFigure::Experience), first);
+    window.setText(ctl::StatusBar, QStringLiteral("another control"));
+    EXPECT_EQ(page.chart(ChartFigure::Experience), first);
+
+    EXPECT_NE(page.chart(ChartFigure::Kills), first);
+    const std::shared_ptr<const SeriesChart> again = page.chart(ChartFigure::Experience);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->players.front().name, first->players.front().name);
+
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 4, 2);  // a sort by the totals
+    const std::shared_ptr<const SeriesChart> sorted = page.chart(ChartFigure::Experience);
+    EXPECT_NE(sorted, again);
+    window.setText(ctl::Label_common_win, QStringLiteral("Won"));
+    EXPECT_NE(page.chart(ChartFigure::Experience), sorted);
+
+    runBattles({battles[0]});
+    EXPECT_EQ(page.chart(ChartFigure::Experience)->battles.size(), 1u);
 }
 
 }  // namespace

@@ -129,19 +129,25 @@ TEST_F(SummaryColumns, RowsWithoutANameHaveNoTotalsAndTrailingOnesGo) {
     EXPECT_EQ(sheets.summary.at(1, 2).value, "200");
 }
 
-// With the totals in front, columns 2 and 3 hold them and the first two
-// battles stand behind the last; every column still names its battle.
+// With the totals in front, columns 2 and 3 hold them and the battles follow
+// in the order they were fought; every column still names its battle.
 TEST_F(SummaryColumns, TotalsInFrontAndTheBattleOfEachColumn) {
     std::vector<SeriesBattle> battles;
+    int experience = 100;
     for (const char* time : {"20:00", "20:10", "20:20"})
-        battles.push_back(Counted(BattleOutcome::Win, "Утёс", time, {Ally("Anna", 100)}));
+        battles.push_back(Counted(BattleOutcome::Win, "Утёс", time, {Ally("Anna", experience += 10)}));
     const SeriesSheets sheets = layOut(Finished(battles, true));
     const SeriesSheet& exp = sheets.players[ExpTable];
     EXPECT_EQ(exp.at(2, 0).value, "Суммарно");
     EXPECT_EQ(exp.at(3, 0).value, "В среднем");
-    EXPECT_EQ(exp.at(4, 0).time, "20:20");
-    EXPECT_EQ(exp.at(5, 0).time, "20:00");
-    EXPECT_EQ(exp.at(6, 0).time, "20:10");
+    EXPECT_EQ(exp.at(4, 0).time, "20:00");
+    EXPECT_EQ(exp.at(5, 0).time, "20:10");
+    EXPECT_EQ(exp.at(6, 0).time, "20:20");
+    // The figures move with their battles' titles.
+    EXPECT_EQ(exp.at(4, 3).value, "110");
+    EXPECT_EQ(exp.at(5, 3).value, "120");
+    EXPECT_EQ(exp.at(6, 3).value, "130");
+    EXPECT_EQ(exp.at(2, 3).value, "360");
     EXPECT_EQ(sheets.totalColumn(), 2);
 
     const struct {
@@ -151,7 +157,7 @@ TEST_F(SummaryColumns, TotalsInFrontAndTheBattleOfEachColumn) {
     } cases[] = {
         {1, false, {{}, {}, 0, {}, {}}},   {3, false, {{}, {}, 0, 1, 2, {}, {}}},
         {1, true, {{}, {}, {}, {}, 0}},  // one battle: behind both totals
-        {2, true, {{}, {}, {}, {}, 0, 1}}, {4, true, {{}, {}, {}, {}, 2, 3, 0, 1}},
+        {2, true, {{}, {}, {}, {}, 0, 1}}, {4, true, {{}, {}, {}, {}, 0, 1, 2, 3}},
     };
     for (const auto& c : cases)
         for (int column = 0; column < int(c.columns.size()); ++column)
