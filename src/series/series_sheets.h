@@ -7,6 +7,7 @@
 
 #include "series/series_grids.h"
 #include "series/series_results.h"
+#include "tables/canvas.h"
 
 namespace vantrel {
 
@@ -92,6 +93,10 @@ struct SeriesSheets {
     bool empty() const;
 };
 
+// The colour of an outcome: the tables' outcome titles, the workbook's fills
+// and the charts' battle bars.
+Rgb OutcomeColour(BattleOutcome outcome);
+
 // The words the tables show, in the current language, read when they are drawn.
 struct SeriesWords {
     QString language;  // of the map names
@@ -106,6 +111,7 @@ struct SeriesWords {
     std::vector<QString> enemyTitles;
 
     QString stateWord(BattleState state, BattleOutcome outcome) const;
+    friend bool operator==(const SeriesWords&, const SeriesWords&) = default;
 };
 SeriesWords ReadSeriesWords(const WindowState& window, const QString& language);
 
