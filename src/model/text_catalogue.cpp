@@ -361,7 +361,7 @@ std::span<const TextEntry> mainWindowTexts() {
         {"opt_auto_proceed", "(при запуске обрабатывать папку с реплеями и переключаться на вкладку)",
          text(ctl::Label_opt_auto_proceed)},
         {"opt_export_enemies_lb",
-         "(при обработке серии боев в папке с программой создастся htm файл с результатами обеих команд)",
+         "(страница HTML и книга Excel получат вкладку с результатами противников)",
          text(ctl::Label_opt_export_enemies)},
         {"opt_update_tanks", "Обновить названия танков", text(ctl::bt_UpdateTankNames)},
         {"opt_app_id", "Идентификатор приложения:", text(ctl::Label_application_id)},
