@@ -67,7 +67,9 @@ void ReplayFolderWatch::slowCheck() {
         check();
         return;
     }
-    if (page_.RecheckUnfinishedReplays(std::chrono::steady_clock::now())) timer_.start(kSettleCheckMs);
+    const auto now = std::chrono::steady_clock::now();
+    const bool every = ++slowChecks_ % kSlowChecksPerFullCheck == 0;
+    if (every ? page_.RecheckEveryReplay(now) : page_.RecheckUnfinishedReplays(now)) timer_.start(kSettleCheckMs);
 }
 
 }  // namespace vantrel

@@ -16,9 +16,10 @@ namespace vantrel {
 // open: a change of either folder, after a short calm, brings the catalogue in
 // line (CataloguePage::FollowReplayFolder); while a file still settles the
 // folders are looked at again on a short timer. A slow timer looks at the
-// files of unfinished rows, whose writes change no folder, and watches a
-// folder again that was gone and is back (moved away and made again); a
-// folder that cannot be watched is looked at whole on that timer.
+// files of unfinished rows, whose writes change no folder (now and then at
+// the files of every row), and watches a folder again that was gone and is
+// back (moved away and made again); a folder that cannot be watched is
+// looked at whole on that timer.
 class ReplayFolderWatch : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     static constexpr int kSettleCheckMs = 500;
     // How often unfinished rows' files and the folders themselves are looked at.
     static constexpr int kSlowCheckMs = 2000;
+    // Every this many slow looks, the files of every row are looked at.
+    static constexpr int kSlowChecksPerFullCheck = 15;
 
 private:
     // Watches these folders and no others; true when one was not watched before.
@@ -48,6 +51,7 @@ private:
     QStringList unwatched_;
     QTimer timer_;
     QTimer slowTimer_;
+    int slowChecks_ = 0;
 };
 
 }  // namespace vantrel

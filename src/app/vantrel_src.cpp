@@ -404,6 +404,11 @@ void TVantrelForm::buildDetails(QWidget* p) {
         {ctl::Label_load_cost, ctl::Label_autoLoadCost},
         {ctl::Label_equip_cost, ctl::Label_autoEquipCost},
         {ctl::Label_income_total, ctl::Label_silverSumm},
+        {std::nullopt, std::nullopt},
+        {ctl::Label_mark_progress_lb, ctl::Label_damageRating},
+        {ctl::Label_moving_avg_lb, ctl::Label_movingAvgDamage},
+        {ctl::Label_marks_on_gun_lb, ctl::Label_marksOnGun},
+        {ctl::Label_assisted_stun, ctl::Label_damageAssistedStun},
     };
     // Two caption/value columns over the page's width; the values take the spare room.
     auto* grid = new QGridLayout(p);

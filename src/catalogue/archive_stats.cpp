@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "base/user_locale.h"
@@ -71,13 +70,6 @@ QString oneDecimal(long double value) {
 }
 
 QString share(int part, int whole) { return whole ? oneDecimal(100.0L * part / whole) : QString(); }
-
-// A percent as the game keeps it, cut to at most two decimals, with the user's separator: 96, 25.42.
-QString percentText(double value) {
-    QString text = QString::number(std::trunc(value * 100.0) / 100.0, 'g', 12);
-    text.replace(QLatin1Char('.'), decimalSeparator());
-    return text;
-}
 
 // Each battle once: by its arenaUniqueID, or by its file when the results hold none.
 class Once {
@@ -180,7 +172,7 @@ std::vector<QStringList> ArchiveStatsTable(const std::vector<ArchiveBattle>& bat
                         share(g.survived, g.battles)};
         for (int i = 0; i < kFigures; ++i)
             row.append(g.counts[i] ? oneDecimal(g.sums[i] / g.counts[i]) : QString());
-        if (byTank) row.append(g.mark ? percentText(*g.mark) : QString());
+        if (byTank) row.append(g.mark ? PercentCutText(*g.mark) : QString());
         table.push_back(row);
     }
     return table;

@@ -68,6 +68,14 @@ bool CataloguePage::RecheckUnfinishedReplays(FolderFollower::Clock::time_point n
     });
 }
 
+bool CataloguePage::RecheckEveryReplay(FolderFollower::Clock::time_point now) {
+    return forEachFollowed([&](CatalogueRows& rows, StringGrid& table, FollowedFolder& followed) {
+        const QSet<QString> held = rows.files();
+        takeChanges(rows, table, followed,
+                    followed.follower.recheck(StampsOf(QStringList(held.begin(), held.end())), now));
+    });
+}
+
 void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, FollowedFolder& followed,
                                 const FolderFollower::Changes& changes) {
     if (changes.read.isEmpty() && changes.removed.isEmpty()) return;

@@ -72,6 +72,10 @@ public:
     // when the game writes on: cheap enough for a slow timer. True while a
     // file is still settling.
     bool RecheckUnfinishedReplays(FolderFollower::Clock::time_point now);
+    // Looks again at the file of every row (a replay rewritten in place
+    // changes no folder either), without listing the folders: for a slower
+    // timer. True while a file is still settling.
+    bool RecheckEveryReplay(FolderFollower::Clock::time_point now);
     // The folders FollowReplayFolder lists (those that exist); none before a scan.
     QStringList followedFolders() const;
     // Told the followed folders after every scan.

@@ -65,7 +65,8 @@ struct Builder {
         return Value::null();
     }
 
-    Value selected(simdjson::dom::object members, std::span<const MemberTree> tree) const {
+    // sparse: only the named members are built (each member of an object read through kEveryMember).
+    Value selected(simdjson::dom::object members, std::span<const MemberTree> tree, bool sparse = false) const {
         Value object = Value::object();
         object.reserve(members.size());
         std::vector<bool> taken(tree.size(), false);
@@ -82,11 +83,12 @@ struct Builder {
                 wanted = &tree[i];
             }
             first = false;
+            if (!wanted && sparse) continue;
             Value value;
             if (wanted) {
                 simdjson::dom::object inner;
                 value = !wanted->inner.empty() && !field.value.get_object().get(inner)
-                            ? selected(inner, wanted->inner)
+                            ? selected(inner, wanted->inner, wanted->name == kEveryMember)
                             : whole(field.value);
             }
             object.append(std::string(field.key), std::move(value));

@@ -12,7 +12,9 @@ namespace vantrel::json {
 // The members a caller reads of a large JSON object, nested: a name (empty for
 // the object's first member, whatever its name; kEveryMember below the root
 // for each member, as in an object keyed by ids) and, for an object value, the
-// members read of it (none: the whole value).
+// members read of it (none: the whole value). Of an object reached through
+// kEveryMember only the named members may be built (no nulls in the place of
+// the others).
 inline constexpr std::string_view kEveryMember = "*";
 
 struct MemberTree {

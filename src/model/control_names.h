@@ -150,6 +150,9 @@ namespace vantrel {
     X(Label, Label_stats_spotted) X(Label, Label_stats_frags) X(Label, Label_stats_net) X(Label, Label_stats_mark) \
     X(Label, Label_stats_together) X(Label, Label_stats_wins_together) X(Label, Label_stats_against) \
     X(Label, Label_stats_wins_against) \
+    X(Label, Label_mark_progress_lb) X(Label, Label_damageRating) X(Label, Label_moving_avg_lb) \
+    X(Label, Label_movingAvgDamage) X(Label, Label_marks_on_gun_lb) X(Label, Label_marksOnGun) \
+    X(Label, Label_assisted_stun) X(Label, Label_damageAssistedStun) \
     X(Progress, SeriesProgress) \
     X(StatusBar, StatusBar)
 // clang-format on

@@ -5,6 +5,7 @@
 #include "single/detail_texts.h"
 #include "single/replay_members.h"
 #include "single/single_analysis_error.h"
+#include "tables/number_format.h"
 
 namespace vantrel {
 
@@ -66,6 +67,16 @@ void ReadAuthorDetails(const BattleHeader& header, const AuthorResults& author, 
          integerOf(d.equipmentCost, ctl::Label_autoEquipCost)});
     if (!balance) throw SingleAnalysisError::notANumber(ctl::Label_silverSumm, d.credits->shown());
     d.netCredits = *balance;
+
+    const auto optional = [&](const char* member) -> std::optional<RecordFigure> {
+        if (const auto text = json::bareTextOf(author, member)) return RecordFigure::read(json::qtext(*text));
+        return std::nullopt;
+    };
+    if (const auto rating = json::bareTextOf(author, "damageRating"))
+        d.markProgress = TryReadDecimal(json::qtext(*rating), QLatin1Char('.'));
+    d.movingAvgDamage = optional("movingAvgDamage");
+    d.marksOnGun = optional("marksOnGun");
+    d.stunAssist = optional("damageAssistedStun");
 }
 
 }  // namespace vantrel

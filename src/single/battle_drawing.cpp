@@ -10,6 +10,7 @@
 #include "single/zero_labels.h"
 #include "tables/grid_operations.h"
 #include "tables/grid_sort.h"
+#include "tables/number_format.h"
 
 namespace vantrel {
 
@@ -81,6 +82,12 @@ void drawDetails(WindowState& window, const AuthorDetails& d) {
     figure(ctl::Label_creditsContributionIn, d.contributionIn);
     if (d.netCredits) window.setText(ctl::Label_silverSumm, QString::number(*d.netCredits));
     text(ctl::Label_killerID, d.killer);
+    // What older results do not hold reads empty, never 0.
+    window.setText(ctl::Label_damageRating, d.markProgress ? PercentCutText(*d.markProgress) : QString());
+    for (const auto& [label, f] : {std::pair{ctl::Label_movingAvgDamage, &d.movingAvgDamage},
+                                   std::pair{ctl::Label_marksOnGun, &d.marksOnGun},
+                                   std::pair{ctl::Label_damageAssistedStun, &d.stunAssist}})
+        window.setText(label, *f ? (*f)->shown() : QString());
 }
 
 }  // namespace

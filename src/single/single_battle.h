@@ -69,6 +69,10 @@ struct AuthorDetails {
     std::optional<RecordFigure> experiencePenalty, creditsPenalty, contributionIn;
     std::optional<std::int64_t> netCredits;
     std::optional<QString> killer;  // the name of who destroyed the author; empty for nobody
+    // Held only by the results of the versions that count them (marks since
+    // 0.9.x, stun since 0.9.18): none where the results do not hold them.
+    std::optional<double> markProgress;  // damageRating, a percent
+    std::optional<RecordFigure> movingAvgDamage, marksOnGun, stunAssist;
 };
 
 struct SingleBattle {

@@ -168,4 +168,6 @@ double ReadDecimal(const QString& text) {
     throw ConversionError(text);
 }
 
+QString PercentCutText(double percent) { return FormatGeneral(std::trunc(percent * 100.0) / 100.0); }
+
 }  // namespace vantrel

@@ -15,6 +15,11 @@ namespace vantrel {
 QString FormatGeneral(double value, int significantDigits, QChar separator);
 QString FormatGeneral(double value, int significantDigits = 15);
 
+// A share in percent as the game keeps it (the mark-of-excellence progress):
+// cut, not rounded, to at most two decimals, in general format with the
+// user's separator: 96, 73,88.
+QString PercentCutText(double percent);
+
 // Nearest integer, halves to the even neighbour (12.5 gives 12, 13.5 gives 14).
 // Values beyond the 64-bit range are a std::range_error.
 std::int64_t RoundHalfEven(long double value);

@@ -167,6 +167,18 @@ TEST_F(FollowReplayFolderTest, AnUnfinishedReplayOfTheScanIsReadAgainWhenItGrows
     EXPECT_EQ(all().cell(2, rowOf("r3.wotreplay")), "Author_r3");
 }
 
+TEST_F(FollowReplayFolderTest, AReplayRewrittenInPlaceIsReadAgainByTheLookAtEveryRow) {
+    BattleBuilder other = CatalogueBattle();
+    other.playerName(0, "Author_other");
+    writeFile(replayFolder() + "r1.wotreplay", other.file().bytes());  // no change of the folder
+    // Its row was complete: only the look at every row's file sees it.
+    EXPECT_FALSE(page.RecheckUnfinishedReplays(FolderFollower::Clock::time_point(2000ms)));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_r1"}));
+    EXPECT_FALSE(page.RecheckEveryReplay(FolderFollower::Clock::time_point(4000ms)));
+    EXPECT_EQ(names(all()), (QStringList{"Author_r2", "Author_other"}));
+    EXPECT_FALSE(page.isNewReplay(all(), 2));  // the same replay file, not a new one
+}
+
 TEST_F(FollowReplayFolderTest, AReplayWithoutResultsMovedToTheFavouritesIsStillLookedAtThere) {
     BattleBuilder battle = CatalogueBattle();
     battle.playerName(0, "Author_r3");

@@ -29,11 +29,12 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // column titles (the others reuse keys), four event words, six state texts and five
     // texts of a record that cannot be read; the statistics tab's caption, its export button,
     // five groupings, four ranges and nineteen column titles, and the filter's players scope;
+    // the four captions of the author's marks and stun assist on the page "Подробно";
     // the catalogue's 17 column tips (one key for both tables) and its 5 button tips;
     // the settings page's application id caption and its note when none is set;
     // the About box's 10 keys plus the versions read, its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 296 + 22 + 2);
-    EXPECT_EQ(mainWindowTexts().size(), 353u + 2 * 17 + 5 + 2);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2);
+    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);

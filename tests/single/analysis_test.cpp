@@ -381,3 +381,35 @@ TEST_F(Analysis, Version0811ShowsTheRenamedMembers) {
 
 }  // namespace
 }  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+// The author's marks and stun assist on the page "Подробно", across versions:
+// shown where the results hold them, empty (never 0) where they do not, and
+// empty again for the next battle that lacks them.
+TEST_F(Analysis, MarksAndStunWhereTheResultsHoldThem) {
+    BattleBuilder marked = battle();
+    TestJson& a = marked.authorFigures();
+    a.set("damageRating", TestJson::raw("73.88571428571429"));
+    a.set("movingAvgDamage", 2161);
+    a.set("marksOnGun", 1);
+    a.set("damageAssistedStun", 340);
+    analyse(marked);
+    EXPECT_EQ(label(ctl::Label_damageRating), "73,88");
+    EXPECT_EQ(label(ctl::Label_movingAvgDamage), "2161");
+    EXPECT_EQ(label(ctl::Label_marksOnGun), "1");
+    EXPECT_EQ(label(ctl::Label_damageAssistedStun), "340");
+
+    BattleBuilder older = battle();
+    for (const char* m : {"damageRating", "movingAvgDamage", "marksOnGun", "damageAssistedStun"})
+        older.authorFigures().remove(m);
+    analyse(older);
+    EXPECT_EQ(label(ctl::Label_silverSumm).isEmpty(), false);
+    for (const Control l : {ctl::Label_damageRating, ctl::Label_movingAvgDamage, ctl::Label_marksOnGun,
+                            ctl::Label_damageAssistedStun})
+        EXPECT_EQ(label(l), "") << l;
+}
+
+}  // namespace
+}  // namespace vantrel::testing
