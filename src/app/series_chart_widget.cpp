@@ -1,5 +1,6 @@
 #include "app/series_chart_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
@@ -54,15 +55,25 @@ void barNumber(QPainter& painter, const QRect& bar, int right, const QString& te
                          Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
-void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& chart, ChartFigure sortBy,
-                   const ChartTexts& texts) {
+// The players' rows that lie in visible: a series of thousands of players
+// has a chart far taller than the screen.
+struct RowRange {
+    std::size_t first = 0, end = 0;
+};
+RowRange rowsIn(const QRect& visible, int top, std::size_t rows) {
+    const int from = std::max(0, (visible.top() - top) / kRowHeight);
+    const int to = std::max(0, (visible.bottom() - top) / kRowHeight + 1);
+    return {std::min(std::size_t(from), rows), std::min(std::size_t(to), rows)};
+}
+
+void playersPanels(QPainter& painter, const QRect& area, const QRect& visible, const SeriesChart& chart,
+                   ChartFigure sortBy, const ChartTexts& texts, int measuredNames) {
     title(painter, QRect(area.left(), area.top(), area.width(), kTitleHeight), texts.players);
     const QFontMetrics metrics = painter.fontMetrics();
-    int namesWidth = 0;
-    for (const PlayerBars& p : chart.players) namesWidth = std::max(namesWidth, metrics.horizontalAdvance(p.name));
-    namesWidth = std::min(namesWidth + 6, area.width() / 4);
+    const int namesWidth = std::min(measuredNames + 6, area.width() / 4);
     const int top = area.top() + 2 * kTitleHeight;
-    for (std::size_t i = 0; i < chart.players.size(); ++i)
+    const RowRange rows = rowsIn(visible, top, chart.players.size());
+    for (std::size_t i = rows.first; i < rows.end; ++i)
         painter.drawText(QRect(area.left(), top + int(i) * kRowHeight, namesWidth - 6, kRowHeight),
                          Qt::AlignRight | Qt::AlignVCenter,
                          metrics.elidedText(chart.players[i].name, Qt::ElideRight, namesWidth - 6));
@@ -76,7 +87,7 @@ void playersPanels(QPainter& painter, const QRect& area, const SeriesChart& char
         title(painter, QRect(left, area.top() + kTitleHeight, panelWidth, kTitleHeight), heading);
         double highest = 0;
         for (const PlayerBars& p : chart.players) highest = std::max(highest, p.of(figure).value);
-        for (std::size_t i = 0; i < chart.players.size(); ++i) {
+        for (std::size_t i = rows.first; i < rows.end; ++i) {
             const ChartValue& value = chart.players[i].of(figure);
             const int length = highest > 0 ? int(value.value / highest * (panelWidth - 40)) : 0;
             const QRect bar(left, top + int(i) * kRowHeight + 2, std::max(length, 1), kRowHeight - 4);
@@ -134,6 +145,7 @@ SeriesChartWidget::SeriesChartWidget(const WindowState& window, QWidget* parent)
 
 void SeriesChartWidget::setSortFigure(ChartFigure figure) {
     sortBy_ = figure;
+    refresh();
     update();
 }
 
@@ -142,17 +154,38 @@ void SeriesChartWidget::setSource(Source source) {
     refresh();
 }
 
+std::shared_ptr<const SeriesChart> SeriesChartWidget::chart() const {
+    static const auto kNone = std::make_shared<const SeriesChart>();
+    std::shared_ptr<const SeriesChart> chart = source_ ? source_(sortBy_) : nullptr;
+    return chart ? chart : kNone;
+}
+
 void SeriesChartWidget::refresh() {
-    const std::size_t players = chart().players.size();
-    setMinimumHeight(2 * kMargin + playersHeight(players) + kBattlesHeight);
+    std::shared_ptr<const SeriesChart> current = chart();
+    if (current == shown_) return;
+    shown_ = std::move(current);
+    setMinimumHeight(2 * kMargin + playersHeight(shown_->players.size()) + kBattlesHeight);
     update();
 }
 
-void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, Qt::white);
+int SeriesChartWidget::namesWidth(const std::shared_ptr<const SeriesChart>& chart, const QPainter& painter) const {
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (names_.chart != chart || names_.font != painter.font() || names_.dpi != dpi) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        int width = 0;
+        for (const PlayerBars& p : chart->players) width = std::max(width, metrics.horizontalAdvance(p.name));
+        names_ = MeasuredNames{chart, painter.font(), dpi, width};
+    }
+    return names_.width;
+}
+
+void SeriesChartWidget::paint(QPainter& painter, const QRect& area, const QRect& visible) const {
+    painter.fillRect(visible, Qt::white);
     painter.setPen(Qt::black);
     const ChartTexts texts = ReadChartTexts(window_);
-    const SeriesChart chart = this->chart();
+    // Held for the paint, whatever the source hands out meanwhile.
+    const std::shared_ptr<const SeriesChart> held = this->chart();
+    const SeriesChart& chart = *held;
     const QRect inner = area.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     if (chart.players.empty() && chart.battles.empty()) {
         painter.drawText(inner, Qt::AlignCenter, texts.empty);
@@ -160,15 +193,17 @@ void SeriesChartWidget::paint(QPainter& painter, const QRect& area) const {
     }
     // The players take the rows they need; the battles the rest.
     const int players = playersHeight(chart.players.size());
-    playersPanels(painter, QRect(inner.left(), inner.top(), inner.width(), players), chart, sortBy_, texts);
-    battleBars(painter, QRect(inner.left(), inner.top() + players, inner.width(), inner.height() - players), chart,
-               texts);
+    const QRect playersArea(inner.left(), inner.top(), inner.width(), players);
+    if (playersArea.intersects(visible))
+        playersPanels(painter, playersArea, visible, chart, sortBy_, texts, namesWidth(held, painter));
+    const QRect battlesArea(inner.left(), inner.top() + players, inner.width(), inner.height() - players);
+    if (battlesArea.intersects(visible)) battleBars(painter, battlesArea, chart, texts);
 }
 
-void SeriesChartWidget::paintEvent(QPaintEvent*) {
+void SeriesChartWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
-    paint(painter, rect());
+    paint(painter, rect(), event->rect());
 }
 
 void SeriesChartWidget::showEvent(QShowEvent* event) {
@@ -181,7 +216,8 @@ QImage SeriesChartWidget::image(const QSize& size) const {
     QPainter painter(&picture);
     painter.setFont(font());
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paint(painter, QRect(QPoint(0, 0), size));
+    const QRect whole(QPoint(0, 0), size);
+    paint(painter, whole, whole);
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/file_failure.h"
@@ -25,13 +26,16 @@ public:
     explicit SeriesChartWidget(const WindowState& window, QWidget* parent = nullptr);
 
     // Where the charts come from: the series page's results. Without a
-    // source the page shows the empty chart.
-    using Source = std::function<SeriesChart(ChartFigure sortBy)>;
+    // source the page shows the empty chart. The source hands out the chart
+    // it built until what it shows changes: the same chart is not laid out
+    // or measured again.
+    using Source = std::function<std::shared_ptr<const SeriesChart>(ChartFigure sortBy)>;
     void setSource(Source source);
 
     void setSortFigure(ChartFigure figure);
     // Takes the height the current series needs (a row per player above the
-    // battles) and repaints; the page scrolls when the window is lower.
+    // battles) and repaints when the chart changed; the page scrolls when the
+    // window is lower.
     void refresh();
     ChartFigure sortFigure() const { return sortBy_; }
     // The chart at the given size, as it is painted on screen.
@@ -45,12 +49,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void paint(QPainter& painter, const QRect& area) const;
-    SeriesChart chart() const { return source_ ? source_(sortBy_) : SeriesChart{}; }
+    // Paints the chart laid out in area; only what lies in visible is drawn.
+    void paint(QPainter& painter, const QRect& area, const QRect& visible) const;
+    std::shared_ptr<const SeriesChart> chart() const;
+    // The width of the players' names column, measured once per chart and font.
+    int namesWidth(const std::shared_ptr<const SeriesChart>& chart, const QPainter& painter) const;
 
     const WindowState& window_;
     ChartFigure sortBy_ = ChartFigure::Experience;
     Source source_;
+    std::shared_ptr<const SeriesChart> shown_;
+    struct MeasuredNames {
+        std::shared_ptr<const SeriesChart> chart;
+        QFont font;
+        int dpi = 0;
+        int width = 0;
+    };
+    mutable MeasuredNames names_;
 };
 
 }  // namespace vantrel

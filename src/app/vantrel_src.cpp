@@ -613,7 +613,10 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
         if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
             control == chart_controls::kKills)
             fillFigures();
-        if (chart && chart->isVisible()) chart->refresh();
+        if (!chart || !chart->isVisible()) return;
+        // The chart's words are read at the paint; its bars only change with the series.
+        if (IsChartText(control)) chart->update();
+        chart->refresh();
     });
     connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
         if (index >= 0 && index < int(kChartFigures.size()))

@@ -31,5 +31,7 @@ struct ChartTexts {
     QString win, draw, defeat;
 };
 ChartTexts ReadChartTexts(const WindowState& window);
+// Whether the control holds one of those words.
+bool IsChartText(const QString& control);
 
 }  // namespace vantrel

@@ -57,8 +57,19 @@ void SeriesPage::registerHandlers(Handlers& handlers) {
 
 SeriesSheets SeriesPage::sheets() const { return LayOutSeries(results_, orders_, words(), sortHintEmptied_); }
 
-SeriesChart SeriesPage::chart(ChartFigure sortBy) const {
-    return BuildSeriesChart(results_, orders_, words(), sortBy);
+std::shared_ptr<const SeriesChart> SeriesPage::chart(ChartFigure sortBy) const {
+    static const auto kNone = std::make_shared<const SeriesChart>();
+    if (running_) return kNone;
+    SeriesWords shownWords = words();
+    BuiltChart& built = builtChart_;
+    if (!built.chart || built.seriesVersion != seriesVersion_ || built.sortBy != sortBy ||
+        !(built.words == shownWords)) {
+        built.chart = std::make_shared<const SeriesChart>(BuildSeriesChart(results_, orders_, shownWords, sortBy));
+        built.seriesVersion = seriesVersion_;
+        built.sortBy = sortBy;
+        built.words = std::move(shownWords);
+    }
+    return built.chart;
 }
 
 void SeriesPage::EmptySortHints() {
@@ -83,6 +94,7 @@ void SeriesPage::ForgetSeries() {
     results_ = SeriesResults{};
     orders_ = SeriesOrders{};
     sortHintEmptied_ = false;
+    seriesChanged();
 }
 
 std::optional<int> SeriesPage::battleOfColumn(int column) const {
@@ -178,6 +190,7 @@ void SeriesPage::sortTable(StringGrid& grid, std::size_t order, void (*sort)(Str
     std::vector<int> sorted(std::size_t(rows), 0);
     for (int i = 0; i < rows; ++i) sorted[std::size_t(i)] = players[std::size_t(source[std::size_t(i)] - first)];
     players = std::move(sorted);
+    seriesChanged();
     if (!std::is_sorted(source.begin(), source.end())) grid.reorderRows(first, source);
     if (keys.sortMark().column == 0) grid.setSortMark({column, keys.sortMark().descending});
 }

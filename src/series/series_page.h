@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "model/app_context.h"
@@ -36,8 +38,10 @@ public:
     const SeriesResults& results() const { return results_; }
 
     SeriesSheets sheets() const override;
-    // The charts of the series shown, players sorted by the figure.
-    SeriesChart chart(ChartFigure sortBy) const;
+    // The charts of the series shown, players sorted by the figure: built
+    // once per change of the results, their orders or words, the same chart
+    // handed out until then. While a run lasts, like the tables, none.
+    std::shared_ptr<const SeriesChart> chart(ChartFigure sortBy) const;
     void EmptySortHints() override;
     // Draws the series shown again in the current language (after a change of
     // language): tables, their sort orders kept, and the author's page.
@@ -70,11 +74,22 @@ private:
     // Sorts one table as the sort does and keeps the order it gave.
     void sortTable(StringGrid& grid, std::size_t order, void (*sort)(StringGrid&, int), int column);
 
+    // Every change of the results or of their orders counts here.
+    void seriesChanged() { ++seriesVersion_; }
+
     AppContext& context_;
     bool running_ = false;
     SeriesResults results_;
     SeriesOrders orders_;
     bool sortHintEmptied_ = false;
+    std::uint64_t seriesVersion_ = 0;
+    struct BuiltChart {
+        std::uint64_t seriesVersion = 0;
+        ChartFigure sortBy = ChartFigure::Experience;
+        SeriesWords words;
+        std::shared_ptr<const SeriesChart> chart;
+    };
+    mutable BuiltChart builtChart_;
 };
 
 }  // namespace vantrel

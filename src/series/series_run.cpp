@@ -93,6 +93,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     results_.additional = window.checked(kAdditional);
     orders_ = SeriesOrders{};
     sortHintEmptied_ = false;
+    seriesChanged();
 
     ProgressState& progress = window.progress();
     progress.minimum = 0;
@@ -131,6 +132,7 @@ void SeriesPage::SeriesAnalysisButtonClick() {
     AdditionalFinalize(window, results_.author);
     ComputeTotals(results_);
     results_.totalsInFront = window.checked(kToBegin);
+    seriesChanged();
     DrawSeriesSheets(window, LayOutSeries(results_, orders_, words(), false), false);
     unreadable.report(window, context_.desktop);
 }

@@ -106,6 +106,7 @@ struct SeriesWords {
     std::vector<QString> enemyTitles;
 
     QString stateWord(BattleState state, BattleOutcome outcome) const;
+    friend bool operator==(const SeriesWords&, const SeriesWords&) = default;
 };
 SeriesWords ReadSeriesWords(const WindowState& window, const QString& language);
 

@@ -35,7 +35,8 @@ struct ChartWindowTest : ::testing::Test, testing::WindowFixture {
                            Counted(BattleOutcome::Defeat, "Линия Зигфрида", "15:10",
                                    {Ally("Anna", 900, 1, 1000), Ally("Boris", 300, 1, 1100)})});
         form().chartWidget()->setSource([this](ChartFigure sortBy) {
-            return BuildSeriesChart(series, SeriesOrders{}, ReadSeriesWords(window, QStringLiteral("ru")), sortBy);
+            return std::make_shared<const SeriesChart>(
+                BuildSeriesChart(series, SeriesOrders{}, ReadSeriesWords(window, QStringLiteral("ru")), sortBy));
         });
     }
     SeriesResults series;
@@ -97,6 +98,23 @@ TEST_F(ChartWindowTest, TheSortChoiceFollowsTheLanguageAndKeepsItsPlace) {
     EXPECT_EQ(choice->itemText(1), "Damage");
     EXPECT_EQ(choice->currentIndex(), 2);
     EXPECT_EQ(form().chartWidget()->sortFigure(), ChartFigure::Kills);
+}
+
+// A paint draws only the rows it exposes, and draws them as a paint of the
+// whole chart does: parts that cut a row, span two rows or lie in the battles.
+TEST_F(ChartWindowTest, APaintOfAPartDrawsItAsTheWholeChartShowsIt) {
+    SeriesChartWidget* chart = form().chartWidget();
+    chart->resize(600, 400);
+    QImage whole(chart->size(), QImage::Format_RGB32);
+    chart->render(&whole);
+    ASSERT_TRUE(holdsColour(whole, qRgb(70, 130, 180)));
+    for (const QRect part : {QRect(0, 75, 600, 9), QRect(0, 60, 600, 20), QRect(0, 250, 600, 90)}) {
+        SCOPED_TRACE(part.y());
+        QImage painted(chart->size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        chart->render(&painted, part.topLeft(), QRegion(part));
+        EXPECT_EQ(painted.copy(part), whole.copy(part));
+    }
 }
 
 }  // namespace vantrel

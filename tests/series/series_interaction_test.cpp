@@ -354,5 +354,35 @@ TEST_F(Interaction, SingleReplayOfATurnedSeriesOpensItsOnlyBattle) {
     EXPECT_EQ(opened, paths);
 }
 
+// The chart is built once per change of what it shows: repeated paints and
+// other controls' changes take the chart built; another figure, a sort, other
+// words or a new run build it anew.
+TEST_F(Interaction, TheChartIsBuiltOncePerChangeOfTheSeries) {
+    std::vector<BattleBuilder> battles(2, BattleBuilder(3));
+    for (int b = 0; b < 2; ++b)
+        for (int v = 0; v < 3; ++v) battles[std::size_t(b)].resultEntry(v).set("xp", 100 * (v + 1) + b);
+    runBattles(battles);
+    const std::shared_ptr<const SeriesChart> first = page.chart(ChartFigure::Experience);
+    ASSERT_EQ(first->players.size(), 3u);
+    ASSERT_EQ(first->battles.size(), 2u);
+    EXPECT_EQ(page.chart(ChartFigure::Experience), first);
+    window.setText(ctl::StatusBar, QStringLiteral("another control"));
+    EXPECT_EQ(page.chart(ChartFigure::Experience), first);
+
+    EXPECT_NE(page.chart(ChartFigure::Kills), first);
+    const std::shared_ptr<const SeriesChart> again = page.chart(ChartFigure::Experience);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->players.front().name, first->players.front().name);
+
+    handlers.SeriesGridFixedCellClick(grid(ctl::SeriesGridExp), 4, 2);  // a sort by the totals
+    const std::shared_ptr<const SeriesChart> sorted = page.chart(ChartFigure::Experience);
+    EXPECT_NE(sorted, again);
+    window.setText(ctl::Label_common_win, QStringLiteral("Won"));
+    EXPECT_NE(page.chart(ChartFigure::Experience), sorted);
+
+    runBattles({battles[0]});
+    EXPECT_EQ(page.chart(ChartFigure::Experience)->battles.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vantrel::testing
