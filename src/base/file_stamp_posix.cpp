@@ -11,7 +11,8 @@ std::optional<FileStamp> ReadFileStamp(const QString& path) {
     struct stat status {};
     if (::stat(NativePath(path).constData(), &status) != 0) return std::nullopt;
     return FileStamp{qint64(status.st_size),
-                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     quint64(status.st_ino)};
 }
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@ IniSnapshot::Stamp IniSnapshot::stampOf(const QString& path) {
     stamp.modified = file.fileTime(QFileDevice::FileModificationTime);
     // A file replaced by a rename gets a change time of its own.
     stamp.changed = file.fileTime(QFileDevice::FileMetadataChangeTime);
+    stamp.file = ReadFileStamp(path);
     return stamp;
 }
 

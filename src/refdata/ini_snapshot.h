@@ -4,14 +4,16 @@
 #include <QString>
 #include <optional>
 
+#include "base/file_stamp.h"
 #include "refdata/ini_store.h"
 
 namespace vantrel {
 
 // tanks.ini for operations that only read it, read once per change of the
 // file: while the file stays as it was (there or not, its size, its
-// modification and change times), the store read last serves again; any
-// change, a replacement by a writer among them, reads it again.
+// modification and change times, which file the name holds), the store read
+// last serves again; any change, a replacement by a writer among them, reads
+// it again.
 class IniSnapshot {
 public:
     // The store of the file at path as the file is now.
@@ -25,6 +27,7 @@ private:
         bool exists = false;
         qint64 size = 0;
         QDateTime modified, changed;
+        std::optional<FileStamp> file;  // catches a replacement within one clock tick
         bool operator==(const Stamp&) const = default;
     };
     static Stamp stampOf(const QString& path);
