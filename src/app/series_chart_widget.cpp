@@ -7,7 +7,6 @@
 
 #include "model/window_state.h"
 #include "series/chart_texts.h"
-#include "tables/outcome_colours.h"
 
 namespace vantrel {
 namespace {
@@ -23,17 +22,7 @@ constexpr int kRowHeight = 18, kBattlesHeight = 240;
 
 int playersHeight(std::size_t players) { return 2 * kTitleHeight + int(players) * kRowHeight + kGap; }
 
-QColor outcomeColour(BattleOutcome outcome) {
-    switch (outcome) {
-    case BattleOutcome::Win:
-        return qColour(kWinColour);
-    case BattleOutcome::Draw:
-        return qColour(kDrawColour);
-    case BattleOutcome::Defeat:
-        return qColour(kDefeatColour);
-    }
-    return kOutline;
-}
+QColor outcomeColour(BattleOutcome outcome) { return qColour(OutcomeColour(outcome)); }
 
 void title(QPainter& painter, const QRect& area, const QString& text) {
     QFont bold = painter.font();

@@ -4,7 +4,6 @@
 
 #include "export/series_export_tables.h"
 #include "tables/marked_cell.h"
-#include "tables/outcome_colours.h"
 
 namespace vantrel {
 namespace {
@@ -14,15 +13,7 @@ constexpr int kFirstBattleColumn = 2;
 
 std::optional<Rgb> outcomeColour(const SeriesCell& cell) {
     if (cell.kind != SeriesCell::Kind::Outcome || cell.state != BattleState::Counted) return std::nullopt;
-    switch (cell.outcome) {
-    case BattleOutcome::Win:
-        return kWinColour;
-    case BattleOutcome::Draw:
-        return kDrawColour;
-    case BattleOutcome::Defeat:
-        break;
-    }
-    return kDefeatColour;
+    return OutcomeColour(cell.outcome);
 }
 
 std::optional<Rgb> markColour(const SeriesCell& cell) {

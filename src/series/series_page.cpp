@@ -11,7 +11,6 @@
 #include "series/sort_by_name.h"
 #include "tables/grid_sort.h"
 #include "tables/marked_cell.h"
-#include "tables/outcome_colours.h"
 
 namespace vantrel {
 
@@ -21,15 +20,7 @@ constexpr int kFirstBattleColumn = 2;
 
 Rgb stateColour(const SeriesBattle& battle) {
     if (battle.state != BattleState::Counted) return kNoFiguresGrey;
-    switch (battle.outcome) {
-    case BattleOutcome::Win:
-        return kWinColour;
-    case BattleOutcome::Draw:
-        return kDrawColour;
-    case BattleOutcome::Defeat:
-        break;
-    }
-    return kDefeatColour;
+    return OutcomeColour(battle.outcome);
 }
 
 std::optional<SeriesTable> tableOf(const StringGrid& grid) {

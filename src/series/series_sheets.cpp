@@ -8,6 +8,7 @@
 #include "series/series_texts.h"
 #include "tables/cell_encoding.h"
 #include "tables/grid_operations.h"
+#include "tables/outcome_colours.h"
 #include "tables/number_format.h"
 #include "tables/utilites.h"
 
@@ -244,6 +245,18 @@ void SeriesSheet::moveColumnsToFront(int first, int from, int count) {
 bool SeriesSheets::empty() const {
     const SeriesSheet& exp = players[ExpTable];
     return exp.rows() <= 4 || exp.columns() <= 1 || exp.at(1, 4).value.isEmpty();
+}
+
+Rgb OutcomeColour(BattleOutcome outcome) {
+    switch (outcome) {
+    case BattleOutcome::Win:
+        return kWinColour;
+    case BattleOutcome::Draw:
+        return kDrawColour;
+    case BattleOutcome::Defeat:
+        break;
+    }
+    return kDefeatColour;
 }
 
 QString SeriesWords::stateWord(BattleState state, BattleOutcome result) const {

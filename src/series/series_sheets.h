@@ -7,6 +7,7 @@
 
 #include "series/series_grids.h"
 #include "series/series_results.h"
+#include "tables/canvas.h"
 
 namespace vantrel {
 
@@ -91,6 +92,10 @@ struct SeriesSheets {
     // experience table must hold a text.
     bool empty() const;
 };
+
+// The colour of an outcome: the tables' outcome titles, the workbook's fills
+// and the charts' battle bars.
+Rgb OutcomeColour(BattleOutcome outcome);
 
 // The words the tables show, in the current language, read when they are drawn.
 struct SeriesWords {

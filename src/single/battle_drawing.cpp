@@ -1,5 +1,7 @@
 #include "single/battle_drawing.h"
 
+#include <utility>
+
 #include "model/control_names.h"
 #include "model/unit_words.h"
 #include "model/window_state.h"
@@ -16,8 +18,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kExperienceColumn = 6;
-
 void drawBlock(WindowState& window, const BattleBlock& block, const QString& language) {
     const auto word = [&](Control holder) { return window.text(holder); };
     if (block.versionXml) window.setText(ctl::Label_replayVersionXml, *block.versionXml);
@@ -32,40 +32,49 @@ void drawBlock(WindowState& window, const BattleBlock& block, const QString& lan
     if (block.result) window.setText(ctl::Label_isWinner, word(ResultWordHolder(*block.result)));
 }
 
+using Figure = std::optional<RecordFigure> AuthorDetails::*;
+// The labels that show a figure as the record gives it.
+const std::pair<Control, Figure> kFigureLabels[] = {
+    {ctl::Label_spotted, &AuthorDetails::spotted},
+    {ctl::Label_damaged, &AuthorDetails::damaged},
+    {ctl::Label_kills, &AuthorDetails::kills},
+    {ctl::Label_hits, &AuthorDetails::hits},
+    {ctl::Label_damageDealt, &AuthorDetails::damageDealt},
+    {ctl::Label_capturePoints, &AuthorDetails::capturePoints},
+    {ctl::Label_credits, &AuthorDetails::credits},
+    {ctl::Label_shotsReceived, &AuthorDetails::hitsReceived},
+    {ctl::Label_droppedCapturePoints, &AuthorDetails::droppedCapturePoints},
+    {ctl::Label_shots, &AuthorDetails::shots},
+    {ctl::Label_he_hits, &AuthorDetails::explosionHits},
+    {ctl::Label_pierced, &AuthorDetails::piercings},
+    {ctl::Label_damageAssistedRadio, &AuthorDetails::radio},
+    {ctl::Label_damageAssistedTrack, &AuthorDetails::track},
+    {ctl::Label_freeXp, &AuthorDetails::freeExperience},
+    {ctl::Label_autoRepairCost, &AuthorDetails::repairCost},
+    {ctl::Label_xpPenalty, &AuthorDetails::experiencePenalty},
+    {ctl::Label_creditsPenalty, &AuthorDetails::creditsPenalty},
+    {ctl::Label_creditsContributionIn, &AuthorDetails::contributionIn},
+};
+
 void drawDetails(WindowState& window, const AuthorDetails& d) {
     const auto word = [&](Control holder) { return window.text(holder); };
-    const auto figure = [&](Control label, const std::optional<RecordFigure>& f) {
-        if (f) window.setText(label, f->shown());
-    };
     const auto text = [&](Control label, const std::optional<QString>& t) {
         if (t) window.setText(label, *t);
     };
-    figure(ctl::Label_spotted, d.spotted);
-    figure(ctl::Label_damaged, d.damaged);
-    figure(ctl::Label_kills, d.kills);
-    figure(ctl::Label_hits, d.hits);
-    figure(ctl::Label_damageDealt, d.damageDealt);
-    figure(ctl::Label_capturePoints, d.capturePoints);
+    for (const auto& [label, figure] : kFigureLabels)
+        if (const std::optional<RecordFigure>& f = d.*figure) window.setText(label, f->shown());
     text(ctl::Label_arenaCreateTime, d.arenaCreateTime);
-    figure(ctl::Label_credits, d.credits);
-    figure(ctl::Label_shotsReceived, d.hitsReceived);
-    figure(ctl::Label_droppedCapturePoints, d.droppedCapturePoints);
     if (d.experience) {
         QString xp = d.experience->shown();
         if (d.experienceFactor && *d.experienceFactor > 1)
             xp += QStringLiteral(" (x") + QString::number(*d.experienceFactor) + QLatin1Char(')');
         window.setText(ctl::Label_xp, xp);
     }
-    figure(ctl::Label_shots, d.shots);
-    figure(ctl::Label_he_hits, d.explosionHits);
-    figure(ctl::Label_pierced, d.piercings);
     if (d.damageReceived) {
         QString received = d.damageReceived->damage.shown();
         if (d.damageReceived->potential) received += QStringLiteral(" / ") + d.damageReceived->potential->shown();
         window.setText(ctl::Label_damageReceived, received);
     }
-    figure(ctl::Label_damageAssistedRadio, d.radio);
-    figure(ctl::Label_damageAssistedTrack, d.track);
     if (d.mileageMetres)
         window.setText(ctl::Label_mileage, MileageText(*d.mileageMetres, word(kKilometresHolder)));
     if (d.lifetime)
@@ -73,13 +82,8 @@ void drawDetails(WindowState& window, const AuthorDetails& d) {
                        LifetimeText(d.lifetime->lifeSeconds, d.lifetime->battleSeconds, word(kMinutesHolder),
                                     word(kSecondsHolder)));
     if (d.premium) window.setText(ctl::Label_premium, word(*d.premium ? kYesHolder : kNoHolder));
-    figure(ctl::Label_freeXp, d.freeExperience);
-    figure(ctl::Label_autoRepairCost, d.repairCost);
     text(ctl::Label_autoLoadCost, d.ammoCost);
     text(ctl::Label_autoEquipCost, d.equipmentCost);
-    figure(ctl::Label_xpPenalty, d.experiencePenalty);
-    figure(ctl::Label_creditsPenalty, d.creditsPenalty);
-    figure(ctl::Label_creditsContributionIn, d.contributionIn);
     if (d.netCredits) window.setText(ctl::Label_silverSumm, QString::number(*d.netCredits));
     text(ctl::Label_killerID, d.killer);
     // What older results do not hold reads empty, never 0.
@@ -108,8 +112,8 @@ void DrawSingleBattle(WindowState& window, const SingleBattle& battle, const QSt
 }
 
 void SortTeamTablesByExperience(WindowState& window) {
-    SortByNumber(window.grid(ctl::EnemiesGrid), kExperienceColumn);
-    SortByNumber(window.grid(ctl::AlliesGrid), kExperienceColumn);
+    SortByNumber(window.grid(ctl::EnemiesGrid), kTeamExperienceColumn);
+    SortByNumber(window.grid(ctl::AlliesGrid), kTeamExperienceColumn);
 }
 
 }  // namespace vantrel

@@ -21,15 +21,6 @@
 
 namespace vantrel {
 
-namespace {
-
-constexpr int kNameColumn = 1;
-constexpr int kClanColumn = 2;
-constexpr int kClanIdColumn = 10;
-constexpr int kAccountIdColumn = 11;
-
-}  // namespace
-
 void BattlePage::registerHandlers(Handlers& handlers) {
     handlers.SingleReplayAnalyseClick = [this] { SingleReplayAnalyseClick(); };
     handlers.OpenReplayClick = [this] { OpenReplayClick(); };
@@ -124,12 +115,12 @@ void BattlePage::SingleGridsFixedCellClick(int column) {
 
 void BattlePage::TeamGridDblClick(const StringGrid& grid, std::optional<GridCell> cell) {
     if (!cell || cell->row < grid.fixedRows() || cell->row >= grid.rowCount()) return;
-    const bool name = cell->column == kNameColumn;
-    if (!name && cell->column != kClanColumn) return;
-    const QString id = grid.cell(name ? kAccountIdColumn : kClanIdColumn, cell->row);
+    const bool name = cell->column == kTeamNameColumn;
+    if (!name && cell->column != kTeamClanColumn) return;
+    const QString id = grid.cell(name ? kTeamAccountIdColumn : kTeamClanIdColumn, cell->row);
     if (id == QLatin1String("0")) return;
     const QString region =
-        BattleRegion(context_.window.text(kBattleRegionHolder), grid.cell(kAccountIdColumn, cell->row));
+        BattleRegion(context_.window.text(kBattleRegionHolder), grid.cell(kTeamAccountIdColumn, cell->row));
     const PortalBases portals = RegionPortalBases(region, IniStore(context_.tanksIniPath()), context_.window);
     context_.desktop.open((name ? portals.player : portals.clan) +
                           QString::fromLatin1(QUrl::toPercentEncoding(id)));

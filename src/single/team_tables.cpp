@@ -10,10 +10,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kClanIdColumn = 10;
-constexpr int kAccountIdColumn = 11;
 constexpr int kLastMeasuredColumn = 5;
-constexpr int kAliveColumn = 4;
 // The tables' cell background: the drawing interface has no way to read it back.
 constexpr Rgb kBackground = kTableBackground;
 constexpr int kCharacterHeight = 11;
@@ -66,8 +63,8 @@ void drawTable(StringGrid& grid, const std::vector<TeamMember>& team, int dataRo
     for (const TeamMember& m : team) writeRow(grid, row++, m);
     for (int column = 0; column <= kLastMeasuredColumn; ++column)
         grid.setColumnWidth(column, GridColumnWidth(grid, column));
-    grid.setColumnWidth(kClanIdColumn, 0);
-    grid.setColumnWidth(kAccountIdColumn, 0);
+    grid.setColumnWidth(kTeamClanIdColumn, 0);
+    grid.setColumnWidth(kTeamAccountIdColumn, 0);
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ void SingleGridsDrawCell(const StringGrid& grid, int column, int row, const Cell
     if (row == 0) return;
     const QString& text = grid.cell(column, row);
     if (text.isEmpty()) return;
-    if (column == kAliveColumn) {
+    if (column == kTeamAliveColumn) {
         canvas.fillRect(rect, text == QLatin1String("+") ? kAliveColour : kDestroyedColour);
         canvas.textOut(rect.left + 5, rect.top, text);
     }

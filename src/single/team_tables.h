@@ -11,6 +11,14 @@ namespace vantrel {
 class StringGrid;
 class WindowState;
 
+// Columns of AlliesGrid and EnemiesGrid; the two ids are hidden.
+inline constexpr int kTeamNameColumn = 1;
+inline constexpr int kTeamClanColumn = 2;
+inline constexpr int kTeamAliveColumn = 4;
+inline constexpr int kTeamExperienceColumn = 6;
+inline constexpr int kTeamClanIdColumn = 10;
+inline constexpr int kTeamAccountIdColumn = 11;
+
 // The vehicle rows split into the author's team and the other one, in the
 // record's order; rows without a team are left out.
 Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam);

@@ -10,6 +10,7 @@
 
 #include "model/control_names.h"
 #include "model/result_labels.h"
+#include "single_fixture.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
 #include "window/vantrel_model.h"
@@ -52,16 +53,10 @@ struct ShownBattle {
     VantrelModel model{window, desktop, program.path()};
 };
 
+// A premium battle with a doubled experience: the details page shows all its forms.
 BattleBuilder detailedBattle() {
-    BattleBuilder b(3);
-    TestJson& a = b.authorFigures();
-    a.set("damaged", 3);
-    a.set("originalFreeXP", 48);
-    a.set("isPremium", true);
-    a.set("dailyXPFactor10", 20);
-    a.set("xpPenalty", 0);
-    a.set("creditsPenalty", 150);
-    a.set("creditsContributionIn", 200);
+    BattleBuilder b = DetailedBattle(3);
+    b.authorFigures().set("dailyXPFactor10", 20);
     return b;
 }
 

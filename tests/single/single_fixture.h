@@ -21,6 +21,21 @@
 
 namespace vantrel::testing {
 
+// The builder's battle with the author's members that the detail page reads
+// and the builder leaves out.
+inline BattleBuilder DetailedBattle(int perTeam = 15) {
+    BattleBuilder b(perTeam);
+    TestJson& a = b.authorFigures();
+    a.set("damaged", 3);
+    a.set("originalFreeXP", 48);
+    a.set("isPremium", true);
+    a.set("dailyXPFactor10", 10);
+    a.set("xpPenalty", 0);
+    a.set("creditsPenalty", 150);
+    a.set("creditsContributionIn", 200);
+    return b;
+}
+
 // A window after start-up (Russian texts, no tanks.ini), the battle page's
 // handlers bound, a fake desktop and a folder for built replays.
 class SingleFixture : public ::testing::Test {
@@ -35,20 +50,7 @@ protected:
     }
     ~SingleFixture() override { setDecimalSeparator(QLatin1Char('.')); }
 
-    // The builder's battle with the author's members that the detail page
-    // reads and the builder leaves out.
-    static BattleBuilder battle(int perTeam = 15) {
-        BattleBuilder b(perTeam);
-        TestJson& a = b.authorFigures();
-        a.set("damaged", 3);
-        a.set("originalFreeXP", 48);
-        a.set("isPremium", true);
-        a.set("dailyXPFactor10", 10);
-        a.set("xpPenalty", 0);
-        a.set("creditsPenalty", 150);
-        a.set("creditsContributionIn", 200);
-        return b;
-    }
+    static BattleBuilder battle(int perTeam = 15) { return DetailedBattle(perTeam); }
 
     QString write(const BattleBuilder& b, const QString& name = QStringLiteral("battle.wotreplay")) {
         return write(b.file(), name);
