@@ -69,6 +69,8 @@ while IFS= read -r file; do
   else
     echo "dump differs: $relative"
     diff <(paths "$file") <(paths "$scratch/windows/$relative" 2>/dev/null || true) | head -6 || true
+    echo "  the Windows dump begins:"
+    head -3 "$scratch/windows/$relative" 2>/dev/null | cut -c1-200 | sed 's/^/  /' || true
     failed=$((failed + 1))
   fi
 done < <(find "$scratch/linux" -type f | sort)

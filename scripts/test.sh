@@ -31,7 +31,8 @@ scripts/fuzz.sh 12
 # The Windows build and its check under Wine, when asked for
 # (VANTREL_WINDOWS_CHECK=1) and only where the Windows build's cache is
 # already there: this command never downloads Qt's source. Not yet by default:
-# some Windows tests still expect POSIX paths and modes (see the README).
+# one test ends now and then in a crash of Qt's thread clean-up under Wine
+# (see the README).
 if [ "${VANTREL_WINDOWS_CHECK:-}" = 1 ] && scripts/windows/build-qt.sh --cached >/dev/null 2>&1 &&
   scripts/windows/build-deps.sh --cached >/dev/null 2>&1; then
   VANTREL_WIN_OFFLINE=1 scripts/check-windows.sh
