@@ -5,16 +5,15 @@
 namespace vantrel {
 
 IniSnapshot::Stamp IniSnapshot::stampOf(const QString& path) {
-    const QFileInfo file(path);
     Stamp stamp;
     stamp.path = path;
-    stamp.exists = file.exists();
-    if (!stamp.exists) return stamp;
-    stamp.size = file.size();
-    stamp.modified = file.fileTime(QFileDevice::FileModificationTime);
-    // A file replaced by a rename gets a change time of its own.
-    stamp.changed = file.fileTime(QFileDevice::FileMetadataChangeTime);
+    // Size, modification time and, where the system tells, which file the
+    // name holds: a replacement within one clock tick keeps the first two.
     stamp.file = ReadFileStamp(path);
+    if (!stamp.file) return stamp;
+    // A file replaced by a rename gets a change time of its own (where the
+    // stamp cannot say which file it is).
+    stamp.changed = QFileInfo(path).fileTime(QFileDevice::FileMetadataChangeTime);
     return stamp;
 }
 

@@ -24,10 +24,8 @@ public:
 private:
     struct Stamp {
         QString path;
-        bool exists = false;
-        qint64 size = 0;
-        QDateTime modified, changed;
-        std::optional<FileStamp> file;  // catches a replacement within one clock tick
+        std::optional<FileStamp> file;  // none while there is no file
+        QDateTime changed;
         bool operator==(const Stamp&) const = default;
     };
     static Stamp stampOf(const QString& path);
