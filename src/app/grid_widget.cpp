@@ -278,12 +278,16 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
         currentRow_ = cell->row;
         selecting_ = true;
         pressModifiers_ = modifiersOf(event->modifiers());
-        if (options_.selectionDrawnByHandler && onRowPick)
-            onRowPick(grid_, cell->row, pressModifiers_, false);
-        else if (options_.selectionDrawnByHandler)
-            emit selectionChanged();
+        pickRow(cell->row, false);
         viewport()->update();
     }
+}
+
+void GridWidget::pickRow(int row, bool dragging) {
+    if (handlerPicksRows())
+        onRowPick(grid_, row, pressModifiers_, dragging);
+    else if (options_.selectionDrawnByHandler)
+        emit selectionChanged();
 }
 
 void GridWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -298,10 +302,7 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
         const int row = std::clamp(grid_.topRow() + band, grid_.fixedRows(), grid_.rowCount() - 1);
         if (row != currentRow_) {
             currentRow_ = row;
-            if (options_.selectionDrawnByHandler && onRowPick)
-                onRowPick(grid_, row, pressModifiers_, true);
-            else if (options_.selectionDrawnByHandler)
-                emit selectionChanged();
+            pickRow(row, true);
             viewport()->update();
         }
         return;
@@ -318,7 +319,7 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (selecting_) {
         selecting_ = false;
         // The handler has had every row picked: a range now would undo a control click.
-        if (!(options_.selectionDrawnByHandler && onRowPick)) emit selectionChanged();
+        if (!handlerPicksRows()) emit selectionChanged();
     }
     if (pressedTitle_) {
         const GridCell pressed = *pressedTitle_;

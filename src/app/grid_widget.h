@@ -83,6 +83,10 @@ private:
     int fixedHeight() const;
     // Extra pixels left of a column's drawn rectangle and within it.
     std::pair<int, int> spareShare(int column) const;
+    // The page draws the selection and is told of every row picked.
+    bool handlerPicksRows() const { return options_.selectionDrawnByHandler && bool(onRowPick); }
+    // A row pressed or dragged over: to the page's handler, or as a changed selection.
+    void pickRow(int row, bool dragging);
 
     StringGrid& grid_;
     Options options_;

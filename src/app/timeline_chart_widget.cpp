@@ -33,6 +33,23 @@ bool isHit(TimelineEventKind kind) {
     return kind == TimelineEventKind::Dealt || kind == TimelineEventKind::Received;
 }
 
+QColor lineColour(bool dealt) { return dealt ? kDealtColour : kReceivedColour; }
+
+// The marks of a kill (a cross) and of the author's death (a diamond), on the
+// chart and in its legend.
+void drawKill(QPainter& painter, QPointF at) {
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(at + QPointF(-5, -5), at + QPointF(5, 5));
+    painter.drawLine(at + QPointF(-5, 5), at + QPointF(5, -5));
+}
+
+void drawDeath(QPainter& painter, QPointF at, double halfHeight, double halfWidth) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygonF({at + QPointF(0, -halfHeight), at + QPointF(halfWidth, 0),
+                                   at + QPointF(0, halfHeight), at + QPointF(-halfWidth, 0)}));
+}
+
 }  // namespace
 
 TimelineChartWidget::TimelineChartWidget(const WindowState& window, BattleSource battle, QWidget* parent)
@@ -91,7 +108,7 @@ void TimelineChartWidget::paint(QPainter& painter, const QRect& area) {
 
     // The two cumulative lines, a mark per hit.
     for (const TimelineEventKind kind : {TimelineEventKind::Received, TimelineEventKind::Dealt}) {
-        const QColor colour = kind == TimelineEventKind::Dealt ? kDealtColour : kReceivedColour;
+        const QColor colour = lineColour(kind == TimelineEventKind::Dealt);
         QPainterPath line(QPointF(x(0), y(0)));
         double sum = 0;
         for (std::size_t i = 0; i < events.size(); ++i) {
@@ -114,17 +131,12 @@ void TimelineChartWidget::paint(QPainter& painter, const QRect& area) {
         const QPointF at(x(e.clock), y(onDealt ? dealt : received));
         if (isHit(e.kind)) {
             painter.setPen(QPen(Qt::white, 1));
-            painter.setBrush(onDealt ? kDealtColour : kReceivedColour);
+            painter.setBrush(lineColour(onDealt));
             painter.drawEllipse(at, 3.5, 3.5);
         } else if (e.kind == TimelineEventKind::Kill) {
-            painter.setPen(QPen(Qt::black, 2));
-            painter.drawLine(at + QPointF(-5, -5), at + QPointF(5, 5));
-            painter.drawLine(at + QPointF(-5, 5), at + QPointF(5, -5));
+            drawKill(painter, at);
         } else {
-            painter.setPen(QPen(Qt::black, 1));
-            painter.setBrush(Qt::black);
-            painter.drawPolygon(
-                QPolygonF({at + QPointF(0, -7), at + QPointF(6, 0), at + QPointF(0, 7), at + QPointF(-6, 0)}));
+            drawDeath(painter, at, 7, 6);
         }
         marks_.push_back({at, int(i)});
     }
@@ -141,19 +153,12 @@ void TimelineChartWidget::paint(QPainter& painter, const QRect& area) {
     };
     for (const TimelineEventKind kind : {TimelineEventKind::Dealt, TimelineEventKind::Received})
         legend(TimelineKindText(window_, kind), [&](QPointF c) {
-            painter.setPen(QPen(kind == TimelineEventKind::Dealt ? kDealtColour : kReceivedColour, 2));
+            painter.setPen(QPen(lineColour(kind == TimelineEventKind::Dealt), 2));
             painter.drawLine(c - QPointF(8, 0), c + QPointF(8, 0));
         });
-    legend(TimelineKindText(window_, TimelineEventKind::Kill), [&](QPointF c) {
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
-        painter.drawLine(c + QPointF(-5, 5), c + QPointF(5, -5));
-    });
+    legend(TimelineKindText(window_, TimelineEventKind::Kill), [&](QPointF c) { drawKill(painter, c); });
     legend(TimelineKindText(window_, TimelineEventKind::Death), [&](QPointF c) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(
-            QPolygonF({c + QPointF(0, -6), c + QPointF(5, 0), c + QPointF(0, 6), c + QPointF(-5, 0)}));
+        drawDeath(painter, c, 6, 5);
         painter.setBrush(Qt::NoBrush);
     });
 }

@@ -356,7 +356,8 @@ void TVantrelForm::buildSingleReplay(QWidget* p) {
     buildDetails(page(results, ctl::Details));
     buildTimeline(page(results, ctl::Timeline));
     singleResults_ = results;
-    connect(results, &QTabWidget::currentChanged, this, [this] { command([this] { refreshTimeline(); }); });
+    // A command refreshes the timeline when it has run: a tab change needs nothing more.
+    connect(results, &QTabWidget::currentChanged, this, [this] { command([] {}); });
     anchors->place(make<QPushButton>(p, ctl::ViewReplay), QRect(kMainPage.width() - 184, 31, 180, 22),
                    Anchors::Top | Anchors::Right);
 }

@@ -13,7 +13,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kTimeColumn = 0, kMapColumn = 1, kModeColumn = 5, kOutcomeColumn = 6, kSurvivedColumn = 7;
+constexpr int kMapColumn = 1, kModeColumn = 5, kOutcomeColumn = 6, kSurvivedColumn = 7;
 constexpr int kXpColumn = 9, kDamageColumn = 11, kFragsColumn = 12, kRadioColumn = 13, kTrackColumn = 14,
               kNetColumn = 19;
 
@@ -31,9 +31,9 @@ int keyColumn(ArchiveGrouping by) {
         return kModeColumn;
     case ArchiveGrouping::Day:
     case ArchiveGrouping::Players:
-        return kTimeColumn;
+        return kCatalogueTimeColumn;
     }
-    return kTimeColumn;
+    return kCatalogueTimeColumn;
 }
 
 QString keyOf(const QStringList& cells, ArchiveGrouping by) {
@@ -143,7 +143,7 @@ std::vector<QStringList> ArchiveStatsTable(const std::vector<ArchiveBattle>& bat
             ++group.counts[i];
         }
         if (byTank && battle.facts && battle.facts->damageRating) {
-            const QString& time = battle.cells.value(kTimeColumn);
+            const QString& time = battle.cells.value(kCatalogueTimeColumn);
             if (!group.mark || time >= group.markTime) {
                 group.markTime = time;
                 group.mark = battle.facts->damageRating;

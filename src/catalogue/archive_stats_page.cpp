@@ -39,9 +39,7 @@ void ArchiveStatsPage::registerHandlers(Handlers& handlers) {
     catalogue_.setShownRowsListener([this] { ShowIfActive(); });
 }
 
-bool ArchiveStatsPage::active() const {
-    return context_.window.currentTab(ctl::pc_ReplaysList) == stats_controls::kPage;
-}
+bool ArchiveStatsPage::active() const { return catalogue_.statisticsTabActive(); }
 
 void ArchiveStatsPage::ShowIfActive() {
     if (active()) Show();
@@ -68,8 +66,9 @@ std::vector<QStringList> ArchiveStatsPage::table() const {
     std::vector<ArchiveBattle> battles = catalogue_.shownBattles();
     if (range_ != ArchiveRange::All) {
         const QDate today = today_();
-        std::erase_if(battles,
-                      [&](const ArchiveBattle& b) { return !InArchiveRange(b.cells.value(0), range_, today); });
+        std::erase_if(battles, [&](const ArchiveBattle& b) {
+            return !InArchiveRange(b.cells.value(kCatalogueTimeColumn), range_, today);
+        });
     }
     const CatalogueTexts words = ReadCatalogueTexts(context_.window, context_.currentLanguage);
     return ArchiveTable(battles, grouping_, catalogue_.playerNames(), ReadArchiveTitles(context_.window),

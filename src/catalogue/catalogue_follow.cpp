@@ -122,10 +122,7 @@ void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, Followed
                 followed.unfinished.remove(path);
             else
                 followed.unfinished.insert(path);
-            if (row.kind == CatalogueRowKind::Complete)
-                facts_.insert(path, playerNames_.intern(std::move(row.facts)));
-            else
-                facts_.remove(path);
+            keepFacts(path, row);
             WriteCatalogueRow(context_, store, path, std::move(row), scratch, scratch.fixedRows(), unreadable);
             QStringList cells = scratch.rowTexts(scratch.fixedRows());
             if (held.contains(path)) {

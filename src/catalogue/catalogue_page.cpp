@@ -79,6 +79,11 @@ const CatalogueRows& CataloguePage::rowsOf(const StringGrid& table) const {
 }
 
 void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
+    showRows(rows, table);
+    if (shownRowsListener_) shownRowsListener_();
+}
+
+void CataloguePage::showRows(CatalogueRows& rows, StringGrid& table) {
     // The text of the box, also when it was typed while a long operation held the commands back.
     rows.setFilter(context_.window.text(kFilterField));
     if (context_.window.checked(kPlayersScope))
@@ -88,7 +93,6 @@ void CataloguePage::present(CatalogueRows& rows, StringGrid& table) {
     rows.present(table);
     table.setSortMark({sort_.column, sort_.descending});
     showReplayCount();
-    if (shownRowsListener_) shownRowsListener_();
 }
 
 bool CataloguePage::playerMatches(const QString& file, const QStringList& cells, const QString& foldedText) const {
@@ -129,6 +133,13 @@ std::vector<ArchiveBattle> CataloguePage::shownBattles() const {
     return battles;
 }
 
+void CataloguePage::keepFacts(const QString& path, CatalogueRow& row) {
+    if (row.kind == CatalogueRowKind::Complete)
+        facts_.insert(path, playerNames_.intern(std::move(row.facts)));
+    else
+        facts_.remove(path);
+}
+
 bool CataloguePage::statisticsTabActive() const {
     return context_.window.currentTab(ctl::pc_ReplaysList) == ctl::ts_Statistics;
 }
@@ -136,8 +147,10 @@ bool CataloguePage::statisticsTabActive() const {
 void CataloguePage::keepSorted(CatalogueRows& rows) { rows.sort(sort_.column, sort_.descending); }
 
 void CataloguePage::presentBoth() {
-    present(allRows_, allReplays());
-    present(favouriteRows_, favouriteReplays());
+    // The shown rows' listener (the statistics) is told once, of both tables.
+    showRows(allRows_, allReplays());
+    showRows(favouriteRows_, favouriteReplays());
+    if (shownRowsListener_) shownRowsListener_();
 }
 
 void CataloguePage::showReplayCount() {
@@ -170,10 +183,14 @@ StringGrid& CataloguePage::activeTable() { return favouritesTabActive() ? favour
 
 void CataloguePage::showTab(PageId page) { context_.window.setCurrentTab(kMainTabs, page); }
 
-QStringList CataloguePage::everyFavouritesWord() const {
+QStringList CataloguePage::textInEveryLanguage(const QString& key) const {
     QStringList languages = context_.window.list(kLanguageSelector).items();
     if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
-    QStringList words = TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("favs"));
+    return TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, key);
+}
+
+QStringList CataloguePage::everyFavouritesWord() const {
+    QStringList words = textInEveryLanguage(QStringLiteral("favs"));
     const QString current = context_.window.text(favouritesHolder());
     if (!words.contains(current)) words.append(current);
     return words;
@@ -182,13 +199,11 @@ QStringList CataloguePage::everyFavouritesWord() const {
 // The first start, no folder chosen yet (the field holds its prompt in some
 // language): the game's replay folder, when found, stands in the field.
 void CataloguePage::proposeGameReplayFolder() {
+    if (!gameReplayFolderFinder_) return;
     WindowState& window = context_.window;
-    QStringList languages = window.list(kLanguageSelector).items();
-    if (!languages.contains(QStringLiteral("ru"))) languages.append(QStringLiteral("ru"));
-    QStringList prompts =
-        TextInEveryLanguage(IniStore(context_.tanksIniPath()), languages, QStringLiteral("replays_folder"));
+    QStringList prompts = textInEveryLanguage(QStringLiteral("replays_folder"));
     prompts.append(QString::fromUtf8(kReplaysFolderPlaceholder));
-    if (!prompts.contains(window.text(kFolderField)) || !gameReplayFolderFinder_) return;
+    if (!prompts.contains(window.text(kFolderField))) return;
     const QString found = gameReplayFolderFinder_();
     if (!found.isEmpty()) window.setText(kFolderField, found);
 }

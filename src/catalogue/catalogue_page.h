@@ -23,6 +23,8 @@ namespace vantrel {
 
 // The title-click sort: one remembered column and direction, shared by both
 // catalogue tables. The first is the battle time, newest first.
+struct CatalogueRow;
+
 struct CatalogueSortState {
     int column = 0;
     bool descending = true;
@@ -55,6 +57,8 @@ public:
     void pc_ReplaysListChange();
     // Told whenever the rows the tables show may have changed, and when another tab is shown.
     void setShownRowsListener(std::function<void()> listener) { shownRowsListener_ = std::move(listener); }
+    // The statistics tab holds no table of files: the file buttons leave it alone.
+    bool statisticsTabActive() const;
     // Finds battles: the text goes into the filter box, looking in every
     // player's name of each battle or in the rows' texts, and the all-replays
     // tab shows what it finds.
@@ -132,8 +136,10 @@ private:
     CatalogueRows& rowsOf(const StringGrid& table);
     const CatalogueRows& rowsOf(const StringGrid& table) const;
     // The table shows its rows as the filter box leaves them, its title the
-    // sort; the count follows.
+    // sort; the count follows, then the shown rows' listener.
     void present(CatalogueRows& rows, StringGrid& table);
+    // present without telling the listener.
+    void showRows(CatalogueRows& rows, StringGrid& table);
     // Rows stand in the order of the last title click (at first, newest
     // first) through scans, moves and replays that join.
     void keepSorted(CatalogueRows& rows);
@@ -159,8 +165,10 @@ private:
     // Every followed folder with its rows and table.
     template <class Look>
     bool forEachFollowed(Look look);
-    // The favourites word of every language of the selector, Russian included,
-    // then the current one (ExistingFavouritesFolder).
+    // The text of the key in every language of the selector, Russian included.
+    QStringList textInEveryLanguage(const QString& key) const;
+    // The favourites word of every language, then the current one
+    // (ExistingFavouritesFolder).
     QStringList everyFavouritesWord() const;
 
     AppContext& context_;
@@ -174,10 +182,10 @@ private:
     PlayerNames playerNames_;
     std::function<void(const QStringList&)> followedFoldersListener_;
     std::function<void()> shownRowsListener_;
+    // The battle facts of a row just read: kept for a complete battle, else dropped.
+    void keepFacts(const QString& path, CatalogueRow& row);
     // Whether the filter looks in the players' names of the row's battle.
     bool playerMatches(const QString& file, const QStringList& cells, const QString& foldedText) const;
-    // The statistics tab holds no table of files: the file buttons leave it alone.
-    bool statisticsTabActive() const;
     int scanWorkers_ = ReadingWorkerCount();
     ScanPoster startUpScanPoster_;
     std::function<QString()> gameReplayFolderFinder_ = FindGameReplayFolder;

@@ -117,8 +117,7 @@ void CataloguePage::ProcessReplays() {
                 favouriteRows.emplace(favourites);
             }
             if (row.opened) lastOpened = item.path;
-            if (row.kind == CatalogueRowKind::Complete)
-                facts_.insert(item.path, playerNames_.intern(std::move(row.facts)));
+            keepFacts(item.path, row);
             // Writing the row also widens the columns to its texts.
             WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;

@@ -212,10 +212,6 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
 }
 
 void HTMLExportClick(AppContext& context, ShownSeries& series, const LocalClock& clock) {
-    if (series.sheets().empty()) {
-        context.desktop.showMessage(kTableEmptyMessage);
-        return;
-    }
     try {
         ExportHTMLNew(context, series, clock);
     } catch (const ConversionError& error) {

@@ -9,6 +9,7 @@
 #include "replay/replay_line_reader.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -111,8 +112,7 @@ public:
         QByteArray storage;
         const auto bytes = read(4, storage);
         if (!bytes) return std::nullopt;
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes->data());
-        return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+        return qFromLittleEndian<quint32>(bytes->data());
     }
     std::optional<QByteArrayView> readBlock(QByteArray& storage) {
         const auto length = readLength();
@@ -201,10 +201,7 @@ std::optional<QByteArrayView> readDeclaredBytes(QIODevice& device, QByteArray& b
         buffer.resize(qsizetype(end));
         return device.read(buffer.data() + from, end - from) == end - from;
     };
-    auto lengthAt = [&](qsizetype at) {
-        const auto* b = reinterpret_cast<const unsigned char*>(buffer.constData() + at);
-        return qint64(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
-    };
+    auto lengthAt = [&](qsizetype at) { return qint64(qFromLittleEndian<quint32>(buffer.constData() + at)); };
     if (!readUpTo(12) || buffer.size() < 12 || QByteArrayView(buffer).first(4) != kSignature) return std::nullopt;
     const qint64 count = lengthAt(4);
     if (count < 1) return std::nullopt;

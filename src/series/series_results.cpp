@@ -102,7 +102,7 @@ std::vector<int> PlayerPlacement::place(SeriesResults& results, int battle) {
         const QString key = ally.name.toCaseFolded();
         const auto found = results.groupPlayers ? byName_.constEnd() : byName_.constFind(key);
         if (found == byName_.constEnd()) {
-            if (!byName_.contains(key)) byName_.insert(key, int(results.players.size()));
+            if (!results.groupPlayers) byName_.insert(key, int(results.players.size()));
             placed.push_back(int(results.players.size()));
             results.players.push_back({ally.name, ally.tank, {{battle, a}}, {}});
             continue;

@@ -223,13 +223,6 @@ void SeriesSheet::put(int column, int row, SeriesCell cell) {
         cells.insert(it, {column, std::move(cell)});
 }
 
-void SeriesSheet::reorderRows(int first, const std::vector<int>& sourceRows) {
-    std::vector<std::vector<std::pair<int, SeriesCell>>> moved;
-    moved.reserve(sourceRows.size());
-    for (const int source : sourceRows) moved.push_back(std::move(cells_[std::size_t(source)]));
-    for (std::size_t i = 0; i < moved.size(); ++i) cells_[std::size_t(first) + i] = std::move(moved[i]);
-}
-
 void SeriesSheet::moveColumnsToFront(int first, int from, int count) {
     for (auto& cells : cells_) {
         for (auto& [column, cell] : cells) {

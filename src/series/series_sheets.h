@@ -69,8 +69,6 @@ public:
     void put(int column, int row, SeriesCell cell);
     // The cells of a row that hold something, left to right.
     const std::vector<std::pair<int, SeriesCell>>& filled(int row) const { return cells_[std::size_t(row)]; }
-    // Rows first, first + 1, ... take the rows sourceRows names.
-    void reorderRows(int first, const std::vector<int>& sourceRows);
     // Columns from .. from + count - 1 move to first, .., and the columns from
     // first up to them move right by count, in their order.
     void moveColumnsToFront(int first, int from, int count);

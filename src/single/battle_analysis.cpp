@@ -17,10 +17,6 @@ namespace vantrel {
 
 namespace {
 
-QString versionXmlOf(const json::Value& startRecord) {
-    return json::qtext(json::readMember(startRecord, "clientVersionFromXml").value_or(std::string()));
-}
-
 QString memberText(const json::Value& object, const char* member) {
     return json::qtext(json::readMember(object, member).value_or(std::string()));
 }
@@ -33,12 +29,12 @@ ReplayStart startDecoding(BattleBlock& block, const ReplayBlocks& blocks, const 
         return StartDecoding(blocks, path);
     } catch (const ConversionError& error) {
         const auto record = startRecord();
-        if (record) block.versionXml = versionXmlOf(*record);
+        if (record) block.versionXml = memberText(*record, "clientVersionFromXml");
         // Replays older than 0.8.6 carry no version at all.
         if (record && !record->find("clientVersionFromExe")) throw SingleAnalysisError::oldVersion();
         throw SingleAnalysisError::notANumber(QStringLiteral("clientVersionFromExe"), error.text());
     } catch (const ReplayDecodeFailure&) {
-        if (const auto record = startRecord()) block.versionXml = versionXmlOf(*record);
+        if (const auto record = startRecord()) block.versionXml = memberText(*record, "clientVersionFromXml");
         throw;
     }
 }
@@ -82,7 +78,7 @@ bool AnalyseBattle(Desktop& desktop, const WindowState& window, Notices& notices
         ShowingNotices(desktop, window, notices, [&](Notices& n) { return ReadReplayBlocks(path, n); });
     if (!blocks) return false;
     ReplayStart start = startDecoding(battle.block, *blocks, path);
-    battle.block.versionXml = versionXmlOf(start.header);
+    battle.block.versionXml = memberText(start.header, "clientVersionFromXml");
     if (!versionSupported(start.versionCode)) throw SingleAnalysisError::oldVersion();
     // A battle left before its end has no results, but its record shows it up to then.
     if (!HoldsBattleResults(*blocks)) {

@@ -1,13 +1,10 @@
 #include "single/timeline_page.h"
 
 #include "model/control_names.h"
-#include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "replay/replay_blocks.h"
 #include "single/timeline_texts.h"
 #include "tables/grid_operations.h"
-
-#include <QFileInfo>
 
 namespace vantrel {
 
@@ -15,21 +12,16 @@ namespace {
 enum TimelineColumn { TimeColumn, EventColumn, PlayerColumn, TankColumn, DamageColumn };
 }
 
-TimelinePage::FileIdentity TimelinePage::identityOf(const QString& path) {
-    const QFileInfo info(path);
-    return {path, info.exists() ? info.size() : -1, info.exists() ? info.lastModified() : QDateTime()};
-}
-
 const RecordedBattle& TimelinePage::Show() {
     const QString path = context_.window.text(ctl::ReplayPath);
-    const FileIdentity identity = identityOf(path);
-    if (battle_ && shown_ == identity) {
+    ShownFile file{path, ReadFileStamp(path)};
+    if (battle_ && shown_ == file) {
         fill();
         return *battle_;
     }
-    shown_ = identity;
+    shown_ = std::move(file);
     if (const std::optional<ReplayBlocks> blocks = ReadReplayFile(path)) {
-        const IniStore store(context_.tanksIniPath());
+        const IniStore& store = context_.tanksIniForReading();
         battle_ = ReadRecordedBattle(path, *blocks, TankNamesFor(context_, store));
     } else {
         battle_ = RecordedBattle{FailedTimeline(RecordFailure::NoRecord, std::nullopt), {}, {}};

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/file_stamp.h"
 #include "model/app_context.h"
 #include "single/recorded_battle.h"
 
-#include <QDateTime>
 #include <optional>
 
 namespace vantrel {
@@ -26,17 +26,15 @@ public:
     const RecordedBattle* battle() const { return battle_ ? &*battle_ : nullptr; }
 
 private:
-    struct FileIdentity {
+    struct ShownFile {
         QString path;
-        qint64 size = -1;
-        QDateTime modified;
-        bool operator==(const FileIdentity&) const = default;
+        std::optional<FileStamp> stamp;  // none while there is no file
+        bool operator==(const ShownFile&) const = default;
     };
-    static FileIdentity identityOf(const QString& path);
     void fill();
 
     AppContext& context_;
-    FileIdentity shown_;
+    ShownFile shown_;
     std::optional<RecordedBattle> battle_;
 };
 

@@ -19,13 +19,13 @@ protected:
     QString movedAside(const QString& name) const { return QDir(replays.path()).filePath("_Ошибка/" + name); }
     // The battle column of the list's index-th replay holds a counted battle.
     void expectCounted(int index) {
-        for (const GridId table : kSeriesTables) {
+        for (const GridId table : kSeriesGridNames) {
             EXPECT_NE(cell(table, index + 2, 2), "Ошибка") << table << " column " << index + 2;
             EXPECT_FALSE(cell(table, index + 2, 2).isEmpty()) << table;
         }
     }
     void expectError(int index) {
-        for (const GridId table : kSeriesTables) EXPECT_EQ(cell(table, index + 2, 2), "Ошибка") << table;
+        for (const GridId table : kSeriesGridNames) EXPECT_EQ(cell(table, index + 2, 2), "Ошибка") << table;
     }
 };
 

@@ -5,21 +5,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
+
 namespace vantrel {
 namespace {
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Read once while the file stays; read again after every kind of change: a
 // writer's replacement, a rewrite of the same size, removal and return.
 TEST(IniSnapshot, ReadsTheFileOncePerChange) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tanks.ini"));
-    put(path, "[germany]\r\nG1=One\r\n");
+    ASSERT_TRUE(testing::writeBytes(path, "[germany]\r\nG1=One\r\n"));
     IniSnapshot snapshot;
     auto name = [&] { return snapshot.current(path).readString("germany", "G1", "-"); };
 
@@ -33,7 +29,7 @@ TEST(IniSnapshot, ReadsTheFileOncePerChange) {
     EXPECT_EQ(snapshot.reads(), 2);
 
     // The same size: only the file's times tell.
-    put(path, "[germany]\r\nG1=Ein\r\n");
+    ASSERT_TRUE(testing::writeBytes(path, "[germany]\r\nG1=Ein\r\n"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
@@ -44,13 +40,13 @@ TEST(IniSnapshot, ReadsTheFileOncePerChange) {
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(name(), "-");
     EXPECT_FALSE(snapshot.current(path).fileExists());
-    put(path, "[germany]\r\nG1=Back\r\n");
+    ASSERT_TRUE(testing::writeBytes(path, "[germany]\r\nG1=Back\r\n"));
     EXPECT_EQ(name(), "Back");
     EXPECT_EQ(snapshot.reads(), 5);
 
     // Another file is another store.
     const QString other = dir.filePath(QStringLiteral("other.ini"));
-    put(other, "[germany]\r\nG1=Other\r\n");
+    ASSERT_TRUE(testing::writeBytes(other, "[germany]\r\nG1=Other\r\n"));
     EXPECT_EQ(snapshot.current(other).readString("germany", "G1", "-"), "Other");
     EXPECT_EQ(snapshot.reads(), 6);
 }

@@ -46,7 +46,7 @@ TEST_F(Accumulation, OnePlayerOverThreeBattlesWithTwoTanks) {
         EXPECT_EQ(tanks, c.tankCells);
         // The tank cell stands the same in every table.
         const int row = rowOf("Player01");
-        for (const GridId table : kSeriesTables) EXPECT_EQ(cell(table, 1, row), c.tankCells.front()) << table;
+        for (const GridId table : kSeriesGridNames) EXPECT_EQ(cell(table, 1, row), c.tankCells.front()) << table;
         if (!c.grouped) {
             for (int column = 2; column < 5; ++column)
                 EXPECT_FALSE(cell(ctl::SeriesGridExp, column, row).isEmpty());
@@ -160,7 +160,7 @@ TEST_F(Accumulation, TitlesOfTheBattleColumn) {
         b.start().set("gameplayID", c.gameplay);
         b.winnerTeam(c.winner);
         runBattles({b});
-        for (const GridId table : kSeriesTables) {
+        for (const GridId table : kSeriesGridNames) {
             EXPECT_EQ(cell(table, 2, 0), "18.12.2022;03:28");
             EXPECT_EQ(cell(table, 2, 1), c.map);
             EXPECT_EQ(cell(table, 2, 2), c.outcome);
@@ -178,7 +178,7 @@ TEST_F(Accumulation, SpectatorGetsNoRow) {
 
 TEST_F(Accumulation, ThirtyAgainstThirtyGrowsTheTables) {
     runBattles({BattleBuilder(30)});
-    for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 33) << table;
+    for (const GridId table : kSeriesGridNames) EXPECT_EQ(grid(table).rowCount(), 33) << table;
     EXPECT_EQ(cell(ctl::SeriesGridExp, 0, 32), "Player30");
     EXPECT_EQ(grid(ctl::SeriesGridSummary).rowCount(), 31);
 }
@@ -217,7 +217,7 @@ TEST_F(Accumulation, UnusableReplaysAreMarkedAndMovedAside) {
         file.close();
         run({good, bad});
 
-        for (const GridId table : kSeriesTables) {
+        for (const GridId table : kSeriesGridNames) {
             EXPECT_EQ(cell(table, 3, 2), c.word) << table;
             EXPECT_TRUE(cell(table, 3, 0).isEmpty());
             EXPECT_TRUE(cell(table, 3, 1).isEmpty());

@@ -13,6 +13,7 @@
 #include "model/window_controls.h"
 #include "model/window_state.h"
 #include "model/language_load.h"
+#include "series/series_grids.h"
 #include "series/series_page.h"
 #include "single/zero_labels.h"
 #include "support/byte_named_file.h"
@@ -95,8 +96,5 @@ protected:
     RecordingPages pages{window};
     SeriesPage page{context};
 };
-
-inline const GridId kSeriesTables[] = {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage,
-                                       ctl::SeriesGridSupport, ctl::SeriesGridShots};
 
 }  // namespace vantrel::testing

@@ -160,7 +160,7 @@ TEST_F(Interaction, DrawingNeverChangesACell) {
     runBattles(battles);
     // Changing the option after the run moves the plain total cells into the drawn battle range.
     check(ctl::MultiToBegin);
-    for (const GridId table : kSeriesTables) {
+    for (const GridId table : kSeriesGridNames) {
         StringGrid& g = grid(table);
         std::vector<QStringList> before;
         for (int r = 0; r < g.rowCount(); ++r) before.push_back(g.rowTexts(r));

@@ -49,7 +49,7 @@ TEST_F(SeriesRunTest, ColumnOrderAndSizes) {
         runBattles(battles);
         EXPECT_EQ(window.progress().maximum, c.replays - 1);
         EXPECT_FALSE(window.visible(ctl::SeriesProgress));
-        for (const GridId table : kSeriesTables) {
+        for (const GridId table : kSeriesGridNames) {
             ASSERT_EQ(grid(table).columnCount(), c.replays + 4) << table;
             QStringList row0;
             for (int col = 2; col < grid(table).columnCount(); ++col) row0.append(cell(table, col, 0));
@@ -79,7 +79,7 @@ TEST_F(SeriesRunTest, BattlesStandInTheOrderTheyWereFoughtNotByFileName) {
 
     const QStringList expected = {"", "09.03.2024;08:05", "14.03.2024;21:04", "14.03.2024;21:04",
                                   "15.03.2024;19:48"};
-    for (const GridId table : kSeriesTables) {
+    for (const GridId table : kSeriesGridNames) {
         QStringList row0;
         for (int col = 2; col < 7; ++col) row0.append(cell(table, col, 0));
         EXPECT_EQ(row0, expected) << table;
@@ -96,7 +96,7 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     BattleBuilder first(7), second(7);
     for (int v = 0; v < 7; ++v) second.playerName(v, QStringLiteral("Other%1").arg(v));
     runBattles({first, second});
-    for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
+    for (const GridId table : kSeriesGridNames) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
     const StringGrid& summary = grid(ctl::SeriesGridSummary);
     EXPECT_EQ(summary.rowCount(), 15);
     EXPECT_EQ(summary.columnCount(), 9);
@@ -160,7 +160,7 @@ TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
     // A broken replay counts no battle: B after it is counted.
     EXPECT_EQ(cell(ctl::SeriesGridExp, 3, 2), "Ошибка");
     EXPECT_NE(cell(ctl::SeriesGridExp, 4, 2), "Повтор");
-    for (const GridId table : kSeriesTables) {
+    for (const GridId table : kSeriesGridNames) {
         EXPECT_EQ(cell(table, 5, 2), "Повтор") << table;
         for (int r = 0; r < grid(table).rowCount(); ++r)
             EXPECT_TRUE(r == 2 || cell(table, 5, r).isEmpty()) << table << " row " << r;
@@ -192,7 +192,7 @@ TEST_F(SeriesRunTest, ColumnWidthsAreSharedByTheFiveTables) {
     // "Нажмите для сортировки" (22) and the outcomes "1/0/0  100%" (11).
     const int widths[] = {281, 92, 141, 162, 85};
     for (int c = 0; c < 5; ++c)
-        for (const GridId table : kSeriesTables) EXPECT_EQ(grid(table).columnWidth(c), widths[c]) << table << c;
+        for (const GridId table : kSeriesGridNames) EXPECT_EQ(grid(table).columnWidth(c), widths[c]) << table << c;
 }
 
 TEST_F(SeriesRunTest, NoSecondRunAndNoSortWhileARunLasts) {
