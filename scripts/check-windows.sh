@@ -6,6 +6,7 @@
 # same. Prints "N passed, N failed" (each test, each dump) and fails on any.
 #   scripts/check-windows.sh                 builds first (scripts/build-windows.sh)
 #   VANTREL_WIN_NO_BUILD=1 ...               checks the build that is there
+#   VANTREL_WIN_TEST_JOBS=N ...              test programs at once (default 6)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -29,15 +30,34 @@ cleanup() {
 }
 trap cleanup EXIT
 "$wine" wineboot -i >/dev/null 2>&1
+# One wineserver for every test program, kept up between them: starting the
+# prefix's server anew for each would cost seconds a program.
+wineserver -p
+
+# The test programs run side by side, each logging alone; their results are
+# read in name order once all have ended.
+jobs="${VANTREL_WIN_TEST_JOBS:-6}"
+run_test() {
+  local exe="$1" name
+  name="$(basename "$exe" .exe)"
+  local status=0
+  # Tests run from the package, where the plugins are; QT_QPA_PLATFORM as on Linux.
+  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 "$wine" "$exe" </dev/null >"$scratch/$name.log" 2>&1) ||
+    status=$?
+  echo "$status" >"$scratch/$name.status"
+}
+for exe in "$tests_dir"/test_*.exe; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_test "$exe" &
+done
+wait
 
 passed=0
 failed=0
 for exe in "$tests_dir"/test_*.exe; do
   name="$(basename "$exe" .exe)"
   log="$scratch/$name.log"
-  status=0
-  # Tests run from the package, where the plugins are; QT_QPA_PLATFORM as on Linux.
-  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 "$wine" "$exe" </dev/null >"$log" 2>&1) || status=$?
+  status="$(cat "$scratch/$name.status")"
   ok="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)"
   bad="$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
   if [ -z "$ok" ] && [ -z "$bad" ]; then

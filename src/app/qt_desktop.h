@@ -23,7 +23,7 @@ public:
     std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
                                           const QString& filter) override;
     void open(const QString& target) override;
-    bool moveToTrash(const QString& path) override;
+    bool moveToTrash(const QString& path, QString& reason) override;
     void processEvents() override;
     void repaint() override;
 

@@ -92,17 +92,17 @@ bool TemporaryFile::publishNamed(Publish mode) {
     handle_ = -1;
     if (!closed) return fail(LastErrorAsErrno());
     const std::wstring from = WidePath(temporaryPath_), to = WidePath(target_);
-    bool renamed = false;
-    if (mode == Publish::NoReplace) {
-        renamed = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
-    } else {
+    // A reader of the target may hold it for a moment (tanks.ini is read by
+    // every part of the program).
+    const bool renamed = RetryWhileFileInUse([&] {
+        if (mode == Publish::NoReplace) return bool(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
         // ReplaceFileW keeps the target's security and attributes; a target that
         // is not there (or vanished meanwhile) is made by a plain move.
-        renamed = exists(target_) && ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-        if (!renamed)
-            renamed = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    }
+        if (exists(target_) &&
+            ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            return true;
+        return bool(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    });
     if (!renamed) return fail(LastErrorAsErrno());
     published_ = true;
     temporaryPath_.clear();

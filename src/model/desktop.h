@@ -30,8 +30,9 @@ public:
                                                   const QString& filter) = 0;
     // Opens an address, a file or a folder with its associated program.
     virtual void open(const QString& target) = 0;
-    // Sends a file to the desktop's trash; false when that failed.
-    virtual bool moveToTrash(const QString& path) = 0;
+    // Sends a file to the desktop's trash; false when that failed, with the
+    // system's reason in reason.
+    virtual bool moveToTrash(const QString& path, QString& reason) = 0;
     // Lets pending interface events through during a long operation.
     virtual void processEvents() = 0;
     // Repaints the window at once (progress during a synchronous operation).

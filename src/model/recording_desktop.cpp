@@ -1,10 +1,12 @@
 #include "model/recording_desktop.h"
 
+#include "base/file_failure.h"
 #include "base/file_renames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace vantrel {
 
@@ -64,11 +66,17 @@ void RecordingDesktop::open(const QString& target) {
     events.push_back({QStringLiteral("open"), {target}});
 }
 
-bool RecordingDesktop::moveToTrash(const QString& path) {
-    if (trashFolder.isEmpty()) return false;
+bool RecordingDesktop::moveToTrash(const QString& path, QString& reason) {
+    if (trashFolder.isEmpty()) {
+        reason = QStringLiteral("no trash");
+        return false;
+    }
     QDir().mkpath(trashFolder);
     const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
-    if (!RenameWithoutReplace(path, target)) return false;
+    if (!RenameWithoutReplace(path, target)) {
+        reason = SystemErrorText(errno);
+        return false;
+    }
     trashed.append(path);
     return true;
 }
