@@ -17,6 +17,7 @@ fi
 package="$(ls -d "$root"/build-windows/Vantrel-*-win64 | head -1)"
 tests_dir="$root/build-windows/build/tests"
 wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
+wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 [ -x "$wine" ] || { echo "no wine64: scripts/install-deps.sh --windows installs it" >&2; exit 1; }
 [ -x "$linux_build/vantrel-probe" ] || { echo "no Linux build in $linux_build" >&2; exit 1; }
 
@@ -25,14 +26,15 @@ export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 # The tests find Qt's and the runtime's libraries in the package.
 export WINEPATH="$(printf 'Z:%s' "$package" | tr / '\\')"
 cleanup() {
-  WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$scratch/prefix" "$wineserver" -k 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# One wineserver for every program of the check, kept up between them:
+# starting the prefix's server anew for each would cost seconds a program.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
 "$wine" wineboot -i >/dev/null 2>&1
-# One wineserver for every test program, kept up between them: starting the
-# prefix's server anew for each would cost seconds a program.
-wineserver -p
 
 # The test programs run side by side, each logging alone; their results are
 # read in name order once all have ended.
@@ -69,7 +71,7 @@ for exe in "$tests_dir"/test_*.exe; do
   passed=$((passed + ${ok:-0}))
   failed=$((failed + ${bad:-0}))
   # The closing list names each failed test once (the run's own lines carry a time).
-  [ -z "$bad" ] || grep '^\[  FAILED  \] .*\.' "$log" | grep -v ' ([0-9]* ms)$' | sed "s/^/$name: /"
+  [ -z "$bad" ] || tr -d '\r' <"$log" | grep '^\[  FAILED  \] .*\.' | grep -v ' ([0-9]* ms)$' | sed "s/^/$name: /"
   skipped="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
   echo "$name: ${ok:-0} passed, ${bad:-0} failed${skipped:+, $skipped skipped}"
 done
