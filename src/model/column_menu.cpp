@@ -14,7 +14,8 @@ std::vector<ColumnMenuItem> ColumnMenu(const ColumnSet& set, const ColumnChoice&
     for (const PlacedColumn& column : PlaceColumns(set, grid, window))
         items.push_back({column.id, column.title.isEmpty() ? column.id : column.title,
                          !hidden[std::size_t(column.column)], true});
-    const auto shown = std::count_if(items.begin(), items.end(), [](const ColumnMenuItem& i) { return i.checked; });
+    const auto shown =
+        std::count_if(items.begin(), items.end(), [](const ColumnMenuItem& i) { return i.checked; });
     if (set.everyColumnChoosable && shown == 1)
         for (ColumnMenuItem& item : items) item.enabled = !item.checked;
     return items;

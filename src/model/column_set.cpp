@@ -15,19 +15,23 @@ using C = ChoosableColumn;
 
 // The single battle's team tables and the catalogue as the text catalogue titles them.
 std::vector<C> teamColumns() {
-    return {{"platoon", "s_grid_1"}, {"player", "s_grid_2"}, {"clan", "s_grid_3"},      {"tank", "s_grid_4"},
-            {"alive", "s_grid_5"},   {"frags", "s_grid_6"},  {"experience", "s_grid_7"}, {"damage", "s_grid_8"},
+    return {{"platoon", "s_grid_1"},  {"player", "s_grid_2"},   {"clan", "s_grid_3"},       {"tank", "s_grid_4"},
+            {"alive", "s_grid_5"},    {"frags", "s_grid_6"},    {"experience", "s_grid_7"}, {"damage", "s_grid_8"},
             {"spotting", "s_grid_9"}, {"tracking", "s_grid_10"}};
 }
 
 std::vector<C> catalogueColumns() {
-    return {{"time", "rm_grid_1"},         {"map", "rm_grid_2"},        {"player", "rm_grid_3"},
-            {"tank", "rm_grid_4"},         {"battleType", "rm_grid_5"}, {"mode", "rm_grid_6"},
-            {"outcome", "rm_grid_7"},      {"survived", "rm_grid_8"},   {"mastery", "rm_grid_mastery"},
-            {"experience", "rm_grid_10"},  {"netExperience", "rm_grid_11"}, {"damage", "rm_grid_12"},
-            {"frags", "rm_grid_13"},       {"spotting", "rm_grid_14"},  {"tracking", "rm_grid_15"},
-            {"credits", "rm_grid_16"},     {"repair", "rm_grid_17"},    {"ammunition", "rm_grid_18"},
-            {"consumables", "rm_grid_19"}, {"netCredits", "rm_grid_20"}, {"version", "rm_grid_21"}};
+    return {{"time", "rm_grid_1"},           {"map", "rm_grid_2"},
+            {"player", "rm_grid_3"},         {"tank", "rm_grid_4"},
+            {"battleType", "rm_grid_5"},     {"mode", "rm_grid_6"},
+            {"outcome", "rm_grid_7"},        {"survived", "rm_grid_8"},
+            {"mastery", "rm_grid_mastery"},  {"experience", "rm_grid_10"},
+            {"netExperience", "rm_grid_11"}, {"damage", "rm_grid_12"},
+            {"frags", "rm_grid_13"},         {"spotting", "rm_grid_14"},
+            {"tracking", "rm_grid_15"},      {"credits", "rm_grid_16"},
+            {"repair", "rm_grid_17"},        {"ammunition", "rm_grid_18"},
+            {"consumables", "rm_grid_19"},   {"netCredits", "rm_grid_20"},
+            {"version", "rm_grid_21"}};
 }
 
 C byHolder(const char* id, LabelId holder, bool shownByDefault = true) {
@@ -40,26 +44,27 @@ std::vector<ColumnSet> makeSets() {
     sets.push_back({"Favourites", {ctl::sg_FavoriteReplays}, catalogueColumns(), true, {"rm_grid_22"}});
     // Side by side, the two teams read best with the same columns.
     sets.push_back({"Teams", {ctl::AlliesGrid, ctl::EnemiesGrid}, teamColumns()});
-    sets.push_back({"Series",
-                    {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage, ctl::SeriesGridSupport,
-                     ctl::SeriesGridShots},
-                    {{"tank", "m_grid_tank"},
-                     byHolder("total", ctl::Label_common_total),
-                     byHolder("average", ctl::Label_common_avg)},
-                    false,
-                    // The name and date titles, which the battles need.
-                    {"m_grid_date", "m_grid_map", "m_grid_exp", "m_grid_frg", "m_grid_dmg", "m_grid_sup",
-                     "m_grid_sht"}});
-    sets.push_back({"Summary",
-                    {ctl::SeriesGridSummary},
-                    {byHolder("player", ctl::Label_common_name), byHolder("totalExperience", ctl::Label_common_total_exp),
-                     byHolder("totalFrags", ctl::Label_common_total_frags),
-                     byHolder("totalDamage", ctl::Label_common_total_dmg),
-                     byHolder("totalSupport", ctl::Label_common_total_supp),
-                     byHolder("averageExperience", ctl::Label_common_avg_exp),
-                     byHolder("averageFrags", ctl::Label_common_avg_frags),
-                     byHolder("averageDamage", ctl::Label_common_avg_dmg),
-                     byHolder("averageSupport", ctl::Label_common_avg_supp)}});
+    sets.push_back(
+        {"Series",
+         {ctl::SeriesGridExp, ctl::SeriesGridFrags, ctl::SeriesGridDamage, ctl::SeriesGridSupport,
+          ctl::SeriesGridShots},
+         {{"tank", "m_grid_tank"},
+          byHolder("total", ctl::Label_common_total),
+          byHolder("average", ctl::Label_common_avg)},
+         false,
+         // The name and date titles, which the battles need.
+         {"m_grid_date", "m_grid_map", "m_grid_exp", "m_grid_frg", "m_grid_dmg", "m_grid_sup", "m_grid_sht"}});
+    sets.push_back(
+        {"Summary",
+         {ctl::SeriesGridSummary},
+         {byHolder("player", ctl::Label_common_name), byHolder("totalExperience", ctl::Label_common_total_exp),
+          byHolder("totalFrags", ctl::Label_common_total_frags),
+          byHolder("totalDamage", ctl::Label_common_total_dmg),
+          byHolder("totalSupport", ctl::Label_common_total_supp),
+          byHolder("averageExperience", ctl::Label_common_avg_exp),
+          byHolder("averageFrags", ctl::Label_common_avg_frags),
+          byHolder("averageDamage", ctl::Label_common_avg_dmg),
+          byHolder("averageSupport", ctl::Label_common_avg_supp)}});
     sets.push_back({"Timeline",
                     {ctl::TimelineGrid},
                     {{"time", "timeline_time"},
@@ -67,23 +72,23 @@ std::vector<ColumnSet> makeSets() {
                      {"player", "s_grid_2"},
                      {"tank", "s_grid_4"},
                      {"damage", "s_grid_8"}}});
-    sets.push_back({"Stats",
-                    {ctl::StatsGrid},
-                    {byHolder("tank", ctl::Label_stats_tank), byHolder("map", ctl::Label_stats_map),
-                     byHolder("type", ctl::Label_stats_type), byHolder("day", ctl::Label_stats_day),
-                     byHolder("battles", ctl::Label_stats_battles), byHolder("wins", ctl::Label_stats_wins),
-                     byHolder("survival", ctl::Label_stats_survival), byHolder("damage", ctl::Label_stats_damage),
-                     byHolder("combined", ctl::Label_stats_combined),
-                     byHolder("experience", ctl::Label_stats_experience),
-                     byHolder("spotted", ctl::Label_stats_spotted), byHolder("frags", ctl::Label_stats_frags),
-                     byHolder("netCredits", ctl::Label_stats_net), byHolder("mark", ctl::Label_stats_mark)}});
-    sets.push_back({"Players",
-                    {ctl::StatsGrid},
-                    {byHolder("player", ctl::Label_stats_player), byHolder("battles", ctl::Label_stats_battles),
-                     byHolder("together", ctl::Label_stats_together),
-                     byHolder("winsTogether", ctl::Label_stats_wins_together),
-                     byHolder("against", ctl::Label_stats_against),
-                     byHolder("winsAgainst", ctl::Label_stats_wins_against)}});
+    sets.push_back(
+        {"Stats",
+         {ctl::StatsGrid},
+         {byHolder("tank", ctl::Label_stats_tank), byHolder("map", ctl::Label_stats_map),
+          byHolder("type", ctl::Label_stats_type), byHolder("day", ctl::Label_stats_day),
+          byHolder("battles", ctl::Label_stats_battles), byHolder("wins", ctl::Label_stats_wins),
+          byHolder("survival", ctl::Label_stats_survival), byHolder("damage", ctl::Label_stats_damage),
+          byHolder("combined", ctl::Label_stats_combined), byHolder("experience", ctl::Label_stats_experience),
+          byHolder("spotted", ctl::Label_stats_spotted), byHolder("frags", ctl::Label_stats_frags),
+          byHolder("netCredits", ctl::Label_stats_net), byHolder("mark", ctl::Label_stats_mark)}});
+    sets.push_back(
+        {"Players",
+         {ctl::StatsGrid},
+         {byHolder("player", ctl::Label_stats_player), byHolder("battles", ctl::Label_stats_battles),
+          byHolder("together", ctl::Label_stats_together),
+          byHolder("winsTogether", ctl::Label_stats_wins_together), byHolder("against", ctl::Label_stats_against),
+          byHolder("winsAgainst", ctl::Label_stats_wins_against)}});
     return sets;
 }
 
@@ -143,7 +148,8 @@ std::vector<PlacedColumn> PlaceColumns(const ColumnSet& set, const StringGrid& g
         const QString id = QString::fromLatin1(choosable.id);
         if (choosable.titleKey) {
             for (const TitleCell& title : titles)
-                if (title.key == QLatin1String(choosable.titleKey)) place(id, choosable.shownByDefault, title.column);
+                if (title.key == QLatin1String(choosable.titleKey))
+                    place(id, choosable.shownByDefault, title.column);
         } else if (choosable.titleHolder) {
             const QString wanted = window.text(*choosable.titleHolder);
             if (wanted.isEmpty()) continue;

@@ -81,7 +81,8 @@ void ColumnChoices::choose(const StringGrid& grid, const QString& id, bool shown
     if (!set || context_.window.busy()) return;
     // Only what the menu offers: the last shown column stays.
     const std::vector<ColumnMenuItem> items = menu(grid);
-    const auto item = std::find_if(items.begin(), items.end(), [&](const ColumnMenuItem& i) { return i.id == id; });
+    const auto item =
+        std::find_if(items.begin(), items.end(), [&](const ColumnMenuItem& i) { return i.id == id; });
     if (item == items.end() || !item->enabled || item->checked == shown) return;
     const auto placed = PlaceColumns(*set, grid, context_.window);
     const auto column =

@@ -31,12 +31,9 @@ protected:
             const char* key;
             const char* value;
         } choices[] = {
-            {"ColumnsCatalogue", "-map,-tank,-damage,-version"},
-            {"ColumnsFavourites", "-time,-player"},
-            {"ColumnsTeams", "-player,-damage,-platoon"},
-            {"ColumnsSeries", "-tank,-total,-average"},
-            {"ColumnsSummary", "-totalExperience,-averageDamage"},
-            {"ColumnsTimeline", "-event"},
+            {"ColumnsCatalogue", "-map,-tank,-damage,-version"},   {"ColumnsFavourites", "-time,-player"},
+            {"ColumnsTeams", "-player,-damage,-platoon"},          {"ColumnsSeries", "-tank,-total,-average"},
+            {"ColumnsSummary", "-totalExperience,-averageDamage"}, {"ColumnsTimeline", "-event"},
         };
         for (const auto& c : choices) EXPECT_TRUE(store.writeString("options", c.key, c.value));
         QDir(home.path()).mkpath("replays");

@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(ColumnMenuTest, ListsEveryColumnOfEachTableByItsTitleWithoutTheColon) {
-    const QStringList catalogue = {"Время", "Карта", "Ник", "Танк", "Тип боя", "Режим", "Исход",
-                                   "Выжил", "Ст", "Опыт", "Чист.опыт", "Урон", "Фраги", "Свет",
-                                   "Гусли", "Серебра", "Ремонт", "Пополн.БК", "Снаряжение", "Чист.прибыль",
-                                   "Версия"};
+    const QStringList catalogue = {"Время",      "Карта",        "Ник",   "Танк",    "Тип боя",   "Режим",
+                                   "Исход",      "Выжил",        "Ст",    "Опыт",    "Чист.опыт", "Урон",
+                                   "Фраги",      "Свет",         "Гусли", "Серебра", "Ремонт",    "Пополн.БК",
+                                   "Снаряжение", "Чист.прибыль", "Версия"};
     const QStringList team = {"Взв", "Ник", "Клан", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"};
     const struct {
         const char* table;
@@ -71,8 +71,8 @@ TEST_F(ColumnMenuTest, ColumnsPlacedByTheirWordsAreFoundWhereverTheyStand) {
         const auto items = menu("Series", ctl::SeriesGridExp, "-total");
         ASSERT_EQ(titles(items), QStringList({"Техника", total, average})) << row0.join('|').toStdString();
         EXPECT_FALSE(items[1].checked);
-        const std::vector<bool> hidden = HiddenColumns(set("Series"), *ColumnChoice::parse("-total"),
-                                                       window.grid(ctl::SeriesGridExp), window);
+        const std::vector<bool> hidden =
+            HiddenColumns(set("Series"), *ColumnChoice::parse("-total"), window.grid(ctl::SeriesGridExp), window);
         std::vector<bool> expected(row0.size(), false);
         expected[std::size_t(row0.indexOf(total))] = true;
         EXPECT_EQ(hidden, expected);
