@@ -36,7 +36,8 @@ TEST(SeriesTankNames, FollowTheLanguageByTheKeysTheyWereFoundBy) {
     std::vector<SeriesBattle> battles;
     battles.push_back(Counted(BattleOutcome::Win, "Himmelsdorf", "20:00",
                               {In("Alice", "ussr:R80_KV1", ru), In("Bob", "ussr:R151_Object_257_2", ru)}));
-    battles.back().enemies.push_back({"Eve", LookupTankName("ussr:R04_T-34", ru), true, {}, {}, {}, {}, {}, "ussr:R04_T-34"});
+    battles.back().enemies.push_back(
+        {"Eve", LookupTankName("ussr:R04_T-34", ru), true, {}, {}, {}, {}, {}, "ussr:R04_T-34"});
     battles.push_back(Counted(BattleOutcome::Defeat, "Prokhorovka", "20:10",
                               {In("Alice", "ussr:R151_Object_257_2", ru), unnamed}));
     // Alice twice in one battle: both tanks count, the later figures show.
