@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@ struct ExportedSeries : ShownSeries {
     ExportedSeries();
 
     SeriesSheets sheets() const override { return shown; }
+    AuthorCounters authorCounters() const override { return author; }
     // Empties the hint cells of the sheets, as the series page does.
     void EmptySortHints() override;
 
@@ -49,8 +51,13 @@ struct ExportedSeries : ShownSeries {
     FakeDesktop desktop;
     AppContext context{window, desktop, QString()};
     SeriesSheets shown;
+    AuthorCounters author;
     int hintsEmptied = 0;
 };
+
+// The local time the workbook tests export at, and the name it gives the workbook.
+inline QDateTime WorkbookExportTime() { return QDateTime(QDate(2026, 12, 24), QTime(21, 5, 9)); }
+inline const QString kWorkbookName = QStringLiteral("ExportAllies_2026.12.24 21.05.09.xlsx");
 
 // The rows of the experience table of ExportedSeries.
 SheetRows ExperienceRows();
