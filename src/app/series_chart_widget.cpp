@@ -31,11 +31,16 @@ int playersHeight(std::size_t players, bool leftOut) {
 
 QColor outcomeColour(BattleOutcome outcome) { return qColour(OutcomeColour(outcome)); }
 
-void title(QPainter& painter, const QRect& area, const QString& text) {
+QFont titleFont(const QPainter& painter) {
     QFont bold = painter.font();
     bold.setBold(true);
+    return bold;
+}
+QFontMetrics titleMetrics(const QPainter& painter) { return QFontMetrics(titleFont(painter), painter.device()); }
+
+void title(QPainter& painter, const QRect& area, const QString& text) {
     painter.save();
-    painter.setFont(bold);
+    painter.setFont(titleFont(painter));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
@@ -85,7 +90,7 @@ void playersPanels(QPainter& painter, const QRect& area, const QRect& visible, c
     // The battle counts right of the names, as wide as their title or the largest count.
     int most = 0;
     for (const PlayerBars& p : players.chart.players) most = std::max(most, p.battles);
-    const int countsWidth = std::max(metrics.horizontalAdvance(texts.playerBattles),
+    const int countsWidth = std::max(titleMetrics(painter).horizontalAdvance(texts.playerBattles),
                                      metrics.horizontalAdvance(QString::number(most))) +
                             8;
     const int top = headings + kTitleHeight;
@@ -154,11 +159,9 @@ void legendAndTitle(QPainter& painter, const QRect& area, const QString& heading
         painter.drawText(QPoint(x + 16, area.top() + 16), word);
     }
     // The title gives way to the legend in a narrow window.
-    QFont bold = painter.font();
-    bold.setBold(true);
     const int room = x - area.left() - kGap;
     title(painter, QRect(area.left(), area.top(), room, kTitleHeight),
-          QFontMetrics(bold, painter.device()).elidedText(heading, Qt::ElideRight, room));
+          titleMetrics(painter).elidedText(heading, Qt::ElideRight, room));
 }
 
 void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, const ChartTexts& texts) {
