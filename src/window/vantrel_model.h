@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
+#include "window/column_choices.h"
 #include "window/settings.h"
 #include "series/series_page.h"
 #include "single/battle_page.h"
@@ -28,10 +29,12 @@ public:
     SeriesPage& series() { return series_; }
     TimelinePage& timeline() { return timeline_; }
     ArchiveStatsPage& statistics() { return statistics_; }
+    ColumnChoices& columns() { return columns_; }
 
-    // What a pick in the language selector does: the texts, then the catalogue
-    // rebuilt in them (not when fullChange is false: the probe's --lang). The
-    // tank names are updated only when the user asks (bt_UpdateTankNamesClick).
+    // What a pick in the language selector does: the texts, the pages drawn
+    // in them and the catalogue's rows reworded (the probe's --lang, with
+    // fullChange false, also lets no events through). The tank names are
+    // updated only when the user asks (bt_UpdateTankNamesClick).
     void ChangeLanguage(const QString& language, bool fullChange = true);
 
     // Opens the tank-name update dialog modally for a language code and
@@ -58,6 +61,7 @@ private:
     CataloguePage catalogue_;
     TimelinePage timeline_{context_};
     ArchiveStatsPage statistics_{context_, catalogue_};
+    ColumnChoices columns_{context_, [this] { return statistics_.grouping() == ArchiveGrouping::Players; }};
 };
 
 }  // namespace vantrel
