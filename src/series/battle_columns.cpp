@@ -30,7 +30,9 @@ std::vector<BattleColumn> columnsOf(const std::vector<BattleBar>& battles, Battl
     return columns;
 }
 
-bool fits(std::size_t columns, int width) { return columns * std::size_t(kBattleColumnWidth) <= std::size_t(width); }
+bool fits(std::size_t columns, int width) {
+    return columns * std::size_t(kBattleColumnWidth) <= std::size_t(width);
+}
 
 }  // namespace
 

@@ -272,7 +272,6 @@ TEST_F(DemoReplaysTest, MirTankovBattlesShowAsABattleAndInASeriesWithTheOthers) 
     EXPECT_EQ(demo.entryList({"*.mtreplay"}, QDir::Files), mirTankov);
 }
 
-
 TEST_F(DemoReplaysTest, ASeasonSpreadsItsBattlesOverEveningsWithTheSamePlatoon) {
     ASSERT_EQ(run(folder("season"), {}, {"60"}), 0) << errors.toStdString();
     const auto replays = read(folder("season"));

@@ -87,13 +87,9 @@ TEST(GroupBattleBars, TheFinestGroupingWhoseColumnsFitTheWidth) {
 
 TEST(GroupBattleBars, WeeksRunFromMondayToSundayAcrossTheNewYear) {
     // Sunday and the next Monday part; Tuesday 31.12 and Thursday 2.01 share the week of Monday 30.12.
-    const BattleColumns shown = GroupBattleBars(battles({{"2024-12-22"},
-                                                         {"2024-12-23"},
-                                                         {"2024-12-29"},
-                                                         {"2024-12-31"},
-                                                         {"2025-01-02"},
-                                                         {"2025-01-06"}}),
-                                                0);
+    const BattleColumns shown = GroupBattleBars(
+        battles({{"2024-12-22"}, {"2024-12-23"}, {"2024-12-29"}, {"2024-12-31"}, {"2025-01-02"}, {"2025-01-06"}}),
+        0);
     ASSERT_EQ(shown.grouping, BattleGrouping::Week);
     EXPECT_EQ(counts(shown), (std::vector<int>{1, 2, 2, 1}));
     ASSERT_EQ(shown.columns.size(), 4u);

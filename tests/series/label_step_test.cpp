@@ -28,13 +28,13 @@ TEST(LabelStep, LabelsKeepTheirGapAtTheSmallestStep) {
         double columnWidth, labelWidth;
         int step;
     } cases[] = {
-        {36, 30, 1},       // a time under a battle's column
-        {36, 32, 1},       // exactly the gap left
-        {36, 33, 2},       // a pixel more
-        {3.17, 30, 11},    // 500 battles' columns
-        {36, 120, 4},      // a long date and time
-        {50.5, 0, 1},      // no text
-        {0.4, 36, 100},    // thousands of columns in one window
+        {36, 30, 1},     // a time under a battle's column
+        {36, 32, 1},     // exactly the gap left
+        {36, 33, 2},     // a pixel more
+        {3.17, 30, 11},  // 500 battles' columns
+        {36, 120, 4},    // a long date and time
+        {50.5, 0, 1},    // no text
+        {0.4, 36, 100},  // thousands of columns in one window
         {1e-9, 36, std::numeric_limits<int>::max()},
     };
     for (const auto& c : cases) {
