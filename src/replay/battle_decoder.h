@@ -21,7 +21,9 @@ using BattleHeader = json::Value;
 using AuthorResults = json::Value;
 using PlayersByName = json::Value;
 
-// One vehicle of the battle, 22 text fields.
+// One vehicle of the battle, 22 text fields, and the nation:tag its tank name
+// was looked up by (empty when no name was looked up), so the name can follow
+// a change of language.
 struct VehicleRow {
     enum Field {
         VehicleId,
@@ -49,6 +51,7 @@ struct VehicleRow {
         FieldCount
     };
     std::array<QString, FieldCount> fields;
+    QString vehicleType;
     QString& operator[](Field f) { return fields[std::size_t(f)]; }
     const QString& operator[](Field f) const { return fields[std::size_t(f)]; }
 };
