@@ -42,8 +42,9 @@ QStringList numbersOf(const QString& version) {
 // C:\... for a file inside a Wine prefix's drive_c, Z:\... (Wine's drive of
 // the whole file system) for any other.
 QString windowsPathOf(const QString& path, const QString& prefix) {
-    QString windows = prefix.isEmpty() ? QStringLiteral("Z:") + path
-                                       : QStringLiteral("C:") + path.mid(prefix.size() + QStringLiteral("/drive_c").size());
+    QString windows = prefix.isEmpty()
+                          ? QStringLiteral("Z:") + path
+                          : QStringLiteral("C:") + path.mid(prefix.size() + QStringLiteral("/drive_c").size());
     windows.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return windows;
 }
@@ -86,10 +87,12 @@ QString ReplayGameVersion(const QString& replayPath) {
 
 bool ClientPlaysReplay(const QString& clientVersion, const QString& replayVersion) {
     const QStringList client = numbersOf(clientVersion), replay = numbersOf(replayVersion);
-    if (clientVersion.isEmpty() || replayVersion.isEmpty() || client.size() != 4 || replay.size() != 4) return false;
+    if (clientVersion.isEmpty() || replayVersion.isEmpty() || client.size() != 4 || replay.size() != 4)
+        return false;
     for (qsizetype i = 0; i < 4; ++i) {
         bool clientRead = false, replayRead = false;
-        if (client[i].toInt(&clientRead) != replay[i].toInt(&replayRead) || !clientRead || !replayRead) return false;
+        if (client[i].toInt(&clientRead) != replay[i].toInt(&replayRead) || !clientRead || !replayRead)
+            return false;
     }
     return true;
 }
@@ -99,7 +102,8 @@ ProgramStart WatchReplayStart(const GameClient& client, const QString& replayPat
     const QString replay = QFileInfo(replayPath).absoluteFilePath();
     if (windows) return {client.program, {QDir::toNativeSeparators(replay)}, client.folder, {}};
     const QString prefix = winePrefixOf(client.program);
-    ProgramStart start{wineProgram, {client.program, windowsPathOf(replay, winePrefixOf(replay))}, client.folder, {}};
+    ProgramStart start{
+        wineProgram, {client.program, windowsPathOf(replay, winePrefixOf(replay))}, client.folder, {}};
     if (!prefix.isEmpty()) start.environment.append(QStringLiteral("WINEPREFIX=") + prefix);
     return start;
 }

@@ -18,8 +18,9 @@ void writeText(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-const QByteArray kVersionXml = "<?xml version=\"1.0\"?>\r\n<version.xml>\r\n\t<version> v.1.24.1.0 #1536</version>\r\n"
-                               "\t<meta><realm>EU</realm></meta>\r\n</version.xml>\r\n";
+const QByteArray kVersionXml =
+    "<?xml version=\"1.0\"?>\r\n<version.xml>\r\n\t<version> v.1.24.1.0 #1536</version>\r\n"
+    "\t<meta><realm>EU</realm></meta>\r\n</version.xml>\r\n";
 
 TEST(GameClient, FoundInTheFolderAboveTheReplays) {
     QTemporaryDir home;
@@ -71,8 +72,8 @@ TEST(GameClient, VersionsAndWhichReplaysAClientPlays) {
 }
 
 TEST(GameClient, StartedItselfOnWindowsAndThroughWineElsewhere) {
-    const GameClient inPrefix{"/home/p/.wine/drive_c/Games/WoT/", "/home/p/.wine/drive_c/Games/WoT/WorldOfTanks.exe",
-                              "1.24.1.0"};
+    const GameClient inPrefix{"/home/p/.wine/drive_c/Games/WoT/",
+                              "/home/p/.wine/drive_c/Games/WoT/WorldOfTanks.exe", "1.24.1.0"};
     const QString replay = "/home/p/.wine/drive_c/Games/WoT/replays/a b.wotreplay";
     EXPECT_EQ(WatchReplayStart(inPrefix, replay, false, "/usr/bin/wine"),
               (ProgramStart{"/usr/bin/wine",
@@ -85,7 +86,8 @@ TEST(GameClient, StartedItselfOnWindowsAndThroughWineElsewhere) {
                             {elsewhere.program, "Z:\\mnt\\games\\WoT\\replays\\a.wotreplay"},
                             elsewhere.folder,
                             {}}));
-    const ProgramStart windows = WatchReplayStart(elsewhere, "/mnt/games/WoT/replays/a.wotreplay", true, QString());
+    const ProgramStart windows =
+        WatchReplayStart(elsewhere, "/mnt/games/WoT/replays/a.wotreplay", true, QString());
     EXPECT_EQ(windows.program, elsewhere.program);
     EXPECT_EQ(windows.arguments, QStringList{QDir::toNativeSeparators("/mnt/games/WoT/replays/a.wotreplay")});
     EXPECT_TRUE(windows.environment.isEmpty());
@@ -139,7 +141,8 @@ TEST_F(WatchInGameTest, WhatItSaysWhenTheGameCannotShowTheReplay) {
         {"no game above the replay", false, "1, 24, 1, 0", true, false,
          "Игра не найдена: реплей показывает игра, в папке replays которой он лежит."},
         {"another version", true, "1, 23, 0, 0", true, false,
-         "Реплей записан игрой версии 1.23.0.0, а установлена версия 1.24.1.0: игра показывает только реплеи своей "
+         "Реплей записан игрой версии 1.23.0.0, а установлена версия 1.24.1.0: игра показывает только реплеи "
+         "своей "
          "версии."},
         {"no wine", true, "1, 24, 1, 0", false, false, "Игра запускается через Wine, а он не найден."},
         {"the start refused", true, "1, 24, 1, 0", true, true,
