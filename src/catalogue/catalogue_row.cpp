@@ -228,6 +228,13 @@ BattleFactsRead readFacts(const Value& start, const Value& results, const Value&
     return read;
 }
 
+// Absent marks (results of an older game) stay empty cells, never 0.
+void writeMarks(const BattleFacts& f, QStringList& c) {
+    if (f.damageRating) c[kCatalogueMarkProgressColumn] = PercentCutText(*f.damageRating);
+    if (f.movingAvgDamage) c[kCatalogueMovingAvgColumn] = QString::number(*f.movingAvgDamage);
+    if (f.marksOnGun) c[kCatalogueMarksColumn] = QString::number(*f.marksOnGun);
+}
+
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
     const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
     if (!start) return errorRow(path, texts);
@@ -313,6 +320,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     c[kCatalogueVersionColumn] = s.version;
     c[kCataloguePathColumn] = path;
     row.facts = readFacts(*start, *results, *author, s.player, a->team);
+    writeMarks(row.facts.facts, c);
     return row;
 }
 

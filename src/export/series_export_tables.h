@@ -26,6 +26,9 @@ bool IsPlayerSeriesTable(const SeriesSheet& sheet);
 // cb_export_enemies is checked and the last run found enemies.
 bool ExportsCarryEnemies(const WindowState& window, const SeriesSheets& sheets);
 
+// The sheets as the exports write them: the summary with its base columns only.
+SeriesSheets ExportedSheets(SeriesSheets sheets);
+
 inline const QString kTableEmptyMessage = QStringLiteral("Таблица пуста.");
 
 // The columns of a series sheet that hold averages: the one behind the total

@@ -48,7 +48,7 @@ void XlsExportClick(AppContext& context, ShownSeries& series, const SpreadsheetS
         ChooseExportFile(context, window.text(ctl::XlsExport), QStringLiteral("table.xlsx"), kWorkbookFilter);
     if (!path) return;
     series.EmptySortHints();
-    const SeriesSheets sheets = series.sheets();
+    const SeriesSheets sheets = ExportedSheets(series.sheets());
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);

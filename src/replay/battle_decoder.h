@@ -21,7 +21,7 @@ using BattleHeader = json::Value;
 using AuthorResults = json::Value;
 using PlayersByName = json::Value;
 
-// One vehicle of the battle, 22 text fields.
+// One vehicle of the battle, 22 text fields and two figures beside them.
 struct VehicleRow {
     enum Field {
         VehicleId,
@@ -49,6 +49,10 @@ struct VehicleRow {
         FieldCount
     };
     std::array<QString, FieldCount> fields;
+    // Read beside the fields, empty where the vehicle's results lack them:
+    // stun assist since 0.9.18, the marks on the gun of every vehicle since
+    // 1.24 (before, only the author's own results hold them).
+    QString stunAssist, marksOnGun;
     QString& operator[](Field f) { return fields[std::size_t(f)]; }
     const QString& operator[](Field f) const { return fields[std::size_t(f)]; }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "replay/combined_damage.h"
+
 namespace vantrel {
 
 namespace {
@@ -142,6 +144,11 @@ void ComputeTotals(SeriesResults& results) {
                 ++i;
             }
             if (any) ++t.shotsCount;
+            addFigure(t.stun, t.stunCount, f.stun);
+            if (const auto combined = CombinedDamage(f.damage.value, f.radio.value, f.track.value, f.stun.value)) {
+                t.combined += *combined;
+                ++t.combinedCount;
+            }
         }
         player.totals = t;
     }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "base/native_files.h"
+#include "model/table_columns.h"
 #include "series_fixture.h"
 #include "support/file_bytes.h"
 #include "tables/grid_sort.h"
@@ -99,9 +100,10 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     for (const GridId table : kSeriesGridNames) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
     const StringGrid& summary = grid(ctl::SeriesGridSummary);
     EXPECT_EQ(summary.rowCount(), 15);
-    EXPECT_EQ(summary.columnCount(), 9);
+    EXPECT_EQ(summary.columnCount(), kSummaryColumns);
     EXPECT_EQ(summary.cell(0, 0), "Ник");
     EXPECT_EQ(summary.cell(8, 0), "В среднем поддержки");
+    EXPECT_EQ(summary.cell(12, 0), "В среднем урона с помощью");
     for (int r = 3; r < 17; ++r) {
         EXPECT_EQ(summary.cell(0, r - 2), cell(ctl::SeriesGridExp, 0, r));
         EXPECT_EQ(summary.cell(1, r - 2), cell(ctl::SeriesGridExp, 4, r));
