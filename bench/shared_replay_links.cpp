@@ -11,14 +11,36 @@
 
 namespace vantrel::bench {
 
+namespace {
+
+// A file that can be linked to in place of a shared replay: the replay
+// itself, or where it cannot be linked (another mount, such as a read-only
+// one) a copy made once, so 50,000 files never mean 50,000 copies.
+QString linkable(const QString& source, const QString& probe) {
+    static QTemporaryDir copies;
+    static std::map<QString, QString> copied;
+    if (testing::MakeHardLink(source, probe)) {
+        QFile::remove(probe);
+        return source;
+    }
+    auto [at, added] = copied.emplace(source, copies.filePath(QFileInfo(source).fileName()));
+    if (added) QFile::copy(source, at->second);
+    return at->second;
+}
+
+}  // namespace
+
 QString SharedReplayLinks(int count) {
     static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
     if (auto found = folders.find(count); found != folders.end()) return found->second->path() + u'/';
     const QStringList sources = testing::RealReplayFiles();
     if (sources.isEmpty()) return QString();
     auto folder = std::make_unique<QTemporaryDir>();
+    QStringList linkSources;
+    for (const QString& source : sources)
+        linkSources << linkable(source, folder->filePath(QStringLiteral("probe")));
     for (int i = 0; i < count; ++i) {
-        const QString& source = sources[i % sources.size()];
+        const QString& source = linkSources[i % linkSources.size()];
         const QString target =
             folder->filePath(QStringLiteral("%1_%2").arg(i, 5, 10, QChar('0')).arg(QFileInfo(source).fileName()));
         if (!testing::MakeHardLink(source, target)) QFile::copy(source, target);

@@ -3,6 +3,9 @@
 # (built replays, and the shared real replays when the folder is there) and
 # runs each target for SECONDS on its corpus; fails on the first finding.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     (default 12 seconds, every target)
+#   VANTREL_FUZZ_SEED=N scripts/fuzz.sh ...   the same mutations on every run
+#       (the test command's short run, so that it passes or fails alike on
+#       the same code); without it each run tries new ones
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-12}"
@@ -27,11 +30,13 @@ if [ ${#targets[@]} -eq 0 ]; then
     if [ -f "$binary" ] && [ -x "$binary" ]; then targets+=("$(basename "$binary")"); fi
   done
 fi
+seed=()
+if [ -n "${VANTREL_FUZZ_SEED:-}" ]; then seed=(-seed="$VANTREL_FUZZ_SEED"); fi
 for target in "${targets[@]}"; do
   mkdir -p "corpus/$target" "artifacts/$target"
   echo "fuzzing $target for ${seconds}s"
   # -timeout turns an input that runs for 10 s into a finding (a hang).
-  fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${seed[@]}" \
     -artifact_prefix="artifacts/$target/" "corpus/$target" 2> "fuzz-$target.log" \
     || { tail -n 60 "fuzz-$target.log"; echo "fuzz target $target found a fault (build-fuzz/artifacts/$target/)"; exit 1; }
   grep -E "^stat::number_of_executed_units|^Done" "fuzz-$target.log" || true

@@ -7,11 +7,15 @@
 #   VANTREL_PROBE=EXE VANTREL_PROBE_RUNNER=CMD scripts/probe-dumps.sh ...
 #       another probe (the Windows one, run by Wine); the demo replays and
 #       tanks.ini still come from BUILD_DIR
+#   VANTREL_DUMP_TANKS_INI=FILE scripts/probe-dumps.sh ...
+#       every run starts from FILE instead of the shipped data/tanks.ini
 #
 # Commands that move or write files (series, html, xlsx, catalogue) run on
 # copies in a fixed scratch folder, so the paths inside the dumps are the same
 # from run to run and nothing under ../shared is touched. Each run gets a fresh
-# program folder holding a copy of the build's tanks.ini; every file an export
+# program folder holding a copy of the shipped tanks.ini (never the build
+# folder's: running the program there writes tank names into it, so two builds
+# of the same code would give different dumps); every file an export
 # writes there is kept beside the dumps. A workbook (a zip) differs in its
 # bytes from run to run (the zip entries' times and docProps/core.xml record
 # when it was made), so it is kept as the text of every part it holds except
@@ -27,6 +31,7 @@ shared=$(cd "$root/../shared/replays" && pwd)
 probe="${VANTREL_PROBE:-$build/vantrel-probe}"
 read -r -a runner <<<"${VANTREL_PROBE_RUNNER:-}"
 work=${VANTREL_DUMP_WORK:-/tmp/vantrel-probe-dumps-work}
+tanks_ini=$(realpath "${VANTREL_DUMP_TANKS_INI:-$root/data/tanks.ini}")
 
 rm -rf "$work" "$out"
 mkdir -p "$work" "$out"
@@ -41,7 +46,7 @@ replays_in() {  # FOLDER
 }
 
 # The demo replays, made with a throwaway copy of tanks.ini (the tool writes into it).
-cp "$build/tanks.ini" "$work/demo-tanks.ini"
+cp "$tanks_ini" "$work/demo-tanks.ini"
 "$build/vantrel-demo-replays" "$work/demo" "$work/demo-tanks.ini" >/dev/null
 
 # Every replay folder: each folder of the shared replays, and the demo folder.
@@ -59,7 +64,7 @@ sets+=(demo)
 fresh_program_dir() {
   rm -rf "$work/program"
   mkdir -p "$work/program"
-  cp "$build/tanks.ini" "$work/program/tanks.ini"
+  cp "$tanks_ini" "$work/program/tanks.ini"
 }
 
 normalize() {

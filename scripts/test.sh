@@ -26,7 +26,9 @@ cmake -S . -B build-notest -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_T
   -DBUILD_TESTING=OFF -DVANTREL_WERROR=ON
 cmake --build build-notest
 
-scripts/fuzz.sh 12
+# A fixed seed: the same code passes or fails alike; longer runs with new
+# mutations are scripts/fuzz.sh by hand.
+VANTREL_FUZZ_SEED=1 scripts/fuzz.sh 12
 
 # The Windows build and its check under Wine, when asked for
 # (VANTREL_WINDOWS_CHECK=1) and only where the Windows build's cache is

@@ -6,12 +6,17 @@
 
 namespace vantrel {
 
+void WordRowWithWindow(QStringList& cells, const CatalogueRowWords& words, const WindowState& window,
+                       const TankNames& tankNames) {
+    if (words.tankKey) cells[kCatalogueTankColumn] = LookupTankName(*words.tankKey, tankNames);
+    if (words.battleType) cells[kCatalogueBattleTypeColumn] = window.text(*words.battleType);
+}
+
 void WriteCatalogueRow(AppContext& context, const IniStore& store, const QString& path, CatalogueRow row,
                        StringGrid& table, int rowIndex, UnreadableFiles& unreadable) {
     if (row.unreadable()) unreadable.add(path);
     if (row.tone) context.desktop.tone(400, 200);
-    if (row.tankKey) row.cells[kCatalogueTankColumn] = LookupTankName(*row.tankKey, TankNamesFor(context, store));
-    if (row.battleType) row.cells[kCatalogueBattleTypeColumn] = context.window.text(*row.battleType);
+    WordRowWithWindow(row.cells, row.words, context.window, TankNamesFor(context, store));
     table.assignRow(rowIndex, row.cells);
     FitColumnsToRow(table, rowIndex);
 }

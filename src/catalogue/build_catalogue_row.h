@@ -6,9 +6,15 @@
 #include "model/app_context.h"
 #include "model/unreadable_files.h"
 #include "refdata/ini_store.h"
+#include "refdata/tank_names.h"
 #include "tables/string_grid.h"
 
 namespace vantrel {
+
+// The words of a row that come from the window: the tank name by the
+// tanks.ini and lists given, the battle type in the window's language.
+void WordRowWithWindow(QStringList& cells, const CatalogueRowWords& words, const WindowState& window,
+                       const TankNames& tankNames);
 
 // The interface half of a row, on the interface thread: an unreadable file is
 // noted for the scan's one message, the short tone sounds, column 3 takes the

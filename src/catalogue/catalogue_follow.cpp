@@ -83,7 +83,7 @@ void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, Followed
     rows.remove(removed);
     unmarkNew(changes.removed);
     followed.unfinished.subtract(removed);
-    for (const QString& path : changes.removed) facts_.remove(path);
+    for (const QString& path : changes.removed) forgetKept(path);
 
     WindowState& window = context_.window;
     const QSet<QString> held = rows.files();
@@ -122,7 +122,7 @@ void CataloguePage::takeChanges(CatalogueRows& rows, StringGrid& table, Followed
                 followed.unfinished.remove(path);
             else
                 followed.unfinished.insert(path);
-            keepFacts(path, row);
+            keepRow(path, row);
             WriteCatalogueRow(context_, store, path, std::move(row), scratch, scratch.fixedRows(), unreadable);
             QStringList cells = scratch.rowTexts(scratch.fixedRows());
             if (held.contains(path)) {

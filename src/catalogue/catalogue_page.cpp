@@ -10,6 +10,7 @@
 #include "base/file_stamp.h"
 #include "base/make_folder.h"
 #include "base/safe_move.h"
+#include "catalogue/build_catalogue_row.h"
 #include "catalogue/catalogue_messages.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
@@ -133,11 +134,52 @@ std::vector<ArchiveBattle> CataloguePage::shownBattles() const {
     return battles;
 }
 
-void CataloguePage::keepFacts(const QString& path, CatalogueRow& row) {
+void CataloguePage::keepRow(const QString& path, CatalogueRow& row) {
+    words_.insert(path, row.words);
     if (row.kind == CatalogueRowKind::Complete)
         facts_.insert(path, playerNames_.intern(std::move(row.facts)));
     else
         facts_.remove(path);
+}
+
+void CataloguePage::moveKept(const QString& from, const QString& to) {
+    if (const auto facts = facts_.find(from); facts != facts_.end()) {
+        BattleFacts kept = std::move(*facts);
+        facts_.erase(facts);
+        facts_.insert(to, std::move(kept));
+    }
+    if (const auto words = words_.find(from); words != words_.end()) {
+        CatalogueRowWords kept = std::move(*words);
+        words_.erase(words);
+        words_.insert(to, std::move(kept));
+    }
+}
+
+void CataloguePage::forgetKept(const QString& path) {
+    facts_.remove(path);
+    words_.remove(path);
+}
+
+void CataloguePage::RewordRows() {
+    const CatalogueTexts texts = ReadCatalogueTexts(context_.window, context_.currentLanguage);
+    const IniStore store(context_.tanksIniPath());
+    const TankNames tankNames = TankNamesFor(context_, store);
+    auto reword = [&](const QString& file, QStringList& cells) {
+        const auto words = words_.constFind(file);
+        if (words == words_.constEnd()) return;
+        WordRowCells(cells, *words, texts);
+        WordRowWithWindow(cells, *words, context_.window, tankNames);
+    };
+    for (CatalogueRows* rows : {&allRows_, &favouriteRows_}) {
+        rows->rewrite(reword);
+        // A sort by a column of words orders by the new words.
+        keepSorted(*rows);
+    }
+    presentBoth();
+    for (StringGrid* table : {&allReplays(), &favouriteReplays()}) {
+        StringGrid::Batch batch(*table);
+        for (int row = table->fixedRows(); row < table->rowCount(); ++row) FitColumnsToRow(*table, row);
+    }
 }
 
 bool CataloguePage::statisticsTabActive() const {
@@ -264,11 +306,7 @@ void CataloguePage::bt_AddToFavoritesClick() {
 
         favouriteRows_.append(target, MovedRowCells(all.rowTexts(*row), path, target));
         moved.insert(allRows_.fileOfRow(*row));
-        if (const auto facts = facts_.find(path); facts != facts_.end()) {
-            BattleFacts kept = std::move(*facts);
-            facts_.erase(facts);
-            facts_.insert(target, std::move(kept));
-        }
+        moveKept(path, target);
         if (newReplays_.remove(path)) newReplays_.insert(target);
         // Followed there from the stamp it moved with; one without results is still looked at for them.
         if (const std::optional<FileStamp> stamp = ReadFileStamp(target))
@@ -309,7 +347,7 @@ void CataloguePage::bt_DeleteSelectedClick() {
     }
     rows.remove(recycled);
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
-    for (const QString& file : recycled) facts_.remove(file);
+    for (const QString& file : recycled) forgetKept(file);
     rowsFollowed(table).unfinished.subtract(recycled);
     presentBoth();
     if (!refused.isEmpty())

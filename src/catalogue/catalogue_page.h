@@ -9,6 +9,7 @@
 
 #include "catalogue/archive_stats.h"
 #include "catalogue/battle_facts.h"
+#include "catalogue/catalogue_row_words.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/folder_follower.h"
 #include "catalogue/game_replay_folder.h"
@@ -100,6 +101,10 @@ public:
 
     // Lists the replay folder and its favourites and builds one row per file.
     void ProcessReplays();
+    // After a change of language: every row takes its words in the new
+    // language from what it kept of them; no file is read, and the sort, its
+    // arrow and the selection stay.
+    void RewordRows();
     // The threads that compute a scan's rows (ReadingWorkerCount() unless
     // set): the result never depends on it, only the time.
     void setScanWorkers(int workers) { scanWorkers_ = workers; }
@@ -182,8 +187,14 @@ private:
     PlayerNames playerNames_;
     std::function<void(const QStringList&)> followedFoldersListener_;
     std::function<void()> shownRowsListener_;
-    // The battle facts of a row just read: kept for a complete battle, else dropped.
-    void keepFacts(const QString& path, CatalogueRow& row);
+    // What the page keeps of a row just read: its words, and the battle facts
+    // of a complete battle (else they are dropped).
+    void keepRow(const QString& path, CatalogueRow& row);
+    // What the page kept of a file follows its move, or goes with its row.
+    void moveKept(const QString& from, const QString& to);
+    void forgetKept(const QString& path);
+    // What the words of each row are made of, by its file.
+    QHash<QString, CatalogueRowWords> words_;
     // Whether the filter looks in the players' names of the row's battle.
     bool playerMatches(const QString& file, const QStringList& cells, const QString& foldedText) const;
     int scanWorkers_ = ReadingWorkerCount();

@@ -15,7 +15,6 @@
 #include "replay/net_credits.h"
 #include "model/battle_type_words.h"
 #include "tables/number_format.h"
-#include "refdata/map_names.h"
 #include "json/json_value.h"
 #include "json/member_tree.h"
 #include "replay/replay_blocks.h"
@@ -34,7 +33,7 @@ bool containsWord(const QByteArray& text, std::string_view word) {
 
 // The start-record texts every row kind past the error row shows.
 struct StartTexts {
-    QString date, map, player, vehicle, gameplayId, version;
+    QString date, mapCode, map, player, vehicle, gameplayId, version;
 };
 
 QStringList emptyCells() {
@@ -44,26 +43,28 @@ QStringList emptyCells() {
     return cells;
 }
 
-void fill(QStringList& cells, int first, int last, const QString& text) {
-    for (int c = first; c <= last; ++c) cells[c] = text;
+using Filler = CatalogueRowWords::Filler;
+
+void fill(CatalogueRow& row, Filler filler, int first, int last) {
+    row.words.filler = filler;
+    row.words.fillFirst = first;
+    row.words.fillLast = last;
 }
 
 // A row that shows one word in columns 0 to 19 and the file name in the version column.
-CatalogueRow wordRow(CatalogueRowKind kind, const QString& word, const QString& path) {
+CatalogueRow wordRow(CatalogueRowKind kind, Filler word, const QString& path) {
     CatalogueRow row;
     row.kind = kind;
     row.cells = emptyCells();
-    fill(row.cells, 0, 19, word);
+    fill(row, word, 0, 19);
     row.cells[kCatalogueVersionColumn] = QFileInfo(path).fileName();
     return row;
 }
 
-CatalogueRow errorRow(const QString& path, const CatalogueTexts& texts) {
-    return wordRow(CatalogueRowKind::Error, texts.error, path);
-}
+CatalogueRow errorRow(const QString& path) { return wordRow(CatalogueRowKind::Error, Filler::Error, path); }
 
-CatalogueRow oldVersionRow(const QString& path, const CatalogueTexts& texts) {
-    return wordRow(CatalogueRowKind::OldVersion, texts.oldVersion, path);
+CatalogueRow oldVersionRow(const QString& path) {
+    return wordRow(CatalogueRowKind::OldVersion, Filler::OldVersion, path);
 }
 
 // Columns 0 to 2 and the path in the version column: the start of every row
@@ -73,23 +74,24 @@ CatalogueRow startedRow(CatalogueRowKind kind, const QString& path, const StartT
     row.kind = kind;
     row.cells = emptyCells();
     row.cells[0] = start.date;
-    row.cells[1] = start.map;
+    row.words.mapCode = start.mapCode;
+    row.words.replayMapName = start.map;
     row.cells[2] = start.player;
     row.cells[kCatalogueVersionColumn] = path;
     return row;
 }
 
-CatalogueRow partialRow(const QString& path, const StartTexts& start, const CatalogueTexts& texts) {
+CatalogueRow partialRow(const QString& path, const StartTexts& start) {
     CatalogueRow row = startedRow(CatalogueRowKind::Partial, path, start);
     row.cells[kCatalogueTankColumn] = start.vehicle;
-    fill(row.cells, 6, 19, texts.error);
+    fill(row, Filler::Error, 6, 19);
     return row;
 }
 
-CatalogueRow withoutResultsRow(const QString& path, const StartTexts& start, const CatalogueTexts& texts) {
+CatalogueRow withoutResultsRow(const QString& path, const StartTexts& start) {
     CatalogueRow row = startedRow(CatalogueRowKind::WithoutResults, path, start);
-    row.tankKey = VehicleKey(start.vehicle);
-    fill(row.cells, 4, 19, texts.error);
+    row.words.tankKey = VehicleKey(start.vehicle);
+    fill(row, Filler::Error, 4, 19);
     return row;
 }
 
@@ -235,9 +237,9 @@ void writeMarks(const BattleFacts& f, QStringList& c) {
     if (f.marksOnGun) c[kCatalogueMarksColumn] = QString::number(*f.marksOnGun);
 }
 
-CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const CatalogueTexts& texts) {
+CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks) {
     const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
-    if (!start) return errorRow(path, texts);
+    if (!start) return errorRow(path);
 
     StartTexts s;
     const auto version = bare(*start, "clientVersionFromExe");
@@ -246,7 +248,8 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto dateTime = bare(*start, "dateTime");
     const auto player = bare(*start, "playerName");
     const auto vehicle = bare(*start, "playerVehicle");
-    s.map = MapDisplayName(bare(*start, "mapName").value_or(QString()), texts.language, map.value_or(QString()));
+    s.mapCode = bare(*start, "mapName").value_or(QString());
+    s.map = map.value_or(QString());
     s.player = player.value_or(QString());
     s.vehicle = vehicle.value_or(QString());
     s.gameplayId = gameplayId.value_or(QString());
@@ -255,55 +258,54 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
     const auto date = dateTime ? SortableBattleTime(*dateTime) : std::nullopt;
     // A start record that does not read whole shows what it has, its date as written.
     s.date = date ? *date : dateTime.value_or(QString());
-    if (!version || !map || !gameplayId || !dateTime || !player || !vehicle || !date)
-        return partialRow(path, s, texts);
+    if (!version || !map || !gameplayId || !dateTime || !player || !vehicle || !date) return partialRow(path, s);
     int code = 0;
     try {
         code = ClientVersionCode(*start);
     } catch (const ConversionError&) {
-        return partialRow(path, s, texts);
+        return partialRow(path, s);
     }
 
-    if (code >= 812 && code <= 899) return oldVersionRow(path, texts);
+    if (code >= 812 && code <= 899) return oldVersionRow(path);
     if (!containsWord(blocks[BattleResultsSlot], "spotted") ||
         !containsWord(blocks[AfterResultsSlot], "vehicleType") || !containsWord(blocks[FragsSlot], "frags"))
-        return withoutResultsRow(path, s, texts);
+        return withoutResultsRow(path, s);
 
     // Cleaned as the decoder cleans it, so Infinity values do not make an error row.
     QByteArray& resultsText = blocks[BattleResultsSlot];
     if (containsWord(resultsText, "Infinity")) resultsText = ReplaceInfinityLiterals(resultsText);
     const auto results = json::parseMemberTree(
         resultsText, PersonalResultsByVehicle(code) ? std::span(kResultsByVehicle) : kResults);
-    if (!results) return errorRow(path, texts);
+    if (!results) return errorRow(path);
     const Value* personal = results->find("personal");
-    if (!personal) return partialRow(path, s, texts);
+    if (!personal) return partialRow(path, s);
     const Value* author = personal;
     if (PersonalResultsByVehicle(code)) {
         if (!personal->isObject()) return unreadablePersonalRow(path, s);
-        if (personal->members().empty()) return partialRow(path, s, texts);
+        if (personal->members().empty()) return partialRow(path, s);
         author = &personal->members().front().value;
     }
-    if (!author->isObject()) return errorRow(path, texts);
+    if (!author->isObject()) return errorRow(path);
     const auto a = readAuthor(*author);
-    if (!a) return partialRow(path, s, texts);
+    if (!a) return partialRow(path, s);
 
     const Value* common = results->find("common");
-    if (!common) return partialRow(path, s, texts);
-    if (!common->isObject()) return errorRow(path, texts);
+    if (!common) return partialRow(path, s);
+    if (!common->isObject()) return errorRow(path);
     const auto winnerTeam = bare(*common, "winnerTeam");
-    if (!winnerTeam) return partialRow(path, s, texts);
+    if (!winnerTeam) return partialRow(path, s);
 
     // The details page's rule, so the row's net profit equals its total.
     const auto figures = CreditFiguresOf(*author);
     const auto profit = figures ? NetCredits(*figures) : std::nullopt;
-    if (!profit) return partialRow(path, s, texts);
+    if (!profit) return partialRow(path, s);
 
     CatalogueRow row = startedRow(CatalogueRowKind::Complete, path, s);
     QStringList& c = row.cells;
-    row.tankKey = VehicleKey(s.vehicle);
-    row.battleType = battleTypeOf(*common);
-    c[5] = ModeShortText(s.gameplayId, texts);
-    c[6] = OutcomeText(*winnerTeam, a->team, texts);
+    row.words.tankKey = VehicleKey(s.vehicle);
+    row.words.battleType = battleTypeOf(*common);
+    row.words.mode = s.gameplayId;
+    row.words.outcome = OutcomeOf(*winnerTeam, a->team);
     c[7] = a->health != QLatin1String("0") ? QStringLiteral("+") : QString();
     c[8] = MasteryText(a->mastery);
     c[9] = a->xp;
@@ -329,18 +331,18 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks, const Catalog
 CatalogueRow ComputeCatalogueRow(const QString& path, const CatalogueTexts& texts) {
     // One handle serves as the open test and for the block reader.
     QFile file;
+    CatalogueRow row;
     if (!OpenReplayFile(file, path)) {
-        CatalogueRow row = errorRow(path, texts);
+        row = errorRow(path);
         row.opened = false;
-        return row;
-    }
-    auto blocks = ReadReplayBlocks(file);
-    if (!blocks) {
-        CatalogueRow row = errorRow(path, texts);
+    } else if (auto blocks = ReadReplayBlocks(file)) {
+        row = fromBlocks(path, *blocks);
+    } else {
+        row = errorRow(path);
         row.readFailed = true;
-        return row;
     }
-    return fromBlocks(path, *blocks, texts);
+    WordRowCells(row.cells, row.words, texts);
+    return row;
 }
 
 StampedRow ReadStampedRow(const QString& path, const CatalogueTexts& texts) {

@@ -6,6 +6,7 @@
 
 #include "base/file_stamp.h"
 #include "catalogue/battle_facts.h"
+#include "catalogue/catalogue_row_words.h"
 #include "catalogue/catalogue_texts.h"
 #include "model/table_columns.h"
 
@@ -34,10 +35,9 @@ enum class CatalogueRowKind { Complete, Error, OldVersion, WithoutResults, Unrea
 struct CatalogueRow {
     CatalogueRowKind kind = CatalogueRowKind::Error;
     QStringList cells;  // kCatalogueColumns texts
-    // nation:tag of the author's vehicle when column 3 shows its tank name.
-    std::optional<QString> tankKey;
-    // The holder of the battle-type word column 4 shows, in the window's language.
-    std::optional<Control> battleType;
+    // What its words are made of: the tank name and the battle type are
+    // written with the window's tanks.ini and words, the others are in the cells.
+    CatalogueRowWords words;
     // What the archive statistics read beyond the cells (of a complete row only).
     BattleFactsRead facts;
     // The short tone of unreadable personal results.

@@ -200,6 +200,14 @@ void CatalogueRows::replace(const QHash<QString, QStringList>& cellsOfFiles) {
             entry = makeEntry(entry.file, *cells);
 }
 
+void CatalogueRows::rewrite(const std::function<void(const QString& file, QStringList& cells)>& change) {
+    for (Entry& entry : entries_) {
+        QStringList cells = std::move(entry.cells);
+        change(entry.file, cells);
+        entry = makeEntry(entry.file, cells);
+    }
+}
+
 std::vector<int> CatalogueRows::rowsOfFiles(const QSet<QString>& files) const {
     std::vector<int> rows;
     for (int r = 0; r < int(shown_.size()); ++r)

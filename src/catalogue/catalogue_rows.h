@@ -73,6 +73,9 @@ public:
     void append(const QString& file, const QStringList& cells);
     // The rows of these files take new cells where they stand; a file without a row is left out.
     void replace(const QHash<QString, QStringList>& cellsOfFiles);
+    // Every row takes the cells the function leaves it, where it stands (the
+    // filter looks in the new texts); the selection stays.
+    void rewrite(const std::function<void(const QString& file, QStringList& cells)>& change);
     // The shown table rows of these files, top to bottom.
     std::vector<int> rowsOfFiles(const QSet<QString>& files) const;
 

@@ -30,12 +30,6 @@ QString ModeShortText(const QString& gameplayId, const CatalogueTexts& texts) {
     return gameplayId;
 }
 
-QString OutcomeText(const QString& winnerTeam, const QString& authorTeam, const CatalogueTexts& texts) {
-    if (winnerTeam == authorTeam) return texts.win;
-    if (winnerTeam == QLatin1String("0")) return texts.draw;
-    return texts.defeat;
-}
-
 QString MasteryText(const QString& markOfMastery) {
     if (markOfMastery == QLatin1String("0")) return QString();
     if (markOfMastery == QLatin1String("1")) return QStringLiteral("3");

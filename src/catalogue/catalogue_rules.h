@@ -20,10 +20,6 @@ QString CatalogueVersionText(const QString& clientVersionFromExe);
 // The short mode word of a gameplayID; an unknown one shows itself.
 QString ModeShortText(const QString& gameplayId, const CatalogueTexts& texts);
 
-// The author's outcome: win when the winning team is the author's, draw when
-// it is "0", else defeat.
-QString OutcomeText(const QString& winnerTeam, const QString& authorTeam, const CatalogueTexts& texts);
-
 // markOfMastery as the class shown: 0 nothing, 1 "3", 2 "2", 3 "1", 4 "M";
 // any other text unchanged.
 QString MasteryText(const QString& markOfMastery);

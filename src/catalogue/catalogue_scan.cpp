@@ -57,6 +57,7 @@ void CataloguePage::ProcessReplays() {
     allRows_.rebuilding();
     favouriteRows_.rebuilding();
     facts_.clear();
+    words_.clear();
     playerNames_ = PlayerNames();
 
     const QString folder = WithTrailingSeparator(window.text(ctl::ed_AllReplaysFolder));
@@ -117,7 +118,7 @@ void CataloguePage::ProcessReplays() {
                 favouriteRows.emplace(favourites);
             }
             if (row.opened) lastOpened = item.path;
-            keepFacts(item.path, row);
+            keepRow(item.path, row);
             // Writing the row also widens the columns to its texts.
             WriteCatalogueRow(context_, store, item.path, std::move(row), *item.table, item.row, unreadable);
             ++progress.position;

@@ -42,7 +42,7 @@ std::vector<VehicleCall> vehicleCalls(QByteArrayView stream, const TimelineReque
     while (const std::optional<RecordPacket> packet = walk.next()) {
         if (packet->type == kPacketEntityCreate && packet->payload.size() >= 6) {
             const quint32 id = RecordU32(packet->payload, 0);
-            const auto type = quint16(RecordU32(packet->payload, 4) & 0xffff);
+            const quint16 type = RecordU16(packet->payload, 4);
             if (vehicles.count(id)) vehicleTypes.insert(type);
             created.emplace_back(id, type);
         } else if (packet->type == kPacketEntityMethod) {

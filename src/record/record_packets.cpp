@@ -8,10 +8,19 @@ namespace vantrel {
 namespace {
 constexpr qsizetype kPacketHead = 12;
 constexpr qsizetype kMethodHead = 12;
+
+// A read past the end of a damaged record gives 0 instead of the bytes beyond it.
+template <typename T>
+T recordNumber(QByteArrayView bytes, qsizetype at) {
+    if (at < 0 || at > bytes.size() - qsizetype(sizeof(T))) return 0;
+    return qFromLittleEndian<T>(bytes.data() + at);
+}
+
 }  // namespace
 
-quint32 RecordU32(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.data() + at); }
-qint16 RecordI16(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<qint16>(bytes.data() + at); }
+quint32 RecordU32(QByteArrayView bytes, qsizetype at) { return recordNumber<quint32>(bytes, at); }
+quint16 RecordU16(QByteArrayView bytes, qsizetype at) { return recordNumber<quint16>(bytes, at); }
+qint16 RecordI16(QByteArrayView bytes, qsizetype at) { return recordNumber<qint16>(bytes, at); }
 
 std::optional<RecordPacket> RecordPacketWalk::next() {
     if (broken_ || pos_ == stream_.size()) return std::nullopt;

@@ -44,8 +44,9 @@ struct EntityMethodCall {
 // Nothing when the payload is shorter than its own argument length says.
 std::optional<EntityMethodCall> ReadEntityMethodCall(QByteArrayView payload);
 
-// Little-endian readers; the caller checks that the bytes are there.
+// Little-endian readers; a read past the end gives 0.
 quint32 RecordU32(QByteArrayView bytes, qsizetype at);
+quint16 RecordU16(QByteArrayView bytes, qsizetype at);
 qint16 RecordI16(QByteArrayView bytes, qsizetype at);
 
 }  // namespace vantrel

@@ -1,6 +1,5 @@
 #include "window/vantrel_model.h"
 
-#include "catalogue/replay_files.h"
 #include "export/archive_stats_csv.h"
 #include "export/html_export.h"
 #include "export/xls_export.h"
@@ -58,11 +57,11 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     battle_.Redraw();
     series_.Redraw();
     timeline_.Redraw();
+    // Texts only: the rows take the new words without a scan, and the tank
+    // names are updated when the user asks for it.
+    catalogue_.RewordRows();
     statistics_.ShowIfActive();
     if (!fullChange) return;
-    // Texts only: the tank names are updated when the user asks for it.
-    const QString folder = context_.window.text(ctl::ed_AllReplaysFolder);
-    if (FolderExists(folder)) catalogue_.ProcessReplays();
     context_.desktop.processEvents();
 }
 

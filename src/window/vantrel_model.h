@@ -29,9 +29,10 @@ public:
     TimelinePage& timeline() { return timeline_; }
     ArchiveStatsPage& statistics() { return statistics_; }
 
-    // What a pick in the language selector does: the texts, then the catalogue
-    // rebuilt in them (not when fullChange is false: the probe's --lang). The
-    // tank names are updated only when the user asks (bt_UpdateTankNamesClick).
+    // What a pick in the language selector does: the texts, the pages drawn
+    // in them and the catalogue's rows reworded (the probe's --lang, with
+    // fullChange false, also lets no events through). The tank names are
+    // updated only when the user asks (bt_UpdateTankNamesClick).
     void ChangeLanguage(const QString& language, bool fullChange = true);
 
     // Opens the tank-name update dialog modally for a language code and

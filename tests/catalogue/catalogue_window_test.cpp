@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_row.h"
 #include "support/catalogue_battle.h"
 #include "support/fake_desktop.h"
+#include "support/print_text.h"
 #include "window/vantrel_model.h"
 #include "model/control_names.h"
 
@@ -67,6 +68,66 @@ TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     // A switch changes texts only: the tank names are updated when the user asks.
     EXPECT_EQ(updateDialogs, 0);
     EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+// Three battles whose maps sort the other way round in English: Прохоровка <
+// Химмельсдорф, but Himmelsdorf < Prokhorovka.
+class RewordingTest : public CatalogueWindowTest {
+protected:
+    RewordingTest() {
+        writeBattle("c.wotreplay", "05_prohorovka", "Prokhorovka", "17.12.2022 20:00:00");
+        writeBattle("d.wotreplay", "04_himmelsdorf", "Himmelsdorf", "16.12.2022 20:00:00");
+        QFile::remove(home.filePath("replays/b.wotreplay"));
+    }
+    void writeBattle(const QString& name, const char* code, const char* ownName, const char* time) {
+        BattleBuilder battle = CatalogueBattle();
+        battle.start().set("mapName", code);
+        battle.start().set("mapDisplayName", ownName);
+        battle.start().set("dateTime", time);
+        EXPECT_TRUE(battle.file().writeTo(home.filePath("replays/" + name)));
+    }
+    QStringList column(int c) {
+        QStringList texts;
+        for (int r = 1; r < all().rowCount(); ++r) texts << all().cell(c, r);
+        return texts;
+    }
+    QString selectedFile() {
+        const std::vector<int> rows = model.catalogue().selectedRows(all());
+        return rows.size() == 1 ? all().cell(kCataloguePathColumn, rows.front()) : QString();
+    }
+};
+
+TEST_F(RewordingTest, ALanguagePickRewordsTheRowsWithoutReadingTheFolder) {
+    writeIni(true);
+    model.handlers().FormCreate();
+    model.handlers().ReplaysListFixedCellClick(all(), 1, 0);
+    ASSERT_EQ(column(1), (QStringList{"Химмельсдорф", "Руинберг", "Прохоровка"}));
+    model.handlers().ReplaysListSelectionChange(all(), 2, 2);
+    const QString picked = home.filePath("replays/a.wotreplay");
+    ASSERT_EQ(selectedFile(), picked);
+    // A row stands for what was read: its file gone, the row stays until the folder is read again.
+    ASSERT_TRUE(QFile::remove(picked));
+    int updateDialogs = 0;
+    model.setUpdateDialogOpener([&](const QString&) { ++updateDialogs; });
+
+    window.setText(ctl::cb_language_selector, "en");
+    model.handlers().cb_language_selectorChange();
+
+    EXPECT_EQ(column(1), (QStringList{"Ruinberg", "Prokhorovka", "Himmelsdorf"}))
+        << "the sort by map holds, in the new words";
+    EXPECT_EQ(column(6), (QStringList{"Victory", "Victory", "Victory"}));
+    EXPECT_EQ(model.catalogue().sortState().column, 1);
+    EXPECT_TRUE(model.catalogue().sortState().descending);
+    EXPECT_EQ(all().sortMark(), (StringGrid::SortMark{1, true}));
+    EXPECT_EQ(selectedFile(), picked);
+    EXPECT_EQ(updateDialogs, 0);
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('\n').toStdString();
+
+    // Back again: the words come from what the rows kept, not from a file.
+    window.setText(ctl::cb_language_selector, "ru");
+    model.handlers().cb_language_selectorChange();
+    EXPECT_EQ(column(1), (QStringList{"Химмельсдорф", "Руинберг", "Прохоровка"}));
+    EXPECT_EQ(column(6), (QStringList{"Победа", "Победа", "Победа"}));
 }
 
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {

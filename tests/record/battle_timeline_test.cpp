@@ -2,9 +2,12 @@
 // damage dealt and received, kills and the death, the battle's start, the
 // method of a known version and the one learnt from the results.
 #include "record/battle_timeline.h"
+#include "record/record_packets.h"
 #include "support/record_builder.h"
 
 #include <QString>
+#include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -109,6 +112,26 @@ TEST(BattleTimeline, EnemiesTheBlocksDoNotListAreFoundByTheirEntityType) {
     EXPECT_EQ(t.sums, (DamageFigures{400, 0}));
     ASSERT_EQ(t.events.size(), 1u);
     EXPECT_EQ(t.events[0].vehicle, 300u);
+}
+
+// The shortest entity create holds the id and the type: the type is read
+// from those six bytes, never past them (the stream ends there, in a buffer
+// of its exact size).
+TEST(BattleTimeline, AnEntityCreateOfSixBytesGivesItsType) {
+    RecordBuilder record;
+    record.avatar(kAvatar).entity(kAuthor, kVehicleType);
+    record.health(40, 300, k119Method, 600, 1000, kAuthor);
+    QByteArray shortCreate;
+    for (const quint32 v : {quint32(300), quint32(kVehicleType)})
+        shortCreate.append(QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4));
+    record.packet(kPacketEntityCreate, 0, shortCreate.first(6));
+    const QByteArray built = record.stream();
+    const std::unique_ptr<char[]> exact(new char[std::size_t(built.size())]);
+    std::copy(built.begin(), built.end(), exact.get());
+    TimelineRequest r = request(std::nullopt);
+    r.vehicles = {{kAuthor, VehicleSide::Ally, std::nullopt}};
+    const BattleTimeline t = BuildBattleTimeline(QByteArrayView(exact.get(), built.size()), r);
+    EXPECT_EQ(t.sums, (DamageFigures{400, 0}));
 }
 
 // Up to 1.11.0 a change gives no old health: it is the health before,
