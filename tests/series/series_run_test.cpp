@@ -112,6 +112,30 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     }
 }
 
+TEST_F(SeriesRunTest, StunFromTheReplaysReachesTheSummary) {
+    // Player01 stuns for 120 in the first battle and 0 in the second; the third
+    // battle's results hold no stun (an older game). Player02 never has any.
+    std::vector<BattleBuilder> battles(3, BattleBuilder(2));
+    battles[0].resultEntry(0).set("damageAssistedStun", 120);
+    battles[1].resultEntry(0).set("damageAssistedStun", 0);
+    std::int64_t combined = 0;
+    for (int b = 0; b < 2; ++b) {
+        TestJson& entry = battles[std::size_t(b)].resultEntry(0);
+        entry.set("damageDealt", 1000 + b);
+        entry.set("damageAssistedRadio", 40);
+        entry.set("damageAssistedTrack", 7);
+        combined += 1000 + b + 40 + 7;
+    }
+    combined += 120;
+    runBattles(battles);
+    const StringGrid& summary = grid(ctl::SeriesGridSummary);
+    ASSERT_EQ(summary.cell(0, 1), "Player01");
+    EXPECT_EQ((QStringList{summary.cell(9, 1), summary.cell(10, 1), summary.cell(11, 1), summary.cell(12, 1)}),
+              (QStringList{"120", QString::number(combined), "60", QString::number(combined / 2) + ",5"}));
+    ASSERT_EQ(summary.cell(0, 2), "Player02");
+    for (int c = 9; c < 13; ++c) EXPECT_EQ(summary.cell(c, 2), "") << c;
+}
+
 TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
     // Vehicle 0's experience over three battles: 1000, 1200 and a figure that is no number.
     std::vector<BattleBuilder> battles(3, BattleBuilder(2));
