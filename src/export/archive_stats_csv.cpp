@@ -2,6 +2,7 @@
 
 #include "base/user_locale.h"
 #include "export/export_destination.h"
+#include "export/series_export_tables.h"
 #include "export/summary_csv.h"
 #include "export/text_lines_file.h"
 #include "model/control_names.h"
@@ -21,7 +22,8 @@ void StatsExportClick(AppContext& context) {
     for (int r = 0; r < table.rowCount(); ++r)
         for (int c = 0; c < table.columnCount(); ++c)
             if (!table.cell(c, r).isEmpty()) sheet.put(c, r, SeriesCell::text(table.cell(c, r)));
-    if (const auto failure = WriteTextLinesFile(*path, SummaryCsvLines(sheet, decimalSeparator())))
+    if (const auto failure =
+            WriteTextLinesFile(*path, SummaryCsvLines(sheet, decimalSeparator(), SupportHalvesWords(window))))
         context.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(window)));
 }
 

@@ -6,6 +6,11 @@
 
 namespace vantrel {
 
+QString SeriesExportFileName(const QDateTime& localTime, const QString& extension) {
+    return QStringLiteral("ExportAllies_") + localTime.toString(QStringLiteral("yyyy.MM.dd HH.mm.ss")) + u'.' +
+           extension;
+}
+
 std::optional<QString> ChooseExportFile(AppContext& context, const QString& title, const QString& fileName,
                                         const QString& filter) {
     const QString& last = context.exportFolder;

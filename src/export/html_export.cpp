@@ -77,11 +77,6 @@ constexpr const char kEnemiesTabId[] = "enm";
 
 }  // namespace
 
-QString HtmlExportFileName(const QDateTime& localTime) {
-    return QStringLiteral("ExportAllies_") + localTime.toString(QStringLiteral("yyyy.MM.dd HH.mm.ss")) +
-           QStringLiteral(".htm");
-}
-
 void AppendGridHTML(QStringList& lines, const SeriesSheet& sheet, const QString& playerSearch) {
     const int fixedRows = sheet.fixedRows();
     const int columns = sheet.columns();
@@ -147,8 +142,8 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
         return;
     }
     // Asked first, so a cancelled dialog leaves everything as it was.
-    const std::optional<QString> path =
-        ChooseExportFile(context, window.text(ctl::HTMLExport), HtmlExportFileName(clock()), kPageFilter);
+    const std::optional<QString> path = ChooseExportFile(
+        context, window.text(ctl::HTMLExport), SeriesExportFileName(clock(), QStringLiteral("htm")), kPageFilter);
     if (!path) return;
     // A leftover of older exports; whether it goes away does not matter.
     QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
@@ -201,7 +196,7 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
     // The summary goes beside the page, for spreadsheets on the web.
-    const QStringList csv = SummaryCsvLines(sheets.summary, decimalSeparator());
+    const QStringList csv = SummaryCsvLines(sheets.summary, decimalSeparator(), SupportHalvesWords(window));
     std::optional<FileFailure> failure = WriteTextLinesFile(*path, lines);
     if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
     if (failure) {

@@ -27,7 +27,4 @@ void AppendGridHTML(QStringList& lines, const SeriesSheet& sheet, const QString&
 // coloured as survived or destroyed.
 void AppendEnemiesHTML(QStringList& lines, const SeriesSheet& sheet, const QString& playerSearch);
 
-// "ExportAllies_yyyy.mm.dd hh.nn.ss.htm" of the given local time.
-QString HtmlExportFileName(const QDateTime& localTime);
-
 }  // namespace vantrel

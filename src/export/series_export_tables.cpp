@@ -1,5 +1,7 @@
 #include "export/series_export_tables.h"
 
+#include "model/enemies_table.h"
+
 namespace vantrel {
 
 bool IsPlayerSeriesTable(const SeriesSheet& sheet) { return sheet.fixedRows() == 3; }
@@ -11,6 +13,19 @@ bool ExportsCarryEnemies(const WindowState& window, const SeriesSheets& sheets) 
 SeriesSheets ExportedSheets(SeriesSheets sheets) {
     sheets.summary.keepColumns(kSummaryBaseColumns);
     return sheets;
+}
+
+PairHalvesWords SupportHalvesWords(const WindowState& window) {
+    constexpr int kSpotColumn = 8, kTrackColumn = 9;
+    const StringGrid& battle = window.grid(ctl::AlliesGrid);
+    return {battle.cell(kSpotColumn, 0), battle.cell(kTrackColumn, 0)};
+}
+
+std::vector<int> NameColumns(const SeriesSheets& sheets, const SeriesSheet& sheet) {
+    if (&sheet == &sheets.summary) return {0};
+    if (&sheet == &sheets.enemies) return {kEnemyNameColumn, kEnemyTankColumn};
+    if (IsPlayerSeriesTable(sheet)) return {0, 1};
+    return {};
 }
 
 std::vector<int> AverageColumns(const SeriesSheets& sheets, const SeriesSheet& sheet) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/control_names.h"
+#include "export/summary_csv.h"
 #include "model/window_state.h"
 #include "series/series_sheets.h"
 
@@ -29,7 +30,17 @@ bool ExportsCarryEnemies(const WindowState& window, const SeriesSheets& sheets);
 // The sheets as the exports write them: the summary with its base columns only.
 SeriesSheets ExportedSheets(SeriesSheets sheets);
 
+// The words of the CSV's two columns of a support pair: the battle tables'
+// titles of spotting and tracking assistance.
+PairHalvesWords SupportHalvesWords(const WindowState& window);
+
 inline const QString kTableEmptyMessage = QStringLiteral("Таблица пуста.");
+
+// The columns of a series sheet that hold names, which the workbook keeps as
+// texts so that a player named "2034" keeps his name: the player and the tank
+// of a per-player table, the player of the summary, the player and the tank
+// of the enemies' table.
+std::vector<int> NameColumns(const SeriesSheets& sheets, const SeriesSheet& sheet);
 
 // The columns of a series sheet that hold averages: the one behind the total
 // column of a per-player table, the summary's four; none in any other table.

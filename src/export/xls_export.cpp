@@ -31,13 +31,16 @@ void FillSheetFromGrid(SpreadsheetApplication& application, const SeriesSheets& 
     sheet.Name(sheetName);
     if (rows < 1 || columns < 1) return;
     const SheetRange range = sheet.Range(sheet.Cells(1, 1), sheet.Cells(rows, columns));
-    // The names column stays a text, so a name that reads as a number keeps its form.
-    sheet.Range(sheet.Cells(1, 1), sheet.Cells(rows, std::min(columns, 2))).NumberFormat(QStringLiteral("@"));
+    // The names stay texts, so a name that reads as a number keeps its form.
+    for (const int c : NameColumns(sheets, table))
+        if (c < columns)
+            sheet.Range(sheet.Cells(1, c + 1), sheet.Cells(rows, c + 1)).NumberFormat(QStringLiteral("@"));
     range.Value(values);
     GiveSheetTheWindowsLook(sheet, sheets, table);
 }
 
-void XlsExportClick(AppContext& context, ShownSeries& series, const SpreadsheetStarter& start) {
+void XlsExportClick(AppContext& context, ShownSeries& series, const LocalClock& clock,
+                    const SpreadsheetStarter& start) {
     WindowState& window = context.window;
     if (series.sheets().empty()) {
         context.desktop.showMessage(kTableEmptyMessage);
@@ -45,7 +48,8 @@ void XlsExportClick(AppContext& context, ShownSeries& series, const SpreadsheetS
     }
     // Asked first, so a cancelled dialog leaves everything as it was.
     const std::optional<QString> path =
-        ChooseExportFile(context, window.text(ctl::XlsExport), QStringLiteral("table.xlsx"), kWorkbookFilter);
+        ChooseExportFile(context, window.text(ctl::XlsExport),
+                         SeriesExportFileName(clock(), QStringLiteral("xlsx")), kWorkbookFilter);
     if (!path) return;
     series.EmptySortHints();
     const SeriesSheets sheets = ExportedSheets(series.sheets());

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "export/local_clock.h"
 #include "export/spreadsheet_automation.h"
 #include "model/app_context.h"
 #include "series/series_page.h"
@@ -10,9 +11,10 @@ namespace vantrel {
 
 // Handler of the button XlsExport: copies the six series tables into a new
 // workbook, one per sheet named after its tab, saves a copy under the name
-// the save dialog returns (it proposes "table.xlsx") and shows the workbook. A failing step is reported in a
+// the save dialog returns (it proposes the page's name of the local time,
+// with ".xlsx") and shows the workbook. A failing step is reported in a
 // message box and ends the export there.
-void XlsExportClick(AppContext& context, ShownSeries& series,
+void XlsExportClick(AppContext& context, ShownSeries& series, const LocalClock& clock = CurrentLocalTime,
                     const SpreadsheetStarter& start = StartSpreadsheetApplication);
 
 // Fills sheet number sheetNumber of the first workbook with the table's texts

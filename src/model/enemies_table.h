@@ -9,6 +9,7 @@ namespace vantrel {
 // run writes it; no page shows it; the exports carry it when asked to.
 inline constexpr int kEnemyColumns = 10;
 inline constexpr int kEnemyNameColumn = 2;
+inline constexpr int kEnemyTankColumn = 3;
 inline constexpr int kEnemyAliveColumn = 4;
 
 }  // namespace vantrel

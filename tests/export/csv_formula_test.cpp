@@ -29,8 +29,8 @@ const std::vector<QStringList> kSummary = {
     {"Plain=Name", "1", "1"},
 };
 
-QString exportCsv(ExportedSeries& fx) {
-    fx.shown.summary = vantrel::testing::TextSheetOf(1, 1, kSummary);
+QString exportCsv(ExportedSeries& fx, const std::vector<QStringList>& summary = kSummary) {
+    fx.shown.summary = vantrel::testing::TextSheetOf(1, 1, summary);
     fx.desktop.saveFiles.push_back(QDir(fx.folder.path()).filePath("evening.htm"));
     const SeparatorGuard comma(u',');
     HTMLExportClick(fx.context, fx, [] { return QDateTime(QDate(2026, 12, 24), QTime(21, 5, 9)); });
@@ -67,12 +67,17 @@ std::optional<vantrel::testing::ReadSheet> readWithLibreOffice(const QString& so
     return book->sheets.front();
 }
 
+QString findSoffice() {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    return soffice.isEmpty() ? QStandardPaths::findExecutable("libreoffice") : soffice;
+}
+constexpr char kNoLibreOffice[] =
+    "SKIPPED: LibreOffice (soffice) is not installed, the CSV was not read back "
+    "(scripts/install-deps.sh installs libreoffice-calc-nogui)";
+
 TEST(CsvFormulas, LibreOfficeReadsTheNamesAsTextsAndTheFiguresAsNumbers) {
-    QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty()) soffice = QStandardPaths::findExecutable("libreoffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "SKIPPED: LibreOffice (soffice) is not installed, the CSV was not read back "
-                        "(scripts/install-deps.sh installs libreoffice-calc-nogui)";
+    const QString soffice = findSoffice();
+    if (soffice.isEmpty()) GTEST_SKIP() << kNoLibreOffice;
     ExportedSeries fx;
     const QString csvPath = exportCsv(fx);
 
@@ -102,6 +107,50 @@ TEST(CsvFormulas, LibreOfficeReadsTheNamesAsTextsAndTheFiguresAsNumbers) {
     EXPECT_EQ(sheet->texts.value("C2"), "-5");
     EXPECT_TRUE(sheet->numbers.contains("C2"));
     EXPECT_TRUE(sheet->numbers.contains("C3"));
+}
+
+// Support pairs as the summary shows them; a name that looks like a pair stays whole.
+const std::vector<QStringList> kPairs = {
+    {"Ник", "Суммарно поддержки", "Средний опыт", "В среднем поддержки"},
+    {"7 / 3", "11246 / 3081", "1017,5", "1124 / 308"},
+    {"Dima", "", "900", "0 / 0"},
+};
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(CsvPairs, APairColumnBecomesTwoNumberColumnsTitledByTheirHalves) {
+    ExportedSeries fx;
+    EXPECT_EQ(readText(exportCsv(fx, kPairs)),
+              "Ник,Суммарно поддержки: Свет,Суммарно поддержки: Гусли,Средний опыт,"
+              "В среднем поддержки: Свет,В среднем поддержки: Гусли\r\n"
+              "7 / 3,11246,3081,1017.5,1124,308\r\n"
+              "Dima,,,900,0,0\r\n");
+}
+
+TEST(CsvPairs, AColumnWithATextThatIsNoPairStaysOneColumn) {
+    ExportedSeries fx;
+    EXPECT_EQ(readText(exportCsv(fx, {{"Ник", "Суммарно поддержки"}, {"A", "10 / 2"}, {"B", "error"}})),
+              "Ник,Суммарно поддержки\r\nA,10 / 2\r\nB,error\r\n");
+}
+
+TEST(CsvPairs, LibreOfficeReadsBothHalvesAsNumbers) {
+    const QString soffice = findSoffice();
+    if (soffice.isEmpty()) GTEST_SKIP() << kNoLibreOffice;
+    ExportedSeries fx;
+    const auto sheet = readWithLibreOffice(soffice, exportCsv(fx, kPairs), fx.folder.path());
+    ASSERT_TRUE(sheet) << "LibreOffice converted nothing";
+    EXPECT_FALSE(sheet->numbers.contains("A2"));
+    EXPECT_EQ(sheet->texts.value("A2"), "7 / 3");
+    for (const char* cell : {"B2", "C2", "D2", "E2", "F2", "E3", "F3"}) {
+        SCOPED_TRACE(cell);
+        EXPECT_TRUE(sheet->numbers.contains(cell)) << sheet->texts.value(cell).toStdString();
+    }
+    EXPECT_EQ(sheet->texts.value("B2"), "11246");
+    EXPECT_EQ(sheet->texts.value("C2"), "3081");
+    EXPECT_EQ(sheet->texts.value("D2"), "1017.5");
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ struct EnemiesExportTest : ::testing::Test {
         return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
     }
     vantrel::testing::ReadWorkbook exportWorkbook() {
-        XlsExportClick(fx.context, fx);
+        XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
         QString error;
-        auto book = vantrel::testing::ReadXlsx(QDir(fx.folder.path()).filePath("table.xlsx"), &error);
+        auto book =
+            vantrel::testing::ReadXlsx(QDir(fx.folder.path()).filePath(vantrel::testing::kWorkbookName), &error);
         if (!book) ADD_FAILURE() << error.toStdString();
         return book.value_or(vantrel::testing::ReadWorkbook{});
     }

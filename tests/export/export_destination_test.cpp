@@ -28,7 +28,9 @@ struct Export {
 const Export kExports[] = {
     {ctl::HTMLExport, kPageName, "HTML (*.htm *.html)",
      [](ExportedSeries& f) { HTMLExportClick(f.context, f, [] { return kExportTime; }); }},
-    {ctl::XlsExport, "table.xlsx", "Excel (*.xlsx)", [](ExportedSeries& f) { XlsExportClick(f.context, f); }},
+    // The workbook's name by the page's rule, of the same time.
+    {ctl::XlsExport, "ExportAllies_2026.12.24 21.05.09.xlsx", "Excel (*.xlsx)",
+     [](ExportedSeries& f) { XlsExportClick(f.context, f, [] { return kExportTime; }); }},
 };
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -98,9 +100,9 @@ TEST(SummaryCsv, WritesTheSummaryBesideThePageWithItsTitleRow) {
     QFile csv(QDir(fx.folder.path()).filePath("evening.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(csv.readAll()),
-              "Ник,Суммарно опыта,Средний опыт,Суммарно поддержки\r\n"
-              "Player_1,2034,1017,400 / 50\r\n"
-              "\"Löwe, \"\"the\"\" 氷河\",900,2.33,0 / 0\r\n");
+              "Ник,Суммарно опыта,Средний опыт,Суммарно поддержки: Свет,Суммарно поддержки: Гусли\r\n"
+              "Player_1,2034,1017,400,50\r\n"
+              "\"Löwe, \"\"the\"\" 氷河\",900,2.33,0,0\r\n");
 }
 
 TEST(SummaryCsv, PathTakesThePagesNameWithTheCsvExtension) {

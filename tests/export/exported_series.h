@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -51,6 +52,10 @@ struct ExportedSeries : ShownSeries {
     SeriesSheets shown;
     int hintsEmptied = 0;
 };
+
+// The local time the workbook tests export at, and the name it gives the workbook.
+inline QDateTime WorkbookExportTime() { return QDateTime(QDate(2026, 12, 24), QTime(21, 5, 9)); }
+inline const QString kWorkbookName = QStringLiteral("ExportAllies_2026.12.24 21.05.09.xlsx");
 
 // The rows of the experience table of ExportedSeries.
 SheetRows ExperienceRows();

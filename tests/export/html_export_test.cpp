@@ -1,3 +1,4 @@
+#include "export/export_destination.h"
 #include "export/html_export.h"
 #include "model/portal_holders.h"
 
@@ -159,10 +160,10 @@ struct HtmlExportTest : ::testing::Test {
 
 }  // namespace
 
-TEST(HtmlExportFileName, CarriesTheLocalDateAndTime) {
-    EXPECT_EQ(HtmlExportFileName(kExportTime), kFileName);
-    EXPECT_EQ(HtmlExportFileName(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))),
-              "ExportAllies_2020.01.02 03.04.05.htm");
+TEST(SeriesExportFileName, CarriesTheLocalDateAndTimeBeforeTheExtension) {
+    EXPECT_EQ(SeriesExportFileName(kExportTime, "htm"), kFileName);
+    EXPECT_EQ(SeriesExportFileName(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)), "xlsx"),
+              "ExportAllies_2020.01.02 03.04.05.xlsx");
 }
 
 TEST_F(HtmlExportTest, WritesThePageByteForByteAndOpensIt) {

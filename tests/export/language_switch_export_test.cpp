@@ -59,8 +59,10 @@ struct Evening {
     }
     vantrel::testing::ReadWorkbook exportWorkbook() {
         model.handlers().XlsExportClick();
+        const QStringList books = QDir(program.path()).entryList({"ExportAllies_*.xlsx"}, QDir::Files);
+        EXPECT_EQ(books.size(), 1);
         QString error;
-        auto book = vantrel::testing::ReadXlsx(QDir(program.path()).filePath("table.xlsx"), &error);
+        auto book = vantrel::testing::ReadXlsx(QDir(program.path()).filePath(books.value(0)), &error);
         if (!book) ADD_FAILURE() << error.toStdString();
         return book.value_or(vantrel::testing::ReadWorkbook{});
     }

@@ -21,7 +21,7 @@ namespace {
 
 struct XlsExportTest : ::testing::Test {
     ExportedSeries fx;
-    QString workbookPath() const { return QDir(fx.folder.path()).filePath("table.xlsx"); }
+    QString workbookPath() const { return QDir(fx.folder.path()).filePath(vantrel::testing::kWorkbookName); }
     ReadWorkbook readBack() {
         QString error;
         auto book = ReadXlsx(workbookPath(), &error);
@@ -33,7 +33,7 @@ struct XlsExportTest : ::testing::Test {
 }  // namespace
 
 TEST_F(XlsExportTest, CopiesTheSixTablesIntoSheetsNamedAfterTheTabs) {
-    XlsExportClick(fx.context, fx);
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
     EXPECT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
     EXPECT_EQ(fx.desktop.opened, QStringList{workbookPath()});
 
@@ -83,12 +83,12 @@ TEST_F(XlsExportTest, EmptiesTheSortHintOfTheTotalColumn) {
             for (auto& row : rows) row = {row[0], row[1], row[4], row[5], row[2], row[3]};
         local.shown.totalsInFront = c.toBegin;
         for (SeriesSheet& sheet : local.shown.players) sheet = vantrel::testing::SheetOf(1, 3, rows);
-        XlsExportClick(local.context, local);
+        XlsExportClick(local.context, local, vantrel::testing::WorkbookExportTime);
         ASSERT_TRUE(local.desktop.messages.isEmpty()) << local.desktop.messages.join("|").toStdString();
         EXPECT_EQ(local.hintsEmptied, 1);
 
         QString error;
-        const auto book = ReadXlsx(QDir(local.folder.path()).filePath("table.xlsx"), &error);
+        const auto book = ReadXlsx(QDir(local.folder.path()).filePath(vantrel::testing::kWorkbookName), &error);
         ASSERT_TRUE(book) << error.toStdString();
         for (int k = 0; k < 5; ++k) {
             EXPECT_FALSE(book->sheets[k].texts.contains(c.hintCell)) << k;
@@ -102,7 +102,7 @@ TEST_F(XlsExportTest, AnEmptySeriesIsRefusedAndChangesNothing) {
     rows.pop_back();
     fx.shown.players[ExpTable] = vantrel::testing::SheetOf(1, 3, rows);
     bool started = false;
-    XlsExportClick(fx.context, fx, [&](Desktop& desktop) {
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime, [&](Desktop& desktop) {
         started = true;
         return StartSpreadsheetApplication(desktop);
     });
@@ -113,9 +113,10 @@ TEST_F(XlsExportTest, AnEmptySeriesIsRefusedAndChangesNothing) {
 }
 
 TEST_F(XlsExportTest, ASpreadsheetProgramThatCannotStartIsReported) {
-    XlsExportClick(fx.context, fx, [](Desktop&) -> std::unique_ptr<SpreadsheetApplication> {
-        throw AutomationError("no spreadsheet program");
-    });
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime,
+                   [](Desktop&) -> std::unique_ptr<SpreadsheetApplication> {
+                       throw AutomationError("no spreadsheet program");
+                   });
     EXPECT_EQ(fx.desktop.messages, QStringList{"no spreadsheet program"});
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
     EXPECT_EQ(fx.hintsEmptied, 1) << "the hints go before the start";
@@ -128,7 +129,7 @@ TEST_F(XlsExportTest, AFolderThatCannotBeWrittenEndsTheExportAtSaveCopyAs) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     fx.context.programDir = blocker + "/program";
-    XlsExportClick(fx.context, fx);
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
     ASSERT_EQ(fx.desktop.messages.size(), 1);
     EXPECT_TRUE(fx.desktop.messages[0].startsWith("SaveCopyAs: cannot write"))
         << fx.desktop.messages[0].toStdString();
@@ -142,7 +143,7 @@ TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSays
     old.close();
     {
         const vantrel::testing::FileSizeLimit full(1024);
-        XlsExportClick(fx.context, fx);
+        XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
     }
     ASSERT_EQ(fx.desktop.messages.size(), 1);
     EXPECT_TRUE(fx.desktop.messages[0].startsWith(
@@ -150,7 +151,8 @@ TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSays
         << fx.desktop.messages[0].toStdString();
     EXPECT_TRUE(fx.desktop.opened.isEmpty());
     EXPECT_EQ(vantrel::testing::readBytes(workbookPath()), "an older copy");
-    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xlsx"});
+    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{vantrel::testing::kWorkbookName});
 }
 
 TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
@@ -158,11 +160,12 @@ TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an older copy");
     old.close();
-    XlsExportClick(fx.context, fx);
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
     QFile copy(workbookPath());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_TRUE(copy.read(2) == "PK") << "a zip container";
-    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.xlsx"});
+    EXPECT_EQ(QDir(fx.folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{vantrel::testing::kWorkbookName});
     EXPECT_TRUE(copy.permissions() & QFileDevice::ReadOther);
 }
 
@@ -171,7 +174,7 @@ TEST_F(XlsExportTest, SheetsCarryNumbersColoursAndFrozenBoldTitles) {
     const SeparatorGuard comma(u',');
     fx.shown.players[ExpTable].put(0, 4, vantrel::testing::Text("Tom;Jerry"));
     fx.shown.players[ExpTable].put(5, 3, vantrel::testing::Text("1017,5"));
-    XlsExportClick(fx.context, fx);
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
     ASSERT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
     const ReadWorkbook book = readBack();
     ASSERT_EQ(book.sheets.size(), 6);
@@ -214,4 +217,47 @@ TEST_F(XlsExportTest, SheetsCarryNumbersColoursAndFrozenBoldTitles) {
     EXPECT_EQ(summary.texts.value("C3"), "2.33");
     EXPECT_EQ(summary.frozenRows, 1);
     EXPECT_TRUE(summary.looks.value("A1").bold);
+}
+
+// Each sheet keeps its columns of names as texts, whatever a name looks like,
+// and every other figure is a number.
+TEST_F(XlsExportTest, NamesStayTextsAndEveryFigureIsANumber) {
+    using vantrel::testing::Text;
+    fx.shown.players[ExpTable].put(0, 4, Text("2034"));
+    fx.shown.players[ExpTable].put(1, 4, Text("1390"));
+    fx.shown.summary.put(0, 2, Text("2034"));
+    fx.window.setChecked(ctl::cb_export_enemies, true);
+    fx.window.setText(ctl::Label_export_enemies, "Противники");
+    fx.shown.enemies = vantrel::testing::TextSheetOf(
+        0, 1,
+        {{"Дата", "Карта", "Ник", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"},
+         {"21.11.2019 14:35", "Химмельсдорф", "2034", "1390", "+", "2", "1120", "3400", "150", "0"}});
+    XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
+    ASSERT_TRUE(fx.desktop.messages.isEmpty()) << fx.desktop.messages.join("|").toStdString();
+    const ReadWorkbook book = readBack();
+    ASSERT_EQ(book.sheets.size(), 7);
+
+    const struct {
+        int sheet;
+        const char* ref;
+        const char* text;
+        bool number;
+    } cells[] = {
+        {0, "A5", "2034", false},                            // a player's name
+        {0, "B5", "1390", false},                            // a tank's name
+        {0, "C4", "1234", true},                             // a battle's figure
+        {0, "E5", "900", true},                              // a total
+        {5, "A3", "2034", false},                            // the summary's player
+        {5, "B2", "2034", true},                             // the summary's total experience
+        {5, "B3", "900", true},   {6, "C2", "2034", false},  // an enemy's name
+        {6, "D2", "1390", false},                            // an enemy's tank
+        {6, "F2", "2", true},                                // an enemy's kills
+        {6, "H2", "3400", true},                             // an enemy's damage
+    };
+    for (const auto& c : cells) {
+        const auto& sheet = book.sheets[c.sheet];
+        SCOPED_TRACE(sheet.name.toStdString() + " " + c.ref);
+        EXPECT_EQ(sheet.texts.value(c.ref), c.text);
+        EXPECT_EQ(sheet.numbers.contains(c.ref), c.number);
+    }
 }

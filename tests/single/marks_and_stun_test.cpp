@@ -49,10 +49,8 @@ TEST_F(MarksAndStun, BuiltBattleShowsWhatTheResultsHoldAndEmptyWhereTheyDoNot) {
         QStringList cells;  // marks, stun, combined
     } cases[] = {
         {"Player01", {"2", "", ""}},  // the author: marks from the own results, no stun
-        {"Player03", {"", "340", "1082"}},
-        {"Player05", {"3", "0", "1184"}},  // a stun of 0 reads 0 and counts
-        {"Player17", {"0", "55", "2591"}},
-        {"Player02", {"", "", ""}},  // nothing held: empty, never 0
+        {"Player03", {"", "340", "1082"}}, {"Player05", {"3", "0", "1184"}},  // a stun of 0 reads 0 and counts
+        {"Player17", {"0", "55", "2591"}}, {"Player02", {"", "", ""}},        // nothing held: empty, never 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
