@@ -2,6 +2,7 @@
 
 #include "model/desktop.h"
 #include "model/page_calls.h"
+#include "model/status_report.h"
 #include "model/window_placement.h"
 #include "model/window_state.h"
 #include "refdata/ini_snapshot.h"
@@ -27,6 +28,9 @@ struct AppContext {
 
     // The other pages, for a page that hands work on (set by the window's model).
     PageCalls* pageCalls = nullptr;
+
+    // The status bar's last report, said again after a change of language.
+    StatusReport statusReport = StatusReport();
 
     // tanks.ini as an analysis reads it: read again only when the file changed.
     IniSnapshot tanksIniSnapshot = IniSnapshot();

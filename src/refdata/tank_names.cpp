@@ -141,6 +141,10 @@ QString LookupTankName(const QString& vehicle, const TankNames& names) {
     return ReadableTankTag(vehicle);
 }
 
+QString RenamedTank(const QString& vehicleType, const QString& shown, const TankNames& names) {
+    return vehicleType.isEmpty() ? shown : LookupTankName(vehicleType, names);
+}
+
 QString ReadableTankTag(const QString& vehicle) {
     const auto split = splitVehicle(vehicle);
     if (!split) return vehicle;

@@ -55,6 +55,10 @@ private:
 // text without ":" is looked up whole in tanks.ini and else stays as it is.
 QString LookupTankName(const QString& vehicle, const TankNames& names);
 
+// A shown tank name after a change of language: looked up again by the
+// nation:tag it was found by; one found by none (an empty vehicleType) stays.
+QString RenamedTank(const QString& vehicleType, const QString& shown, const TankNames& names);
+
 // A nation:tag that no list names: the tag without its nation and without a
 // leading index code (one to three letters, one to three digits and "_"),
 // "_" as a blank; a text without ":" stays as it is.

@@ -21,7 +21,9 @@ using BattleHeader = json::Value;
 using AuthorResults = json::Value;
 using PlayersByName = json::Value;
 
-// One vehicle of the battle, 22 text fields and two figures beside them.
+// One vehicle of the battle, 22 text fields, two figures beside them, and
+// the nation:tag its tank name was looked up by (empty when no name was
+// looked up), so the name can follow a change of language.
 struct VehicleRow {
     enum Field {
         VehicleId,
@@ -53,6 +55,7 @@ struct VehicleRow {
     // stun assist since 0.9.18, the marks on the gun of every vehicle since
     // 1.24 (before, only the author's own results hold them).
     QString stunAssist, marksOnGun;
+    QString vehicleType;
     QString& operator[](Field f) { return fields[std::size_t(f)]; }
     const QString& operator[](Field f) const { return fields[std::size_t(f)]; }
 };

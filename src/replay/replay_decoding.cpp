@@ -44,6 +44,8 @@ KeyedRows DecodeVehicleRows(json::Value& startVehicles, std::size_t startCount, 
             throw ReplayDecodeFailure(QStringLiteral("vehicle %1 without name").arg(json::qtext(*s.id)));
         keyed.keys.push_back(std::move(key).value_or(std::string()));
         keyed.rows.push_back(fields.row(bot, keyed.keys.back()));
+        // The start object's vehicleType comes first of all members: the row's name is its lookup.
+        keyed.rows.back().vehicleType = s.vehicleType;
     }
     return keyed;
 }

@@ -38,8 +38,11 @@ VehicleSources CollectVehicleSources(json::Member& vehicle, const PlayersByName&
     s.start = &vehicle.value;
     if (vehicle.value.isObject())
         for (const json::Member& m : vehicle.value.members())
-            if (m.name == "vehicleType")
-                s.tankNames.push_back(LookupTankName(json::qtext(json::bareText(m.value)), names).toStdString());
+            if (m.name == "vehicleType") {
+                const QString vehicleType = json::qtext(json::bareText(m.value));
+                if (s.tankNames.empty()) s.vehicleType = vehicleType;
+                s.tankNames.push_back(LookupTankName(vehicleType, names).toStdString());
+            }
 
     // Bots have no player; they take no player members.
     const auto key = playerKey(vehicle.value);

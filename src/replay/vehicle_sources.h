@@ -21,6 +21,7 @@ struct VehicleSources {
     const std::string* id = nullptr;
     json::Value* start = nullptr;
     std::vector<std::string> tankNames;  // one per vehicleType of the start object, in order
+    QString vehicleType;                 // the first of them as the start object writes it
     bool hasPlayer = false;
     // A vehicle of the other team's list (slot 2) that the start record lacks:
     // its frags are optional and its missing members read as empty texts.

@@ -87,6 +87,7 @@ std::vector<AllyFigures> alliesOf(const std::vector<VehicleRow>& rows, const QSt
         AllyFigures& a = allies.emplace_back();
         a.name = r[VehicleRow::PlayerName];
         a.tank = r[VehicleRow::TankName];
+        a.vehicleType = r.vehicleType;
         a.alive = ReadBoolean(r[VehicleRow::Alive]);
         a.experience = figure(r[VehicleRow::Xp]);
         a.frags = figure(r[VehicleRow::Kills]);
@@ -112,7 +113,7 @@ std::vector<EnemyFigures> enemiesOf(const std::vector<VehicleRow>& rows, const Q
                            r[VehicleRow::Alive] == QLatin1String("true"), RecordFigure::read(r[VehicleRow::Kills]),
                            RecordFigure::read(r[VehicleRow::Xp]), RecordFigure::read(r[VehicleRow::DamageDealt]),
                            RecordFigure::read(r[VehicleRow::AssistRadio]),
-                           RecordFigure::read(r[VehicleRow::AssistTrack])});
+                           RecordFigure::read(r[VehicleRow::AssistTrack]), r.vehicleType});
     }
     return enemies;
 }

@@ -75,6 +75,8 @@ void SeriesPage::EmptySortHints() {
 void SeriesPage::Redraw() {
     if (running_ || results_.battles.empty()) return;
     WindowState& window = context_.window;
+    NameSeriesTanks(results_, TankNamesFor(context_, context_.tanksIniForReading()));
+    seriesChanged();
     DrawSeriesSheets(window, sheets(), true);
     // A single battle since the run reset the author's page: it stays so.
     if (window.text(ctl::Label_m_battles) != QLatin1String("0")) AdditionalFinalize(window, results_.author);

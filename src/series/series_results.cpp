@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "refdata/tank_names.h"
 #include "replay/combined_damage.h"
 
 namespace vantrel {
@@ -40,6 +41,16 @@ void markExtremes(std::vector<AllyFigures>& allies, std::int64_t startMinimum, F
     };
     setMark(minimumRow, kLowestMark);
     setMark(maximumRow, kHighestMark);
+}
+
+// A tank of a player: the first names the cell; a later one is added unless
+// the cell's text already holds it.
+void addTank(QString& tanks, const QString& tank, bool first) {
+    static const QLatin1String kTankSeparator(", ");
+    if (first)
+        tanks = tank;
+    else if (!tanks.contains(tank))
+        tanks += kTankSeparator + tank;
 }
 
 void addFigure(std::int64_t& sum, int& count, const RecordFigure& figure) {
@@ -95,7 +106,6 @@ void MarkBattle(std::vector<AllyFigures>& allies) {
 }
 
 std::vector<int> PlayerPlacement::place(SeriesResults& results, int battle) {
-    static const QLatin1String kTankSeparator(", ");
     const std::vector<AllyFigures>& allies = results.battles[std::size_t(battle)].allies;
     std::vector<int> placed;
     placed.reserve(allies.size());
@@ -106,7 +116,11 @@ std::vector<int> PlayerPlacement::place(SeriesResults& results, int battle) {
         if (found == byName_.constEnd()) {
             if (!results.groupPlayers) byName_.insert(key, int(results.players.size()));
             placed.push_back(int(results.players.size()));
-            results.players.push_back({ally.name, ally.tank, {{battle, a}}, {}});
+            SeriesPlayer& player = results.players.emplace_back();
+            player.name = ally.name;
+            player.played = {{battle, a}};
+            player.tankUses = player.played;
+            addTank(player.tanks, ally.tank, true);
             continue;
         }
         SeriesPlayer& player = results.players[std::size_t(*found)];
@@ -115,10 +129,25 @@ std::vector<int> PlayerPlacement::place(SeriesResults& results, int battle) {
             player.played.back().ally = a;
         else
             player.played.push_back({battle, a});
-        if (!player.tanks.contains(ally.tank)) player.tanks += kTankSeparator + ally.tank;
+        player.tankUses.push_back({battle, a});
+        addTank(player.tanks, ally.tank, false);
         placed.push_back(*found);
     }
     return placed;
+}
+
+void NameSeriesTanks(SeriesResults& results, const TankNames& names) {
+    for (SeriesBattle& battle : results.battles) {
+        for (AllyFigures& ally : battle.allies) ally.tank = RenamedTank(ally.vehicleType, ally.tank, names);
+        for (EnemyFigures& enemy : battle.enemies) enemy.tank = RenamedTank(enemy.vehicleType, enemy.tank, names);
+    }
+    for (SeriesPlayer& player : results.players) {
+        bool first = true;
+        for (const SeriesPlayer::Played& use : player.tankUses) {
+            addTank(player.tanks, results.figures(use).tank, first);
+            first = false;
+        }
+    }
 }
 
 void ComputeTotals(SeriesResults& results) {

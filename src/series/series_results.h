@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+class TankNames;
+
 // The results of a series run as values: what the run read from each replay,
 // the players of the author's side across the battles, their totals and the
 // author's counters. The window's tables, the charts and the exports are all
@@ -31,6 +33,7 @@ inline constexpr int kHighestMark = 1;
 // One player of the author's side in one battle.
 struct AllyFigures {
     QString name, tank;
+    QString vehicleType;        // the nation:tag tank was looked up by
     std::optional<bool> alive;  // none when the record does not say
     RecordFigure experience, frags, damage;
     RecordFigure radio, track;  // assistance; a missing one counts as 0
@@ -46,6 +49,7 @@ struct EnemyFigures {
     QString name, tank;
     bool alive = false;
     RecordFigure frags, experience, damage, radio, track;
+    QString vehicleType;  // the nation:tag tank was looked up by
 };
 
 struct SeriesBattle {
@@ -85,7 +89,8 @@ struct SeriesPlayer {
     struct Played {
         int battle = 0, ally = 0;  // SeriesResults::battles[battle].allies[ally]
     };
-    std::vector<Played> played;  // in battle order
+    std::vector<Played> played;    // in battle order
+    std::vector<Played> tankUses;  // every ally that was the player, tanks named from them
     PlayerTotals totals;
 };
 
@@ -165,6 +170,10 @@ public:
 private:
     QHash<QString, int> byName_;  // case-folded name, player index
 };
+
+// After a change of language: every ally's and enemy's tank looked up again
+// in names, and the players' tanks named anew from them.
+void NameSeriesTanks(SeriesResults& results, const TankNames& names);
 
 // Fills every player's totals from the battles.
 void ComputeTotals(SeriesResults& results);

@@ -126,7 +126,9 @@ void SeriesPage::SeriesAnalysisButtonClick() {
             context_.desktop.showMessage(FileFailuresMessage(run.failedMoves, FileFailureTextsOf(window)));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(kStatusBar, runStatusText(window, elapsed.count(), moved));
+    context_.statusReport.show(window, [seconds = elapsed.count(), moved](const WindowState& words) {
+        return runStatusText(words, seconds, moved);
+    });
 
     // A stopped run is finished over the battles it read.
     AdditionalFinalize(window, results_.author);

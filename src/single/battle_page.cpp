@@ -83,7 +83,8 @@ void BattlePage::SingleReplayAnalyseClick() {
         return;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    window.setText(ctl::StatusBar, ElapsedTimeText(window, elapsed.count()));
+    context_.statusReport.show(
+        window, [seconds = elapsed.count()](const WindowState& words) { return ElapsedTimeText(words, seconds); });
 }
 
 void BattlePage::OpenAsSingleBattle(const QString& path) {
@@ -92,7 +93,10 @@ void BattlePage::OpenAsSingleBattle(const QString& path) {
 }
 
 void BattlePage::Redraw() {
-    if (shown_) DrawBattleLabels(context_.window, *shown_, context_.currentLanguage);
+    if (!shown_) return;
+    DrawBattleLabels(context_.window, *shown_, context_.currentLanguage);
+    if (shown_->teams)
+        RenameTeamTanks(context_.window, *shown_->teams, TankNamesFor(context_, context_.tanksIniForReading()));
 }
 
 void BattlePage::OpenReplayClick() {

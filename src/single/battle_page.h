@@ -30,7 +30,7 @@ public:
     // pages and dropped files open a battle.
     void OpenAsSingleBattle(const QString& path);
     // Draws the battle's labels again in the current language (after a change
-    // of language); the tables, which hold no words, keep their order.
+    // of language) and renames the tables' tanks; the tables keep their order.
     void Redraw();
     // The battle shown; nothing before the first analysis.
     const SingleBattle* shown() const { return shown_ ? &*shown_ : nullptr; }

@@ -21,7 +21,8 @@ void ReadLeftEarlyBattle(const ReplayStart& start, const BattleTimeline& record,
         row[VehicleRow::PlayerName] = member("name");
         row[VehicleRow::ClanTag] = member("clanAbbrev");
         const QString type = member("vehicleType");
-        row[VehicleRow::TankName] = type.isEmpty() ? QString() : LookupTankName(type, names);
+        row[VehicleRow::TankName] = RenamedTank(type, QString(), names);
+        row.vehicleType = type;
         row[VehicleRow::Team] = member("team");
         if (row[VehicleRow::PlayerName] == start.authorName) authorTeam = row[VehicleRow::Team];
         rows.push_back(std::move(row));

@@ -118,6 +118,10 @@ RecordedVehicleName RecordedBattle::nameOf(quint32 vehicle) const {
     return found == vehicles.end() ? RecordedVehicleName{} : found->second;
 }
 
+void NameRecordedTanks(RecordedBattle& battle, const TankNames& names) {
+    for (auto& [id, vehicle] : battle.vehicles) vehicle.tank = RenamedTank(vehicle.vehicleType, QString(), names);
+}
+
 TimelineRequest RecordTimelineRequest(const ReplayBlocks& blocks) { return blockFacts(blocks).request; }
 
 RecordedBattle ReadRecordedBattle(const QString& path, const ReplayBlocks& blocks, const TankNames& names) {
@@ -127,9 +131,8 @@ RecordedBattle ReadRecordedBattle(const QString& path, const ReplayBlocks& block
     if (RealmOfFileName(path) == Realm::MirTankov) facts.request.version.reset();
     RecordedBattle battle;
     battle.versionText = facts.versionText;
-    for (const BlockVehicle& v : facts.vehicles)
-        battle.vehicles[v.id] = {v.player,
-                                 v.vehicleType.isEmpty() ? QString() : LookupTankName(v.vehicleType, names)};
+    for (const BlockVehicle& v : facts.vehicles) battle.vehicles[v.id] = {v.player, QString(), v.vehicleType};
+    NameRecordedTanks(battle, names);
     if (facts.request.author == 0) {
         battle.timeline = FailedTimeline(RecordFailure::NoAuthor, facts.request.results);
         return battle;

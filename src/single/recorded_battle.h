@@ -14,6 +14,7 @@ class TankNames;
 struct RecordedVehicleName {
     QString player;
     QString tank;
+    QString vehicleType;  // the nation:tag tank is looked up by
 };
 
 // The author's battle as the replay's record shows it, with the names of
@@ -33,6 +34,10 @@ struct RecordedBattle {
 // results. Decodes the whole stream: call it when one battle is opened, not
 // for every replay of a folder.
 RecordedBattle ReadRecordedBattle(const QString& path, const ReplayBlocks& blocks, const TankNames& names);
+
+// Names every vehicle's tank by its nation:tag in names: when the battle is
+// read, and again after a change of language.
+void NameRecordedTanks(RecordedBattle& battle, const TankNames& names);
 
 // The request alone, for tests and for callers with their own stream.
 TimelineRequest RecordTimelineRequest(const ReplayBlocks& blocks);

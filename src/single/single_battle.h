@@ -35,6 +35,7 @@ struct BattleBlock {
 // One vehicle of a team table, in the record's order.
 struct TeamMember {
     QString platoon, name, clan, tank;
+    QString vehicleType;        // the nation:tag tank was looked up by
     std::optional<bool> alive;  // none when only the start record is known
     RecordFigure frags, experience, damage, radio, track;
     QString clanId, accountId;

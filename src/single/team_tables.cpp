@@ -1,6 +1,7 @@
 #include "single/team_tables.h"
 
 #include "model/window_state.h"
+#include "refdata/tank_names.h"
 #include "tables/marked_cell.h"
 #include "tables/grid_operations.h"
 #include "tables/utilites.h"
@@ -22,6 +23,7 @@ TeamMember memberOf(const VehicleRow& v) {
     m.name = v[VehicleRow::PlayerName];
     m.clan = v[VehicleRow::ClanTag];
     m.tank = v[VehicleRow::TankName];
+    m.vehicleType = v.vehicleType;
     m.alive = v[VehicleRow::Alive] == QLatin1String("true");
     m.frags = RecordFigure::read(v[VehicleRow::Kills]);
     m.experience = RecordFigure::read(v[VehicleRow::Xp]);
@@ -80,6 +82,27 @@ void drawTable(StringGrid& grid, const std::vector<TeamMember>& team, int dataRo
         grid.setColumnWidth(column, GridColumnWidth(grid, column));
 }
 
+// A row of the table holds the member written into it: its name, account
+// and tank cells are the member's (bots may share a name, not all three).
+bool showsMember(const StringGrid& grid, int row, const TeamMember& m) {
+    return grid.cell(kTeamNameColumn, row) == m.name && grid.cell(kTeamAccountIdColumn, row) == m.accountId &&
+           grid.cell(kTeamTankColumn, row) == m.tank;
+}
+
+void renameTable(StringGrid& grid, std::vector<TeamMember>& team, const TankNames& names) {
+    std::vector<bool> found(team.size());
+    StringGrid::Batch batch(grid);
+    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
+        for (std::size_t i = 0; i < team.size(); ++i)
+            if (!found[i] && showsMember(grid, row, team[i])) {
+                found[i] = true;
+                grid.setCell(kTeamTankColumn, row, RenamedTank(team[i].vehicleType, team[i].tank, names));
+                break;
+            }
+    for (TeamMember& m : team) m.tank = RenamedTank(m.vehicleType, m.tank, names);
+    grid.setColumnWidth(kTeamTankColumn, GridColumnWidth(grid, kTeamTankColumn));
+}
+
 }  // namespace
 
 Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam) {
@@ -106,6 +129,11 @@ void DrawTeamTables(WindowState& window, const Teams& teams) {
     const int dataRows = MaxOf(int(teams.allies.size()), int(teams.enemies.size()));
     drawTable(window.grid(ctl::AlliesGrid), teams.allies, dataRows);
     drawTable(window.grid(ctl::EnemiesGrid), teams.enemies, dataRows);
+}
+
+void RenameTeamTanks(WindowState& window, Teams& teams, const TankNames& names) {
+    renameTable(window.grid(ctl::AlliesGrid), teams.allies, names);
+    renameTable(window.grid(ctl::EnemiesGrid), teams.enemies, names);
 }
 
 void SingleGridsDrawCell(const StringGrid& grid, int column, int row, const CellRect& rect, Canvas& canvas) {

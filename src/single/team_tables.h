@@ -10,11 +10,13 @@
 namespace vantrel {
 
 class StringGrid;
+class TankNames;
 class WindowState;
 
 // Columns of AlliesGrid and EnemiesGrid; the two ids are hidden.
 inline constexpr int kTeamNameColumn = 1;
 inline constexpr int kTeamClanColumn = 2;
+inline constexpr int kTeamTankColumn = 3;
 inline constexpr int kTeamAliveColumn = 4;
 inline constexpr int kTeamExperienceColumn = 6;
 inline constexpr int kTeamClanIdColumn = 10;
@@ -38,6 +40,10 @@ void GiveAuthorMarks(Teams& teams, const QString& authorName, const std::optiona
 // Sizes and fills AlliesGrid and EnemiesGrid from the teams (as many rows in
 // each as the larger team has) and sets the column widths.
 void DrawTeamTables(WindowState& window, const Teams& teams);
+
+// After a change of language: the teams' tank names looked up again in names
+// and written into the tables' rows wherever the user's sort has put them.
+void RenameTeamTanks(WindowState& window, Teams& teams, const TankNames& names);
 
 // Paints over the default painting of a cell of AlliesGrid or EnemiesGrid:
 // the alive sign on light green or light red, and a text with meta data as

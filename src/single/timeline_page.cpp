@@ -33,7 +33,9 @@ const RecordedBattle& TimelinePage::Show() {
 }
 
 void TimelinePage::Redraw() {
-    if (battle_) fill();
+    if (!battle_) return;
+    NameRecordedTanks(*battle_, TankNamesFor(context_, context_.tanksIniForReading()));
+    fill();
 }
 
 void TimelinePage::fill() {

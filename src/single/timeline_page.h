@@ -20,7 +20,7 @@ public:
     // the page's table and state text, and says once per battle why there is
     // no record when there is none.
     const RecordedBattle& Show();
-    // Writes the page again in the current language (after a language change).
+    // Writes the page again in the current language, tank names too (after a language change).
     void Redraw();
     // The battle last shown, for the chart; nothing before the first Show.
     const RecordedBattle* battle() const { return battle_ ? &*battle_ : nullptr; }

@@ -53,6 +53,7 @@ void VantrelModel::registerHandlers() {
 void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     context_.currentLanguage = language;
     LanguagesLoad(context_, language);
+    context_.statusReport.retell(context_.window);
     // What the window shows follows the words: the results are redrawn.
     battle_.Redraw();
     series_.Redraw();

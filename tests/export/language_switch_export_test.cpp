@@ -12,6 +12,7 @@
 #include "series/series_grids.h"
 #include "support/fake_desktop.h"
 #include "support/replay_builder.h"
+#include "support/switching_window.h"
 #include "window/vantrel_model.h"
 #include "xlsx_reader.h"
 
@@ -22,14 +23,10 @@ using vantrel::testing::TestJson;
 
 namespace {
 
-// A started window with the shipped tanks.ini and a series of a won, a drawn
-// and a lost battle and a replay that cannot be read, in its own folders.
-struct Evening {
-    explicit Evening(const QString& language) {
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"),
-                                QDir(program.path()).filePath("tanks.ini")));
-        model.handlers().FormCreate();
-        pick(language);
+// A started window with a series of a won, a drawn and a lost battle and a
+// replay that cannot be read.
+struct Evening : vantrel::testing::SwitchingWindow {
+    explicit Evening(const QString& language) : SwitchingWindow(language) {
         desktop.saveFolder = program.path();
         ListControl& list = window.list(ctl::Label_replaysList);
         for (int i = 0; i < 4; ++i) {
@@ -37,17 +34,11 @@ struct Evening {
             battle.results().set("arenaUniqueID", TestJson::raw(QString::number(1000 + i)));
             battle.resultEntry(1).set("xp", 200 * (i + 1));
             battle.winnerTeam(i == 1 ? 0 : i == 2 ? 2 : 1);
-            const QString path = QDir(replays.path()).filePath(QStringLiteral("%1.wotreplay").arg(i));
-            EXPECT_TRUE(i == 3 ? QFile(path).open(QIODevice::WriteOnly) : battle.file().writeTo(path));
-            list.add(path);
+            const QString name = QStringLiteral("%1.wotreplay").arg(i);
+            list.add(write(i == 3 ? QByteArray() : battle.file().bytes(), name));
         }
         window.setChecked(ctl::MultiAdditional, true);
         model.handlers().SeriesAnalysisButtonClick();
-    }
-    // The user's pick in the language selector.
-    void pick(const QString& language) {
-        window.setText(ctl::cb_language_selector, language);
-        model.handlers().cb_language_selectorChange();
     }
     QByteArray exportPage() {
         model.handlers().HTMLExportClick();
@@ -66,17 +57,7 @@ struct Evening {
         if (!book) ADD_FAILURE() << error.toStdString();
         return book.value_or(vantrel::testing::ReadWorkbook{});
     }
-    std::vector<QStringList> shown(GridId table) {
-        const StringGrid& grid = window.grid(table);
-        std::vector<QStringList> rows;
-        for (int r = 0; r < grid.rowCount(); ++r) rows.push_back(grid.rowTexts(r));
-        return rows;
-    }
-
-    QTemporaryDir program, replays;
-    WindowState window;
-    FakeDesktop desktop;
-    VantrelModel model{window, desktop, program.path()};
+    std::vector<QStringList> shown(GridId table) const { return rows(table); }
 };
 
 int count(const QByteArray& page, const char* cssClass) {
@@ -87,7 +68,12 @@ TEST(LanguageSwitch, TheWindowShowsTheSeriesInTheNewWords) {
     Evening switched("ru");
     Evening english("en");
     ASSERT_EQ(switched.window.grid(ctl::SeriesGridExp).cell(2, 2), "Победа");
+    constexpr int kTankColumn = 1;
+    const QStringList russianTanks = switched.column(ctl::SeriesGridExp, kTankColumn, 3);
+    ASSERT_TRUE(russianTanks.contains("Об. 257")) << russianTanks.join(", ").toStdString();
     switched.pick("en");
+    EXPECT_NE(switched.column(ctl::SeriesGridExp, kTankColumn, 3), russianTanks);
+    EXPECT_TRUE(switched.column(ctl::SeriesGridExp, kTankColumn, 3).contains("Obj. 257"));
     const GridId tables[] = {ctl::SeriesGridExp,     ctl::SeriesGridFrags, ctl::SeriesGridDamage,
                              ctl::SeriesGridSupport, ctl::SeriesGridShots, ctl::SeriesGridSummary};
     for (const GridId table : tables) EXPECT_EQ(switched.shown(table), english.shown(table)) << table;

@@ -3,54 +3,31 @@
 // page and the team tables, also for a battle whose analysis stopped half way.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "model/control_names.h"
 #include "model/result_labels.h"
+#include "single/team_tables.h"
 #include "single_fixture.h"
-#include "support/fake_desktop.h"
+#include "support/record_builder.h"
 #include "support/replay_builder.h"
-#include "window/vantrel_model.h"
+#include "support/switching_window.h"
 
 namespace vantrel::testing {
 namespace {
 
-// A started window with the shipped tanks.ini that analysed one battle.
-struct ShownBattle {
-    ShownBattle(const QString& language, const BattleBuilder& battle) {
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/tanks.ini"),
-                                QDir(program.path()).filePath("tanks.ini")));
-        model.handlers().FormCreate();
-        pick(language);
-        const QString path = QDir(replays.path()).filePath("battle.wotreplay");
-        EXPECT_TRUE(battle.file().writeTo(path));
-        model.OpenAsSingleBattle(path);
+// A started window that analysed one battle.
+struct ShownBattle : SwitchingWindow {
+    ShownBattle(const QString& language, const ReplayFileBuilder& file) : SwitchingWindow(language) {
+        model.OpenAsSingleBattle(write(file, QStringLiteral("battle.wotreplay")));
     }
-    void pick(const QString& language) {
-        window.setText(ctl::cb_language_selector, language);
-        model.handlers().cb_language_selectorChange();
-    }
+    ShownBattle(const QString& language, const BattleBuilder& battle) : ShownBattle(language, battle.file()) {}
     QStringList labels() const {
         QStringList texts;
         for (const Control label : kBattleResultLabels) texts << window.text(label);
         for (const Control label : kDetailResultLabels) texts << window.text(label);
         return texts;
     }
-    // The table's rows from `from` on (1: without the titles, which follow the language).
-    std::vector<QStringList> rows(GridId table, int from = 0) const {
-        const StringGrid& grid = window.grid(table);
-        std::vector<QStringList> rows;
-        for (int r = from; r < grid.rowCount(); ++r) rows.push_back(grid.rowTexts(r));
-        return rows;
-    }
-
-    QTemporaryDir program, replays;
-    WindowState window;
-    FakeDesktop desktop;
-    VantrelModel model{window, desktop, program.path()};
 };
 
 // A premium battle with a doubled experience: the details page shows all its forms.
@@ -87,11 +64,12 @@ TEST(BattleLanguageSwitch, TheShownBattleIsDrawnInTheNewWords) {
         EXPECT_EQ(switched.labels(), english.labels());
         EXPECT_EQ(switched.rows(ctl::AlliesGrid), english.rows(ctl::AlliesGrid));
         EXPECT_EQ(switched.rows(ctl::EnemiesGrid), english.rows(ctl::EnemiesGrid));
-        EXPECT_EQ(switched.rows(ctl::AlliesGrid, 1), alliesBefore);
+        // The allies' tanks have other names in English: the tables follow too.
+        EXPECT_NE(english.rows(ctl::AlliesGrid, 1), alliesBefore);
     }
 }
 
-// The tables hold no words: a switch leaves them in the order the user sorted them.
+// A switch renames the tanks where the user's sort left their rows.
 TEST(BattleLanguageSwitch, TheTablesKeepTheUsersOrder) {
     BattleBuilder battle = detailedBattle();
     for (int vehicle = 0; vehicle < 3; ++vehicle)
@@ -100,11 +78,69 @@ TEST(BattleLanguageSwitch, TheTablesKeepTheUsersOrder) {
     constexpr int kDamageColumn = 7;
     StringGrid& allies = shown.window.grid(ctl::AlliesGrid);
     shown.model.handlers().SingleGridsFixedCellClick(allies, kDamageColumn, 0);
-    const auto sorted = shown.rows(ctl::AlliesGrid, 1);
-    ASSERT_NE(sorted, ShownBattle("ru", battle).rows(ctl::AlliesGrid, 1)) << "the click sorts them otherwise";
+    const QStringList sorted = shown.column(ctl::AlliesGrid, kTeamNameColumn);
+    ASSERT_NE(sorted, ShownBattle("ru", battle).column(ctl::AlliesGrid, kTeamNameColumn))
+        << "the click sorts them otherwise";
     shown.pick("en");
-    EXPECT_EQ(shown.rows(ctl::AlliesGrid, 1), sorted);
+    EXPECT_EQ(shown.column(ctl::AlliesGrid, kTeamNameColumn), sorted);
     EXPECT_EQ(allies.sortMark().column, kDamageColumn);
+    // Each row's tank is its player's in the English run.
+    const ShownBattle english("en", battle);
+    const auto tankOfPlayer = [](const ShownBattle& b) {
+        QStringList pairs;
+        for (const QStringList& row : b.rows(ctl::AlliesGrid, 1))
+            pairs << row.value(kTeamNameColumn) + u'=' + row.value(kTeamTankColumn);
+        pairs.sort();
+        return pairs;
+    };
+    const QStringList pairs = tankOfPlayer(shown);
+    EXPECT_EQ(pairs, tankOfPlayer(english));
+    EXPECT_TRUE(pairs.contains(QStringLiteral("Player02=Obj. 257"))) << pairs.join(", ").toStdString();
+}
+
+// The enemy in a KV-1 against whom the author dealt damage: its name in the
+// team table and on the timeline, for a whole battle and one left early.
+constexpr int kKv1 = 2;
+struct KvBattle {
+    KvBattle() : battle(DetailedBattle(2)) {
+        for (TestJson* vehicle : {&battle.startVehicle(kKv1), &battle.resultEntry(kKv1)})
+            vehicle->set("vehicleType", "ussr:R80_KV1");
+        const auto id = [&](int index) { return battle.vehicles()[std::size_t(index)].vehicleId.toUInt(); };
+        record.avatar(1);
+        record.period(10, 1, 65, 3);
+        record.health(25, id(kKv1), 3, 700, 1000, id(0));
+    }
+    BattleBuilder battle;
+    RecordBuilder record;
+};
+
+TEST(BattleLanguageSwitch, TankNamesFollowTheSwitch) {
+    const KvBattle kv;
+    const struct {
+        const char* name;
+        ReplayFileBuilder file;
+    } cases[] = {
+        {"a whole battle", kv.battle.file().binary(kv.record.recordBytes())},
+        {"a battle left early", kv.battle.fileWithoutResults().binary(kv.record.recordBytes())},
+    };
+    constexpr int kTimelineTankColumn = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownBattle shown("ru", c.file);
+        ASSERT_TRUE(shown.desktop.messages.isEmpty()) << shown.desktop.messages.join("|").toStdString();
+        shown.model.timeline().Show();
+        ASSERT_TRUE(shown.column(ctl::EnemiesGrid, kTeamTankColumn).contains("КВ-1"));
+        ASSERT_EQ(shown.column(ctl::TimelineGrid, kTimelineTankColumn), QStringList{"КВ-1"});
+
+        shown.pick("en");
+        EXPECT_TRUE(shown.column(ctl::EnemiesGrid, kTeamTankColumn).contains("KV-1"));
+        EXPECT_FALSE(shown.column(ctl::EnemiesGrid, kTeamTankColumn).contains("КВ-1"));
+        EXPECT_EQ(shown.column(ctl::TimelineGrid, kTimelineTankColumn), QStringList{"KV-1"});
+        // A second switch names them from the same keys.
+        shown.pick("ru");
+        EXPECT_TRUE(shown.column(ctl::EnemiesGrid, kTeamTankColumn).contains("КВ-1"));
+        EXPECT_EQ(shown.column(ctl::TimelineGrid, kTimelineTankColumn), QStringList{"КВ-1"});
+    }
 }
 
 }  // namespace
