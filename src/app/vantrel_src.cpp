@@ -29,6 +29,7 @@
 #include <stdexcept>
 
 #include "app/about_src.h"
+#include "app/column_menu_popup.h"
 #include "app/commands_page.h"
 #include "app/timeline_chart_widget.h"
 #include "catalogue/archive_stats_page.h"
@@ -325,6 +326,13 @@ GridWidget* TVantrelForm::addGrid(QWidget* parent, GridId name) {
                 invoke([&] { handled = wheel && wheel(g, modifiers); });
                 return handled;
             };
+        widget->onTitleMenu = [this](StringGrid& g, const QPoint& at) {
+            std::vector<ColumnMenuItem> items;
+            invoke([&] { items = handlers_.TitlesMenu ? handlers_.TitlesMenu(g) : items; });
+            PopUpColumnMenu(this, items, at, [&](const QString& id, bool shown) {
+                command([&] { run(handlers_.TitlesMenuChoose, g, id, shown); });
+            });
+        };
         widget->titleToolTip = [this, name](StringGrid&, int column) {
             return context_.window.columnToolTip(name, column);
         };
