@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "base/native_files.h"
+#include "model/column_set.h"
 #include "model/table_columns.h"
 #include "series_fixture.h"
 #include "support/file_bytes.h"
@@ -134,6 +135,10 @@ TEST_F(SeriesRunTest, StunFromTheReplaysReachesTheSummary) {
               (QStringList{"120", QString::number(combined), "60", QString::number(combined / 2) + ",5"}));
     ASSERT_EQ(summary.cell(0, 2), "Player02");
     for (int c = 9; c < 13; ++c) EXPECT_EQ(summary.cell(c, 2), "") << c;
+    // The view hides them until the user shows them.
+    const std::vector<bool> hidden = HiddenColumns(*ColumnSetNamed("Summary"), ColumnChoice{}, summary, window);
+    ASSERT_EQ(hidden.size(), std::size_t(kSummaryColumns));
+    for (int c = 0; c < kSummaryColumns; ++c) EXPECT_EQ(hidden[std::size_t(c)], c >= kSummaryBaseColumns) << c;
 }
 
 TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {
