@@ -66,6 +66,13 @@ void RecordingDesktop::open(const QString& target) {
     events.push_back({QStringLiteral("open"), {target}});
 }
 
+bool RecordingDesktop::startProgram(const ProgramStart& start) {
+    events.push_back({QStringLiteral("start"), QStringList{start.program} + start.arguments});
+    if (startRefused) return false;
+    started.push_back(start);
+    return true;
+}
+
 bool RecordingDesktop::moveToTrash(const QString& path, QString& reason) {
     if (trashFolder.isEmpty()) {
         reason = QStringLiteral("no trash");
