@@ -1,5 +1,6 @@
 #include "app/grid_widget.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -61,17 +62,17 @@ std::pair<int, int> GridWidget::spareShare(int column) const {
     if (!options_.fillWidth || grid_.leftColumn() > grid_.fixedColumns()) return {0, 0};
     int widths = 0, before = 0, lines = 0;
     for (int c = 0; c < grid_.columnCount(); ++c) {
-        if (grid_.columnWidth(c) <= 0) continue;
-        if (c < column) before += grid_.columnWidth(c);
-        widths += grid_.columnWidth(c);
+        if (grid_.shownWidth(c) <= 0) continue;
+        if (c < column) before += grid_.shownWidth(c);
+        widths += grid_.shownWidth(c);
         lines += grid_.gridLineWidth();
     }
     const int spare = viewport()->width() - widths - lines;
-    if (spare <= 0 || grid_.columnWidth(column) <= 0) return {0, 0};
+    if (spare <= 0 || grid_.shownWidth(column) <= 0) return {0, 0};
     // In proportion to the widths, cut so that the shares add up to the spare width.
     const auto upTo = [&](int pixels) { return int((long long)spare * pixels / widths); };
     const int left = upTo(before);
-    return {left, upTo(before + grid_.columnWidth(column)) - left};
+    return {left, upTo(before + grid_.shownWidth(column)) - left};
 }
 
 CellRect GridWidget::viewRect(int column, int row) const {
@@ -132,12 +133,12 @@ void GridWidget::syncScrollBars() {
     // The last left column that still leaves the right end of the table in view.
     int fixedWidth = 0;
     for (int c = 0; c < grid_.fixedColumns() && c < grid_.columnCount(); ++c)
-        if (grid_.columnWidth(c) > 0) fixedWidth += grid_.columnWidth(c) + grid_.gridLineWidth();
+        if (grid_.shownWidth(c) > 0) fixedWidth += grid_.shownWidth(c) + grid_.gridLineWidth();
     const int room = viewport()->width() - fixedWidth;
     int maxLeft = grid_.fixedColumns();
     int width = 0;
     for (int c = grid_.columnCount() - 1; c >= grid_.fixedColumns(); --c) {
-        if (grid_.columnWidth(c) > 0) width += grid_.columnWidth(c) + grid_.gridLineWidth();
+        if (grid_.shownWidth(c) > 0) width += grid_.shownWidth(c) + grid_.gridLineWidth();
         if (width > room) {
             maxLeft = std::min(c + 1, grid_.columnCount() - 1);
             break;
@@ -327,6 +328,13 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
         if (cellAtViewport(event->position().toPoint()) == pressed && onTitleClick)
             onTitleClick(grid_, pressed.column, pressed.row);
     }
+}
+
+void GridWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // Anywhere on the title rows, also beside the last column.
+    if (!onTitleMenu || event->pos().y() >= fixedHeight()) return QAbstractScrollArea::contextMenuEvent(event);
+    event->accept();
+    onTitleMenu(grid_, event->globalPos());
 }
 
 void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {

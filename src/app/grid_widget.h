@@ -46,6 +46,8 @@ public:
     std::function<void(StringGrid&, int row, KeyModifiers, bool dragging)> onRowPick;
     // What a column's title tells when the pointer rests on it (empty: nothing).
     std::function<QString(StringGrid&, int column)> titleToolTip;
+    // A right click on the title rows, at that point of the screen.
+    std::function<void(StringGrid&, const QPoint& globalPoint)> onTitleMenu;
     // down is true for a step towards the user; true from the callback means handled.
     std::function<bool(StringGrid&, bool down, KeyModifiers)> onWheel;
 
@@ -70,6 +72,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/column_menu.h"
 #include "tables/canvas.h"
 #include "tables/string_grid.h"
 
@@ -34,6 +35,10 @@ struct Handlers {
     using RowPick = std::function<void(StringGrid& sender, int row, KeyModifiers modifiers, bool dragging)>;
     // True when the handler took the wheel step (the table then does not scroll itself).
     using Wheel = std::function<bool(StringGrid& sender, KeyModifiers modifiers)>;
+    // The lines of the menu over a table's titles (none: no menu).
+    using TitleMenu = std::function<std::vector<ColumnMenuItem>(StringGrid& sender)>;
+    // A column of the menu shown or hidden.
+    using ColumnChosen = std::function<void(StringGrid& sender, const QString& column, bool shown)>;
 
     // The window and its dialogs.
     Action FormCreate, FormClose, AboutClick, AboutLanguageLoad, cb_language_selectorChange,
@@ -41,6 +46,10 @@ struct Handlers {
     Action bt_SaveChartClick, HTMLExportClick, XlsExportClick;
     // The settings page: the application id edited.
     Action ed_ApplicationIdChange;
+
+    // The column chooser of every table.
+    TitleMenu TitlesMenu;
+    ColumnChosen TitlesMenuChoose;
 
     // The single battle: the hidden button SingleReplayAnalyse and Enter in ReplayPath analyse.
     Action SingleReplayAnalyseClick, OpenReplayClick, ViewReplayClick;

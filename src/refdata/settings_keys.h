@@ -23,6 +23,8 @@ inline constexpr char kWindowHeight[] = "WindowHeight";
 inline constexpr char kWindowMaximized[] = "WindowMaximized";
 inline constexpr char kLastTab[] = "LastTab";
 inline constexpr char kExportFolder[] = "ExportFolder";
+// Followed by a table's name (ColumnsCatalogue): the columns chosen in it.
+inline constexpr char kColumnsPrefix[] = "Columns";
 // The vehicle encyclopedia's application id, which the tank-name update sends.
 inline constexpr char kApplicationId[] = "ApplicationId";
 }  // namespace settings_keys

@@ -195,6 +195,28 @@ void StringGrid::setColumnWidth(int column, int pixels) {
     changed();
 }
 
+void StringGrid::setHiddenColumnsRule(HiddenColumnsRule rule) {
+    hiddenRule_ = std::move(rule);
+    hiddenColumnsChanged();
+}
+
+void StringGrid::hiddenColumnsChanged() {
+    hiddenStale_ = true;
+    changed();
+}
+
+bool StringGrid::columnShown(int column) const {
+    if (column < 0 || column >= columns_) return false;
+    if (hiddenStale_) {
+        hidden_ = hiddenRule_ ? hiddenRule_(*this) : std::vector<bool>();
+        hidden_.resize(size_t(columns_), false);
+        hiddenStale_ = false;
+    }
+    return !hidden_[size_t(column)];
+}
+
+int StringGrid::shownWidth(int column) const { return columnShown(column) ? widths_[size_t(column)] : 0; }
+
 void StringGrid::setDefaultRowHeight(int pixels) {
     defaultRowHeight_ = std::max(pixels, 0);
     changed();
@@ -216,7 +238,7 @@ int StringGrid::columnX(int column) const {
     const int line = gridLineWidth();
     int x = 0;
     auto advance = [&](int c) {
-        if (widths_[size_t(c)] > 0) x += widths_[size_t(c)] + line;
+        if (const int width = shownWidth(c); width > 0) x += width + line;
     };
     if (column < fixedColumns_) {
         for (int c = 0; c < column; ++c) advance(c);
@@ -241,7 +263,7 @@ CellRect StringGrid::cellRect(int column, int row) const {
         y = (fixedRows_ + row - topRow_) * (defaultRowHeight_ + line);
     }
     if (x < 0) return {};
-    return {x, y, x + widths_[size_t(column)], y + defaultRowHeight_};
+    return {x, y, x + shownWidth(column), y + defaultRowHeight_};
 }
 
 std::optional<GridCell> StringGrid::cellAt(int x, int y) const {
@@ -252,7 +274,7 @@ std::optional<GridCell> StringGrid::cellAt(int x, int y) const {
     if (row >= rows_) return std::nullopt;
     auto hit = [&](int c) {
         const CellRect r = cellRect(c, std::min(row, rows_ - 1));
-        return widths_[size_t(c)] > 0 && x >= r.left && x < r.right + line;
+        return shownWidth(c) > 0 && x >= r.left && x < r.right + line;
     };
     for (int c = 0; c < fixedColumns_ && c < columns_; ++c)
         if (hit(c)) return GridCell{c, row};
@@ -274,6 +296,7 @@ void StringGrid::setMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
 }
 
 void StringGrid::changed() {
+    hiddenStale_ = true;
     if (batchDepth_ > 0) {
         pendingChange_ = true;
         return;

@@ -69,6 +69,18 @@ public:
 
     int columnWidth(int column) const;
     void setColumnWidth(int column, int pixels);
+    // Which columns the user chose not to see: a rule over the table as it
+    // is, asked again after every change, since a column's place can follow
+    // its contents (the series' total). Widths stay as they are, so a column
+    // shown again comes back at its width; the cells stay, so whatever reads
+    // them (sorts, exports, searches) sees every column.
+    using HiddenColumnsRule = std::function<std::vector<bool>(const StringGrid&)>;
+    void setHiddenColumnsRule(HiddenColumnsRule rule);
+    // The rule's answer changed while the table did not (the user's choice).
+    void hiddenColumnsChanged();
+    bool columnShown(int column) const;
+    // The width the column takes in the view: 0 while the user hides it.
+    int shownWidth(int column) const;
     int defaultColumnWidth() const { return defaultColumnWidth_; }
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setDefaultRowHeight(int pixels);
@@ -131,6 +143,10 @@ private:
     using Row = std::vector<FilledCell>;  // sorted by column, no empty texts
     std::vector<Row> cells_;
     std::vector<int> widths_;
+    HiddenColumnsRule hiddenRule_;
+    // The rule's answer for the table as it stands; worked out when the view asks.
+    mutable std::vector<bool> hidden_;
+    mutable bool hiddenStale_ = true;
     SortMark sortMark_;
     std::shared_ptr<const TextMeasurer> measurer_;
     std::function<void()> onChange_;

@@ -20,12 +20,16 @@ VantrelModel::VantrelModel(WindowState& window, Desktop& desktop, QString progra
     context_.pageCalls = this;
     CreateWindowControls(window);
     ApplyDesignTimeState(window);
+    columns_.bindTables();
     settings_.clearControls = [this] { ClearControls(context_.window); };
     registerHandlers();
 }
 
 void VantrelModel::registerHandlers() {
-    handlers_.FormCreate = [this] { settings_.FormCreate(); };
+    handlers_.FormCreate = [this] {
+        settings_.FormCreate();
+        columns_.read();
+    };
     handlers_.FormClose = [this] {
         if (settings_.FormClose()) return;
         const std::optional<FileFailure>& failure = settings_.closeFailure();
@@ -45,6 +49,7 @@ void VantrelModel::registerHandlers() {
     series_.registerHandlers(handlers_);
     catalogue_.registerHandlers(handlers_);
     statistics_.registerHandlers(handlers_);
+    columns_.registerHandlers(handlers_);
     handlers_.bt_StatsExportClick = [this] { StatsExportClick(context_); };
     settings_.initCatalogueSort = [this] { catalogue_.ResetSortState(); };
     settings_.catalogueStartup = [this] { catalogue_.CatalogueStartUp(); };

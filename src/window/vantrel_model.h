@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_page.h"
 #include "model/app_context.h"
 #include "model/handlers.h"
+#include "window/column_choices.h"
 #include "window/settings.h"
 #include "series/series_page.h"
 #include "single/battle_page.h"
@@ -28,6 +29,7 @@ public:
     SeriesPage& series() { return series_; }
     TimelinePage& timeline() { return timeline_; }
     ArchiveStatsPage& statistics() { return statistics_; }
+    ColumnChoices& columns() { return columns_; }
 
     // What a pick in the language selector does: the texts, the pages drawn
     // in them and the catalogue's rows reworded (the probe's --lang, with
@@ -59,6 +61,7 @@ private:
     CataloguePage catalogue_;
     TimelinePage timeline_{context_};
     ArchiveStatsPage statistics_{context_, catalogue_};
+    ColumnChoices columns_{context_, [this] { return statistics_.grouping() == ArchiveGrouping::Players; }};
 };
 
 }  // namespace vantrel

@@ -1,9 +1,13 @@
 #include "app/grid_widget.h"
+#include "app/column_menu_popup.h"
 #include "model/control_names.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -161,6 +165,65 @@ TEST_F(GridWidgetTest, EveryShownCellIsPaintedThenHandedToTheDrawCallback) {
     const CellRect title = grid.cellRect(4, 1);
     EXPECT_NE(image.pixelColor(title.right - 2, title.top + 1),
               image.pixelColor(title.right - 2, title.bottom - 1));
+}
+
+TEST_F(GridWidgetTest, AColumnTheUserHidesTakesNoRoomAndComesBackAtItsWidth) {
+    grid.setColumnWidth(3, 90);
+    const CellRect before = grid.cellRect(4, 5);
+    GridWidget& w = widget({.scrollBars = false});
+    std::vector<bool> hidden(6, false);
+    grid.setHiddenColumnsRule([&](const StringGrid&) { return hidden; });
+    hidden[3] = true;
+    grid.hiddenColumnsChanged();
+    EXPECT_EQ(grid.cellRect(4, 5).left, before.left - 90 - grid.gridLineWidth());
+    EXPECT_EQ(w.cellAtViewport(centre(grid.cellRect(4, 5))), (GridCell{4, 5}));
+    std::vector<GridCell> drawn;
+    w.onDrawCell = [&](StringGrid&, int column, int row, const CellRect&, Canvas&) {
+        drawn.push_back({column, row});
+    };
+    w.viewport()->grab();
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](GridCell c) { return c.column == 3; }), 0);
+    EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](GridCell c) { return c.column == 4; }), 0);
+
+    hidden[3] = false;
+    grid.hiddenColumnsChanged();
+    EXPECT_EQ(grid.cellRect(4, 5), before);
+    EXPECT_EQ(grid.columnWidth(3), 90);
+}
+
+TEST_F(GridWidgetTest, ARightClickOnTheTitlesAsksForTheColumnMenu) {
+    GridWidget& w = widget({});
+    int asked = 0;
+    w.onTitleMenu = [&](StringGrid& sender, const QPoint&) {
+        EXPECT_EQ(&sender, &grid);
+        ++asked;
+    };
+    for (const QPoint at :
+         {centre(grid.cellRect(2, 0)), centre(grid.cellRect(0, 2)), centre(grid.cellRect(3, 6))}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(w.viewport(), &event);
+    }
+    EXPECT_EQ(asked, 2) << "the data rows have no menu";
+}
+
+TEST(ColumnMenuPopup, EveryLineIsACheckableActionOfItsColumn) {
+    QMenu menu;
+    FillColumnMenu(menu,
+                   {{"map", "Карта", true, true}, {"tank", "Танк", false, true}, {"time", "Время", true, false}});
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 3);
+    const struct {
+        const char* id;
+        const char* title;
+        bool checked, enabled;
+    } expected[] = {{"map", "Карта", true, true}, {"tank", "Танк", false, true}, {"time", "Время", true, false}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(actions[i]->isCheckable());
+        EXPECT_EQ(actions[i]->data().toString(), expected[i].id);
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(expected[i].title));
+        EXPECT_EQ(actions[i]->isChecked(), expected[i].checked);
+        EXPECT_EQ(actions[i]->isEnabled(), expected[i].enabled);
+    }
 }
 
 TEST_F(GridWidgetTest, TheSortedColumnsLastTitleRowShowsTheDirection) {
