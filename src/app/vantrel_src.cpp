@@ -46,6 +46,7 @@
 #include "model/drop_files.h"
 #include "model/file_failure_texts.h"
 #include "model/language_load.h"
+#include "series/author_page_layout.h"
 #include "series/chart_texts.h"
 #include "single/timeline_page.h"
 #include "single/timeline_texts.h"
@@ -510,52 +511,11 @@ void TVantrelForm::buildSeries(QWidget* p) {
 }
 
 void TVantrelForm::buildSummaryPage(QWidget* p) {
-    boldLabel(make<QLabel>(p, ctl::Label_m_authors_statistics))->setGeometry(8, 4, 400, 18);
-    struct Row {
-        Control caption;
-        std::optional<Control> value;
-        bool bold = false;
-    };
-    const Row left[] = {
-        {ctl::Label_m_wins_batlles_count, ctl::Label_m_battles},
-        {ctl::Label_m_shots_count, ctl::Label_m_shots},
-        {ctl::Label_m_he_hits, ctl::Label_m_hehits},
-        {ctl::Label_m_hits_count, ctl::Label_m_hits},
-        {ctl::Label_m_accuracy_lb, ctl::Label_m_accuracy},
-        {ctl::Label_m_piercing_count, ctl::Label_m_pierced},
-        {ctl::Label_m_damage_dealt, ctl::Label_m_dmg},
-        {ctl::Label_m_avg_dmg_per_shot, ctl::Label_m_dmgpershot},
-        {ctl::Label_m_damage_received, ctl::Label_m_dmgrecieved},
-        {ctl::Label_m_shots_received, ctl::Label_m_shotsReceived},
-        {ctl::Label_m_avg_dmg_got, ctl::Label_m_dmgpergot},
-        {ctl::Label_m_potential_damage_got, ctl::Label_m_potentialgot},
-        {ctl::Label_m_avg_dmg_pot_got, ctl::Label_m_potencpershot},
-        {ctl::Label_m_dmg_rec_to_pot1, std::nullopt},
-        {ctl::Label_m_dmg_rec_to_pot2, ctl::Label_m_pottorecieved},
-        {ctl::Label_m_spotted_lb, ctl::Label_m_spotted},
-    };
-    const Row right[] = {
-        {ctl::Label_m_radio, ctl::Label_m_support},
-        {ctl::Label_m_track, ctl::Label_m_tracks},
-        {ctl::Label_m_damaged_lb, ctl::Label_m_damaged},
-        {ctl::Label_m_destroyed_lb, ctl::Label_m_killed},
-        {ctl::Label_m_capture_points, ctl::Label_m_capture},
-        {ctl::Label_m_dropped_points, ctl::Label_m_defend},
-        {ctl::Label_m_lifetime_lb, ctl::Label_m_lifetime},
-        {ctl::Label_m_lifetime_perc, ctl::Label_m_lifetimeproc},
-        {ctl::Label_m_survived, ctl::Label_m_survive},
-        {ctl::Label_m_mileage_lb, ctl::Label_m_mileage},
-        {ctl::Label_m_exp_lb, ctl::Label_m_exp, true},
-        {ctl::Label_m_income, ctl::Label_m_silver},
-        {ctl::Label_m_refill, ctl::Label_m_ammo},
-        {ctl::Label_m_repair_lb, ctl::Label_m_repair},
-        {ctl::Label_m_equip_lb, ctl::Label_m_equip},
-        {ctl::Label_m_income_total, ctl::Label_m_profit, true},
-    };
+    boldLabel(make<QLabel>(p, kAuthorPageTitle))->setGeometry(8, 4, 400, 18);
     auto block = [&](const auto& rows, Control header, int captionX, int valueX) {
         make<QLabel>(p, header)->setGeometry(valueX, 24, 200, 16);
         int y = 44;
-        for (const Row& row : rows) {
+        for (const AuthorPageRow& row : rows) {
             QLabel* caption = make<QLabel>(p, row.caption);
             caption->setGeometry(captionX, y, valueX - captionX - 6, 16);
             if (row.value) {
@@ -569,8 +529,8 @@ void TVantrelForm::buildSummaryPage(QWidget* p) {
             y += 19;
         }
     };
-    block(left, ctl::Label_m_total_avg1, 8, 232);
-    block(right, ctl::Label_m_total_avg2, 430, 640);
+    block(kAuthorPageLeft, kAuthorPageLeftHeader, 8, 232);
+    block(kAuthorPageRight, kAuthorPageRightHeader, 430, 640);
     make<QLabel>(p, ctl::Label_m_wins);
     make<QLabel>(p, ctl::Label_m_duration);
 }

@@ -14,6 +14,8 @@
 #include "model/file_failure_texts.h"
 #include "model/portal_holders.h"
 #include "model/control_names.h"
+#include "series/additional_finalize.h"
+#include "series/author_page_layout.h"
 
 namespace vantrel {
 namespace {
@@ -60,19 +62,27 @@ QString nameCell(const QString& rowClass, const QString& search, const QString& 
         .arg(rowClass, search, QString::fromLatin1(QUrl::toPercentEncoding(name)), escaped(name));
 }
 
+// The first tab is shown until a link picks another: it stands last, so the
+// pick of any tab before it can hide it, and a smaller tab never shows the
+// first one through.
 template <typename AppendTable>
 void appendTab(QStringList& lines, const char* id, bool first, AppendTable appendTable) {
     lines << QStringLiteral("<a class=\"tabs\" id=\"%1\"></a>").arg(QLatin1String(id));
-    lines << (first ? QStringLiteral("<div class=\"tab\" style=\"visibility:visible\">")
-                    : QStringLiteral("<div class=\"tab\">"));
+    lines << (first ? QStringLiteral("<div class=\"tab first\">") : QStringLiteral("<div class=\"tab\">"));
     appendTable();
     lines << QStringLiteral("</div>");
+}
+
+QString boldIf(bool bold, const QString& text) {
+    return bold ? QStringLiteral("<b>") + text + QStringLiteral("</b>") : text;
 }
 
 const QString kPageFilter = QStringLiteral("HTML (*.htm *.html)");
 
 // Link ids of the five tabs, in the order of the series tables.
 constexpr const char* kTabIds[] = {"exp", "frg", "dmg", "sup", "sht"};
+constexpr const char kSummaryTabId[] = "tot";
+constexpr const char kAuthorTabId[] = "add";
 constexpr const char kEnemiesTabId[] = "enm";
 
 }  // namespace
@@ -135,6 +145,28 @@ void AppendEnemiesHTML(QStringList& lines, const SeriesSheet& sheet, const QStri
     lines << QStringLiteral("</table>");
 }
 
+void AppendAuthorHTML(QStringList& lines, const WindowState& window, const AuthorCounters& counters) {
+    const AuthorPageTexts values = AuthorStatisticsTexts(window, counters);
+    auto text = [&](Control label) { return escaped(window.text(label)); };
+    lines << QStringLiteral("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
+    lines << QStringLiteral("<tr><th class=\"grayed\" colspan=\"4\">%1</th></tr>").arg(text(kAuthorPageTitle));
+    lines << QStringLiteral(
+                 "<tr><th class=\"grayed\"></th><th class=\"grayed\">%1</th>"
+                 "<th class=\"grayed\"></th><th class=\"grayed\">%2</th></tr>")
+                 .arg(text(kAuthorPageLeftHeader), text(kAuthorPageRightHeader));
+    auto cells = [&](const AuthorPageRow& row, const QString& rowClass) {
+        const QString value = row.value ? escaped(values.text(*row.value)) : QString();
+        return QStringLiteral("<td class=\"%1\">%2</td><td class=\"%1\">%3</td>")
+            .arg(rowClass, boldIf(row.bold, text(row.caption)), boldIf(row.bold, value));
+    };
+    for (std::size_t i = 0; i < std::size(kAuthorPageLeft); ++i) {
+        const QString rowClass = rowClassOf(int(i) + 1);
+        lines << QStringLiteral("<tr>") + cells(kAuthorPageLeft[i], rowClass) +
+                     cells(kAuthorPageRight[i], rowClass) + QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</table>");
+}
+
 void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& clock) {
     WindowState& window = context.window;
     if (series.sheets().empty()) {
@@ -172,6 +204,9 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
         QStringLiteral(".tabs {opacity:0;visibility:hidden;}"),
         QStringLiteral(".tab {visibility:hidden;position:absolute;}"),
         QStringLiteral(".tabs:target+.tab {opacity:1;visibility:visible;}"),
+        QStringLiteral(".first {visibility:visible;}"),
+        QStringLiteral(".tabs:target~.first {visibility:hidden;}"),
+        QStringLiteral(".tabs:target+.first {visibility:visible;}"),
         QStringLiteral(
             ".tabsLink a{background-color:#478CFB;padding:5px;font:bold;color:#fff;text-decoration:none;"
             "-webkit-border-top-left-radius:10px;-webkit-border-top-right-radius:10px;"),
@@ -183,16 +218,23 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
         QStringLiteral("<div class=\"tabsLink\">"),
     };
     const bool enemies = ExportsCarryEnemies(window, sheets);
+    const AuthorCounters author = series.authorCounters();
+    const bool authorCounted = author[AuthorFigure::Battles] > 0;
     auto tabLink = [&](const char* id, Control tab) {
         lines << QStringLiteral("<a href=\"#%1\">%2</a>").arg(QLatin1String(id), escaped(window.text(tab)));
     };
     for (std::size_t i = 0; i < kPlayerSeriesTabs.size(); ++i) tabLink(kTabIds[i], kPlayerSeriesTabs[i]);
+    tabLink(kSummaryTabId, kSummaryTab);
+    if (authorCounted) tabLink(kAuthorTabId, kAuthorTab);
     if (enemies) tabLink(kEnemiesTabId, kEnemiesTab);
     lines << QStringLiteral("</div>");
     const QString search = SeriesPlayerSearch(window);
-    for (std::size_t i = 0; i < kPlayerSeriesTabs.size(); ++i)
-        appendTab(lines, kTabIds[i], i == 0, [&] { AppendGridHTML(lines, sheets.players[i], search); });
+    for (std::size_t i = 1; i < kPlayerSeriesTabs.size(); ++i)
+        appendTab(lines, kTabIds[i], false, [&] { AppendGridHTML(lines, sheets.players[i], search); });
+    appendTab(lines, kSummaryTabId, false, [&] { AppendGridHTML(lines, sheets.summary, search); });
+    if (authorCounted) appendTab(lines, kAuthorTabId, false, [&] { AppendAuthorHTML(lines, window, author); });
     if (enemies) appendTab(lines, kEnemiesTabId, false, [&] { AppendEnemiesHTML(lines, sheets.enemies, search); });
+    appendTab(lines, kTabIds[0], true, [&] { AppendGridHTML(lines, sheets.players[0], search); });
     lines << QStringLiteral("</body>") << QStringLiteral("</html>");
 
     // The summary goes beside the page, for spreadsheets on the web.

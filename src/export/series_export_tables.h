@@ -18,6 +18,8 @@ namespace vantrel {
 inline constexpr std::array<Control, SeriesTableCount> kPlayerSeriesTabs = {
     ctl::MultiExp, ctl::MultiFrags, ctl::MultiDamage, ctl::MultiSupport, ctl::MultiShots};
 inline constexpr Control kSummaryTab = ctl::MultiTotal;
+// The author's statistics, which only the page carries.
+inline constexpr Control kAuthorTab = ctl::MultiSummary;
 inline constexpr Control kEnemiesTab = ctl::Label_export_enemies;
 
 // One of the five per-player tables (three title rows), whose battle columns

@@ -63,54 +63,77 @@ const Control kThousands[] = {ctl::Label_m_shots,         ctl::Label_m_dmg,     
                               ctl::Label_m_tracks,        ctl::Label_m_killed,       ctl::Label_m_damaged,
                               ctl::Label_m_pierced,       ctl::Label_m_hits,         ctl::Label_m_hehits};
 
+// A pair text regrouped in the window's words of minutes and seconds or of kilometres and metres.
+QString regroupedPair(const WindowState& window, const QString& text, int kind) {
+    const QString large = window.text(kind == kRegroupMinutes ? kMinutesHolder : kKilometresHolder);
+    const QString small = window.text(kind == kRegroupMinutes ? kSeriesSecondsHolder : kMetresHolder);
+    return RegroupPairText(text, kind, large, small);
+}
+
 }  // namespace
 
-void AdditionalFinalize(WindowState& window, const AuthorCounters& c) {
-    ShowAuthorCounters(window, c);
+void AuthorPageTexts::set(Control label, QString text) {
+    for (auto& [known, shown] : texts_)
+        if (known == label) {
+            shown = std::move(text);
+            return;
+        }
+    texts_.emplace_back(label, std::move(text));
+}
+
+QString AuthorPageTexts::text(Control label) const {
+    for (const auto& [known, shown] : texts_)
+        if (known == label) return shown;
+    return QString();
+}
+
+AuthorPageTexts AuthorStatisticsTexts(const WindowState& window, const AuthorCounters& c) {
+    AuthorPageTexts t;
+    for (const auto& [figure, label] : AuthorCounterLabels()) t.set(label, QString::number(c[figure]));
     const std::int64_t battles = c[F::Battles];
     // No counted battle: there is no average to show, and the zeros stand.
-    if (battles == 0) return;
+    if (battles == 0) return t;
     const std::int64_t wins = c[F::Wins];
     const long double b = battles;
 
-    window.setText(ctl::Label_m_accuracy,
-                   c[F::Shots] == 0 ? kZero : roundedQuotient(c[F::Hits] * 100, c[F::Shots]) + u'%');
-    window.setText(
-        ctl::Label_m_dmgpershot,
-        c[F::Hits] == 0
-            ? kZero
-            : QString::number(RoundHalfEven((long double)c[F::Damage] / c[F::Hits] + c[F::ExplosionHits])));
-    window.setText(ctl::Label_m_dmgpergot,
-                   c[F::HitsReceived] == 0 ? kZero : roundedQuotient(c[F::DamageReceived], c[F::HitsReceived]));
-    window.setText(ctl::Label_m_potencpershot,
-                   c[F::HitsReceived] == 0 ? kZero : roundedQuotient(c[F::PotentialReceived], c[F::HitsReceived]));
-    window.setText(ctl::Label_m_pottorecieved,
-                   c[F::DamageReceived] == 0
-                       ? kZero
-                       : ratioText((long double)c[F::PotentialReceived] / c[F::DamageReceived]));
-    window.setText(ctl::Label_m_battles, QString::number(wins) + u'/' + QString::number(battles) +
-                                             QLatin1String("  (") + twoDecimals(wins * 100 / b) +
-                                             QLatin1String("%)"));
-    window.setText(ctl::Label_m_lifetimeproc, twoDecimals(c[F::LifetimePercent] / b) + u'%');
+    t.set(ctl::Label_m_accuracy, c[F::Shots] == 0 ? kZero : roundedQuotient(c[F::Hits] * 100, c[F::Shots]) + u'%');
+    t.set(ctl::Label_m_dmgpershot,
+          c[F::Hits] == 0
+              ? kZero
+              : QString::number(RoundHalfEven((long double)c[F::Damage] / c[F::Hits] + c[F::ExplosionHits])));
+    t.set(ctl::Label_m_dmgpergot,
+          c[F::HitsReceived] == 0 ? kZero : roundedQuotient(c[F::DamageReceived], c[F::HitsReceived]));
+    t.set(ctl::Label_m_potencpershot,
+          c[F::HitsReceived] == 0 ? kZero : roundedQuotient(c[F::PotentialReceived], c[F::HitsReceived]));
+    t.set(ctl::Label_m_pottorecieved,
+          c[F::DamageReceived] == 0 ? kZero
+                                    : ratioText((long double)c[F::PotentialReceived] / c[F::DamageReceived]));
+    t.set(ctl::Label_m_battles, QString::number(wins) + u'/' + QString::number(battles) + QLatin1String("  (") +
+                                    twoDecimals(wins * 100 / b) + QLatin1String("%)"));
+    t.set(ctl::Label_m_lifetimeproc, twoDecimals(c[F::LifetimePercent] / b) + u'%');
 
     auto toPair = [&](Control label, std::int64_t total) {
-        window.setText(label, QString::number(total) + QLatin1String(" / ") + twoDecimals(total / b));
+        t.set(label, QString::number(total) + QLatin1String(" / ") + twoDecimals(total / b));
     };
     for (const Pair& pair : kPairsBeforeSurvival) toPair(pair.label, c[pair.figure]);
-    window.setText(ctl::Label_m_survive, twoDecimals(c[F::Survived] * 100 / b) + u'%');
+    t.set(ctl::Label_m_survive, twoDecimals(c[F::Survived] * 100 / b) + u'%');
     for (const Pair& pair : kPairsAfterSurvival) toPair(pair.label, c[pair.figure]);
 
-    RegroupPairLabel(window, ctl::Label_m_lifetime, kRegroupMinutes);
-    RegroupPairLabel(window, ctl::Label_m_mileage, kRegroupKilometres);
-    for (const Control name : kThousands) RegroupPairLabel(window, name, kRegroupThousands);
+    auto regroup = [&](Control label, int kind) { t.set(label, regroupedPair(window, t.text(label), kind)); };
+    regroup(ctl::Label_m_lifetime, kRegroupMinutes);
+    regroup(ctl::Label_m_mileage, kRegroupKilometres);
+    for (const Control name : kThousands) regroup(name, kRegroupThousands);
+    return t;
+}
+
+void AdditionalFinalize(WindowState& window, const AuthorCounters& c) {
+    const AuthorPageTexts texts = AuthorStatisticsTexts(window, c);
+    for (const auto& [label, text] : texts.all()) window.setText(label, text);
 }
 
 void RegroupPairLabel(WindowState& window, Control label, int kind) {
-    const auto word = [&](Control holder) { return window.text(holder); };
-    const QString large = word(kind == kRegroupMinutes ? kMinutesHolder : kKilometresHolder);
-    const QString small = word(kind == kRegroupMinutes ? kSeriesSecondsHolder : kMetresHolder);
     const QString text = window.text(label);
-    const QString regrouped = RegroupPairText(text, kind, large, small);
+    const QString regrouped = regroupedPair(window, text, kind);
     if (regrouped != text) window.setText(label, regrouped);
 }
 

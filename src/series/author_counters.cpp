@@ -122,6 +122,8 @@ void FeedAuthorCounters(AuthorCounters& counters, const json::Value& author, con
     for (std::size_t i = 0; i < counters.values.size(); ++i) counters.values[i] += battle.values[i];
 }
 
+std::span<const std::pair<AuthorFigure, Control>> AuthorCounterLabels() { return kLabels; }
+
 void ShowAuthorCounters(WindowState& window, const AuthorCounters& counters) {
     for (const auto& [figure, label] : kLabels) window.setText(label, QString::number(counters[figure]));
 }

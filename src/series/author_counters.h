@@ -1,6 +1,10 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "json/json_value.h"
+#include "model/control_names.h"
 #include "series/series_results.h"
 
 namespace vantrel {
@@ -18,6 +22,9 @@ std::optional<std::int64_t> BattleLengthSeconds(const json::Value& header);
 // survival when the author's health is not "0". A figure missing from the
 // record adds nothing; one that is present but no integer is a ConversionError.
 void FeedAuthorCounters(AuthorCounters& counters, const json::Value& author, const json::Value& header, bool won);
+
+// The label of the page "Дополнительно" that shows each counter.
+std::span<const std::pair<AuthorFigure, Control>> AuthorCounterLabels();
 
 // Shows the counters as they stand on the page "Дополнительно", one number a
 // label: a run's running totals.

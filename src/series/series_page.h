@@ -18,6 +18,8 @@ class ShownSeries {
 public:
     virtual ~ShownSeries() = default;
     virtual SeriesSheets sheets() const = 0;
+    // The replay author's counters over the series.
+    virtual AuthorCounters authorCounters() const = 0;
     // The exports empty the sort hint of the total columns, on screen too.
     virtual void EmptySortHints() = 0;
 };
@@ -38,6 +40,7 @@ public:
     const SeriesResults& results() const { return results_; }
 
     SeriesSheets sheets() const override;
+    AuthorCounters authorCounters() const override { return results_.author; }
     // The charts of the series shown, players sorted by the figure: built
     // once per change of the results, their orders or words, the same chart
     // handed out until then. While a run lasts, like the tables, none.

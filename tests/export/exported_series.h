@@ -42,6 +42,7 @@ struct ExportedSeries : ShownSeries {
     ExportedSeries();
 
     SeriesSheets sheets() const override { return shown; }
+    AuthorCounters authorCounters() const override { return author; }
     // Empties the hint cells of the sheets, as the series page does.
     void EmptySortHints() override;
 
@@ -50,6 +51,7 @@ struct ExportedSeries : ShownSeries {
     FakeDesktop desktop;
     AppContext context{window, desktop, QString()};
     SeriesSheets shown;
+    AuthorCounters author;
     int hintsEmptied = 0;
 };
 

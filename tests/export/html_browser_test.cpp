@@ -26,7 +26,8 @@ const char* const kWrapper = R"(<html><body><pre id="result">pending</pre>
 <script>
 var frame = document.getElementById('page');
 frame.onload = function() {
-  var doc = frame.contentDocument, ids = ['exp', 'frg', 'dmg', 'sup', 'sht'], out = [];
+  var doc = frame.contentDocument, ids = ['exp', 'frg', 'dmg', 'sup', 'sht', 'tot', 'add'], out = [];
+  var clicks = ids.concat(['exp']);
   function block(id) { return doc.getElementById(id).nextElementSibling; }
   function state(label, id) {
     var shown = [];
@@ -41,8 +42,8 @@ frame.onload = function() {
   state('start', 'exp');
   var i = 0;
   function next() {
-    if (i == ids.length) { document.getElementById('result').textContent = out.join(' | '); return; }
-    var id = ids[i++];
+    if (i == clicks.length) { document.getElementById('result').textContent = out.join(' | '); return; }
+    var id = clicks[i++];
     doc.querySelector('a[href="#' + id + '"]').click();
     setTimeout(function() { state(id, id); next(); }, 50);
   }
@@ -58,6 +59,8 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed: the browser check of the page is skipped";
 
     vantrel::testing::ExportedSeries fx;
+    // A counted battle of the author adds the small tab of the author's statistics.
+    fx.author[AuthorFigure::Battles] = 1;
     HTMLExportClick(fx.context, fx, [] { return QDateTime(QDate(2019, 11, 21), QTime(14, 5, 9)); });
     ASSERT_EQ(fx.desktop.opened.size(), 1) << fx.desktop.messages.join("|").toStdString();
     const QString page = fx.desktop.opened.front();
@@ -85,9 +88,10 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     ASSERT_TRUE(match.hasMatch())
         << dom.left(2000).toStdString()
         << QString::fromLocal8Bit(browser.readAllStandardError()).right(2000).toStdString();
-    // The experience block is visible throughout by its own style; every other
-    // block shows only once its link is clicked, and then lies on top.
+    // The experience block shows until a link picks another; each block shows
+    // alone once its link is clicked, so no larger one shows through a smaller.
     EXPECT_EQ(match.captured(1).toStdString(),
-              "start top=exp visible=exp | exp top=exp visible=exp | frg top=frg visible=exp,frg | "
-              "dmg top=dmg visible=exp,dmg | sup top=sup visible=exp,sup | sht top=sht visible=exp,sht");
+              "start top=exp visible=exp | exp top=exp visible=exp | frg top=frg visible=frg | "
+              "dmg top=dmg visible=dmg | sup top=sup visible=sup | sht top=sht visible=sht | "
+              "tot top=tot visible=tot | add top=add visible=add | exp top=exp visible=exp");
 }

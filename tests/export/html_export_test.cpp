@@ -1,6 +1,8 @@
 #include "export/export_destination.h"
 #include "export/html_export.h"
 #include "model/portal_holders.h"
+#include "series/additional_finalize.h"
+#include "series/author_page_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,9 @@ body {background-color:#D2D2D2;}
 .tabs {opacity:0;visibility:hidden;}
 .tab {visibility:hidden;position:absolute;}
 .tabs:target+.tab {opacity:1;visibility:visible;}
+.first {visibility:visible;}
+.tabs:target~.first {visibility:hidden;}
+.tabs:target+.first {visibility:visible;}
 .tabsLink a{background-color:#478CFB;padding:5px;font:bold;color:#fff;text-decoration:none;-webkit-border-top-left-radius:10px;-webkit-border-top-right-radius:10px;
 -moz-border-radius-topleft:10px;-moz-border-radius-topright:10px;border-top-left-radius:10px;border-top-right-radius:10px;}
 </style>
@@ -60,9 +65,13 @@ body {background-color:#D2D2D2;}
 <a href="#dmg">Урон</a>
 <a href="#sup">Помощь</a>
 <a href="#sht">Стрельба</a>
+<a href="#tot">Итого</a>
 </div>
-<a class="tabs" id="exp"></a>
-<div class="tab" style="visibility:visible">
+)";
+
+// The first tab stands last: a pick of any other hides it.
+const char* const kExperienceTab = R"(<a class="tabs" id="exp"></a>
+<div class="tab first">
 <table border="2" align="center" cellspacing="0" rules="all">
 <tr>
 <th class="grayed">Дата</th>
@@ -139,12 +148,36 @@ QString smallTab(const QString& id, const QString& outcomeClass, const QString& 
         .arg(id, outcomeClass, outcome, figure);
 }
 
+const char* const kSummaryTab = R"(<a class="tabs" id="tot"></a>
+<div class="tab">
+<table border="2" align="center" cellspacing="0" rules="all">
+<tr>
+<th class="grayed">Ник</th>
+<th class="grayed">Суммарно опыта</th>
+<th class="grayed">Средний опыт</th>
+</tr>
+<tr>
+<td class="odd"><a href="http://worldoftanks.example/community/accounts/#wot&amp;at_search=Player_1">Player_1</a></td>
+<td class="odd">2034</td>
+<td class="odd">1017</td>
+</tr>
+<tr>
+<td class="even"><a href="http://worldoftanks.example/community/accounts/#wot&amp;at_search=%D0%9D%D0%B8%D0%BA%20%3Cb%3E%26%22">Ник &lt;b&gt;&amp;&quot;</a></td>
+<td class="even">900</td>
+<td class="even">2,33</td>
+</tr>
+</table>
+</div>
+)";
+
 QByteArray expectedPage() {
     QString page = QString::fromUtf8(kHead);
     page += smallTab("frg", "standoff", "Ничья", R"(<td class="survived"><p class="max">3</p></td>)");
     page += smallTab("dmg", "grayed", "Старая версия", R"(<td class="survived"><p>error</p></td>)");
     page += smallTab("sup", "win", "Победа", R"(<td class="survived"><p>350 / 120</p></td>)");
     page += smallTab("sht", "win", "Победа", R"(<td class="survived"><p>12 - 7/9 (1)</p></td>)");
+    page += QString::fromUtf8(kSummaryTab);
+    page += QString::fromUtf8(kExperienceTab);
     page += "</body>\n</html>\n";
     page.replace("\n", "\r\n");
     return page.toUtf8();
@@ -206,7 +239,8 @@ TEST_F(HtmlExportTest, EmptiesTheSortHintOfTheTotalColumn) {
         const QStringList lines =
             QString::fromUtf8(readFile(QDir(local.folder.path()).filePath("page.htm"))).split("\r\n");
         const qsizetype table =
-            lines.indexOf("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">");
+            lines.indexOf("<table border=\"2\" align=\"center\" cellspacing=\"0\" rules=\"all\">",
+                          lines.indexOf("<a class=\"tabs\" id=\"exp\"></a>"));
         ASSERT_GE(table, 0);
         // Row 1's cells follow the table tag, the eight lines of row 0 and "<tr>".
         const QStringList row1 = lines.mid(table + 10, 6);
@@ -403,5 +437,52 @@ TEST(AppendGridHTML, WritesEachFormOfBattleCell) {
         AppendGridHTML(lines, sheet, QString());
         // The table tag, three title rows of five lines, "<tr>", name and tank cells.
         EXPECT_EQ(lines.value(19), c.html) << c.html;
+    }
+}
+
+// Once a battle of the author counted, the page carries the page
+// "Дополнительно" as the window lays it out, its values drawn from the counters.
+TEST_F(HtmlExportTest, CarriesTheAuthorsStatisticsOnceABattleOfTheAuthorCounted) {
+    exportPage();
+    EXPECT_FALSE(readFile(exportPath()).contains("#add")) << "no counted battle: no zeros that look like results";
+
+    fx.author[AuthorFigure::Battles] = 2;
+    fx.author[AuthorFigure::Wins] = 1;
+    fx.author[AuthorFigure::Shots] = 20;
+    fx.author[AuthorFigure::Hits] = 15;
+    fx.author[AuthorFigure::Experience] = 2468;
+    fx.author[AuthorFigure::Profit] = -3000;
+    exportPage();
+    const QString page = QString::fromUtf8(readFile(exportPath()));
+    EXPECT_TRUE(page.contains("<a href=\"#tot\">Итого</a>\r\n<a href=\"#add\">Дополнительно</a>\r\n</div>"));
+    const qsizetype tab = page.indexOf("<a class=\"tabs\" id=\"add\"></a>\r\n<div class=\"tab\">\r\n<table");
+    ASSERT_GE(tab, 0);
+    const QString table = page.mid(tab, page.indexOf("</table>", tab) - tab);
+    EXPECT_TRUE(table.contains("<th class=\"grayed\" colspan=\"4\">Статистика автора реплея</th>"));
+    EXPECT_TRUE(table.contains("<th class=\"grayed\">Суммарно/В среднем</th>"));
+    // The first row: the battles beside the spotting assistance.
+    EXPECT_TRUE(
+        table.contains("<tr><td class=\"odd\">Побед/Боёв:</td><td class=\"odd\">1/2  (50%)</td>"
+                       "<td class=\"odd\">Насветил:</td><td class=\"odd\">0 / 0</td></tr>"))
+        << table.toStdString();
+    EXPECT_TRUE(table.contains("<td class=\"odd\">Точность:</td><td class=\"odd\">75%</td>"));
+    EXPECT_TRUE(table.contains("<td class=\"odd\"><b>Опыта:</b></td><td class=\"odd\"><b>2 468 / 1 234</b></td>"));
+    EXPECT_TRUE(
+        table.contains("<td class=\"even\"><b>Прибыль:</b></td><td class=\"even\"><b>-3 000 / -1 500</b>"));
+
+    // One layout and one rule with the window's page: each row of the page
+    // holds the captions and values the window shows in that row.
+    AdditionalFinalize(fx.window, fx.author);
+    auto cells = [&](const AuthorPageRow& row, const char* rowClass) {
+        const QString bold = row.bold ? "<b>%1</b>" : "%1";
+        const QString value = row.value ? fx.window.text(*row.value) : QString();
+        return QString("<td class=\"%1\">%2</td><td class=\"%1\">%3</td>")
+            .arg(rowClass, bold.arg(fx.window.text(row.caption)), bold.arg(value));
+    };
+    for (std::size_t i = 0; i < std::size(kAuthorPageLeft); ++i) {
+        const char* rowClass = i % 2 == 0 ? "odd" : "even";
+        EXPECT_TRUE(table.contains("<tr>" + cells(kAuthorPageLeft[i], rowClass) +
+                                   cells(kAuthorPageRight[i], rowClass) + "</tr>"))
+            << "row " << i;
     }
 }
