@@ -46,7 +46,8 @@ BENCHMARK(BM_HiddenColumnsSeries2000)->Unit(benchmark::kMicrosecond);
 void BM_TitleRowScanBare2000(benchmark::State& state) {
     const SeriesTable& table = Series();
     const StringGrid& grid = table.window.grid(ctl::SeriesGridExp);
-    const QString total = table.window.text(ctl::Label_common_total), avg = table.window.text(ctl::Label_common_avg);
+    const QString total = table.window.text(ctl::Label_common_total),
+                  avg = table.window.text(ctl::Label_common_avg);
     for (auto _ : state) {
         std::vector<bool> hidden(std::size_t(grid.columnCount()), false);
         for (int c = 0; c < grid.columnCount(); ++c)
