@@ -53,13 +53,20 @@ TEST_F(ColumnMenuTest, ListsEveryColumnOfEachTableByItsTitleWithoutTheColon) {
     };
     for (const auto& c : cases) {
         const auto items = menu(c.table, c.grid);
-        EXPECT_EQ(titles(items), c.titles) << c.grid;
-        for (const ColumnMenuItem& item : items) {
-            EXPECT_TRUE(item.checked) << c.grid << " " << item.id.toStdString();
-            EXPECT_TRUE(item.enabled) << c.grid << " " << item.id.toStdString();
+        // The table's own columns first, shown; a column a later build adds
+        // comes after them, hidden until the user picks it.
+        ASSERT_GE(items.size(), std::size_t(c.titles.size())) << c.grid;
+        QStringList own;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool spec = i < std::size_t(c.titles.size());
+            if (spec) own.append(items[i].title);
+            EXPECT_EQ(items[i].checked, spec) << c.grid << " " << items[i].id.toStdString();
+            EXPECT_TRUE(items[i].enabled) << c.grid << " " << items[i].id.toStdString();
         }
+        EXPECT_EQ(own, c.titles) << c.grid;
     }
-    EXPECT_EQ(menu("Catalogue", ctl::sg_AllReplays).back().id, "version") << "the path column is never listed";
+    for (const ColumnMenuItem& item : menu("Catalogue", ctl::sg_AllReplays))
+        EXPECT_NE(item.id, "rm_grid_22") << "the path column is never listed";
 }
 
 TEST_F(ColumnMenuTest, ColumnsPlacedByTheirWordsAreFoundWhereverTheyStand) {
