@@ -1,12 +1,15 @@
 // A series run of 2,000 battles of thirty new players each in the real main
 // window, shown on the offscreen platform, with the charts tab current against
 // the same run with the experience table's tab current: what showing the
-// charts adds to a run (meant: at most a fifth).
+// charts adds to a run (meant: at most a fifth). Its players have one battle
+// each, so by default the charts leave them all out; the third case charts
+// all 60,000.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/series_chart_widget.h"
 #include "app/vantrel_src.h"
@@ -34,7 +37,7 @@ const QStringList& randomBattles() {
     return paths;
 }
 
-void BM_SeriesShown2000(benchmark::State& state, PageId tab) {
+void BM_SeriesShown2000(benchmark::State& state, PageId tab, std::optional<int> minimumBattles) {
     const QStringList& replays = randomBattles();
     if (replays.size() != kBattles) {
         state.SkipWithError("the battles could not be written");
@@ -46,6 +49,7 @@ void BM_SeriesShown2000(benchmark::State& state, PageId tab) {
     VantrelModel model(window, desktop, programDir.path());
     TVantrelForm form(model.context(), model.handlers());
     form.chartWidget()->setSource([&](ChartFigure sortBy) { return model.series().chart(sortBy); });
+    form.chartWidget()->setMinimumBattles(minimumBattles);
     desktop.setWindow(&form);
     form.resize(1200, 800);
     form.show();
@@ -62,11 +66,15 @@ void BM_SeriesShown2000(benchmark::State& state, PageId tab) {
     }
     state.counters["battles"] = double(model.series().results().battles.size());
 }
-BENCHMARK_CAPTURE(BM_SeriesShown2000, charts, ctl::MultiCharts)
+BENCHMARK_CAPTURE(BM_SeriesShown2000, charts, ctl::MultiCharts, std::nullopt)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_SeriesShown2000, exp, ctl::MultiExp)
+BENCHMARK_CAPTURE(BM_SeriesShown2000, charts_everyone, ctl::MultiCharts, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SeriesShown2000, exp, ctl::MultiExp, std::nullopt)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 
 #include "model/window_state.h"
+#include "series/battle_columns.h"
 #include "series/chart_texts.h"
+#include "series/label_step.h"
 
 namespace vantrel {
 namespace {
@@ -20,15 +23,24 @@ constexpr int kMargin = 8, kGap = 12, kTitleHeight = 22;
 // Rows of the players' bars, and the least room the battles take.
 constexpr int kRowHeight = 18, kBattlesHeight = 240;
 
-int playersHeight(std::size_t players) { return 2 * kTitleHeight + int(players) * kRowHeight + kGap; }
+// The players take a title row, a row of headings, a note when some are
+// left out, and a row each.
+int playersHeight(std::size_t players, bool leftOut) {
+    return (leftOut ? 3 : 2) * kTitleHeight + int(players) * kRowHeight + kGap;
+}
 
 QColor outcomeColour(BattleOutcome outcome) { return qColour(OutcomeColour(outcome)); }
 
-void title(QPainter& painter, const QRect& area, const QString& text) {
+QFont titleFont(const QPainter& painter) {
     QFont bold = painter.font();
     bold.setBold(true);
+    return bold;
+}
+QFontMetrics titleMetrics(const QPainter& painter) { return QFontMetrics(titleFont(painter), painter.device()); }
+
+void title(QPainter& painter, const QRect& area, const QString& text) {
     painter.save();
-    painter.setFont(bold);
+    painter.setFont(titleFont(painter));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
@@ -55,29 +67,56 @@ RowRange rowsIn(const QRect& visible, int top, std::size_t rows) {
     return {std::min(std::size_t(from), rows), std::min(std::size_t(to), rows)};
 }
 
-void playersPanels(QPainter& painter, const QRect& area, const QRect& visible, const SeriesChart& chart,
+struct ShownPlayers {
+    const SeriesChart& chart;
+    const std::vector<std::size_t>& rows;  // indices into chart.players
+    int minimum = 1;
+    const PlayerBars& operator[](std::size_t row) const { return chart.players[rows[row]]; }
+    bool leftOut() const { return rows.size() < chart.players.size(); }
+};
+
+void playersPanels(QPainter& painter, const QRect& area, const QRect& visible, const ShownPlayers& players,
                    ChartFigure sortBy, const ChartTexts& texts, int measuredNames) {
     title(painter, QRect(area.left(), area.top(), area.width(), kTitleHeight), texts.players);
+    int headings = area.top() + kTitleHeight;
+    if (players.leftOut()) {
+        painter.drawText(
+            QRect(area.left(), headings, area.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            texts.playersShown.arg(players.minimum).arg(players.rows.size()).arg(players.chart.players.size()));
+        headings += kTitleHeight;
+    }
     const QFontMetrics metrics = painter.fontMetrics();
     const int namesWidth = std::min(measuredNames + 6, area.width() / 4);
-    const int top = area.top() + 2 * kTitleHeight;
-    const RowRange rows = rowsIn(visible, top, chart.players.size());
-    for (std::size_t i = rows.first; i < rows.end; ++i)
-        painter.drawText(QRect(area.left(), top + int(i) * kRowHeight, namesWidth - 6, kRowHeight),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(chart.players[i].name, Qt::ElideRight, namesWidth - 6));
+    // The battle counts right of the names, as wide as their title or the largest count.
+    int most = 0;
+    for (const PlayerBars& p : players.chart.players) most = std::max(most, p.battles);
+    const int countsWidth = std::max(titleMetrics(painter).horizontalAdvance(texts.playerBattles),
+                                     metrics.horizontalAdvance(QString::number(most))) +
+                            8;
+    const int top = headings + kTitleHeight;
+    const RowRange rows = rowsIn(visible, top, players.rows.size());
+    title(painter, QRect(area.left() + namesWidth, headings, countsWidth - 8, kTitleHeight), texts.playerBattles);
+    for (std::size_t i = rows.first; i < rows.end; ++i) {
+        const int y = top + int(i) * kRowHeight;
+        painter.drawText(QRect(area.left(), y, namesWidth - 6, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(players[i].name, Qt::ElideRight, namesWidth - 6));
+        painter.drawText(QRect(area.left() + namesWidth, y, countsWidth - 8, kRowHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(players[i].battles));
+    }
 
-    const int panelWidth = (area.width() - namesWidth - 2 * kGap) / 3;
+    const int figuresLeft = area.left() + namesWidth + countsWidth;
+    const int panelWidth = (area.right() - figuresLeft - 2 * kGap) / 3;
     for (std::size_t f = 0; f < kChartFigures.size(); ++f) {
         const ChartFigure figure = kChartFigures[f];
-        const int left = area.left() + namesWidth + int(f) * (panelWidth + kGap);
+        const int left = figuresLeft + int(f) * (panelWidth + kGap);
         QString heading = texts.figures[f];
         if (figure == sortBy) heading += QStringLiteral(" ▼");
-        title(painter, QRect(left, area.top() + kTitleHeight, panelWidth, kTitleHeight), heading);
+        title(painter, QRect(left, headings, panelWidth, kTitleHeight), heading);
         double highest = 0;
-        for (const PlayerBars& p : chart.players) highest = std::max(highest, p.of(figure).value);
+        for (std::size_t i = 0; i < players.rows.size(); ++i)
+            highest = std::max(highest, players[i].of(figure).value);
         for (std::size_t i = rows.first; i < rows.end; ++i) {
-            const ChartValue& value = chart.players[i].of(figure);
+            const ChartValue& value = players[i].of(figure);
             const int length = highest > 0 ? int(value.value / highest * (panelWidth - 40)) : 0;
             const QRect bar(left, top + int(i) * kRowHeight + 2, std::max(length, 1), kRowHeight - 4);
             painter.fillRect(bar, kFigureColours[f]);
@@ -86,8 +125,29 @@ void playersPanels(QPainter& painter, const QRect& area, const QRect& visible, c
     }
 }
 
-void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, const ChartTexts& texts) {
-    title(painter, QRect(area.left(), area.top(), area.width(), kTitleHeight), texts.battles);
+// The texts of a column: over its bar, and the two lines under it.
+struct ColumnLabels {
+    QString value, first, second;
+};
+
+ColumnLabels columnLabels(const BattleColumns& shown, const BattleColumn& column, bool severalDays,
+                          bool severalYears) {
+    const QString day = column.day.isValid() ? column.day.toString(severalYears ? QStringLiteral("dd.MM.yy")
+                                                                                : QStringLiteral("dd.MM"))
+                                             : QStringLiteral("?");
+    const QString value = QString::number(std::llround(column.mean()));
+    if (shown.grouping == BattleGrouping::Battle)
+        return {value, column.map, severalDays ? day + u' ' + column.time : column.time};
+    return {value, day, QString::number(column.battles)};
+}
+
+int widest(const QFontMetrics& metrics, const std::vector<ColumnLabels>& labels, QString ColumnLabels::*line) {
+    int width = 0;
+    for (const ColumnLabels& l : labels) width = std::max(width, metrics.horizontalAdvance(l.*line));
+    return width;
+}
+
+void legendAndTitle(QPainter& painter, const QRect& area, const QString& heading, const ChartTexts& texts) {
     const QFontMetrics metrics = painter.fontMetrics();
     // Legend of the outcome colours, right of the title.
     int x = area.right();
@@ -98,29 +158,77 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
         painter.fillRect(QRect(x, area.top() + 6, 12, 12), outcomeColour(outcome));
         painter.drawText(QPoint(x + 16, area.top() + 16), word);
     }
-    if (chart.battles.empty()) return;
+    // The title gives way to the legend in a narrow window.
+    const int room = x - area.left() - kGap;
+    title(painter, QRect(area.left(), area.top(), room, kTitleHeight),
+          titleMetrics(painter).elidedText(heading, Qt::ElideRight, room));
+}
 
-    const int labelsHeight = 2 * metrics.height() + 4;
-    const int top = area.top() + kTitleHeight + metrics.height() + 4;
-    const int bottom = area.bottom() - labelsHeight;
-    const int slot = area.width() / int(chart.battles.size());
-    std::int64_t highest = 0;
-    for (const BattleBar& b : chart.battles) highest = std::max(highest, b.teamExperience);
-    for (std::size_t i = 0; i < chart.battles.size(); ++i) {
-        const BattleBar& battle = chart.battles[i];
-        const int left = area.left() + int(i) * slot;
-        const int height = highest > 0 ? int(double(battle.teamExperience) / double(highest) * (bottom - top)) : 0;
-        const QRect bar(left + slot / 6, bottom - height, std::max(slot * 2 / 3, 2), std::max(height, 1));
-        painter.fillRect(bar, outcomeColour(battle.outcome));
+void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, const ChartTexts& texts) {
+    const BattleColumns shown = GroupBattleBars(chart.battles, area.width());
+    const QString& heading = shown.grouping == BattleGrouping::Battle ? texts.battles
+                             : shown.grouping == BattleGrouping::Day  ? texts.battlesByDay
+                                                                      : texts.battlesByWeek;
+    legendAndTitle(painter, area, heading, texts);
+    if (shown.columns.empty()) return;
+
+    const QFontMetrics metrics = painter.fontMetrics();
+    const bool severalDays = shown.columns.front().day != shown.columns.back().day;
+    const bool severalYears = shown.columns.front().day.year() != shown.columns.back().day.year();
+    std::vector<ColumnLabels> labels;
+    labels.reserve(shown.columns.size());
+    for (const BattleColumn& column : shown.columns)
+        labels.push_back(columnLabels(shown, column, severalDays, severalYears));
+
+    const int lineHeight = metrics.height();
+    const int top = area.top() + kTitleHeight + lineHeight + 4;
+    const int bottom = area.bottom() - 2 * lineHeight - 4;
+    const double left = area.left();
+    const double slot = double(area.width()) / double(shown.columns.size());
+    // Each line of labels every step-th column, so that none touches the next;
+    // a single battle's map takes the room its time leaves.
+    const int valueStep = LabelStep(slot, widest(metrics, labels, &ColumnLabels::value));
+    const int underStep = shown.grouping == BattleGrouping::Battle
+                              ? LabelStep(slot, widest(metrics, labels, &ColumnLabels::second))
+                              : LabelStep(slot, std::max(widest(metrics, labels, &ColumnLabels::first),
+                                                         widest(metrics, labels, &ColumnLabels::second)));
+    const double underRoom = std::min(double(underStep) * slot, 1e6) - kLabelGap;
+
+    double highest = 0;
+    for (const BattleColumn& column : shown.columns) highest = std::max(highest, column.mean());
+    const double scale = highest > 0 ? double(bottom - top) / highest : 0;
+    const double barWidth = std::max(slot * 2 / 3, 1.0);
+    for (std::size_t i = 0; i < shown.columns.size(); ++i) {
+        const BattleColumn& column = shown.columns[i];
+        const double barLeft = left + (double(i) + 0.5) * slot - barWidth / 2;
+        // The outcomes' parts stacked from the bottom, their edges rounded once so none leaves a gap.
+        double stacked = 0;
+        int lower = bottom;
+        for (std::size_t o = 0; o < column.experience.size(); ++o) {
+            if (column.experience[o] <= 0) continue;
+            stacked += column.experience[o];
+            const int upper = bottom - int(std::lround(stacked * scale));
+            painter.fillRect(QRectF(barLeft, upper, barWidth, std::max(lower - upper, 1)),
+                             outcomeColour(BattleOutcome(o)));
+            lower = upper;
+        }
+        const int barTop = std::min(lower, bottom - 1);
         painter.setPen(kOutline);
-        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+        painter.drawRect(QRectF(barLeft, barTop, barWidth - 1, bottom - barTop - 1));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(left, bar.top() - metrics.height() - 2, slot, metrics.height()), Qt::AlignCenter,
-                         QString::number(battle.teamExperience));
-        painter.drawText(QRect(left, bottom + 2, slot, metrics.height()), Qt::AlignCenter,
-                         metrics.elidedText(battle.map, Qt::ElideRight, slot - 2));
-        painter.drawText(QRect(left, bottom + 2 + metrics.height(), slot, metrics.height()), Qt::AlignCenter,
-                         battle.time);
+        const int index = int(i);
+        if (index % valueStep == 0) {
+            const double width = metrics.horizontalAdvance(labels[i].value);
+            painter.drawText(LabelBox(left, slot, index, width, barTop - lineHeight - 2, lineHeight),
+                             Qt::AlignCenter, labels[i].value);
+        }
+        if (index % underStep != 0) continue;
+        const QString first = metrics.elidedText(labels[i].first, Qt::ElideRight, int(underRoom));
+        for (const auto& [line, text] : {std::pair{0, first}, std::pair{1, labels[i].second}}) {
+            const double width = metrics.horizontalAdvance(text);
+            painter.drawText(LabelBox(left, slot, index, width, bottom + 2 + line * lineHeight, lineHeight),
+                             Qt::AlignCenter, text);
+        }
     }
 }
 
@@ -138,6 +246,16 @@ void SeriesChartWidget::setSortFigure(ChartFigure figure) {
     update();
 }
 
+void SeriesChartWidget::setMinimumBattles(std::optional<int> minimum) {
+    if (minimum == minimum_) return;
+    minimum_ = minimum;
+    layOut();
+}
+
+int SeriesChartWidget::minimumBattles() const {
+    return minimum_ ? *minimum_ : shown_ ? DefaultMinimumBattles(*shown_) : 1;
+}
+
 void SeriesChartWidget::setSource(Source source) {
     source_ = std::move(source);
     refresh();
@@ -153,17 +271,27 @@ void SeriesChartWidget::refresh() {
     std::shared_ptr<const SeriesChart> current = chart();
     if (current == shown_) return;
     shown_ = std::move(current);
-    setMinimumHeight(2 * kMargin + playersHeight(shown_->players.size()) + kBattlesHeight);
+    layOut();
+}
+
+void SeriesChartWidget::layOut() {
+    players_ = shown_ ? PlayersWithBattles(*shown_, minimumBattles()) : std::vector<std::size_t>{};
+    names_ = MeasuredNames{};
+    const bool leftOut = shown_ && players_.size() < shown_->players.size();
+    setMinimumHeight(2 * kMargin + playersHeight(players_.size(), leftOut) + kBattlesHeight);
     update();
 }
 
-int SeriesChartWidget::namesWidth(const std::shared_ptr<const SeriesChart>& chart, const QPainter& painter) const {
+int SeriesChartWidget::namesWidth(const std::shared_ptr<const SeriesChart>& chart,
+                                  const std::vector<std::size_t>& rows, const QPainter& painter) const {
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
-    if (names_.chart != chart || names_.font != painter.font() || names_.dpi != dpi) {
+    if (names_.chart != chart || names_.rows != rows.size() || names_.font != painter.font() ||
+        names_.dpi != dpi) {
         const QFontMetrics metrics = painter.fontMetrics();
         int width = 0;
-        for (const PlayerBars& p : chart->players) width = std::max(width, metrics.horizontalAdvance(p.name));
-        names_ = MeasuredNames{chart, painter.font(), dpi, width};
+        for (const std::size_t p : rows)
+            width = std::max(width, metrics.horizontalAdvance(chart->players[p].name));
+        names_ = MeasuredNames{chart, rows.size(), painter.font(), dpi, width};
     }
     return names_.width;
 }
@@ -180,11 +308,17 @@ void SeriesChartWidget::paint(QPainter& painter, const QRect& area, const QRect&
         painter.drawText(inner, Qt::AlignCenter, texts.empty);
         return;
     }
-    // The players take the rows they need; the battles the rest.
-    const int players = playersHeight(chart.players.size());
+    // The players take the rows they need; the battles the rest. The players
+    // picked are those of the chart laid out, which the one held is while
+    // the source hands out the same.
+    const int minimum = minimum_ ? *minimum_ : DefaultMinimumBattles(chart);
+    std::vector<std::size_t> picked;
+    if (held != shown_) picked = PlayersWithBattles(chart, minimum);
+    const ShownPlayers shown{chart, held == shown_ ? players_ : picked, minimum};
+    const int players = playersHeight(shown.rows.size(), shown.leftOut());
     const QRect playersArea(inner.left(), inner.top(), inner.width(), players);
     if (playersArea.intersects(visible))
-        playersPanels(painter, playersArea, visible, chart, sortBy_, texts, namesWidth(held, painter));
+        playersPanels(painter, playersArea, visible, shown, sortBy_, texts, namesWidth(held, shown.rows, painter));
     const QRect battlesArea(inner.left(), inner.top() + players, inner.width(), inner.height() - players);
     if (battlesArea.intersects(visible)) battleBars(painter, battlesArea, chart, texts);
 }

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -546,6 +547,14 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     // Laid out again whenever its words change: a language switch must not cut them.
     figures->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     controls->addWidget(figures);
+    controls->addSpacing(16);
+    auto* minimumCaption = new QLabel(p);
+    minimumCaption->setObjectName(chart_controls::kMinimumCaption);
+    controls->addWidget(minimumCaption);
+    // 0 stands for the series' own default, shown as the word for it.
+    auto* minimum = new QSpinBox(p);
+    minimum->setRange(0, 9999);
+    controls->addWidget(minimum);
     controls->addStretch(1);
     auto* save = new QPushButton(p);
     save->setObjectName(chart_controls::kSaveButton);
@@ -578,10 +587,16 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
         choice->setCurrentIndex(current);
     };
     fillFigures();
-    context_.window.addListener([fillFigures, chart](const QString& control) {
+    const QPointer<QSpinBox> least(minimum);
+    auto nameDefault = [least, &window] {
+        if (least) least->setSpecialValueText(window.text(chart_controls::kAuto));
+    };
+    nameDefault();
+    context_.window.addListener([fillFigures, nameDefault, chart](const QString& control) {
         if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
             control == chart_controls::kKills)
             fillFigures();
+        if (control == chart_controls::kAuto) nameDefault();
         if (!chart || !chart->isVisible()) return;
         // The chart's words are read at the paint; its bars only change with the series.
         if (IsChartText(control)) chart->update();
@@ -590,6 +605,9 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     connect(figures, &QComboBox::currentIndexChanged, chart_, [chart](int index) {
         if (index >= 0 && index < int(kChartFigures.size()))
             chart->setSortFigure(kChartFigures[std::size_t(index)]);
+    });
+    connect(minimum, &QSpinBox::valueChanged, chart_, [chart](int value) {
+        chart->setMinimumBattles(value > 0 ? std::optional<int>(value) : std::nullopt);
     });
 }
 

@@ -35,8 +35,10 @@ namespace vantrel {
     X(Label, Label_autoLoadCost) X(Label, Label_autoRepairCost) X(Label, Label_battleType) \
     X(Label, Label_battle_result) X(Label, Label_battle_time) X(Label, Label_battle_type) \
     X(Label, Label_build_date) X(Label, Label_capturePoints) X(Label, Label_capture_points) \
-    X(Label, Label_chart_battles) X(Label, Label_chart_dmg) X(Label, Label_chart_empty) \
-    X(Label, Label_chart_exp) X(Label, Label_chart_frags) X(Label, Label_chart_players) \
+    X(Label, Label_chart_auto) X(Label, Label_chart_battles) X(Label, Label_chart_battles_day) \
+    X(Label, Label_chart_battles_week) X(Label, Label_chart_dmg) X(Label, Label_chart_empty) \
+    X(Label, Label_chart_exp) X(Label, Label_chart_frags) X(Label, Label_chart_min_battles) \
+    X(Label, Label_chart_player_battles) X(Label, Label_chart_players) X(Label, Label_chart_players_shown) \
     X(Label, Label_chart_sort_by) X(Label, Label_comment1) X(Label, Label_comment2) \
     X(Label, Label_versions_read) X(Label, Label_comment3) X(Label, Label_common_1) X(Label, Label_common_2) \
     X(Label, Label_common_3) X(Label, Label_common_4) X(Label, Label_common_5) X(Label, Label_common_assault) \

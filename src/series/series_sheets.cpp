@@ -366,9 +366,13 @@ SeriesSheets LayOutSeries(const SeriesResults& results, const SeriesOrders& orde
     return sheets;
 }
 
+std::vector<int> SummaryOrder(const SeriesResults& results, const SeriesOrders& orders) {
+    return orderOf(orders.rows[SeriesOrders::kSummary], namedPlayers(results));
+}
+
 SeriesSheet LayOutSummary(const SeriesResults& results, const SeriesOrders& orders, const SeriesWords& words) {
-    const int named = namedPlayers(results);
-    return summarySheet(results, orderOf(orders.rows[SeriesOrders::kSummary], named), words, named);
+    const std::vector<int> order = SummaryOrder(results, orders);
+    return summarySheet(results, order, words, int(order.size()));
 }
 
 std::optional<int> BattleOfColumn(int battles, bool totalsInFront, int column) {

@@ -134,6 +134,8 @@ SeriesSheets LayOutSeries(const SeriesResults& results, const SeriesOrders& orde
 // The cell of a player table for the figures of one battle.
 SeriesCell FigureCell(SeriesTable table, const AllyFigures& figures);
 
+// The summary's players, row by row: the source player of every data row.
+std::vector<int> SummaryOrder(const SeriesResults& results, const SeriesOrders& orders);
 // The summary table alone, as LayOutSeries lays it out.
 SeriesSheet LayOutSummary(const SeriesResults& results, const SeriesOrders& orders, const SeriesWords& words);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QDir>
 #include <QImage>
 #include <cerrno>
@@ -105,15 +107,97 @@ TEST_F(ChartWindowTest, TheSortChoiceFollowsTheLanguageAndKeepsItsPlace) {
 TEST_F(ChartWindowTest, APaintOfAPartDrawsItAsTheWholeChartShowsIt) {
     SeriesChartWidget* chart = form().chartWidget();
     chart->resize(600, 400);
-    QImage whole(chart->size(), QImage::Format_RGB32);
+    // A render sends the chart its pending resize, after which its scroll
+    // area sizes it: every picture below is of the size it then keeps.
+    QImage settle(1, 1, QImage::Format_RGB32);
+    chart->render(&settle);
+    const QSize size = chart->size();
+    QImage whole(size, QImage::Format_RGB32);
+    whole.fill(Qt::cyan);
     chart->render(&whole);
     ASSERT_TRUE(holdsColour(whole, qRgb(70, 130, 180)));
-    for (const QRect part : {QRect(0, 75, 600, 9), QRect(0, 60, 600, 20), QRect(0, 250, 600, 90)}) {
+    ASSERT_EQ(chart->size(), size);
+    for (const QRect part :
+         {QRect(0, 75, size.width(), 9), QRect(0, 60, size.width(), 20), QRect(0, 250, size.width(), 90)}) {
         SCOPED_TRACE(part.y());
-        QImage painted(chart->size(), QImage::Format_RGB32);
+        QImage painted(size, QImage::Format_RGB32);
         painted.fill(Qt::magenta);
         chart->render(&painted, part.topLeft(), QRegion(part));
         EXPECT_EQ(painted.copy(part), whole.copy(part));
+    }
+}
+
+namespace {
+
+// A season of 25 battles over five days: Anna in every one, Vera in three,
+// Boris in two, a stranger in one.
+SeriesResults season() {
+    using namespace vantrel::testing;
+    std::vector<SeriesBattle> battles;
+    for (int b = 0; b < 25; ++b) {
+        std::vector<AllyFigures> allies = {Ally("Anna", 1000 + b, 1, 1500)};
+        if (b < 3) allies.push_back(Ally("Vera", 700, 0, 900));
+        if (b % 12 == 1) allies.push_back(Ally("Boris", 2000, 3, 2500));
+        if (b == 24) allies.push_back(Ally("Stranger", 9000, 9, 9000));
+        SeriesBattle battle = Counted(b % 3 ? BattleOutcome::Win : BattleOutcome::Defeat, "Химмельсдорф",
+                                      QStringLiteral("20:%1").arg(b, 2, 10, QLatin1Char('0')), std::move(allies));
+        battle.date = QStringLiteral("%1.03.2024").arg(11 + b / 5);
+        battles.push_back(std::move(battle));
+    }
+    return Finished(std::move(battles));
+}
+
+}  // namespace
+
+TEST_F(ChartWindowTest, ALongSeriesChartsItsRegularsUntilTheUserAsksForMore) {
+    window.setText(ctl::Label_chart_auto, "авто");
+    window.setText(ctl::Label_chart_min_battles, "Боёв не меньше:");
+    form();
+    QSpinBox* least = find<QWidget>(ctl::MultiCharts)->findChild<QSpinBox*>();
+    ASSERT_NE(least, nullptr);
+    EXPECT_EQ(find<QLabel>(ctl::Label_chart_min_battles)->text(), "Боёв не меньше:");
+    EXPECT_EQ(least->value(), 0);
+    EXPECT_EQ(least->text(), "авто");
+
+    SeriesChartWidget* chart = form().chartWidget();
+    // Two battles: everyone.
+    chart->refresh();
+    EXPECT_EQ(chart->minimumBattles(), 1);
+    EXPECT_EQ(chart->playersShown(), 2u);
+    const int twoPlayers = chart->minimumHeight();
+
+    series = season();
+    chart->refresh();
+    EXPECT_EQ(chart->minimumBattles(), 3);
+    EXPECT_EQ(chart->playersShown(), 2u);  // Anna and Vera
+
+    least->setValue(1);
+    EXPECT_EQ(chart->minimumBattles(), 1);
+    EXPECT_EQ(chart->playersShown(), 4u);
+    // The chart grows by the rows and loses the note that some are left out.
+    EXPECT_EQ(chart->minimumHeight(), twoPlayers + 2 * 18);
+    least->setValue(20);
+    EXPECT_EQ(chart->playersShown(), 1u);
+    least->setValue(0);
+    EXPECT_EQ(chart->minimumBattles(), 3);
+    EXPECT_EQ(chart->playersShown(), 2u);
+
+    // The default's word follows the language.
+    window.setText(ctl::Label_chart_auto, "auto");
+    EXPECT_EQ(least->text(), "auto");
+}
+
+// The won and the lost battles keep their colours however the season's 25
+// battles are gathered: by battle, by day and by week.
+TEST_F(ChartWindowTest, ASeasonsBattlesArePaintedAtEveryWidth) {
+    series = season();
+    SeriesChartWidget* chart = form().chartWidget();
+    chart->refresh();
+    for (const int width : {1600, 700, 150}) {
+        SCOPED_TRACE(width);
+        const QImage picture = chart->image(QSize(width, chart->minimumHeight()));
+        EXPECT_TRUE(holdsColour(picture, qRgb(0, 255, 0)));
+        EXPECT_TRUE(holdsColour(picture, qRgb(255, 0, 0)));
     }
 }
 

@@ -39,9 +39,9 @@ protected:
     QString folder(const char* name) const { return home.filePath(name); }
 
     // Runs the tool; its exit code (its error output in errors).
-    int run(const QString& out, const QString& iniPath = {}) {
+    int run(const QString& out, const QString& iniPath = {}, const QStringList& more = {}) {
         QProcess tool;
-        tool.start(VANTREL_DEMO, {out, iniPath.isEmpty() ? ini() : iniPath});
+        tool.start(VANTREL_DEMO, QStringList{out, iniPath.isEmpty() ? ini() : iniPath} + more);
         if (!tool.waitForFinished(60000)) return -1;
         errors = QString::fromLocal8Bit(tool.readAllStandardError());
         return tool.exitCode();
@@ -270,6 +270,36 @@ TEST_F(DemoReplaysTest, MirTankovBattlesShowAsABattleAndInASeriesWithTheOthers) 
     }
     EXPECT_TRUE(authorSeen);
     EXPECT_EQ(demo.entryList({"*.mtreplay"}, QDir::Files), mirTankov);
+}
+
+TEST_F(DemoReplaysTest, ASeasonSpreadsItsBattlesOverEveningsWithTheSamePlatoon) {
+    ASSERT_EQ(run(folder("season"), {}, {"60"}), 0) << errors.toStdString();
+    const auto replays = read(folder("season"));
+    ASSERT_EQ(replays.size(), 60u);
+    std::set<QDate> days;
+    std::map<QString, int> appearances;
+    for (const auto& [name, blocks] : replays) {
+        const QJsonObject start = object(blocks[StartRecordSlot]);
+        EXPECT_EQ(start["playerName"].toString(), "Ветер_Севера") << name.toStdString();
+        days.insert(QDateTime::fromString(start["dateTime"].toString(), "dd.MM.yyyy hh:mm:ss").date());
+        const QJsonObject results = object(blocks[BattleResultsSlot]);
+        ASSERT_FALSE(results.isEmpty()) << name.toStdString();
+        for (const QJsonValue& p : results["players"].toObject()) ++appearances[p.toObject()["name"].toString()];
+    }
+    // Evenings of three to twelve battles.
+    EXPECT_GE(days.size(), 5u);
+    EXPECT_LE(days.size(), 20u);
+    EXPECT_EQ(appearances["Ветер_Севера"], 60);
+    // Clan mates come back, strangers mostly do not.
+    int regulars = 0, once = 0;
+    for (const auto& [player, battles] : appearances) {
+        if (battles >= 3) ++regulars;
+        if (battles == 1) ++once;
+    }
+    EXPECT_GE(regulars, 10);
+    EXPECT_GE(once, 200);
+
+    for (const char* wrong : {"-3", "many"}) EXPECT_EQ(run(folder("wrong"), {}, {wrong}), 2) << wrong;
 }
 
 }  // namespace

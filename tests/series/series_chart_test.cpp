@@ -107,3 +107,51 @@ TEST_F(ChartFixture, OutcomesDoNotDependOnTheWords) {
     EXPECT_EQ(bars.battles[1].outcome, BattleOutcome::Defeat);
     EXPECT_EQ(bars.battles[1].map, "Линия Зигфрида, Standard");
 }
+
+TEST_F(ChartFixture, PlayersCarryTheirBattlesAndBattlesTheirDay) {
+    const SeriesChart bars = chart(ChartFigure::Experience);
+    ASSERT_EQ(names(bars), (QStringList{"Anna", "Boris", "Vera"}));
+    EXPECT_EQ(bars.players[0].battles, 2);
+    EXPECT_EQ(bars.players[1].battles, 1);
+    EXPECT_EQ(bars.players[2].battles, 2);
+    // The counts follow their players when the summary is sorted.
+    orders.rows[SeriesOrders::kSummary] = {1, 2, 0};
+    const SeriesChart sorted = chart(ChartFigure::Kills);
+    ASSERT_EQ(names(sorted), (QStringList{"Boris", "Anna", "Vera"}));
+    EXPECT_EQ(sorted.players[0].battles, 1);
+    EXPECT_EQ(sorted.players[2].battles, 2);
+    EXPECT_EQ(bars.battles[0].day, QDate(2019, 11, 21));
+    EXPECT_FALSE(bars.playersGrouped);
+}
+
+TEST(ChartPlayers, PastTwentyBattlesOnlyRegularsAreChartedByDefault) {
+    const struct {
+        std::size_t battles;
+        bool grouped;
+        int minimum;
+    } cases[] = {
+        {0, false, 1},
+        {20, false, 1},
+        {21, false, 3},
+        {500, false, 3},
+        // A row per player and battle: every row has one battle.
+        {500, true, 1},
+    };
+    for (const auto& c : cases) {
+        SeriesChart chart;
+        chart.battles.resize(c.battles);
+        chart.playersGrouped = c.grouped;
+        EXPECT_EQ(DefaultMinimumBattles(chart), c.minimum) << c.battles << " " << c.grouped;
+    }
+}
+
+TEST(ChartPlayers, TheLeastBattlesPickPlayersInTheChartsOrder) {
+    SeriesChart chart;
+    for (const auto& [name, battles] : {std::pair{"Stranger", 1}, {"Anna", 40}, {"Boris", 3}, {"Vera", 2}})
+        chart.players.push_back({QString::fromUtf8(name), battles, {}});
+    const struct {
+        int minimum;
+        std::vector<std::size_t> shown;
+    } cases[] = {{0, {0, 1, 2, 3}}, {1, {0, 1, 2, 3}}, {3, {1, 2}}, {40, {1}}, {41, {}}};
+    for (const auto& c : cases) EXPECT_EQ(PlayersWithBattles(chart, c.minimum), c.shown) << c.minimum;
+}

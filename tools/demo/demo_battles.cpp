@@ -428,4 +428,51 @@ DemoReplays BuildDemoReplays(unsigned seed) {
     return out;
 }
 
+DemoReplays BuildDemoSeason(unsigned seed, int battles) {
+    Dice dice(seed);
+    const Clan own = makeClan(dice, QStringLiteral("SEVER"), 1000041377, 42100517, kOwnClan);
+    const Clan other = makeClan(dice, QStringLiteral("YASTR"), 1000052810, 51700233, kOtherClan);
+    const QTimeZone moscow(3 * 3600);
+    DemoReplays out;
+    std::set<int> used;
+    qint64 arena = 3045128110243210LL;
+    qint64 strangers = 60000000;
+    QDate day(2024, 9, 2);
+    while (int(out.replays.size()) < battles) {
+        const bool company = dice.chance(25);
+        const int evening = std::min(dice.between(3, 12), battles - int(out.replays.size()));
+        QDateTime start(day, QTime(dice.between(18, 21), dice.between(0, 59), dice.between(0, 59)), moscow);
+        for (int k = 0; k < evening; ++k) {
+            std::vector<Seat> seats = clanSeats(dice, own, true);
+            if (company) {
+                const std::vector<Seat> enemies = clanSeats(dice, other, false);
+                seats.insert(seats.end(), enemies.begin(), enemies.end());
+            } else {
+                seats.resize(3);
+                const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 3, strangers);
+                seats.insert(seats.end(), rest.begin(), rest.end());
+            }
+            const BattleSetting s{start,
+                                  dice.between(240, 720),
+                                  &kMaps[dice.between(0, int(std::size(kMaps)) - 1)],
+                                  kModes[dice.between(0, company ? 4 : 2)],
+                                  dice.chance(4)    ? 0
+                                  : dice.chance(52) ? 1
+                                                    : 2,
+                                  company ? 3 : 1,
+                                  arena += dice.between(1000, 90000),
+                                  kVersion,
+                                  kXmlVersion};
+            for (const Seat& seat : seats) used.insert(seat.tank);
+            out.replays.push_back(buildBattle(dice, seats, s, true));
+            start = start.addSecs(s.duration + dice.between(60, 600));
+        }
+        // An evening off now and then.
+        day = day.addDays(dice.chance(30) ? 2 : 1);
+    }
+    for (int tank : used)
+        if (!MirTankovOnly(DemoTanks()[std::size_t(tank)])) out.tanks.push_back(&DemoTanks()[std::size_t(tank)]);
+    return out;
+}
+
 }  // namespace vantrel::demo

@@ -28,4 +28,10 @@ struct DemoReplays {
 // a tank of its own nation intunion.
 DemoReplays BuildDemoReplays(unsigned seed);
 
+// A season of the given number of battles, for trying the series at scale:
+// from Monday 2 September 2024, most evenings a few battles up to a dozen, the
+// author in a platoon of three with two clan mates among strangers, and one
+// evening in four the company against the other clan.
+DemoReplays BuildDemoSeason(unsigned seed, int battles);
+
 }  // namespace vantrel::demo

@@ -1,5 +1,6 @@
-// Writes a folder of synthetic replays for trying the window, and points
-// tanks.ini's catalogue at it when no folder is set yet.
+// Writes a folder of synthetic replays for trying the window, or a season of
+// as many battles as asked, and points tanks.ini's catalogue at it when no
+// folder is set yet.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +22,11 @@ int cannotWrite(const vantrel::FileFailure& failure) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: vantrel-demo-replays OUTDIR TANKS_INI\n");
+    // A third argument asks for a season of that many battles instead of the demo's few.
+    bool counted = args.size() == 3;
+    const int season = args.size() == 4 ? args[3].toInt(&counted) : 0;
+    if (!counted || season < 0) {
+        std::fprintf(stderr, "usage: vantrel-demo-replays OUTDIR TANKS_INI [SEASON_BATTLES]\n");
         return 2;
     }
     const QString folder = QFileInfo(args[1]).absoluteFilePath();
@@ -30,7 +34,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 1;
     }
-    const vantrel::demo::DemoReplays demo = vantrel::demo::BuildDemoReplays(20240314);
+    const vantrel::demo::DemoReplays demo = args.size() == 4 ? vantrel::demo::BuildDemoSeason(20240902, season)
+                                                             : vantrel::demo::BuildDemoReplays(20240314);
     for (const vantrel::demo::DemoReplay& replay : demo.replays) {
         if (const auto failure = vantrel::WriteFileReplacing(QDir(folder).filePath(replay.fileName), replay.bytes))
             return cannotWrite(*failure);
