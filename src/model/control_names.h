@@ -155,6 +155,8 @@ namespace vantrel {
     X(Label, Label_mark_progress_lb) X(Label, Label_damageRating) X(Label, Label_moving_avg_lb) \
     X(Label, Label_movingAvgDamage) X(Label, Label_marks_on_gun_lb) X(Label, Label_marksOnGun) \
     X(Label, Label_assisted_stun) X(Label, Label_damageAssistedStun) \
+    X(Label, Label_common_total_stun) X(Label, Label_common_total_combined) X(Label, Label_common_avg_stun) \
+    X(Label, Label_common_avg_combined) \
     X(Progress, SeriesProgress) \
     X(StatusBar, StatusBar)
 // clang-format on

@@ -32,11 +32,14 @@ protected:
 };
 
 TEST_F(ColumnMenuTest, ListsEveryColumnOfEachTableByItsTitleWithoutTheColon) {
-    const QStringList catalogue = {"Время",      "Карта",        "Ник",   "Танк",    "Тип боя",   "Режим",
-                                   "Исход",      "Выжил",        "Ст",    "Опыт",    "Чист.опыт", "Урон",
-                                   "Фраги",      "Свет",         "Гусли", "Серебра", "Ремонт",    "Пополн.БК",
-                                   "Снаряжение", "Чист.прибыль", "Версия"};
-    const QStringList team = {"Взв", "Ник", "Клан", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"};
+    // The archive's added columns close each list, unchecked: hidden until asked for.
+    const QStringList catalogue = {"Время",      "Карта",        "Ник",    "Танк",       "Тип боя",   "Режим",
+                                   "Исход",      "Выжил",        "Ст",     "Опыт",       "Чист.опыт", "Урон",
+                                   "Фраги",      "Свет",         "Гусли",  "Серебра",    "Ремонт",    "Пополн.БК",
+                                   "Снаряжение", "Чист.прибыль", "Версия", "Отметка, %", "Ср. урон",  "Отметки"};
+    const QStringList team = {"Взв",  "Ник",  "Клан",  "Танк",    "Жив",    "Убил",       "Опыт",
+                              "Урон", "Свет", "Гусли", "Отметки", "Оглуш.", "Урон+помощь"};
+    const QStringList added = {"markProgress", "movingAvgDamage", "marksOnGun", "marks", "stun", "combined"};
     const struct {
         const char* table;
         GridId grid;
@@ -53,20 +56,14 @@ TEST_F(ColumnMenuTest, ListsEveryColumnOfEachTableByItsTitleWithoutTheColon) {
     };
     for (const auto& c : cases) {
         const auto items = menu(c.table, c.grid);
-        // The table's own columns first, shown; a column a later build adds
-        // comes after them, hidden until the user picks it.
-        ASSERT_GE(items.size(), std::size_t(c.titles.size())) << c.grid;
-        QStringList own;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const bool spec = i < std::size_t(c.titles.size());
-            if (spec) own.append(items[i].title);
-            EXPECT_EQ(items[i].checked, spec) << c.grid << " " << items[i].id.toStdString();
-            EXPECT_TRUE(items[i].enabled) << c.grid << " " << items[i].id.toStdString();
+        EXPECT_EQ(titles(items), c.titles) << c.grid;
+        for (const ColumnMenuItem& item : items) {
+            EXPECT_EQ(item.checked, !added.contains(item.id)) << c.grid << " " << item.id.toStdString();
+            EXPECT_TRUE(item.enabled) << c.grid << " " << item.id.toStdString();
         }
-        EXPECT_EQ(own, c.titles) << c.grid;
     }
-    for (const ColumnMenuItem& item : menu("Catalogue", ctl::sg_AllReplays))
-        EXPECT_NE(item.id, "rm_grid_22") << "the path column is never listed";
+    const auto items = menu("Catalogue", ctl::sg_AllReplays);
+    EXPECT_FALSE(titles(items).contains("Путь")) << "the path column is never listed";
 }
 
 TEST_F(ColumnMenuTest, ColumnsPlacedByTheirWordsAreFoundWhereverTheyStand) {

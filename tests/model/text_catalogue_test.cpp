@@ -32,9 +32,13 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the four captions of the author's marks and stun assist on the page "Подробно";
     // the catalogue's 17 column tips (one key for both tables) and its 5 button tips;
     // the settings page's application id caption and its note when none is set;
-    // the About box's 10 keys plus the versions read, its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 6);
-    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 6);
+    // the About box's 10 keys plus the versions read, its version, licence and content;
+    // the charts page's six words of its season scale (one entry each);
+    // the team tables' three added columns with their tips (for both tables), the
+    // catalogue's three marks columns with their tips (both tables) and the summary's
+    // four added titles.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 6 + 6 + 6 + 4);
+    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 6 + 2 * 6 + 2 * 6 + 4);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
