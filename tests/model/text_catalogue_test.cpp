@@ -36,9 +36,9 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the charts page's six words of its season scale (one entry each);
     // the team tables' three added columns with their tips (for both tables), the
     // catalogue's three marks columns with their tips (both tables) and the summary's
-    // four added titles.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 6 + 6 + 6 + 4);
-    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 6 + 2 * 6 + 2 * 6 + 4);
+    // four added titles; the catalogue's watch-in-game button, its tip and its four messages.
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 6 + 6 + 6 + 4 + 6);
+    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 6 + 2 * 6 + 2 * 6 + 4 + 6);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
