@@ -410,7 +410,9 @@ void CataloguePage::bt_WatchInGameClick() {
     }
     QString wine;
     if (kClientNeedsWine) {
-        wine = desktop.findProgram(QStringLiteral("wine"));
+        // Debian's wine64 package alone installs no "wine".
+        for (const char* name : {"wine", "wine64"})
+            if (wine.isEmpty()) wine = desktop.findProgram(QString::fromLatin1(name));
         if (wine.isEmpty()) {
             desktop.showMessage(window.text(watchNoWineHolder()));
             return;

@@ -114,13 +114,13 @@ protected:
 TEST_F(WatchInGameTest, AReplayOfTheGamesVersionStartsTheGame) {
     installGame(kVersionXml);
     const QString replay = scanOne("1, 24, 1, 0");
-    desktop.programs["wine"] = "/usr/bin/wine";
+    desktop.programs["wine64"] = "/usr/bin/wine64";
     handlers.bt_WatchInGameClick();
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("|").toStdString();
     ASSERT_EQ(desktop.started.size(), 1u);
     const ProgramStart& start = desktop.started.front();
     if (kClientNeedsWine) {
-        EXPECT_EQ(start.program, "/usr/bin/wine");
+        EXPECT_EQ(start.program, "/usr/bin/wine64");
         ASSERT_EQ(start.arguments.size(), 2);
         EXPECT_EQ(start.arguments[0], home.filePath("WorldOfTanks.exe"));
         EXPECT_TRUE(start.arguments[1].endsWith("\\replays\\a.wotreplay")) << start.arguments[1].toStdString();
