@@ -130,6 +130,23 @@ TEST_F(RewordingTest, ALanguagePickRewordsTheRowsWithoutReadingTheFolder) {
     EXPECT_EQ(column(6), (QStringList{"Победа", "Победа", "Победа"}));
 }
 
+TEST_F(RewordingTest, AReplayMovedToTheFavouritesKeepsItsWords) {
+    writeIni(true);
+    model.handlers().FormCreate();
+    // Newest first: row 1 is the Ruinberg battle.
+    model.handlers().ReplaysListSelectionChange(all(), 1, 1);
+    model.handlers().bt_AddToFavoritesClick();
+    const StringGrid& favourites = window.grid(ctl::sg_FavoriteReplays);
+    ASSERT_EQ(favourites.rowCount(), 2);
+    ASSERT_EQ(favourites.cell(1, 1), "Руинберг");
+
+    window.setText(ctl::cb_language_selector, "en");
+    model.handlers().cb_language_selectorChange();
+    EXPECT_EQ(favourites.cell(1, 1), "Ruinberg");
+    EXPECT_EQ(favourites.cell(6, 1), "Victory");
+    EXPECT_EQ(column(1), (QStringList{"Prokhorovka", "Himmelsdorf"}));
+}
+
 TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
     writeIni(true);
     model.handlers().FormCreate();
