@@ -23,6 +23,9 @@ wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 
 scratch="$(mktemp -d)"
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# Wine's Recycle Bin is the desktop's trash, and its menus go beside it: both
+# into the scratch folder, not the user's.
+export XDG_DATA_HOME="$scratch/data"
 # The tests find Qt's and the runtime's libraries in the package.
 export WINEPATH="$(printf 'Z:%s' "$package" | tr / '\\')"
 cleanup() {

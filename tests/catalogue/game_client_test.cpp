@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace vantrel::testing {
@@ -72,6 +73,17 @@ TEST(GameClient, VersionsAndWhichReplaysAClientPlays) {
 }
 
 TEST(GameClient, StartedItselfOnWindowsAndThroughWineElsewhere) {
+    const GameClient elsewhere{"/mnt/games/WoT/", "/mnt/games/WoT/WorldOfTanks.exe", "1.24.1.0"};
+    const ProgramStart windows =
+        WatchReplayStart(elsewhere, "/mnt/games/WoT/replays/a.wotreplay", true, QString());
+    EXPECT_EQ(windows.program, elsewhere.program);
+    // On Windows a path from the root lies on the working folder's drive.
+    EXPECT_EQ(
+        windows.arguments,
+        QStringList{QDir::toNativeSeparators(QFileInfo("/mnt/games/WoT/replays/a.wotreplay").absoluteFilePath())});
+    EXPECT_TRUE(windows.environment.isEmpty());
+#ifndef _WIN32
+    // Wine starts the game only off Windows, where a path has no drive.
     const GameClient inPrefix{"/home/p/.wine/drive_c/Games/WoT/",
                               "/home/p/.wine/drive_c/Games/WoT/WorldOfTanks.exe", "1.24.1.0"};
     const QString replay = "/home/p/.wine/drive_c/Games/WoT/replays/a b.wotreplay";
@@ -80,17 +92,12 @@ TEST(GameClient, StartedItselfOnWindowsAndThroughWineElsewhere) {
                             {inPrefix.program, "C:\\Games\\WoT\\replays\\a b.wotreplay"},
                             inPrefix.folder,
                             {"WINEPREFIX=/home/p/.wine"}}));
-    const GameClient elsewhere{"/mnt/games/WoT/", "/mnt/games/WoT/WorldOfTanks.exe", "1.24.1.0"};
     EXPECT_EQ(WatchReplayStart(elsewhere, "/mnt/games/WoT/replays/a.wotreplay", false, "/usr/bin/wine"),
               (ProgramStart{"/usr/bin/wine",
                             {elsewhere.program, "Z:\\mnt\\games\\WoT\\replays\\a.wotreplay"},
                             elsewhere.folder,
                             {}}));
-    const ProgramStart windows =
-        WatchReplayStart(elsewhere, "/mnt/games/WoT/replays/a.wotreplay", true, QString());
-    EXPECT_EQ(windows.program, elsewhere.program);
-    EXPECT_EQ(windows.arguments, QStringList{QDir::toNativeSeparators("/mnt/games/WoT/replays/a.wotreplay")});
-    EXPECT_TRUE(windows.environment.isEmpty());
+#endif
 }
 
 // The fixture's replay folder lies in its home: the home is the game's folder.
