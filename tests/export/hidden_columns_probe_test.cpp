@@ -49,19 +49,16 @@ protected:
         }
     }
     QString programDir(const QString& name) const { return home.filePath(name); }
-    // The dump with the program folder's own path taken out of its file
-    // records, without the status bar's time taken, and with the time in an
-    // export's name as a placeholder: two runs may straddle a second.
+    // The dump with the program folder's own path and an export's time taken
+    // out of its file records (the two folders' runs may fall into different
+    // seconds), and without the status bar's time taken.
     QStringList dump(const QString& dir, const QStringList& arguments) const {
         const ProbeRun run = RunProbe(programDir(dir), arguments);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         QStringList lines = run.lines;
         lines.removeIf([](const QString& line) { return line.startsWith("status\t"); });
-        static const QRegularExpression exportTime(R"(_\d{4}\.\d\d\.\d\d \d\d\.\d\d\.\d\d\.)");
-        return lines.replaceInStrings(programDir(dir), "PROGRAM").replaceInStrings(exportTime, "_<export-time>.");
-    }
-    QStringList exportsOf(const QString& dir) const {
-        return QDir(programDir(dir)).entryList({"*.htm*"}, QDir::Files, QDir::Name);
+        static const QRegularExpression exportTime(R"(\d{4}\.\d{2}\.\d{2} \d{2}\.\d{2}\.\d{2})");
+        return lines.replaceInStrings(programDir(dir), "PROGRAM").replaceInStrings(exportTime, "TIME");
     }
 
     QTemporaryDir home;
@@ -90,7 +87,8 @@ TEST_F(HiddenColumnsProbeTest, DumpsAndExportsKeepEveryColumn) {
     EXPECT_TRUE(filtered.contains("table\tsg_AllReplays\t22\t2")) << filtered.join('\n').toStdString();
 
     // The HTML exports of both folders, byte for byte, in the order of their times.
-    const QStringList exports = exportsOf(plain), hidingExports = exportsOf(hiding);
+    const QStringList exports = QDir(programDir(plain)).entryList({"*.htm*"}, QDir::Files, QDir::Name);
+    const QStringList hidingExports = QDir(programDir(hiding)).entryList({"*.htm*"}, QDir::Files, QDir::Name);
     ASSERT_FALSE(exports.isEmpty());
     ASSERT_EQ(hidingExports.size(), exports.size());
     for (qsizetype i = 0; i < exports.size(); ++i)
