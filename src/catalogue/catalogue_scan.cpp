@@ -72,6 +72,10 @@ void CataloguePage::ProcessReplays() {
     favouritesList.clear();
     ClearGridData(all);
     ClearGridData(favourites);
+    // Columns widen to their rows' texts as the rows arrive; the titles too,
+    // or a short scan leaves them cut.
+    FitColumnsToRow(all, 0);
+    FitColumnsToRow(favourites, 0);
     allRows_.rebuilding();
     favouriteRows_.rebuilding();
     facts_.clear();
