@@ -19,7 +19,7 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
     // the three words of the single-battle analysis' own failure messages, the six battle
     // types of current clients, the word of a battle counted twice, the words of the
-    // unreadable-files message and of the series' moved replays, the fifteen words of the charts
+    // unreadable-files message and of the series' moved replays, the sixteen texts of the charts
     // page and the enemies' name in the exports (their table's titles reuse keys), the
     // catalogue's filter caption, its two counts and the two words of its file messages,
     // the language caption, the old-version refusal, yes and no, five units, the time
@@ -33,8 +33,8 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the catalogue's 17 column tips (one key for both tables) and its 5 button tips;
     // the settings page's application id caption and its note when none is set;
     // the About box's 10 keys plus the versions read, its version, licence and content.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 6);
-    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 6);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 7);
+    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 7);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
