@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "base/native_trash.h"
@@ -85,6 +87,22 @@ void QtDesktop::open(const QString& target) {
                                                : QUrl::fromUserInput(target);
     QDesktopServices::openUrl(url);
 }
+
+bool QtDesktop::startProgram(const ProgramStart& start) {
+    QProcess process;
+    process.setProgram(start.program);
+    process.setArguments(start.arguments);
+    process.setWorkingDirectory(start.folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : start.environment) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+QString QtDesktop::findProgram(const QString& name) { return QStandardPaths::findExecutable(name); }
 
 bool QtDesktop::moveToTrash(const QString& path) { return MoveFileToTrash(path); }
 

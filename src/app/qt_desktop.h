@@ -23,6 +23,8 @@ public:
     std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
                                           const QString& filter) override;
     void open(const QString& target) override;
+    bool startProgram(const ProgramStart& start) override;
+    QString findProgram(const QString& name) override;
     bool moveToTrash(const QString& path) override;
     void processEvents() override;
     void repaint() override;

@@ -126,6 +126,7 @@ const ButtonBinding kButtons[] = {
     {ctl::bt_AddToFavorites, &H::bt_AddToFavoritesClick},
     {ctl::bt_DeleteSelected, &H::bt_DeleteSelectedClick},
     {ctl::bt_ProcessInVT, &H::bt_ProcessInVTClick},
+    {ctl::bt_WatchInGame, &H::bt_WatchInGameClick},
     {ctl::bt_UpdateTankNames, &H::bt_UpdateTankNamesClick},
     {ctl::bt_StatsExport, &H::bt_StatsExportClick},
 };
@@ -148,6 +149,10 @@ const Control kHolders[] = {
     ctl::Label_common_delete_selected,
     ctl::Label_common_trash_failed,
     ctl::Label_common_more_files,
+    ctl::Label_common_watch_no_game,
+    ctl::Label_common_watch_version,
+    ctl::Label_common_watch_no_wine,
+    ctl::Label_common_watch_failed,
     ctl::Label_common_count_filtered,
     ctl::Label_common_count_all,
     ctl::Label_common_error,
@@ -161,6 +166,10 @@ const Control kHolders[] = {
     ctl::Label_common_avg_frags,
     ctl::Label_common_avg_dmg,
     ctl::Label_common_avg_supp,
+    ctl::Label_common_total_stun,
+    ctl::Label_common_total_combined,
+    ctl::Label_common_avg_stun,
+    ctl::Label_common_avg_combined,
     ctl::Label_common_dragndrop,
     ctl::Label_common_old_ver,
     ctl::Label_common_duplicate,
@@ -629,11 +638,8 @@ void TVantrelForm::buildCatalogue(QWidget* p) {
     const struct {
         Control name;
         int width;
-    } buttons[] = {{ctl::bt_DeleteSelected, 90},
-                   {ctl::bt_ProcessInVT, 150},
-                   {ctl::bt_AddToFavorites, 110},
-                   {ctl::bt_Refresh, 90},
-                   {ctl::bt_SelectFolder, 26}};
+    } buttons[] = {{ctl::bt_DeleteSelected, 90},  {ctl::bt_WatchInGame, 130}, {ctl::bt_ProcessInVT, 150},
+                   {ctl::bt_AddToFavorites, 110}, {ctl::bt_Refresh, 90},      {ctl::bt_SelectFolder, 26}};
     int right = w - 4;
     for (const auto& b : buttons) {
         right -= b.width;

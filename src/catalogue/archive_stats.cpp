@@ -7,6 +7,7 @@
 
 #include "base/user_locale.h"
 #include "catalogue/catalogue_row.h"
+#include "replay/combined_damage.h"
 #include "tables/number_format.h"
 
 namespace vantrel {
@@ -54,8 +55,7 @@ std::array<std::optional<long double>, kFigures> figuresOf(const ArchiveBattle& 
     const auto track = integerCell(battle.cells, kTrackColumn);
     const auto stun = battle.facts ? battle.facts->stunAssist : std::nullopt;
     if (damage) f[Damage] = *damage;
-    // Stun assist is part of it: before the game counted stun, there is no combined figure.
-    if (damage && radio && track && stun) f[Combined] = *damage + *radio + *track + *stun;
+    if (const auto combined = CombinedDamage(damage, radio, track, stun)) f[Combined] = *combined;
     if (const auto xp = integerCell(battle.cells, kXpColumn)) f[Experience] = *xp;
     if (battle.facts && battle.facts->spotted) f[Spotted] = *battle.facts->spotted;
     if (const auto frags = integerCell(battle.cells, kFragsColumn)) f[Frags] = *frags;

@@ -14,6 +14,7 @@
 #include "catalogue/catalogue_messages.h"
 #include "catalogue/catalogue_row.h"
 #include "catalogue/catalogue_texts.h"
+#include "catalogue/game_client.h"
 #include "catalogue/replay_files.h"
 #include "model/control_names.h"
 #include "model/file_failure_texts.h"
@@ -46,6 +47,7 @@ void CataloguePage::registerHandlers(Handlers& handlers) {
     handlers.bt_AddToFavoritesClick = std::bind_front(&CataloguePage::bt_AddToFavoritesClick, this);
     handlers.bt_DeleteSelectedClick = std::bind_front(&CataloguePage::bt_DeleteSelectedClick, this);
     handlers.bt_ProcessInVTClick = std::bind_front(&CataloguePage::bt_ProcessInVTClick, this);
+    handlers.bt_WatchInGameClick = std::bind_front(&CataloguePage::bt_WatchInGameClick, this);
     handlers.ReplaysListDblClick = std::bind_front(&CataloguePage::ReplaysListDblClick, this);
     handlers.ReplaysListFixedCellClick = [this](StringGrid& sender, int column, int) {
         ReplaysListFixedCellClick(sender, column);
@@ -381,6 +383,43 @@ void CataloguePage::bt_ProcessInVTClick() {
     unmarkNew(list.items());
     showTab(ctl::SeriesReplays);
     context_.pages().RunSeries();
+}
+
+// The game shows a replay of its own version only: say which one is needed
+// instead of starting a game that cannot show it.
+void CataloguePage::bt_WatchInGameClick() {
+    if (statisticsTabActive()) return;
+    StringGrid& table = activeTable();
+    const std::vector<int> selected = rowsOf(table).selectedRows();
+    if (selected.empty()) return;
+    const QString file = rowsOf(table).fileOfRow(selected.front());
+    const WindowState& window = context_.window;
+    Desktop& desktop = context_.desktop;
+    const std::optional<GameClient> client = FindGameClient(file);
+    if (!client) {
+        desktop.showMessage(window.text(watchNoGameHolder()));
+        return;
+    }
+    const QString replayVersion = ReplayGameVersion(file);
+    if (!ClientPlaysReplay(client->version, replayVersion)) {
+        const QString unknown = QStringLiteral("?");
+        desktop.showMessage(window.text(watchVersionHolder())
+                                .arg(replayVersion.isEmpty() ? unknown : replayVersion,
+                                     client->version.isEmpty() ? unknown : client->version));
+        return;
+    }
+    QString wine;
+    if (kClientNeedsWine) {
+        // Debian's wine64 package alone installs no "wine".
+        for (const char* name : {"wine", "wine64"})
+            if (wine.isEmpty()) wine = desktop.findProgram(QString::fromLatin1(name));
+        if (wine.isEmpty()) {
+            desktop.showMessage(window.text(watchNoWineHolder()));
+            return;
+        }
+    }
+    if (!desktop.startProgram(WatchReplayStart(*client, file, !kClientNeedsWine, wine)))
+        desktop.showMessage(window.text(watchFailedHolder()).arg(QDir::toNativeSeparators(client->program)));
 }
 
 void CataloguePage::ReplaysListDblClick(StringGrid& sender, std::optional<GridCell> cell) {

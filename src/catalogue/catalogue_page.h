@@ -127,6 +127,7 @@ public:
     void bt_AddToFavoritesClick();
     void bt_DeleteSelectedClick();
     void bt_ProcessInVTClick();
+    void bt_WatchInGameClick();
     void ReplaysListDblClick(StringGrid& sender, std::optional<GridCell> cell);
     void ReplaysListFixedCellClick(StringGrid& sender, int column);
     void ReplaysListOnDrawCell(StringGrid& sender, int column, int row, const CellRect& rect, Canvas& canvas);

@@ -230,6 +230,13 @@ BattleFactsRead readFacts(const Value& start, const Value& results, const Value&
     return read;
 }
 
+// Absent marks (results of an older game) stay empty cells, never 0.
+void writeMarks(const BattleFacts& f, QStringList& c) {
+    if (f.damageRating) c[kCatalogueMarkProgressColumn] = PercentCutText(*f.damageRating);
+    if (f.movingAvgDamage) c[kCatalogueMovingAvgColumn] = QString::number(*f.movingAvgDamage);
+    if (f.marksOnGun) c[kCatalogueMarksColumn] = QString::number(*f.marksOnGun);
+}
+
 CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks) {
     const auto start = json::parseMemberTree(blocks[StartRecordSlot], kStartMembers);
     if (!start) return errorRow(path);
@@ -315,6 +322,7 @@ CatalogueRow fromBlocks(const QString& path, ReplayBlocks& blocks) {
     c[kCatalogueVersionColumn] = s.version;
     c[kCataloguePathColumn] = path;
     row.facts = readFacts(*start, *results, *author, s.player, a->team);
+    writeMarks(row.facts.facts, c);
     return row;
 }
 

@@ -8,18 +8,23 @@
 #include "catalogue/battle_facts.h"
 #include "catalogue/catalogue_row_words.h"
 #include "catalogue/catalogue_texts.h"
+#include "model/table_columns.h"
 
 namespace vantrel {
 
-// A catalogue table: one title row, 22 columns, of which 0 to 20 are shown
-// and 21 holds the path of a complete row.
-inline constexpr int kCatalogueColumns = 22;
+// A catalogue table: one title row; columns 0 to 20 are shown, 21 holds the
+// path of a complete row, and the author's marks follow it.
+inline constexpr int kCatalogueColumns = kCatalogueAllColumns;
 inline constexpr int kCatalogueShownColumns = 21;
 inline constexpr int kCatalogueTimeColumn = 0;
 inline constexpr int kCatalogueVersionColumn = 20;
 inline constexpr int kCataloguePathColumn = 21;
 inline constexpr int kCatalogueTankColumn = 3;
 inline constexpr int kCatalogueBattleTypeColumn = 4;
+// The author's marks: damageRating as a percent, movingAvgDamage, marksOnGun.
+inline constexpr int kCatalogueMarkProgressColumn = kCatalogueBaseColumns;
+inline constexpr int kCatalogueMovingAvgColumn = kCatalogueBaseColumns + 1;
+inline constexpr int kCatalogueMarksColumn = kCatalogueBaseColumns + 2;
 
 enum class CatalogueRowKind { Complete, Error, OldVersion, WithoutResults, UnreadablePersonal, Partial };
 

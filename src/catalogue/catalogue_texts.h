@@ -26,6 +26,10 @@ inline Control browseHolder() { return ctl::Label_common_browse; }
 inline Control deleteSelectedHolder() { return ctl::Label_common_delete_selected; }
 inline Control trashFailedHolder() { return ctl::Label_common_trash_failed; }
 inline Control moreFilesHolder() { return ctl::Label_common_more_files; }
+inline Control watchNoGameHolder() { return ctl::Label_common_watch_no_game; }
+inline Control watchVersionHolder() { return ctl::Label_common_watch_version; }
+inline Control watchNoWineHolder() { return ctl::Label_common_watch_no_wine; }
+inline Control watchFailedHolder() { return ctl::Label_common_watch_failed; }
 inline Control countFilteredHolder() { return ctl::Label_common_count_filtered; }
 inline Control countAllHolder() { return ctl::Label_common_count_all; }
 

@@ -180,7 +180,7 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
     // A leftover of older exports; whether it goes away does not matter.
     QFile::remove(besideProgram(context.programDir, QStringLiteral("table.htm")));
     series.EmptySortHints();
-    const SeriesSheets sheets = series.sheets();
+    const SeriesSheets sheets = ExportedSheets(series.sheets());
 
     QStringList lines = {
         QStringLiteral("<html>"),

@@ -10,6 +10,11 @@ bool ExportsCarryEnemies(const WindowState& window, const SeriesSheets& sheets) 
     return window.checked(ctl::cb_export_enemies) && sheets.enemies.rows() > 1;
 }
 
+SeriesSheets ExportedSheets(SeriesSheets sheets) {
+    sheets.summary.keepColumns(kSummaryBaseColumns);
+    return sheets;
+}
+
 PairHalvesWords SupportHalvesWords(const WindowState& window) {
     constexpr int kSpotColumn = 8, kTrackColumn = 9;
     const StringGrid& battle = window.grid(ctl::AlliesGrid);

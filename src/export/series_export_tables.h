@@ -29,6 +29,9 @@ bool IsPlayerSeriesTable(const SeriesSheet& sheet);
 // cb_export_enemies is checked and the last run found enemies.
 bool ExportsCarryEnemies(const WindowState& window, const SeriesSheets& sheets);
 
+// The sheets as the exports write them: the summary with its base columns only.
+SeriesSheets ExportedSheets(SeriesSheets sheets);
+
 // The words of the CSV's two columns of a support pair: the battle tables'
 // titles of spotting and tracking assistance.
 PairHalvesWords SupportHalvesWords(const WindowState& window);

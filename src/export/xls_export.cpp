@@ -52,7 +52,7 @@ void XlsExportClick(AppContext& context, ShownSeries& series, const LocalClock& 
                          SeriesExportFileName(clock(), QStringLiteral("xlsx")), kWorkbookFilter);
     if (!path) return;
     series.EmptySortHints();
-    const SeriesSheets sheets = series.sheets();
+    const SeriesSheets sheets = ExportedSheets(series.sheets());
 
     try {
         const std::unique_ptr<SpreadsheetApplication> application = start(context.desktop);

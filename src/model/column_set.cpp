@@ -15,23 +15,47 @@ using C = ChoosableColumn;
 
 // The single battle's team tables and the catalogue as the text catalogue titles them.
 std::vector<C> teamColumns() {
-    return {{"platoon", "s_grid_1"},  {"player", "s_grid_2"},   {"clan", "s_grid_3"},       {"tank", "s_grid_4"},
-            {"alive", "s_grid_5"},    {"frags", "s_grid_6"},    {"experience", "s_grid_7"}, {"damage", "s_grid_8"},
-            {"spotting", "s_grid_9"}, {"tracking", "s_grid_10"}};
+    return {{"platoon", "s_grid_1"},
+            {"player", "s_grid_2"},
+            {"clan", "s_grid_3"},
+            {"tank", "s_grid_4"},
+            {"alive", "s_grid_5"},
+            {"frags", "s_grid_6"},
+            {"experience", "s_grid_7"},
+            {"damage", "s_grid_8"},
+            {"spotting", "s_grid_9"},
+            {"tracking", "s_grid_10"},
+            // The archive's figures, shown when the user asks for them.
+            {"marks", "s_grid_marks", std::nullopt, false},
+            {"stun", "s_grid_stun", std::nullopt, false},
+            {"combined", "s_grid_combined", std::nullopt, false}};
 }
 
 std::vector<C> catalogueColumns() {
-    return {{"time", "rm_grid_1"},           {"map", "rm_grid_2"},
-            {"player", "rm_grid_3"},         {"tank", "rm_grid_4"},
-            {"battleType", "rm_grid_5"},     {"mode", "rm_grid_6"},
-            {"outcome", "rm_grid_7"},        {"survived", "rm_grid_8"},
-            {"mastery", "rm_grid_mastery"},  {"experience", "rm_grid_10"},
-            {"netExperience", "rm_grid_11"}, {"damage", "rm_grid_12"},
-            {"frags", "rm_grid_13"},         {"spotting", "rm_grid_14"},
-            {"tracking", "rm_grid_15"},      {"credits", "rm_grid_16"},
-            {"repair", "rm_grid_17"},        {"ammunition", "rm_grid_18"},
-            {"consumables", "rm_grid_19"},   {"netCredits", "rm_grid_20"},
-            {"version", "rm_grid_21"}};
+    return {{"time", "rm_grid_1"},
+            {"map", "rm_grid_2"},
+            {"player", "rm_grid_3"},
+            {"tank", "rm_grid_4"},
+            {"battleType", "rm_grid_5"},
+            {"mode", "rm_grid_6"},
+            {"outcome", "rm_grid_7"},
+            {"survived", "rm_grid_8"},
+            {"mastery", "rm_grid_mastery"},
+            {"experience", "rm_grid_10"},
+            {"netExperience", "rm_grid_11"},
+            {"damage", "rm_grid_12"},
+            {"frags", "rm_grid_13"},
+            {"spotting", "rm_grid_14"},
+            {"tracking", "rm_grid_15"},
+            {"credits", "rm_grid_16"},
+            {"repair", "rm_grid_17"},
+            {"ammunition", "rm_grid_18"},
+            {"consumables", "rm_grid_19"},
+            {"netCredits", "rm_grid_20"},
+            {"version", "rm_grid_21"},
+            {"markProgress", "rm_grid_mark_progress", std::nullopt, false},
+            {"movingAvgDamage", "rm_grid_moving_avg", std::nullopt, false},
+            {"marksOnGun", "rm_grid_marks", std::nullopt, false}};
 }
 
 C byHolder(const char* id, LabelId holder, bool shownByDefault = true) {
@@ -64,7 +88,11 @@ std::vector<ColumnSet> makeSets() {
           byHolder("averageExperience", ctl::Label_common_avg_exp),
           byHolder("averageFrags", ctl::Label_common_avg_frags),
           byHolder("averageDamage", ctl::Label_common_avg_dmg),
-          byHolder("averageSupport", ctl::Label_common_avg_supp)}});
+          byHolder("averageSupport", ctl::Label_common_avg_supp),
+          byHolder("totalStun", ctl::Label_common_total_stun, false),
+          byHolder("totalCombined", ctl::Label_common_total_combined, false),
+          byHolder("averageStun", ctl::Label_common_avg_stun, false),
+          byHolder("averageCombined", ctl::Label_common_avg_combined, false)}});
     sets.push_back({"Timeline",
                     {ctl::TimelineGrid},
                     {{"time", "timeline_time"},

@@ -68,6 +68,8 @@ namespace vantrel {
     X(Label, Label_common_unit_km) X(Label, Label_common_unit_m) X(Label, Label_common_unit_minutes) \
     X(Label, Label_common_unit_sec) X(Label, Label_common_unit_seconds) X(Label, Label_common_unit_seconds_long) \
     X(Label, Label_common_unknown) X(Label, Label_common_unreadable_files) X(Label, Label_common_win) \
+    X(Label, Label_common_watch_no_game) X(Label, Label_common_watch_version) \
+    X(Label, Label_common_watch_no_wine) X(Label, Label_common_watch_failed) \
     X(Label, Label_common_yes) X(Label, Label_credits) X(Label, Label_creditsContributionIn) \
     X(Label, Label_creditsPenalty) X(Label, Label_current_language) X(Label, Label_current_replay) \
     X(Label, Label_damageAssistedRadio) X(Label, Label_damageAssistedTrack) X(Label, Label_damageDealt) \
@@ -129,7 +131,7 @@ namespace vantrel {
     X(Button, About) X(Button, Button1) X(Button, HTMLExport) X(Button, OKButton) X(Button, OpenReplay) \
     X(Button, SeriesAnalysisButton) X(Button, SingleReplayAnalyse) X(Button, ViewReplay) X(Button, XlsExport) \
     X(Button, bt_AddToFavorites) X(Button, bt_DeleteSelected) X(Button, bt_ProcessInVT) X(Button, bt_Refresh) \
-    X(Button, bt_SaveChart) X(Button, bt_SelectFolder) X(Button, bt_UpdateTankNames) \
+    X(Button, bt_SaveChart) X(Button, bt_SelectFolder) X(Button, bt_UpdateTankNames) X(Button, bt_WatchInGame) \
     X(Edit, Edit1) X(Edit, Edit2) X(Edit, Edit3) X(Edit, ReplayPath) X(Edit, ed_AllReplaysFolder) \
     X(Edit, ed_ReplaysFilter) X(Edit, ed_ApplicationId) X(Edit, ed_remote_export_author) X(Edit, ed_remote_server_address) \
     X(Edit, ed_remote_server_port) \
@@ -155,6 +157,8 @@ namespace vantrel {
     X(Label, Label_mark_progress_lb) X(Label, Label_damageRating) X(Label, Label_moving_avg_lb) \
     X(Label, Label_movingAvgDamage) X(Label, Label_marks_on_gun_lb) X(Label, Label_marksOnGun) \
     X(Label, Label_assisted_stun) X(Label, Label_damageAssistedStun) \
+    X(Label, Label_common_total_stun) X(Label, Label_common_total_combined) X(Label, Label_common_avg_stun) \
+    X(Label, Label_common_avg_combined) \
     X(Progress, SeriesProgress) \
     X(StatusBar, StatusBar)
 // clang-format on

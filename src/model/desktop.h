@@ -5,6 +5,8 @@
 #include <chrono>
 #include <optional>
 
+#include "base/program_start.h"
+
 namespace vantrel {
 
 // Everything that talks to the desktop goes through this interface, so the
@@ -30,6 +32,10 @@ public:
                                                   const QString& filter) = 0;
     // Opens an address, a file or a folder with its associated program.
     virtual void open(const QString& target) = 0;
+    // Starts a program and leaves it running; false when it could not be started.
+    virtual bool startProgram(const ProgramStart& start) = 0;
+    // The full path of a program found on the search path, empty when there is none.
+    virtual QString findProgram(const QString& name) = 0;
     // Sends a file to the desktop's trash; false when that failed.
     virtual bool moveToTrash(const QString& path) = 0;
     // Lets pending interface events through during a long operation.

@@ -66,7 +66,8 @@ struct Handlers {
 
     // The catalogue.
     Action bt_SelectFolderClick, bt_RefreshClick, ed_AllReplaysFolderDblClick, bt_AddToFavoritesClick;
-    Action bt_DeleteSelectedClick, bt_ProcessInVTClick, ed_ReplaysFilterChange, pc_ReplaysListChange;
+    Action bt_DeleteSelectedClick, bt_ProcessInVTClick, bt_WatchInGameClick, ed_ReplaysFilterChange,
+        pc_ReplaysListChange;
     DoubleClick ReplaysListDblClick;
     CellAction ReplaysListFixedCellClick;
     RowsSelected ReplaysListSelectionChange;

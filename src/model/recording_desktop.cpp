@@ -64,6 +64,13 @@ void RecordingDesktop::open(const QString& target) {
     events.push_back({QStringLiteral("open"), {target}});
 }
 
+bool RecordingDesktop::startProgram(const ProgramStart& start) {
+    events.push_back({QStringLiteral("start"), QStringList{start.program} + start.arguments});
+    if (startRefused) return false;
+    started.push_back(start);
+    return true;
+}
+
 bool RecordingDesktop::moveToTrash(const QString& path) {
     if (trashFolder.isEmpty()) return false;
     QDir().mkpath(trashFolder);

@@ -2,6 +2,7 @@
 
 #include "model/desktop.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -35,6 +36,8 @@ public:
     std::optional<QString> chooseSaveFile(const QString& title, const QString& proposedPath,
                                           const QString& filter) override;
     void open(const QString& target) override;
+    bool startProgram(const ProgramStart& start) override;
+    QString findProgram(const QString& name) override { return programs.value(name); }
     bool moveToTrash(const QString& path) override;
     void processEvents() override {
         ++processEventsCalls;
@@ -66,6 +69,11 @@ public:
     QStringList messages;
     std::vector<Tone> tones;
     QStringList opened;
+    // Programs started; startRefused makes every start fail.
+    std::vector<ProgramStart> started;
+    bool startRefused = false;
+    // The programs findProgram finds, by name.
+    QMap<QString, QString> programs;
     QStringList folderPrompts;
     // Each save dialog shown: title, proposed full name, filter.
     std::vector<QStringList> saveDialogs;

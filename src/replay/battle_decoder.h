@@ -21,9 +21,9 @@ using BattleHeader = json::Value;
 using AuthorResults = json::Value;
 using PlayersByName = json::Value;
 
-// One vehicle of the battle, 22 text fields, and the nation:tag its tank name
-// was looked up by (empty when no name was looked up), so the name can follow
-// a change of language.
+// One vehicle of the battle, 22 text fields, two figures beside them, and
+// the nation:tag its tank name was looked up by (empty when no name was
+// looked up), so the name can follow a change of language.
 struct VehicleRow {
     enum Field {
         VehicleId,
@@ -51,6 +51,10 @@ struct VehicleRow {
         FieldCount
     };
     std::array<QString, FieldCount> fields;
+    // Read beside the fields, empty where the vehicle's results lack them:
+    // stun assist since 0.9.18, the marks on the gun of every vehicle since
+    // 1.24 (before, only the author's own results hold them).
+    QString stunAssist, marksOnGun;
     QString vehicleType;
     QString& operator[](Field f) { return fields[std::size_t(f)]; }
     const QString& operator[](Field f) const { return fields[std::size_t(f)]; }

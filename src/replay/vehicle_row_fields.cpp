@@ -40,7 +40,9 @@ constexpr std::string_view kNames[Fields::NameCount] = {"code",
                                                         "he_hits",
                                                         "deathCount",
                                                         "health",
-                                                        "isAlive"};
+                                                        "isAlive",
+                                                        "damageAssistedStun",
+                                                        "marksOnGun"};
 
 // For each name length and first byte (its low five bits), the wanted names
 // of that kind as bits: most members are rejected by one look-up.
@@ -143,6 +145,8 @@ public:
     }
     QString bare(Fields::Name name) const { return required(name) ? bareOf(fields_[name]) : QString(); }
     QString jsonText(Fields::Name name) const { return required(name) ? jsonTextOf(fields_[name]) : QString(); }
+    // A member only some game versions write: its bare text, empty when absent.
+    QString optionalBare(Fields::Name name) const { return fields_[name] ? bareOf(fields_[name]) : QString(); }
     // A try-read of the first name present, quotes removed; empty when none is.
     QString tryRead(Fields::Name name, Fields::Name oldName) const {
         for (Fields::Name n : {name, oldName}) {
@@ -267,6 +271,8 @@ VehicleRow VehicleRowFields::row(bool missingAsEmpty, const std::string& key) co
     row[VehicleRow::DirectHits] = r.tryRead(DirectHits, Hits);
     row[VehicleRow::Piercings] = r.tryRead(Piercings, Pierced);
     row[VehicleRow::ExplosionHits] = r.tryRead(ExplosionHits, HeHits);
+    row.stunAssist = r.optionalBare(DamageAssistedStun);
+    row.marksOnGun = r.optionalBare(MarksOnGun);
     return row;
 }
 

@@ -42,6 +42,8 @@ public:
         DeathCount,
         Health,
         IsAlive,
+        DamageAssistedStun,
+        MarksOnGun,
         NameCount
     };
 

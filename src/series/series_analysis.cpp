@@ -98,6 +98,7 @@ std::vector<AllyFigures> alliesOf(const std::vector<VehicleRow>& rows, const QSt
         a.piercings = figure(r[VehicleRow::Piercings]);
         a.directHits = figure(r[VehicleRow::DirectHits]);
         a.explosionHits = figure(r[VehicleRow::ExplosionHits]);
+        a.stun = figure(r.stunAssist);
     }
     return allies;
 }

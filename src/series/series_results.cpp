@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "refdata/tank_names.h"
+#include "replay/combined_damage.h"
 
 namespace vantrel {
 
@@ -172,6 +173,11 @@ void ComputeTotals(SeriesResults& results) {
                 ++i;
             }
             if (any) ++t.shotsCount;
+            addFigure(t.stun, t.stunCount, f.stun);
+            if (const auto combined = CombinedDamage(f.damage.value, f.radio.value, f.track.value, f.stun.value)) {
+                t.combined += *combined;
+                ++t.combinedCount;
+            }
         }
         player.totals = t;
     }

@@ -38,6 +38,7 @@ struct AllyFigures {
     RecordFigure experience, frags, damage;
     RecordFigure radio, track;  // assistance; a missing one counts as 0
     RecordFigure shots, piercings, directHits, explosionHits;
+    RecordFigure stun;  // empty before the game counted stun (0.9.18)
     // Marks among the team; none for a figure that is no whole number (the
     // cell then shows the failed figure). The support mark ranks radio + track.
     std::optional<int> experienceMark, fragsMark, damageMark, supportMark;
@@ -74,6 +75,10 @@ struct PlayerTotals {
     int supportCount = 0;                 // battles with any assistance
     std::array<std::int64_t, 4> shots{};  // shots, piercings, direct hits, explosion hits
     int shotsCount = 0;                   // battles with any of the four
+    // Over the battles that hold stun: none, for a player whose battles all
+    // predate it, shows empty cells rather than a 0 that was never counted.
+    std::int64_t stun = 0, combined = 0;
+    int stunCount = 0, combinedCount = 0;
 };
 
 // One row of the series tables: a player matched by name across the battles

@@ -119,11 +119,21 @@ SeriesSheet playerSheet(SeriesTable table, const SeriesResults& results, const s
     return sheet;
 }
 
+// A total and its average over the battles that hold the figure; both empty
+// for a player with none of them.
+std::pair<QString, QString> countedCells(std::int64_t sum, int count) {
+    if (count == 0) return {};
+    return {QString::number(sum), average(sum, count)};
+}
+
 SeriesSheet summarySheet(const SeriesResults& results, const std::vector<int>& order, const SeriesWords& words,
                          int named) {
-    SeriesSheet sheet(9, std::max(named + 1, 1), 1, 1);
-    for (int c = 0; c < 9; ++c) sheet.put(c, 0, SeriesCell::text(words.summaryTitles[std::size_t(c)]));
+    SeriesSheet sheet(kSummaryColumns, std::max(named + 1, 1), 1, 1);
+    for (int c = 0; c < kSummaryColumns; ++c)
+        sheet.put(c, 0, SeriesCell::text(words.summaryTitles[std::size_t(c)]));
     const SeriesTable sources[] = {ExpTable, FragsTable, DamageTable, SupportTable};
+    // After the base columns: the totals of stun and combined damage, then their averages.
+    constexpr int kAddedTotals = kSummaryBaseColumns, kAddedAverages = kSummaryBaseColumns + 2;
     for (int i = 0; i < named; ++i) {
         const SeriesPlayer& player = results.players[std::size_t(order[std::size_t(i)])];
         sheet.put(0, i + 1, SeriesCell::text(player.name));
@@ -132,6 +142,14 @@ SeriesSheet summarySheet(const SeriesResults& results, const std::vector<int>& o
             auto [sum, mean] = totalCells(sources[s], player.totals);
             sheet.put(1 + s, i + 1, SeriesCell::text(std::move(sum)));
             sheet.put(5 + s, i + 1, SeriesCell::text(std::move(mean)));
+        }
+        const PlayerTotals& t = player.totals;
+        const std::pair<QString, QString> added[] = {countedCells(t.stun, t.stunCount),
+                                                     countedCells(t.combined, t.combinedCount)};
+        for (int a = 0; a < 2; ++a) {
+            if (added[a].first.isEmpty()) continue;
+            sheet.put(kAddedTotals + a, i + 1, SeriesCell::text(added[a].first));
+            sheet.put(kAddedAverages + a, i + 1, SeriesCell::text(added[a].second));
         }
     }
     return sheet;
@@ -235,6 +253,13 @@ void SeriesSheet::moveColumnsToFront(int first, int from, int count) {
     }
 }
 
+void SeriesSheet::keepColumns(int count) {
+    if (count >= columns_) return;
+    columns_ = std::max(count, 0);
+    for (auto& cells : cells_)
+        std::erase_if(cells, [&](const std::pair<int, SeriesCell>& c) { return c.first >= columns_; });
+}
+
 bool SeriesSheets::empty() const {
     const SeriesSheet& exp = players[ExpTable];
     return exp.rows() <= 4 || exp.columns() <= 1 || exp.at(1, 4).value.isEmpty();
@@ -289,9 +314,10 @@ SeriesWords ReadSeriesWords(const WindowState& window, const QString& language) 
     words.pressToSort = w(kPressToSort);
     words.battleCount = w(kBattleCount);
     words.wins = w(kWins);
-    words.summaryTitles = {w(kName),         w(kTotalExp),      w(kTotalFrags),
-                           w(kTotalDamage),  w(kTotalSupport),  w(kAverageExp),
-                           w(kAverageFrags), w(kAverageDamage), w(kAverageSupport)};
+    words.summaryTitles = {w(kName),           w(kTotalExp),   w(kTotalFrags),    w(kTotalDamage),
+                           w(kTotalSupport),   w(kAverageExp), w(kAverageFrags),  w(kAverageDamage),
+                           w(kAverageSupport), w(kTotalStun),  w(kTotalCombined), w(kAverageStun),
+                           w(kAverageCombined)};
     words.nations = w(kNationsShort);
     words.domination = w(kDominationShort);
     words.assault = w(kAssaultShort);

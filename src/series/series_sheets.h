@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/table_columns.h"
 #include "series/series_grids.h"
 #include "series/series_results.h"
 #include "tables/canvas.h"
@@ -72,6 +73,8 @@ public:
     // Columns from .. from + count - 1 move to first, .., and the columns from
     // first up to them move right by count, in their order.
     void moveColumnsToFront(int first, int from, int count);
+    // Drops the columns from count on.
+    void keepColumns(int count);
 
 private:
     int columns_ = 0, rows_ = 0, fixedColumns_ = 0, fixedRows_ = 0;
@@ -100,7 +103,7 @@ struct SeriesWords {
     QString language;  // of the map names
     QString win, draw, defeat, error, oldVersion, duplicate;
     QString total, average, pressToSort, battleCount, wins;
-    std::array<QString, 9> summaryTitles;
+    std::array<QString, kSummaryColumns> summaryTitles;
     // The short mode words of the map titles.
     QString nations, domination, assault, ctf, ctf30x30, epic;
     // The title cells of columns 0 and 1 of the five tables (rows 0 to 2) and

@@ -100,6 +100,7 @@ bool AnalyseBattle(Desktop& desktop, const WindowState& window, Notices& notices
     if (!decoded.author) return false;
     ReadAuthorDetails(decoded.header, *decoded.author, battle.details);
     battle.details.killer = killerName(*decoded.author, decoded.rows);
+    GiveAuthorMarks(*battle.teams, decoded.authorName, battle.details.marksOnGun);
     battle.finished = true;
     return true;
 }

@@ -112,7 +112,7 @@ void BattlePage::ViewReplayClick() {
 }
 
 void BattlePage::SingleGridsFixedCellClick(int column) {
-    if (column < 5 || column > 9) return;
+    if (!TeamColumnSortable(column)) return;
     SortByNumber(context_.window.grid(ctl::AlliesGrid), column);
     SortByNumber(context_.window.grid(ctl::EnemiesGrid), column);
 }

@@ -39,6 +39,9 @@ struct TeamMember {
     std::optional<bool> alive;  // none when only the start record is known
     RecordFigure frags, experience, damage, radio, track;
     QString clanId, accountId;
+    // Empty where the results lack them: stun before 0.9.18, marks of anyone
+    // but the author before 1.24.
+    RecordFigure marks, stun;
 };
 
 struct Teams {

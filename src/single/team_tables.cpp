@@ -6,6 +6,7 @@
 #include "tables/grid_operations.h"
 #include "tables/utilites.h"
 #include "model/control_names.h"
+#include "replay/combined_damage.h"
 
 namespace vantrel {
 
@@ -31,6 +32,8 @@ TeamMember memberOf(const VehicleRow& v) {
     m.track = RecordFigure::read(v[VehicleRow::AssistTrack]);
     m.clanId = v[VehicleRow::ClanId];
     m.accountId = v[VehicleRow::AccountId];
+    m.marks = RecordFigure::read(v.marksOnGun);
+    m.stun = RecordFigure::read(v.stunAssist);
     return m;
 }
 
@@ -39,8 +42,13 @@ QString aliveMark(const std::optional<bool>& alive) {
     return *alive ? QStringLiteral("+") : QStringLiteral("-");
 }
 
+QString combinedText(const TeamMember& m) {
+    const auto combined = CombinedDamage(m.damage.value, m.radio.value, m.track.value, m.stun.value);
+    return combined ? QString::number(*combined) : QString();
+}
+
 void writeRow(StringGrid& grid, int row, const TeamMember& m) {
-    // No frags shows as an empty cell.
+    // No frags shows as an empty cell; a stun of 0 is a figure and shows.
     const QString frags = m.frags.value == 0 ? QString() : m.frags.shown();
     grid.assignRow(row, {
                             m.platoon,
@@ -55,6 +63,9 @@ void writeRow(StringGrid& grid, int row, const TeamMember& m) {
                             m.track.shown(),
                             m.clanId,
                             m.accountId,
+                            m.marks.shown(),
+                            m.stun.shown(),
+                            combinedText(m),
                         });
 }
 
@@ -67,6 +78,8 @@ void drawTable(StringGrid& grid, const std::vector<TeamMember>& team, int dataRo
         grid.setColumnWidth(column, GridColumnWidth(grid, column));
     grid.setColumnWidth(kTeamClanIdColumn, 0);
     grid.setColumnWidth(kTeamAccountIdColumn, 0);
+    for (int column = kTeamMarksColumn; column < kTeamColumns; ++column)
+        grid.setColumnWidth(column, GridColumnWidth(grid, column));
 }
 
 // A row of the table holds the member written into it: its name, account
@@ -100,6 +113,16 @@ Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam) {
         (team == authorTeam ? teams.allies : teams.enemies).push_back(memberOf(v));
     }
     return teams;
+}
+
+bool TeamColumnSortable(int column) {
+    return (column >= 5 && column <= 9) || (column >= kTeamMarksColumn && column < kTeamColumns);
+}
+
+void GiveAuthorMarks(Teams& teams, const QString& authorName, const std::optional<RecordFigure>& marks) {
+    if (!marks) return;
+    for (TeamMember& m : teams.allies)
+        if (m.name == authorName && !m.marks.value && m.marks.text.isEmpty()) m.marks = *marks;
 }
 
 void DrawTeamTables(WindowState& window, const Teams& teams) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/table_columns.h"
 #include "replay/battle_decoder.h"
 #include "single/single_battle.h"
 #include "tables/canvas.h"
@@ -20,10 +21,21 @@ inline constexpr int kTeamAliveColumn = 4;
 inline constexpr int kTeamExperienceColumn = 6;
 inline constexpr int kTeamClanIdColumn = 10;
 inline constexpr int kTeamAccountIdColumn = 11;
+// Added after the hidden ids, so that every earlier column keeps its place.
+inline constexpr int kTeamMarksColumn = kTeamBaseColumns;
+inline constexpr int kTeamStunColumn = kTeamBaseColumns + 1;
+inline constexpr int kTeamCombinedColumn = kTeamBaseColumns + 2;
+
+// Whether a title click on the column sorts both tables by it.
+bool TeamColumnSortable(int column);
 
 // The vehicle rows split into the author's team and the other one, in the
 // record's order; rows without a team are left out.
 Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam);
+
+// Before 1.24 only the author's own results hold the marks on the gun: the
+// author's row takes them from there.
+void GiveAuthorMarks(Teams& teams, const QString& authorName, const std::optional<RecordFigure>& marks);
 
 // Sizes and fills AlliesGrid and EnemiesGrid from the teams (as many rows in
 // each as the larger team has) and sets the column widths.

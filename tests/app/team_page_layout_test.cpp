@@ -9,6 +9,7 @@
 #include "support/control_text.h"
 #include "window_fixture.h"
 #include "model/control_names.h"
+#include "model/table_columns.h"
 
 namespace vantrel {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(TeamPageLayoutTest, LargeWindowsGrowTheTablesInBothDirections) {
     EXPECT_FALSE(allies->horizontalScrollBar()->isVisible());
     const CellRect name = allies->viewRect(1, 0);
     EXPECT_GT(name.right - name.left, nameAtSmall.right - nameAtSmall.left);
-    EXPECT_GE(allies->viewRect(9, 0).right, allies->viewport()->width() - 12);
+    EXPECT_GE(allies->viewRect(kTeamColumns - 1, 0).right, allies->viewport()->width() - 12);
 }
 
 TEST_F(TeamPageLayoutTest, TheDetailsPageSpreadsItsTwoColumnsOverTheWidth) {

@@ -31,11 +31,11 @@ CatalogueDump runCatalogue(const QString& programDir, const QString& folder, con
         const QStringList& fields = run.records[i];
         if (fields.size() == 4 && fields[0] == "table") {
             auto& rows = fields[1] == ctl::sg_AllReplays.text() ? dump.allRows : dump.favouriteRows;
-            EXPECT_EQ(fields[2], QString::number(kCatalogueColumns));
+            EXPECT_EQ(fields[2], QString::number(kCatalogueBaseColumns));
             const int count = fields[3].toInt();
             for (int r = 0; r < count && i + 1 < run.records.size(); ++r) {
                 const QStringList& cells = run.records[++i];
-                EXPECT_EQ(cells.size(), kCatalogueColumns) << run.lines[qsizetype(i)].toStdString();
+                EXPECT_EQ(cells.size(), kCatalogueBaseColumns) << run.lines[qsizetype(i)].toStdString();
                 if (r > 0) rows.push_back(cells);
             }
             continue;
@@ -47,7 +47,7 @@ CatalogueDump runCatalogue(const QString& programDir, const QString& folder, con
 
 // The kind of a dumped row, told by its cells alone.
 QString kindOf(const QStringList& c) {
-    if (c.size() != kCatalogueColumns) return "malformed";
+    if (c.size() != kCatalogueBaseColumns) return "malformed";
     if (!c[kCataloguePathColumn].isEmpty()) return "complete";
     if (c[0] == "Ошибка" && c[19] == "Ошибка") return "error";
     if (c[0] == "Старая версия") return "old version";

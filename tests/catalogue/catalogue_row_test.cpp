@@ -14,28 +14,10 @@ using Change = std::function<void(BattleBuilder&)>;
 
 // The row of the default battle (CatalogueBattle) with the Russian words.
 QStringList completeRow(const QString& path) {
-    return {"2022.12.18 03:28:03",
-            "Руинберг",
-            "Player01",
-            "Leopard 1",
-            "случайный",
-            "",
-            "Победа",
-            "+",
-            "3",
-            "970",
-            "647",
-            "4197",
-            "2",
-            "520",
-            "61",
-            "41059",
-            "28144",
-            "12960",
-            "0",
-            "-45",
-            "1.19.0.0",
-            path};
+    return {"2022.12.18 03:28:03", "Руинберг", "Player01", "Leopard 1", "случайный", "", "Победа", "+", "3", "970",
+            "647", "4197", "2", "520", "61", "41059", "28144", "12960", "0", "-45", "1.19.0.0", path,
+            // The author's marks: the battle holds marksOnGun only.
+            "", "", "2"};
 }
 
 QStringList repeated(const QString& text, int count) {
@@ -44,9 +26,12 @@ QStringList repeated(const QString& text, int count) {
     return texts;
 }
 
+// A row that is not complete shows no marks.
+const QStringList kNoMarks{"", "", ""};
+
 // Columns 0 to 2 of the default battle, then the rest of a row that is not complete.
 QStringList startedRow(const QStringList& middle, const QString& path) {
-    return QStringList{"2022.12.18 03:28:03", "Руинберг", "Player01"} + middle + QStringList{path, ""};
+    return QStringList{"2022.12.18 03:28:03", "Руинберг", "Player01"} + middle + QStringList{path, ""} + kNoMarks;
 }
 QStringList partialRow(const QString& path) {
     return startedRow(QStringList{"germany-G89_Leopard1", "", ""} + repeated("Ошибка", 14), path);
@@ -86,6 +71,22 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
     };
     const Case cases[] = {
         {"default battle", nullptr, {}},
+        {"the author's marks: the progress as a percent cut to hundredths",
+         [](BattleBuilder& b) {
+             b.authorFigures().set("damageRating", TestJson::raw("73.88571428571429"));
+             b.authorFigures().set("movingAvgDamage", 2161);
+             b.authorFigures().set("marksOnGun", 3);
+         },
+         {{22, "73.88"}, {23, "2161"}, {24, "3"}}},
+        {"a progress and marks of 0 read 0",
+         [](BattleBuilder& b) {
+             b.authorFigures().set("damageRating", 0);
+             b.authorFigures().set("marksOnGun", 0);
+         },
+         {{22, "0"}, {24, "0"}}},
+        {"results without marks read empty",
+         [](BattleBuilder& b) { b.authorFigures().remove("marksOnGun"); },
+         {{24, ""}}},
         {"0.8.10 is built normally",
          [](BattleBuilder& b) { b.version("0, 8, 10, 0", "").flatPersonal(); },
          {{20, "0.8.10.0"}}},
@@ -173,7 +174,7 @@ TEST_F(CatalogueRowTest, CompleteRowsFollowTheColumnRules) {
 
 TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
     const QString p = path();
-    const QStringList error = repeated("Ошибка", 20) + QStringList{"r.wotreplay", ""};
+    const QStringList error = repeated("Ошибка", 20) + QStringList{"r.wotreplay", ""} + kNoMarks;
     struct Case {
         const char* name;
         Change change;
@@ -182,9 +183,9 @@ TEST_F(CatalogueRowTest, RowsThatAreNotCompleteCarryNoPath) {
     };
     const Case cases[] = {
         {"0.8.9 is an old version", [](BattleBuilder& b) { b.version("0, 8, 9, 0", "").flatPersonal(); }, true,
-         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
+         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""} + kNoMarks},
         {"code 812 is old", [](BattleBuilder& b) { b.version("0.8.12", "").flatPersonal(); }, true,
-         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""}},
+         repeated("Старая версия", 20) + QStringList{"r.wotreplay", ""} + kNoMarks},
         {"left before the end: without results", nullptr, false,
          startedRow(QStringList{"Leopard 1"} + repeated("Ошибка", 16), p)},
         {"results without spotted",
@@ -249,7 +250,7 @@ TEST_F(CatalogueRowTest, UnreadablePersonalResultsSoundTheShortTone) {
 }
 
 TEST_F(CatalogueRowTest, FilesThatAreNoReplaysAreErrorRows) {
-    auto error = [](const QString& name) { return repeated("Ошибка", 20) + QStringList{name, ""}; };
+    auto error = [](const QString& name) { return repeated("Ошибка", 20) + QStringList{name, ""} + kNoMarks; };
     writeFile(replayFolder() + "garbage.wotreplay", QByteArray("\x12\x32\x34\x11\x01\x00\x00\x00garbage", 15));
     EXPECT_EQ(build(replayFolder() + "garbage.wotreplay"), error("garbage.wotreplay"));
     writeFile(replayFolder() + "empty.wotreplay", QByteArray());

@@ -32,11 +32,14 @@ protected:
 };
 
 TEST_F(ColumnMenuTest, ListsEveryColumnOfEachTableByItsTitleWithoutTheColon) {
-    const QStringList catalogue = {"Время",      "Карта",        "Ник",   "Танк",    "Тип боя",   "Режим",
-                                   "Исход",      "Выжил",        "Ст",    "Опыт",    "Чист.опыт", "Урон",
-                                   "Фраги",      "Свет",         "Гусли", "Серебра", "Ремонт",    "Пополн.БК",
-                                   "Снаряжение", "Чист.прибыль", "Версия"};
-    const QStringList team = {"Взв", "Ник", "Клан", "Танк", "Жив", "Убил", "Опыт", "Урон", "Свет", "Гусли"};
+    // The archive's added columns close each list, unchecked: hidden until asked for.
+    const QStringList catalogue = {"Время",      "Карта",        "Ник",    "Танк",       "Тип боя",   "Режим",
+                                   "Исход",      "Выжил",        "Ст",     "Опыт",       "Чист.опыт", "Урон",
+                                   "Фраги",      "Свет",         "Гусли",  "Серебра",    "Ремонт",    "Пополн.БК",
+                                   "Снаряжение", "Чист.прибыль", "Версия", "Отметка, %", "Ср. урон",  "Отметки"};
+    const QStringList team = {"Взв",  "Ник",  "Клан",  "Танк",    "Жив",    "Убил",       "Опыт",
+                              "Урон", "Свет", "Гусли", "Отметки", "Оглуш.", "Урон+помощь"};
+    const QStringList added = {"markProgress", "movingAvgDamage", "marksOnGun", "marks", "stun", "combined"};
     const struct {
         const char* table;
         GridId grid;
@@ -55,11 +58,12 @@ TEST_F(ColumnMenuTest, ListsEveryColumnOfEachTableByItsTitleWithoutTheColon) {
         const auto items = menu(c.table, c.grid);
         EXPECT_EQ(titles(items), c.titles) << c.grid;
         for (const ColumnMenuItem& item : items) {
-            EXPECT_TRUE(item.checked) << c.grid << " " << item.id.toStdString();
+            EXPECT_EQ(item.checked, !added.contains(item.id)) << c.grid << " " << item.id.toStdString();
             EXPECT_TRUE(item.enabled) << c.grid << " " << item.id.toStdString();
         }
     }
-    EXPECT_EQ(menu("Catalogue", ctl::sg_AllReplays).back().id, "version") << "the path column is never listed";
+    const auto items = menu("Catalogue", ctl::sg_AllReplays);
+    EXPECT_FALSE(titles(items).contains("Путь")) << "the path column is never listed";
 }
 
 TEST_F(ColumnMenuTest, ColumnsPlacedByTheirWordsAreFoundWhereverTheyStand) {

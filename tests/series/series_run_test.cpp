@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include "base/native_files.h"
+#include "model/column_set.h"
+#include "model/table_columns.h"
 #include "series_fixture.h"
 #include "support/file_bytes.h"
 #include "tables/grid_sort.h"
@@ -99,15 +101,44 @@ TEST_F(SeriesRunTest, EmptyRowsAreRemovedAndTheSummaryFollows) {
     for (const GridId table : kSeriesGridNames) EXPECT_EQ(grid(table).rowCount(), 3 + 14) << table;
     const StringGrid& summary = grid(ctl::SeriesGridSummary);
     EXPECT_EQ(summary.rowCount(), 15);
-    EXPECT_EQ(summary.columnCount(), 9);
+    EXPECT_EQ(summary.columnCount(), kSummaryColumns);
     EXPECT_EQ(summary.cell(0, 0), "Ник");
     EXPECT_EQ(summary.cell(8, 0), "В среднем поддержки");
+    EXPECT_EQ(summary.cell(12, 0), "В среднем урона с помощью");
     for (int r = 3; r < 17; ++r) {
         EXPECT_EQ(summary.cell(0, r - 2), cell(ctl::SeriesGridExp, 0, r));
         EXPECT_EQ(summary.cell(1, r - 2), cell(ctl::SeriesGridExp, 4, r));
         EXPECT_EQ(summary.cell(4, r - 2), cell(ctl::SeriesGridSupport, 4, r));
         EXPECT_EQ(summary.cell(8, r - 2), cell(ctl::SeriesGridSupport, 5, r));
     }
+}
+
+TEST_F(SeriesRunTest, StunFromTheReplaysReachesTheSummary) {
+    // Player01 stuns for 120 in the first battle and 0 in the second; the third
+    // battle's results hold no stun (an older game). Player02 never has any.
+    std::vector<BattleBuilder> battles(3, BattleBuilder(2));
+    battles[0].resultEntry(0).set("damageAssistedStun", 120);
+    battles[1].resultEntry(0).set("damageAssistedStun", 0);
+    std::int64_t combined = 0;
+    for (int b = 0; b < 2; ++b) {
+        TestJson& entry = battles[std::size_t(b)].resultEntry(0);
+        entry.set("damageDealt", 1000 + b);
+        entry.set("damageAssistedRadio", 40);
+        entry.set("damageAssistedTrack", 7);
+        combined += 1000 + b + 40 + 7;
+    }
+    combined += 120;
+    runBattles(battles);
+    const StringGrid& summary = grid(ctl::SeriesGridSummary);
+    ASSERT_EQ(summary.cell(0, 1), "Player01");
+    EXPECT_EQ((QStringList{summary.cell(9, 1), summary.cell(10, 1), summary.cell(11, 1), summary.cell(12, 1)}),
+              (QStringList{"120", QString::number(combined), "60", QString::number(combined / 2) + ",5"}));
+    ASSERT_EQ(summary.cell(0, 2), "Player02");
+    for (int c = 9; c < 13; ++c) EXPECT_EQ(summary.cell(c, 2), "") << c;
+    // The view hides them until the user shows them.
+    const std::vector<bool> hidden = HiddenColumns(*ColumnSetNamed("Summary"), ColumnChoice{}, summary, window);
+    ASSERT_EQ(hidden.size(), std::size_t(kSummaryColumns));
+    for (int c = 0; c < kSummaryColumns; ++c) EXPECT_EQ(hidden[std::size_t(c)], c >= kSummaryBaseColumns) << c;
 }
 
 TEST_F(SeriesRunTest, TotalsAveragesAndOutcomeCounts) {

@@ -196,3 +196,42 @@ TEST_F(SummaryColumns, TitlesTakeTheWordsOfTheCurrentLanguage) {
 
 }  // namespace
 }  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+TEST_F(SummaryColumns, StunAndCombinedDamageOverTheBattlesThatHoldStun) {
+    auto ally = [](const QString& name, std::int64_t damage, std::int64_t radio, std::int64_t track,
+                   std::optional<std::int64_t> stun) {
+        AllyFigures a = Ally(name, 100, 0, damage);
+        a.radio = RecordFigure::of(radio);
+        a.track = RecordFigure::of(track);
+        a.stun = stun ? RecordFigure::of(*stun) : RecordFigure::read("");
+        return a;
+    };
+    // Anna: 1000 + 200 + 100 + 301, then 500 + 0 + 0 + 0, then a battle of a
+    // game that counted no stun, which counts in neither figure. Boris never
+    // has stun: his cells stay empty rather than 0.
+    const SeriesSheets sheets = layOut(
+        Finished({Counted(BattleOutcome::Win, "Утёс", "20:00",
+                          {ally("Anna", 1000, 200, 100, 301), ally("Boris", 700, 50, 0, std::nullopt)}),
+                  Counted(BattleOutcome::Defeat, "Утёс", "20:10",
+                          {ally("Anna", 500, 0, 0, 0), ally("Boris", 900, 0, 10, std::nullopt)}),
+                  Counted(BattleOutcome::Win, "Утёс", "20:20",
+                          {ally("Anna", 800, 90, 0, std::nullopt), ally("Boris", 100, 0, 0, std::nullopt)})}));
+    const SeriesSheet& summary = sheets.summary;
+    ASSERT_EQ(summary.columns(), 13);
+    EXPECT_EQ(summary.at(9, 0).value, "Суммарно оглушения");
+    EXPECT_EQ(summary.at(12, 0).value, "В среднем урона с помощью");
+    ASSERT_EQ(summary.at(0, 1).value, "Anna");
+    EXPECT_EQ((QStringList{summary.at(9, 1).value, summary.at(10, 1).value, summary.at(11, 1).value,
+                           summary.at(12, 1).value}),
+              (QStringList{"301", "2101", "150,5", "1050,5"}));
+    // The base columns are untouched: damage over all three battles.
+    EXPECT_EQ(summary.at(3, 1).value, "2300");
+    ASSERT_EQ(summary.at(0, 2).value, "Boris");
+    for (int c = 9; c < 13; ++c) EXPECT_EQ(summary.at(c, 2).value, "") << c;
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -6,6 +6,7 @@
 #include "tables/grid_operations.h"
 #include "tables/number_format.h"
 #include "model/control_names.h"
+#include "model/table_columns.h"
 
 namespace vantrel::testing {
 namespace {
@@ -43,17 +44,18 @@ TEST_F(Analysis, FifteenAgainstFifteenFillsBothTablesSortedByExperience) {
     EXPECT_GE(rowOf(allies(), "Player01"), 1);
     EXPECT_EQ(rowOf(enemies(), "Player01"), -1);
     // Player05 (an ally) and Player17 (an enemy) cell by cell: a survivor
-    // without kills (empty kills cell), hidden clan and account ids.
+    // without kills (empty kills cell), hidden clan and account ids; the
+    // built results hold no marks and no stun, so those cells are empty.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player05")),
               (QStringList{"", "Player05", "-MS-", "Super Conqueror", "+", "", "414", "752", "284", "148",
-                           "1000021500", "500000005"}));
+                           "1000021500", "500000005", "", "", ""}));
     EXPECT_EQ(enemies().rowTexts(rowOf(enemies(), "Player17")),
               (QStringList{"", "Player17", "-MS-", "M41 90 GrandFinal", "+", "", "906", "2108", "236", "192",
-                           "1000021500", "500000017"}));
+                           "1000021500", "500000017", "", "", ""}));
     // A destroyed player with kills, without a clan.
     EXPECT_EQ(allies().rowTexts(rowOf(allies(), "Player03")),
               (QStringList{"", "Player03", "", "AMX M4 Mle1949 Ter", "-", "2", "332", "526", "142", "74", "0",
-                           "500000003"}));
+                           "500000003", "", "", ""}));
     // The time taken, with its caption and unit.
     const QStringList status = label(ctl::StatusBar).split(' ');
     ASSERT_EQ(status.size(), 4) << label(ctl::StatusBar).toStdString();
@@ -111,7 +113,7 @@ TEST_F(Analysis, SixteenAgainstFourteenLeavesTheEmptyEnemyRowsAtTheBottom) {
     EXPECT_EQ(dataRowsWithName(enemies()), 14);
     expectDescendingExperience(allies());
     expectDescendingExperience(enemies());
-    for (int r = 15; r <= 16; ++r) EXPECT_EQ(enemies().rowTexts(r), QStringList(12, QString())) << r;
+    for (int r = 15; r <= 16; ++r) EXPECT_EQ(enemies().rowTexts(r), QStringList(kTeamColumns, QString())) << r;
 }
 
 TEST_F(Analysis, ResultWord) {

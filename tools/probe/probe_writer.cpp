@@ -4,6 +4,7 @@
 #include "model/recording_desktop.h"
 #include "tables/string_grid.h"
 #include "model/control_names.h"
+#include "model/table_columns.h"
 
 namespace vantrel::probe {
 
@@ -110,8 +111,9 @@ void ProbeWriter::desktopEvents(const RecordingDesktop& desktop) {
     for (const auto& event : desktop.events) record(QStringList{event.kind} + event.fields);
 }
 
-void ProbeWriter::table(const QString& name, const StringGrid& grid) {
-    record({QStringLiteral("table"), name, QString::number(grid.columnCount()), QString::number(grid.rowCount())});
+void ProbeWriter::table(GridId name, const StringGrid& grid) {
+    const int columns = BaseColumnCount(name, grid.columnCount());
+    record({QStringLiteral("table"), name, QString::number(columns), QString::number(grid.rowCount())});
     // Row by row from the filled cells: a wide series table is mostly empty
     // fields, and a copy of it whole would take the memory the store saves.
     QByteArray line;
@@ -123,12 +125,13 @@ void ProbeWriter::table(const QString& name, const StringGrid& grid) {
                 if (next > 0) line.append('\t');
         };
         for (const FilledCell& cell : grid.filledCells(r)) {
+            if (cell.column >= columns) break;
             emptyFieldsUpTo(cell.column);
             if (next > 0) line.append('\t');
             line.append(escapeField(cell.text));
             ++next;
         }
-        emptyFieldsUpTo(grid.columnCount());
+        emptyFieldsUpTo(columns);
         line.append('\n');
         std::fwrite(line.constData(), 1, std::size_t(line.size()), out_);
     }

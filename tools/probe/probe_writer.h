@@ -34,8 +34,9 @@ public:
     // message / beep / open records of everything the desktop was asked, in order.
     void desktopEvents(const RecordingDesktop& desktop);
     void file(const QString& path) { record({QStringLiteral("file"), path}); }
-    // table NAME COLUMNS ROWS, then every row with all its cells.
-    void table(const QString& name, const StringGrid& grid);
+    // table NAME COLUMNS ROWS, then every row with the cells of the table's
+    // base columns (the columns added after them are not dumped).
+    void table(GridId name, const StringGrid& grid);
     void table(const QString& name, int columns, const std::vector<QStringList>& rows);
     void label(const WindowState& window, Control name);
     void status(const WindowState& window);
