@@ -65,7 +65,7 @@ void StateBinder::bind(QWidget* widget) {
                 return;
             }
             window_.setText(name, combo->currentText());
-            emit listItemPicked(name);
+            if (const auto pick = listPicks_.constFind(combo); pick != listPicks_.constEnd()) (*pick)();
         });
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && TabsId::of(name)) {
         connect(tabs, &QTabWidget::currentChanged, this, [this, control = *TabsId::of(name), tabs](int index) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -8,6 +10,8 @@
 #include <QWidget>
 
 #include "model/window_state.h"
+
+class QComboBox;
 
 namespace vantrel {
 
@@ -26,9 +30,9 @@ public:
     // Controls that exist but are never shown, whatever the state says.
     void keepHidden(const QString& control) { neverVisible_.insert(control); }
 
-signals:
-    // The user picked an item of a drop-down list (after the state took its text).
-    void listItemPicked(const QString& control);
+    // What a pick of a new item in the drop-down list does, after the state
+    // took its text; a list without one only changes the state.
+    void onListPick(QComboBox* list, std::function<void()> pick) { listPicks_[list] = std::move(pick); }
 
 private:
     void changed(const QString& control);
@@ -38,6 +42,7 @@ private:
     WindowState& window_;
     QHash<QString, QList<QPointer<QWidget>>> widgets_;
     QSet<QString> neverVisible_;
+    QHash<const QComboBox*, std::function<void()>> listPicks_;
     bool applying_ = false;
 };
 

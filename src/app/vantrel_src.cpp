@@ -131,6 +131,19 @@ const ButtonBinding kButtons[] = {
     {ctl::bt_StatsExport, &H::bt_StatsExportClick},
 };
 
+// The drop-down lists and the handlers of a pick of a new item.
+struct ListBinding {
+    ComboBoxId list;
+    Handlers::Action Handlers::*pick;
+    // Qt's own dialogs take the picked language first: the change itself opens one.
+    bool qtLanguage = false;
+};
+const ListBinding kLists[] = {
+    {ctl::cb_language_selector, &H::cb_language_selectorChange, true},
+    {stats_controls::kGrouping, &H::cb_StatsGroupingChange},
+    {stats_controls::kRange, &H::cb_StatsRangeChange},
+};
+
 // Controls that exist for the handlers but are never shown.
 const Control kNeverVisible[] = {
     ctl::SingleReplayAnalyse,   ctl::gp_options_remote_export,
@@ -750,16 +763,15 @@ void TVantrelForm::connectButtons() {
     for (const ButtonBinding& binding : kButtons)
         if (auto* button = findChild<QAbstractButton*>(binding.button))
             connect(button, &QAbstractButton::clicked, this, [this, click = binding.click] { runCommand(click); });
-    connect(binder_, &StateBinder::listItemPicked, this, [this](const QString& control) {
-        if (control == stats_controls::kGrouping.text()) return runCommand(&Handlers::cb_StatsGroupingChange);
-        if (control == stats_controls::kRange.text()) return runCommand(&Handlers::cb_StatsRangeChange);
-        if (control != kLanguageSelector) return;
-        // Qt's own dialogs change language first: the change itself opens one.
-        qtTranslations_.apply(context_.window.text(kLanguageSelector));
-        runCommand(&Handlers::cb_language_selectorChange);
-        // A change that was refused leaves the language it found.
-        qtTranslations_.apply(context_.currentLanguage);
-    });
+    for (const ListBinding& binding : kLists)
+        if (auto* list = findChild<QComboBox*>(binding.list))
+            binder_->onListPick(list, [this, binding] {
+                if (!binding.qtLanguage) return runCommand(binding.pick);
+                qtTranslations_.apply(context_.window.text(binding.list));
+                runCommand(binding.pick);
+                // A change that was refused leaves the language it found.
+                qtTranslations_.apply(context_.currentLanguage);
+            });
 
     connect(findChild<QLineEdit*>(ctl::ed_ApplicationId), &QLineEdit::textChanged, this,
             [this](const QString& text) {

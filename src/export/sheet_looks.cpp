@@ -9,7 +9,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kOutcomeRow = 2;
-constexpr int kFirstBattleColumn = 2;
 
 std::optional<Rgb> outcomeColour(const SeriesCell& cell) {
     if (cell.kind != SeriesCell::Kind::Outcome || cell.state != BattleState::Counted) return std::nullopt;

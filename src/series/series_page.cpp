@@ -16,8 +16,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kFirstBattleColumn = 2;
-
 Rgb stateColour(const SeriesBattle& battle) {
     if (battle.state != BattleState::Counted) return kNoFiguresGrey;
     return OutcomeColour(battle.outcome);
@@ -66,7 +64,7 @@ std::shared_ptr<const SeriesChart> SeriesPage::chart(ChartFigure sortBy) const {
 void SeriesPage::EmptySortHints() {
     sortHintEmptied_ = true;
     for (StringGrid* grid : SeriesGrids(context_.window)) {
-        const int column = results_.totalsInFront ? 2 : grid->columnCount() - 2;
+        const int column = TotalColumn(int(results_.battles.size()), results_.totalsInFront);
         if (column >= 0 && column < grid->columnCount() && grid->rowCount() > 1)
             grid->setCell(column, 1, QString());
     }
@@ -189,10 +187,10 @@ void SeriesPage::sortTable(StringGrid& grid, std::size_t order, void (*sort)(Str
 }
 
 void SeriesPage::SeriesGridFixedCellClick(StringGrid& sender, int column, int row) {
-    if (running_ || column < 2 || row >= sender.fixedRows()) return;
+    if (running_ || column < kFirstBattleColumn || row >= sender.fixedRows()) return;
     const std::optional<SeriesTable> table = tableOf(sender);
     if (!table) return;
-    const int total = results_.totalsInFront ? 2 : int(results_.battles.size()) + kFirstBattleColumn;
+    const int total = TotalColumn(int(results_.battles.size()), results_.totalsInFront);
     const bool summaryColumn = !results_.battles.empty() && (column == total || column == total + 1);
     if (!summaryColumn && !context_.window.checked(series_controls::kGroupPlayers)) return;
     sortTable(sender, std::size_t(*table), *table == SupportTable ? &SortByPairSum : &SortByNumber, column);

@@ -18,7 +18,6 @@ namespace {
 
 using namespace series_holders;
 
-constexpr int kFirstBattleColumn = 2;
 constexpr int kTitleRows = 3;
 
 QString average(std::int64_t sum, int count) {
@@ -76,7 +75,7 @@ std::vector<int> orderOf(const std::vector<int>& order, int rows) {
 SeriesSheet playerSheet(SeriesTable table, const SeriesResults& results, const std::vector<int>& order,
                         const SeriesWords& words, bool sortHintEmptied, int named) {
     const int battles = int(results.battles.size());
-    const int total = battles + kFirstBattleColumn;
+    const int total = TotalColumn(battles, false);
     SeriesSheet sheet(total + 2, kTitleRows + named, 1, kTitleRows);
     const auto& corners = words.corners[std::size_t(table)];
     for (int r = 0; r < kTitleRows; ++r)

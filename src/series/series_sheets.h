@@ -142,6 +142,14 @@ std::vector<int> SummaryOrder(const SeriesResults& results, const SeriesOrders& 
 // The summary table alone, as LayOutSeries lays it out.
 SeriesSheet LayOutSummary(const SeriesResults& results, const SeriesOrders& orders, const SeriesWords& words);
 
+// A player table's columns: name and tank, the battles, then the total and
+// the average (or, with the totals in front, those two before the battles).
+inline constexpr int kFirstBattleColumn = 2;
+// The column of a finished player table's total.
+constexpr int TotalColumn(int battles, bool totalsInFront) {
+    return totalsInFront ? kFirstBattleColumn : kFirstBattleColumn + battles;
+}
+
 // The battle that a column of a finished player table shows; nothing for the
 // name, tank, total and average columns.
 std::optional<int> BattleOfColumn(int battles, bool totalsInFront, int column);

@@ -136,6 +136,35 @@ TEST_F(MainWindowTest, ButtonsAndTableEventsReachTheirHandlers) {
                                   "bt_UpdateTankNamesClick", "change:en", "title:EnemiesGrid:6:0"}));
 }
 
+// A pick of a new item in each drop-down list runs that list's own handler,
+// once the state holds the picked item; the item already shown runs none.
+TEST_F(MainWindowTest, AListPickRunsItsOwnHandler) {
+    QStringList calls;
+    const struct {
+        ComboBoxId list;
+        Handlers::Action Handlers::*handler;
+    } lists[] = {
+        {ctl::cb_language_selector, &Handlers::cb_language_selectorChange},
+        {ctl::cb_StatsGrouping, &Handlers::cb_StatsGroupingChange},
+        {ctl::cb_StatsRange, &Handlers::cb_StatsRangeChange},
+    };
+    for (const auto& [list, handler] : lists) {
+        window.list(list).setItems({"first", "second"});
+        window.setText(list, "first");
+        handlers.*handler = [&calls, this, list] { calls.append(list.text() + u':' + window.text(list)); };
+    }
+    form().show();
+    for (const auto& [list, handler] : lists) {
+        auto* combo = find<QComboBox>(list);
+        ASSERT_EQ(combo->count(), 2) << list;
+        emit combo->activated(0);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+    }
+    EXPECT_EQ(calls,
+              (QStringList{"cb_language_selector:second", "cb_StatsGrouping:second", "cb_StatsRange:second"}));
+}
+
 TEST_F(MainWindowTest, CatalogueSelectionsReachTheirHandler) {
     QStringList selections;
     handlers.ReplaysListSelectionChange = [&](StringGrid& sender, int top, int bottom) {

@@ -15,6 +15,7 @@
 #include "support/replay_builder.h"
 #include "window_fixture.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 namespace vantrel {
 namespace {
@@ -167,10 +168,9 @@ TEST_F(CommandLineShell, OneReplayOpensAsABattleSeveralFillTheSeriesList) {
 TEST_F(CommandLineShell, AMirTankovReplayOpensAsABattle) {
     QTemporaryDir replays;
     const QString replay = replays.filePath("20260210_2104_intunion-Iu10_Strela_M_06_ensk.mtreplay");
-    QFile file(replay);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(testing::BattleBuilder(15).version("1.41.0.0", "Мир\u00a0танков v.1.41.0.0 #1187").file().bytes());
-    file.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(
+        replay,
+        testing::BattleBuilder(15).version("1.41.0.0", "Мир\u00a0танков v.1.41.0.0 #1187").file().bytes()));
     TVantrelForm& f = form();
     f.show();
     window.setCurrentTab(ctl::AnalyseType, ctl::Options);

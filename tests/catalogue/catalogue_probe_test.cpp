@@ -11,6 +11,7 @@
 #include "support/catalogue_battle.h"
 #include "support/probe_runner.h"
 #include "support/real_replays.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -67,9 +68,7 @@ QString fileOf(const QStringList& c) {
 void writeEveryKind(const QString& folder) {
     QDir().mkpath(folder + "/[Избранное]");
     auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(folder + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        ASSERT_TRUE(vantrel::testing::writeBytes(folder + "/" + name, bytes));
     };
     BattleBuilder infinity = CatalogueBattle();
     infinity.results()["common"].set("racingFinishTime", TestJson::raw("Infinity"));

@@ -12,6 +12,7 @@
 #include "support/print_text.h"
 #include "window/vantrel_model.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -24,11 +25,10 @@ protected:
         EXPECT_TRUE(CatalogueBattle().file().writeTo(home.filePath("replays/b.wotreplay")));
     }
     void writeIni(bool autoProcess) {
-        QFile ini(home.filePath("tanks.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[options]\r\nAutoProcessReplays=" + QByteArray(autoProcess ? "-1" : "0") +
-                  "\r\nAllReplaysFolder=" + home.filePath("replays").toUtf8() +
-                  "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n");
+        ASSERT_TRUE(vantrel::testing::writeBytes(
+            home.filePath("tanks.ini"), "[options]\r\nAutoProcessReplays=" + QByteArray(autoProcess ? "-1" : "0") +
+                                            "\r\nAllReplaysFolder=" + home.filePath("replays").toUtf8() +
+                                            "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n"));
     }
     StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
 

@@ -7,14 +7,13 @@
 
 #include "support/catalogue_battle.h"
 #include "support/probe_runner.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
 
 void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(vantrel::testing::writeBytes(path, bytes));
 }
 
 // map: the map's name in the replay (its shown name follows the language);

@@ -10,6 +10,7 @@
 #include "tables/separator_guard.h"
 #include "xlsx_reader.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 using namespace vantrel;
 using vantrel::testing::ExportedSeries;
@@ -83,11 +84,7 @@ TEST(CsvFormulas, LibreOfficeReadsTheNamesAsTextsAndTheFiguresAsNumbers) {
 
     // Without the apostrophe LibreOffice runs the cell: this is what the export guards against.
     const QString raw = QDir(fx.folder.path()).filePath("raw.csv");
-    {
-        QFile file(raw);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Name,Exp\r\n=1+1,5\r\n");
-    }
+    ASSERT_TRUE(vantrel::testing::writeBytes(raw, "Name,Exp\r\n=1+1,5\r\n"));
     const auto unguarded = readWithLibreOffice(soffice, raw, fx.folder.path());
     ASSERT_TRUE(unguarded) << "LibreOffice converted nothing";
     EXPECT_EQ(unguarded->texts.value("A2"), "2");

@@ -13,6 +13,7 @@
 
 #include "export/html_export.h"
 #include "exported_series.h"
+#include "support/file_bytes.h"
 
 using namespace vantrel;
 
@@ -66,10 +67,9 @@ TEST(HtmlExportInBrowser, ShowsTheExperienceTableFirstAndEachTabOnItsLink) {
     const QString page = fx.desktop.opened.front();
 
     const QString wrapper = QDir(fx.folder.path()).filePath("wrapper.html");
-    QFile file(wrapper);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QString::fromUtf8(kWrapper).arg(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)).toUtf8());
-    file.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(
+        wrapper,
+        QString::fromUtf8(kWrapper).arg(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)).toUtf8()));
 
     QTemporaryDir profile;
     QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",

@@ -156,10 +156,7 @@ TEST_F(XlsExportTest, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOneAndSays
 }
 
 TEST_F(XlsExportTest, AnExistingWorkbookIsReplacedWithoutLeftovers) {
-    QFile old(workbookPath());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older copy");
-    old.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(workbookPath(), "an older copy"));
     XlsExportClick(fx.context, fx, vantrel::testing::WorkbookExportTime);
     QFile copy(workbookPath());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 #include "base/native_files.h"
 #include "base/native_trash.h"
 #include "support/byte_named_file.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,7 @@ TEST(NativeFilesOnWindows, NamesAreUtf16AndOnlyRegularFilesCount) {
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + u'/';
     const QString cyrillic = folder + QString::fromUtf8("Бой №1.wotreplay");
-    {
-        QFile file(cyrillic);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("replay");
-    }
+    ASSERT_TRUE(vantrel::testing::writeBytes(cyrillic, "replay"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wotreplay"));
     EXPECT_EQ(ListRegularFiles(folder, {"*.WOTREPLAY"}), QStringList{cyrillic});
     EXPECT_TRUE(IsRegularFile(cyrillic));
@@ -48,11 +45,7 @@ TEST(NativeFilesOnWindows, NamesAreUtf16AndOnlyRegularFilesCount) {
 
     const QString moved = folder + QString::fromUtf8("Перенесён.wotreplay");
     ASSERT_TRUE(RenameWithoutReplace(cyrillic, moved));
-    {
-        QFile again(cyrillic);
-        ASSERT_TRUE(again.open(QIODevice::WriteOnly));
-        again.write("second");
-    }
+    ASSERT_TRUE(vantrel::testing::writeBytes(cyrillic, "second"));
     EXPECT_FALSE(RenameWithoutReplace(cyrillic, moved));
     QFile kept(moved);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include "refdata/portal_addresses.h"
 #include "window_texts_fixture.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 
@@ -149,9 +150,7 @@ TEST_F(SettingsTest, StartUpRemovesWhatAnInterruptedSaveLeftBesideTanksIni) {
     writeIni("[options]\nGroup=-1\n");
     const QDir folder(dir.path());
     for (const char* name : {".tanks.ini.vantrel-Xy12Z9", ".table.xls.vantrel-000000"}) {
-        QFile partial(folder.filePath(name));
-        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
-        partial.write("[options]\nGr");
+        ASSERT_TRUE(vantrel::testing::writeBytes(folder.filePath(name), "[options]\nGr"));
     }
     settings.FormCreate();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"tanks.ini"});

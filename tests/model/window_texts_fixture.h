@@ -5,6 +5,7 @@
 #include "model/window_state.h"
 #include "model/text_catalogue.h"
 #include "support/fake_desktop.h"
+#include "support/file_bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,11 +20,7 @@ protected:
     WindowTextsFixture() { CreateWindowControls(window); }
 
     QString iniPath() const { return context.tanksIniPath(); }
-    void writeIni(const QByteArray& bytes) const {
-        QFile f(iniPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeIni(const QByteArray& bytes) const { ASSERT_TRUE(vantrel::testing::writeBytes(iniPath(), bytes)); }
     QByteArray iniContent() const {
         QFile f(iniPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

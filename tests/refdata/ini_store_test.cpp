@@ -1,6 +1,7 @@
 #include "refdata/ini_store.h"
 #include "refdata/tank_names.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,7 @@ namespace {
 class IniStoreTest : public ::testing::Test {
 protected:
     QString path() const { return dir_.filePath(QStringLiteral("tanks.ini")); }
-    void put(const QByteArray& bytes) const {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void put(const QByteArray& bytes) const { ASSERT_TRUE(vantrel::testing::writeBytes(path(), bytes)); }
     QByteArray content() const {
         QFile f(path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

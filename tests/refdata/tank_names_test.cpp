@@ -6,14 +6,13 @@
 #include <QTemporaryDir>
 
 #include "refdata/ini_store.h"
+#include "support/file_bytes.h"
 
 namespace vantrel {
 namespace {
 
 void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(vantrel::testing::writeBytes(path, bytes));
 }
 
 // A program folder with a tanks.ini and both bundled lists.

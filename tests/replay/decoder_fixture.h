@@ -4,6 +4,7 @@
 #include "replay/replay_decoding.h"
 #include "base/notices.h"
 #include "support/replay_builder.h"
+#include "support/file_bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,10 +16,8 @@ namespace vantrel {
 class DecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QFile ini(dir.filePath("tanks.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[germany]\r\nG89_Leopard1=Leopard 1\r\n");
-        ini.close();
+        ASSERT_TRUE(
+            vantrel::testing::writeBytes(dir.filePath("tanks.ini"), "[germany]\r\nG89_Leopard1=Leopard 1\r\n"));
         store.emplace(dir.filePath("tanks.ini"));
     }
 

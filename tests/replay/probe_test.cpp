@@ -1,6 +1,7 @@
 // vantrel-probe's blocks and decode on files of every kind.
 #include "support/probe_runner.h"
 #include "support/replay_builder.h"
+#include "support/file_bytes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -18,9 +19,7 @@ class ProbeTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        EXPECT_TRUE(vantrel::testing::writeBytes(path, bytes));
         return path;
     }
     ProbeRun probe(const QString& command, const QString& path) {

@@ -2,6 +2,7 @@
 #include "series_fixture.h"
 #include "tables/number_format.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -21,10 +22,7 @@ TEST_F(EnemyRowsTest, EveryBattleAddsItsEnemiesAndAFailedOneNone) {
     second.addBot(QStringLiteral("Наблюдатель"), QStringLiteral("ussr:Observer"), 2);
     QStringList paths = writeReplays({first, second});
     const QString broken = QDir(replays.path()).filePath("002.wotreplay");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no replay");
-    file.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(broken, "no replay"));
     paths << broken;
     run(paths);
 

@@ -4,6 +4,7 @@
 
 #include "series_fixture.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -211,10 +212,7 @@ TEST_F(Accumulation, UnusableReplaysAreMarkedAndMovedAside) {
         const QString good = QDir(folder.path()).filePath("a.wotreplay");
         const QString bad = QDir(folder.path()).filePath("b.wotreplay");
         ASSERT_TRUE(BattleBuilder(3).file().writeTo(good));
-        QFile file(bad);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes());
-        file.close();
+        ASSERT_TRUE(vantrel::testing::writeBytes(bad, c.bytes()));
         run({good, bad});
 
         for (const GridId table : kSeriesGridNames) {

@@ -2,6 +2,7 @@
 #include "base/conversion_error.h"
 #include "series_fixture.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -261,10 +262,8 @@ TEST_F(Interaction, WheelScrollsRowsAndColumns) {
 
 TEST_F(Interaction, PlayerSearchFollowsTheRegionOfTheBattles) {
     window.setText(ctl::Label_PathPlayerSearch, "http://portal/community/accounts/#wot&at_search=");
-    QFile ini(QDir(programDir.path()).filePath("tanks.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[options]\nPathPlayerASIA=https://asia.example/accounts/\n");
-    ini.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(QDir(programDir.path()).filePath("tanks.ini"),
+                                             "[options]\nPathPlayerASIA=https://asia.example/accounts/\n"));
     const struct {
         const char* what;
         std::function<void(BattleBuilder&)> change;

@@ -7,6 +7,7 @@
 #include "tables/number_format.h"
 #include "model/control_names.h"
 #include "model/table_columns.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -71,10 +72,7 @@ TEST_F(Analysis, TankNamesFollowTanksIniReadOncePerChange) {
     auto tankOfPlayer05 = [&] { return allies().cell(3, rowOf(allies(), "Player05")); };
     analyse(replay);
     EXPECT_EQ(tankOfPlayer05(), "Super Conqueror");
-    QFile ini(context.tanksIniPath());
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[uk]\r\nGB91_Super_Conqueror=Renamed\r\n");
-    ini.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(context.tanksIniPath(), "[uk]\r\nGB91_Super_Conqueror=Renamed\r\n"));
     analyse(replay);
     EXPECT_EQ(tankOfPlayer05(), "Renamed");
     analyse(replay);

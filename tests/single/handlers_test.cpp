@@ -2,6 +2,7 @@
 
 #include "single_fixture.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::testing {
 namespace {
@@ -143,10 +144,8 @@ TEST_F(SingleHandlers, DoubleClickOpensProfileOrClanPage) {
 }
 
 TEST_F(SingleHandlers, DoubleClickFollowsTheBattlesRegion) {
-    QFile ini(QDir(folder.path()).filePath("tanks.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[options]\nPathClanNA=https://na.example/clans/\n");
-    ini.close();
+    ASSERT_TRUE(vantrel::testing::writeBytes(QDir(folder.path()).filePath("tanks.ini"),
+                                             "[options]\nPathClanNA=https://na.example/clans/\n"));
     LanguagesLoad(context, "en");
     const QString language = label(ctl::Label_PathPlayer);
     const struct {

@@ -4,6 +4,7 @@
 #include "support/probe_runner.h"
 #include "support/record_builder.h"
 #include "support/replay_builder.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,9 +47,7 @@ struct TimelineProbe : ::testing::Test {
     }
     QString write(const QByteArray& bytes) {
         const QString path = dir.filePath(QStringLiteral("battle.wotreplay"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        EXPECT_TRUE(vantrel::testing::writeBytes(path, bytes));
         return path;
     }
     ProbeRun run(const QByteArray& bytes, const QString& lang = QStringLiteral("en")) {

@@ -1,6 +1,7 @@
 #include "refdata/ini_store.h"
 #include "updater/updater_fixture.h"
 #include "model/control_names.h"
+#include "support/file_bytes.h"
 
 #include <QProcess>
 #include <gmock/gmock.h>
@@ -46,11 +47,10 @@ TEST_P(HttpsTest, VerifiesPeerAndHost) {
     server.answer(200, kOneTank);
     const QString ini = home.filePath("tanks.ini");
     {
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[options]\r\nEncyclopediaUrl=%1\r\nApplicationId=%2\r\n")
-                       .arg(server.endpoint(), kAppId)
-                       .toUtf8());
+        ASSERT_TRUE(vantrel::testing::writeBytes(
+            ini, QStringLiteral("[options]\r\nEncyclopediaUrl=%1\r\nApplicationId=%2\r\n")
+                     .arg(server.endpoint(), kAppId)
+                     .toUtf8()));
     }
     SystemHttpGet http(
         quickOptions(3000, 5000, GetParam().trustCertificate ? home.filePath("cert.pem") : QString()));

@@ -5,6 +5,7 @@
 #include "updater/encyclopedia_server.h"
 #include "model/control_names.h"
 #include "support/print_text.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -48,11 +49,7 @@ protected:
         writeRawIni(QStringLiteral("[options]\r\nEncyclopediaUrl=%1\r\nApplicationId=%2\r\nLangTanks=%3\r\n%4")
                         .arg(server.endpoint(), kAppId, langTanks, extra));
     }
-    void writeRawIni(const QString& text) {
-        QFile file(iniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-    }
+    void writeRawIni(const QString& text) { ASSERT_TRUE(vantrel::testing::writeBytes(iniPath(), text.toUtf8())); }
     QByteArray iniBytes() const {
         QFile file(iniPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
