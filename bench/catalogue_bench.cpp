@@ -54,6 +54,23 @@ void BM_CatalogueScan5000(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueScan5000)->Arg(0)->Arg(1)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A language switch words the 5,000 rows again from what they kept, against
+// the scan it replaces: no file is read.
+void BM_RewordCatalogue5000(benchmark::State& state) {
+    CatalogueWindow w;
+    w.page.ProcessReplays();
+    bool english = false;
+    for (auto _ : state) {
+        english = !english;
+        w.context.currentLanguage = english ? QStringLiteral("en") : QStringLiteral("ru");
+        LanguagesLoad(w.context, w.context.currentLanguage);
+        w.page.RewordRows();
+        benchmark::DoNotOptimize(w.window.grid(ctl::sg_AllReplays).cell(6, 1));
+    }
+    state.counters["rows"] = double(w.window.grid(ctl::sg_AllReplays).rowCount() - 1);
+}
+BENCHMARK(BM_RewordCatalogue5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ReadLeadingBytes5000(benchmark::State& state) {
     const auto& files = replays().leadingBytes;
     QByteArray buffer;

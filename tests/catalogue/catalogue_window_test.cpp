@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_row.h"
 #include "support/catalogue_battle.h"
 #include "support/fake_desktop.h"
+#include "support/switching_window.h"
 #include "support/print_text.h"
 #include "window/vantrel_model.h"
 #include "model/control_names.h"
@@ -17,30 +18,24 @@
 namespace vantrel::testing {
 namespace {
 
-class CatalogueWindowTest : public ::testing::Test {
+class CatalogueWindowTest : public ::testing::Test, public SwitchingWindow {
 protected:
     CatalogueWindowTest() {
-        QDir(home.path()).mkpath("replays");
-        EXPECT_TRUE(CatalogueBattle().file().writeTo(home.filePath("replays/a.wotreplay")));
-        EXPECT_TRUE(CatalogueBattle().file().writeTo(home.filePath("replays/b.wotreplay")));
+        write(CatalogueBattle().file(), "a.wotreplay");
+        write(CatalogueBattle().file(), "b.wotreplay");
     }
     void writeIni(bool autoProcess) {
-        ASSERT_TRUE(vantrel::testing::writeBytes(
-            home.filePath("tanks.ini"), "[options]\r\nAutoProcessReplays=" + QByteArray(autoProcess ? "-1" : "0") +
-                                            "\r\nAllReplaysFolder=" + home.filePath("replays").toUtf8() +
-                                            "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n"));
+        ASSERT_TRUE(writeBytes(QDir(program.path()).filePath("tanks.ini"),
+                               "[options]\r\nAutoProcessReplays=" + QByteArray(autoProcess ? "-1" : "0") +
+                                   "\r\nAllReplaysFolder=" + replays.path().toUtf8() +
+                                   "\r\nLangLast=ru\r\n[en]\r\nwin=Victory\r\n"));
     }
     StringGrid& all() { return window.grid(ctl::sg_AllReplays); }
-
-    QTemporaryDir home;
-    WindowState window;
-    FakeDesktop desktop;
-    VantrelModel model{window, desktop, home.path()};
 };
 
 TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
     writeIni(true);
-    model.handlers().FormCreate();
+    start();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::ts_ReplaysList);
     ASSERT_EQ(all().rowCount(), 3);
     EXPECT_EQ(all().cell(6, 1), "Победа");
@@ -50,14 +45,14 @@ TEST_F(CatalogueWindowTest, StartUpCataloguesTheFolderWhenTheOptionIsSet) {
 
 TEST_F(CatalogueWindowTest, WithoutTheOptionTheSingleBattleTabStays) {
     writeIni(false);
-    model.handlers().FormCreate();
+    start();
     EXPECT_EQ(window.currentTab(ctl::AnalyseType), ctl::SingleReplay);
     EXPECT_TRUE(all().cell(kCataloguePathColumn, 1).isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     writeIni(true);
-    model.handlers().FormCreate();
+    start();
     int updateDialogs = 0;
     model.setUpdateDialogOpener([&](const QString&) { ++updateDialogs; });
     EXPECT_EQ(all().cell(1, 1), "Руинберг");
@@ -77,20 +72,16 @@ protected:
     RewordingTest() {
         writeBattle("c.wotreplay", "05_prohorovka", "Prokhorovka", "17.12.2022 20:00:00");
         writeBattle("d.wotreplay", "04_himmelsdorf", "Himmelsdorf", "16.12.2022 20:00:00");
-        QFile::remove(home.filePath("replays/b.wotreplay"));
+        QFile::remove(QDir(replays.path()).filePath("b.wotreplay"));
     }
     void writeBattle(const QString& name, const char* code, const char* ownName, const char* time) {
         BattleBuilder battle = CatalogueBattle();
         battle.start().set("mapName", code);
         battle.start().set("mapDisplayName", ownName);
         battle.start().set("dateTime", time);
-        EXPECT_TRUE(battle.file().writeTo(home.filePath("replays/" + name)));
+        write(battle.file(), name);
     }
-    QStringList column(int c) {
-        QStringList texts;
-        for (int r = 1; r < all().rowCount(); ++r) texts << all().cell(c, r);
-        return texts;
-    }
+    QStringList column(int c) const { return SwitchingWindow::column(ctl::sg_AllReplays, c); }
     QString selectedFile() {
         const std::vector<int> rows = model.catalogue().selectedRows(all());
         return rows.size() == 1 ? all().cell(kCataloguePathColumn, rows.front()) : QString();
@@ -99,19 +90,18 @@ protected:
 
 TEST_F(RewordingTest, ALanguagePickRewordsTheRowsWithoutReadingTheFolder) {
     writeIni(true);
-    model.handlers().FormCreate();
+    start();
     model.handlers().ReplaysListFixedCellClick(all(), 1, 0);
     ASSERT_EQ(column(1), (QStringList{"Химмельсдорф", "Руинберг", "Прохоровка"}));
     model.handlers().ReplaysListSelectionChange(all(), 2, 2);
-    const QString picked = home.filePath("replays/a.wotreplay");
+    const QString picked = QDir(replays.path()).filePath("a.wotreplay");
     ASSERT_EQ(selectedFile(), picked);
     // A row stands for what was read: its file gone, the row stays until the folder is read again.
     ASSERT_TRUE(QFile::remove(picked));
     int updateDialogs = 0;
     model.setUpdateDialogOpener([&](const QString&) { ++updateDialogs; });
 
-    window.setText(ctl::cb_language_selector, "en");
-    model.handlers().cb_language_selectorChange();
+    pick("en");
 
     EXPECT_EQ(column(1), (QStringList{"Ruinberg", "Prokhorovka", "Himmelsdorf"}))
         << "the sort by map holds, in the new words";
@@ -124,15 +114,31 @@ TEST_F(RewordingTest, ALanguagePickRewordsTheRowsWithoutReadingTheFolder) {
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('\n').toStdString();
 
     // Back again: the words come from what the rows kept, not from a file.
-    window.setText(ctl::cb_language_selector, "ru");
-    model.handlers().cb_language_selectorChange();
+    pick("ru");
     EXPECT_EQ(column(1), (QStringList{"Химмельсдорф", "Руинберг", "Прохоровка"}));
     EXPECT_EQ(column(6), (QStringList{"Победа", "Победа", "Победа"}));
 }
 
-TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
+TEST_F(RewordingTest, AReplayMovedToTheFavouritesKeepsItsWords) {
     writeIni(true);
     model.handlers().FormCreate();
+    // Newest first: row 1 is the Ruinberg battle.
+    model.handlers().ReplaysListSelectionChange(all(), 1, 1);
+    model.handlers().bt_AddToFavoritesClick();
+    const StringGrid& favourites = window.grid(ctl::sg_FavoriteReplays);
+    ASSERT_EQ(favourites.rowCount(), 2);
+    ASSERT_EQ(favourites.cell(1, 1), "Руинберг");
+
+    window.setText(ctl::cb_language_selector, "en");
+    model.handlers().cb_language_selectorChange();
+    EXPECT_EQ(favourites.cell(1, 1), "Ruinberg");
+    EXPECT_EQ(favourites.cell(6, 1), "Victory");
+    EXPECT_EQ(column(1), (QStringList{"Prokhorovka", "Himmelsdorf"}));
+}
+
+TEST_F(CatalogueWindowTest, SelectionsReportedByTheWidgetReachThePage) {
+    writeIni(true);
+    start();
     model.handlers().ReplaysListSelectionChange(all(), 2, 1);
     EXPECT_EQ(model.catalogue().selectedRows(all()), (std::vector<int>{1, 2}));
 }

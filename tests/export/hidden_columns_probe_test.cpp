@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "refdata/ini_store.h"
@@ -48,14 +49,16 @@ protected:
         }
     }
     QString programDir(const QString& name) const { return home.filePath(name); }
-    // The dump with the program folder's own path taken out of its file
-    // records, and without the status bar's time taken.
+    // The dump with the program folder's own path and an export's time taken
+    // out of its file records (the two folders' runs may fall into different
+    // seconds), and without the status bar's time taken.
     QStringList dump(const QString& dir, const QStringList& arguments) const {
         const ProbeRun run = RunProbe(programDir(dir), arguments);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         QStringList lines = run.lines;
         lines.removeIf([](const QString& line) { return line.startsWith("status\t"); });
-        return lines.replaceInStrings(programDir(dir), "PROGRAM");
+        static const QRegularExpression exportTime(R"(\d{4}\.\d{2}\.\d{2} \d{2}\.\d{2}\.\d{2})");
+        return lines.replaceInStrings(programDir(dir), "PROGRAM").replaceInStrings(exportTime, "TIME");
     }
 
     QTemporaryDir home;
@@ -83,12 +86,15 @@ TEST_F(HiddenColumnsProbeTest, DumpsAndExportsKeepEveryColumn) {
     const QStringList filtered = dump(hiding, {"--filter", "Малиновка", "catalogue", home.filePath("replays")});
     EXPECT_TRUE(filtered.contains("table\tsg_AllReplays\t22\t2")) << filtered.join('\n').toStdString();
 
-    // The HTML exports of both folders, byte for byte.
-    const QStringList exports = QDir(programDir(plain)).entryList({"*.htm*"}, QDir::Files);
+    // The HTML exports of both folders, byte for byte, in the order of their times.
+    const QStringList exports = QDir(programDir(plain)).entryList({"*.htm*"}, QDir::Files, QDir::Name);
+    const QStringList hidingExports = QDir(programDir(hiding)).entryList({"*.htm*"}, QDir::Files, QDir::Name);
     ASSERT_FALSE(exports.isEmpty());
-    for (const QString& name : exports)
-        EXPECT_EQ(contentOf(programDir(hiding) + "/" + name), contentOf(programDir(plain) + "/" + name))
-            << name.toStdString();
+    ASSERT_EQ(hidingExports.size(), exports.size());
+    for (qsizetype i = 0; i < exports.size(); ++i)
+        EXPECT_EQ(contentOf(programDir(hiding) + "/" + hidingExports[i]),
+                  contentOf(programDir(plain) + "/" + exports[i]))
+            << exports[i].toStdString();
 }
 
 }  // namespace

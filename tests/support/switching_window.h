@@ -22,14 +22,19 @@ namespace vantrel::testing {
 // it needs the test's VANTREL_SOURCE_DIR.
 class SwitchingWindow {
 public:
-    explicit SwitchingWindow(const QString& language) {
+    explicit SwitchingWindow(const QString& language) : SwitchingWindow() {
+        start();
+        pick(language);
+    }
+    // The program folder only: a test writes its own tanks.ini, then starts.
+    SwitchingWindow() {
         for (const char* file : {"tanks.ini", "tanknames_ru.ini", "tanknames_en.ini"})
             EXPECT_TRUE(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/") + QLatin1String(file),
                                     QDir(program.path()).filePath(QLatin1String(file))))
                 << file;
-        model.handlers().FormCreate();
-        pick(language);
     }
+    // The window's start-up: the settings and texts of tanks.ini.
+    void start() { model.handlers().FormCreate(); }
 
     // The user's pick in the language selector.
     void pick(const QString& language) {
