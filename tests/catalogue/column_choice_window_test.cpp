@@ -28,6 +28,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             BattleBuilder battle = CatalogueBattle();
             battle.authorFigures().set("damageDealt", damages[i]);
+            battle.results().set("arenaUniqueID", TestJson::raw(QString::number(107541233567124280ll + i)));
             EXPECT_TRUE(battle.file().writeTo(home.filePath(QString("replays/%1.wotreplay").arg(i))));
         }
     }
@@ -171,6 +172,30 @@ TEST_F(ColumnChoiceWindowTest, TheStatisticsTableFollowsTheSetOfWhatItShows) {
     choose(stats, "against", false);
     EXPECT_EQ(stored("ColumnsPlayers"), "-against");
     EXPECT_EQ(stored("ColumnsStats"), "-battles");
+}
+
+TEST_F(ColumnChoiceWindowTest, TheSeriesTotalStaysHiddenWhereverTheRunPutsIt) {
+    writeIni("ColumnsSeries=-total\r\n");
+    start();
+    for (const bool toBegin : {false, true}) {
+        window->setChecked(ctl::MultiToBegin, toBegin);
+        ListControl& list = window->list(ctl::Label_replaysList);
+        list.clear();
+        for (int i = 0; i < 3; ++i) list.add(home.filePath(QString("replays/%1.wotreplay").arg(i)));
+        model->handlers().SeriesAnalysisButtonClick();
+        for (const GridId table : {ctl::SeriesGridExp, ctl::SeriesGridSupport, ctl::SeriesGridShots}) {
+            const StringGrid& grid = window->grid(table);
+            int totals = 0;
+            for (int c = 0; c < grid.columnCount(); ++c) {
+                const QString& title = grid.cell(c, 0);
+                const bool isTotal = title == window->text(ctl::Label_common_total);
+                totals += isTotal;
+                EXPECT_EQ(grid.columnShown(c), !isTotal) << table << " column " << c << " " << title.toStdString();
+            }
+            EXPECT_EQ(totals, 1) << table << (toBegin ? " in front" : " behind");
+            EXPECT_EQ(grid.cell(toBegin ? 2 : grid.columnCount() - 2, 0), window->text(ctl::Label_common_total));
+        }
+    }
 }
 
 }  // namespace
