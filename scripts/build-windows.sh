@@ -46,10 +46,12 @@ for plugin in platforms/qwindows styles/qwindowsvistastyle tls/qschannelbackend 
 done
 mingw_gcc="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
 cp "$mingw_gcc/libstdc++-6.dll" "$mingw_gcc/libgcc_s_seh-1.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$package/"
-# The tables' font, which Windows lacks (DejaVu's licence allows shipping it).
+# The window's and the tables' fonts, which Windows lacks and Wine's own faces
+# have no Cyrillic in (DejaVu's licence allows shipping them).
 mkdir -p "$package/fonts"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf \
-  "$package/fonts/"
+for face in DejaVuSans DejaVuSans-Bold DejaVuSansCondensed DejaVuSansCondensed-Bold; do
+  cp "/usr/share/fonts/truetype/dejavu/$face.ttf" "$package/fonts/"
+done
 cp /usr/share/doc/fonts-dejavu-core/copyright "$package/fonts/DejaVu-licence.txt"
 # Qt's own texts (buttons of its dialogs) in the interface languages.
 mkdir -p "$package/translations"

@@ -6,6 +6,7 @@
 # same. Prints "N passed, N failed" (each test, each dump) and fails on any.
 #   scripts/check-windows.sh                 builds first (scripts/build-windows.sh)
 #   VANTREL_WIN_NO_BUILD=1 ...               checks the build that is there
+#   VANTREL_WIN_TEST_JOBS=N ...              test programs at once (default 6)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -16,6 +17,7 @@ fi
 package="$(ls -d "$root"/build-windows/Vantrel-*-win64 | head -1)"
 tests_dir="$root/build-windows/build/tests"
 wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
+wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 [ -x "$wine" ] || { echo "no wine64: scripts/install-deps.sh --windows installs it" >&2; exit 1; }
 [ -x "$linux_build/vantrel-probe" ] || { echo "no Linux build in $linux_build" >&2; exit 1; }
 
@@ -24,20 +26,40 @@ export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 # The tests find Qt's and the runtime's libraries in the package.
 export WINEPATH="$(printf 'Z:%s' "$package" | tr / '\\')"
 cleanup() {
-  WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$scratch/prefix" "$wineserver" -k 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# One wineserver for every program of the check, kept up between them:
+# starting the prefix's server anew for each would cost seconds a program.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
 "$wine" wineboot -i >/dev/null 2>&1
+
+# The test programs run side by side, each logging alone; their results are
+# read in name order once all have ended.
+jobs="${VANTREL_WIN_TEST_JOBS:-6}"
+run_test() {
+  local exe="$1" name
+  name="$(basename "$exe" .exe)"
+  local status=0
+  # Tests run from the package, where the plugins are; QT_QPA_PLATFORM as on Linux.
+  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 "$wine" "$exe" </dev/null >"$scratch/$name.log" 2>&1) ||
+    status=$?
+  echo "$status" >"$scratch/$name.status"
+}
+for exe in "$tests_dir"/test_*.exe; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_test "$exe" &
+done
+wait
 
 passed=0
 failed=0
 for exe in "$tests_dir"/test_*.exe; do
   name="$(basename "$exe" .exe)"
   log="$scratch/$name.log"
-  status=0
-  # Tests run from the package, where the plugins are; QT_QPA_PLATFORM as on Linux.
-  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 "$wine" "$exe" </dev/null >"$log" 2>&1) || status=$?
+  status="$(cat "$scratch/$name.status")"
   ok="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)"
   bad="$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
   if [ -z "$ok" ] && [ -z "$bad" ]; then
@@ -49,7 +71,7 @@ for exe in "$tests_dir"/test_*.exe; do
   passed=$((passed + ${ok:-0}))
   failed=$((failed + ${bad:-0}))
   # The closing list names each failed test once (the run's own lines carry a time).
-  [ -z "$bad" ] || grep '^\[  FAILED  \] .*\.' "$log" | grep -v ' ([0-9]* ms)$' | sed "s/^/$name: /"
+  [ -z "$bad" ] || tr -d '\r' <"$log" | grep '^\[  FAILED  \] .*\.' | grep -v ' ([0-9]* ms)$' | sed "s/^/$name: /"
   skipped="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)"
   echo "$name: ${ok:-0} passed, ${bad:-0} failed${skipped:+, $skipped skipped}"
 done

@@ -29,6 +29,9 @@ Desktop::Answer QtDesktop::showMessage(const QString& text, Buttons buttons) {
     if (buttons == Buttons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
     if (buttons == Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageBoxTitle), text, shown, owner_);
+    // A window of its own inherits no font from its owner: it would show the
+    // system's face, which under Wine has no Cyrillic.
+    if (owner_) box.setFont(owner_->font());
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
@@ -104,7 +107,7 @@ bool QtDesktop::startProgram(const ProgramStart& start) {
 
 QString QtDesktop::findProgram(const QString& name) { return QStandardPaths::findExecutable(name); }
 
-bool QtDesktop::moveToTrash(const QString& path) { return MoveFileToTrash(path); }
+bool QtDesktop::moveToTrash(const QString& path, QString& reason) { return MoveFileToTrash(path, &reason); }
 
 void QtDesktop::processEvents() { QApplication::processEvents(); }
 

@@ -25,7 +25,7 @@ public:
     void open(const QString& target) override;
     bool startProgram(const ProgramStart& start) override;
     QString findProgram(const QString& name) override;
-    bool moveToTrash(const QString& path) override;
+    bool moveToTrash(const QString& path, QString& reason) override;
     void processEvents() override;
     void repaint() override;
 

@@ -52,13 +52,12 @@
 #include "single/timeline_page.h"
 #include "single/timeline_texts.h"
 #include "model/control_names.h"
+#include "app/window_font.h"
 
 namespace vantrel {
 
 namespace {
 
-// The window's face; it carries Cyrillic on every platform we build for.
-const char* const kFontFamily = "DejaVu Sans";
 // Narrow like the tables' design-time face, so the team tables show all their columns.
 const char* const kTableFontFamily = "DejaVu Sans Condensed";
 
@@ -259,7 +258,7 @@ TVantrelForm::TVantrelForm(AppContext& context, Handlers& handlers, QWidget* par
     : QMainWindow(parent), context_(context), handlers_(handlers), binder_(new StateBinder(context.window, this)) {
     setObjectName(ctl::TVantrelForm);
     setWindowTitle(QStringLiteral("Vantrel"));
-    QFont face(QString::fromLatin1(kFontFamily));
+    QFont face(QString::fromLatin1(kWindowFontFamily));
     face.setPointSize(8);
     setFont(face);
     context_.window.setMeasurer(std::make_shared<FontMeasurer>(face));

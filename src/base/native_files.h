@@ -58,6 +58,11 @@ bool SameFile(const QString& a, const QString& b);
 // the open handle, so a file swapped for a FIFO meanwhile is refused too.
 bool OpenRegularFile(QFile& file, const QString& path);
 
+// The same for a file that writers replace now and then (tanks.ini). The
+// handle never holds a replace back; on Windows a replace under way holds the
+// file for a moment, and the open waits for it, a short bounded time.
+bool OpenRegularFileWaitingForWriter(QFile& file, const QString& path);
+
 // Tells the system that the open file is read at scattered places, so it
 // reads ahead less; only advice, a system without it reads the same bytes.
 void AdviseRandomAccess(QFile& file);

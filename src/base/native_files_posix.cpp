@@ -145,6 +145,9 @@ bool OpenRegularFile(QFile& file, const QString& path) {
     return true;
 }
 
+// A rename never holds a reader back here: the open finds the old file or the new.
+bool OpenRegularFileWaitingForWriter(QFile& file, const QString& path) { return OpenRegularFile(file, path); }
+
 void AdviseRandomAccess(QFile& file) {
 #ifdef POSIX_FADV_RANDOM
     if (const int fd = file.handle(); fd >= 0) (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);

@@ -78,10 +78,10 @@ bool IsRegularFile(const QString& path) {
     return regular;
 }
 
-bool OpenRegularFile(QFile& file, const QString& path) {
-    if (path.isEmpty()) return false;
-    const HANDLE handle = openForReading(path);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+namespace {
+
+// The open handle as a QFile, when it is a regular file's; closed otherwise.
+bool adoptRegularHandle(QFile& file, HANDLE handle) {
     if (!isRegularHandle(handle)) {
         CloseHandle(handle);
         return false;
@@ -96,6 +96,24 @@ bool OpenRegularFile(QFile& file, const QString& path) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool OpenRegularFile(QFile& file, const QString& path) {
+    if (path.isEmpty()) return false;
+    const HANDLE handle = openForReading(path);
+    return handle != INVALID_HANDLE_VALUE && adoptRegularHandle(file, handle);
+}
+
+bool OpenRegularFileWaitingForWriter(QFile& file, const QString& path) {
+    if (path.isEmpty()) return false;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    RetryWhileFileInUse([&] {
+        handle = openForReading(path);
+        return handle != INVALID_HANDLE_VALUE;
+    });
+    return handle != INVALID_HANDLE_VALUE && adoptRegularHandle(file, handle);
 }
 
 void AdviseRandomAccess(QFile&) {}

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/file_failure.h"
 #include "base/file_renames.h"
 #include "base/native_files.h"
 
@@ -117,6 +118,11 @@ bool trashByName(const QString& path) {
 
 }  // namespace
 
-bool MoveFileToTrash(const QString& path) { return trashByName(path); }
+bool MoveFileToTrash(const QString& path, QString* reason) {
+    errno = 0;
+    if (trashByName(path)) return true;
+    if (reason) *reason = SystemErrorText(errno != 0 ? errno : EIO);
+    return false;
+}
 
 }  // namespace vantrel

@@ -13,6 +13,16 @@ HANDLE handleOf(qintptr handle) { return reinterpret_cast<HANDLE>(handle); }
 
 bool exists(const QString& path) { return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// Whether no reader holds the file in a way that refuses its deletion; false
+// with the reason in GetLastError() otherwise.
+bool deletable(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
 }  // namespace
 
 // The content open here again, at its end, after its writer closed it.
@@ -92,17 +102,21 @@ bool TemporaryFile::publishNamed(Publish mode) {
     handle_ = -1;
     if (!closed) return fail(LastErrorAsErrno());
     const std::wstring from = WidePath(temporaryPath_), to = WidePath(target_);
-    bool renamed = false;
-    if (mode == Publish::NoReplace) {
-        renamed = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
-    } else {
+    // A reader of the target may hold it for a moment (tanks.ini is read by
+    // every part of the program).
+    const bool renamed = RetryWhileFileInUse([&] {
+        if (mode == Publish::NoReplace) return bool(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
         // ReplaceFileW keeps the target's security and attributes; a target that
-        // is not there (or vanished meanwhile) is made by a plain move.
-        renamed = exists(target_) && ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-        if (!renamed)
-            renamed = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    }
+        // is not there (or vanished meanwhile) is made by a plain move. Wine's
+        // ReplaceFileW leaves a stray file in the folder at every refusal, so
+        // a target held open is waited for before it is tried.
+        if (exists(target_)) {
+            if (!deletable(to)) return false;
+            if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+                return true;
+        }
+        return bool(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    });
     if (!renamed) return fail(LastErrorAsErrno());
     published_ = true;
     temporaryPath_.clear();

@@ -1,6 +1,8 @@
 #include "base/windows_system.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <cerrno>
 #include <windows.h>
 
@@ -21,6 +23,7 @@ int ErrnoFromWindowsError(unsigned long error) {
         return ENOENT;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
     case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
         return EACCES;
@@ -44,5 +47,24 @@ int ErrnoFromWindowsError(unsigned long error) {
 }
 
 int LastErrorAsErrno() { return ErrnoFromWindowsError(GetLastError()); }
+
+bool FileInUseError(unsigned long error) {
+    // A file being deleted or replaced refuses new handles with ACCESS_DENIED.
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+}
+
+bool RetryWhileFileInUse(const std::function<bool()>& attempt) {
+    const QDeadlineTimer deadline(kFileInUseWaitMs);
+    while (true) {
+        if (attempt()) return true;
+        const DWORD error = GetLastError();
+        if (!FileInUseError(error) || deadline.hasExpired()) {
+            SetLastError(error);
+            return false;
+        }
+        QThread::msleep(10);
+    }
+}
 
 }  // namespace vantrel

@@ -339,21 +339,28 @@ void CataloguePage::bt_DeleteSelectedClick() {
     if (context_.desktop.showMessage(question, Desktop::Buttons::OkCancel) != Desktop::Answer::Ok) return;
     QSet<QString> recycled;
     QStringList refused;
+    QString firstReason;
     LongOperation operation(context_.window, context_.desktop, {});
     for (const QString& file : files) {
         if (!operation.itemDone()) break;
-        if (RecycleReplayFile(context_.desktop, file))
+        QString reason;
+        if (RecycleReplayFile(context_.desktop, file, reason)) {
             recycled.insert(file);
-        else
-            refused.append(file);
+            continue;
+        }
+        refused.append(file);
+        if (firstReason.isEmpty()) firstReason = reason;
     }
     rows.remove(recycled);
     unmarkNew(QStringList(recycled.begin(), recycled.end()));
     for (const QString& file : recycled) forgetKept(file);
     rowsFollowed(table).unfinished.subtract(recycled);
     presentBoth();
+    // The system's reason follows the names: the user can mend it (a folder
+    // without a trash, a file held open) and try again.
     if (!refused.isEmpty())
-        context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more));
+        context_.desktop.showMessage(FileCountMessage(window.text(trashFailedHolder()), QString(), refused, more) +
+                                     (firstReason.isEmpty() ? QString() : u'\n' + firstReason));
 }
 
 void CataloguePage::bt_ProcessInVTClick() {

@@ -53,6 +53,8 @@ QString BrowseForFolder(Desktop& desktop, const QString& title) {
     return desktop.chooseFolder(title).value_or(QString());
 }
 
-bool RecycleReplayFile(Desktop& desktop, const QString& path) { return desktop.moveToTrash(path); }
+bool RecycleReplayFile(Desktop& desktop, const QString& path, QString& reason) {
+    return desktop.moveToTrash(path, reason);
+}
 
 }  // namespace vantrel

@@ -42,7 +42,7 @@ void ListReplayFiles(ListControl& list, const QString& folderWithSeparator);
 QString BrowseForFolder(Desktop& desktop, const QString& title);
 
 // Sends the file to the desktop's trash, from which the user can restore it.
-// True when the desktop reported no error.
-bool RecycleReplayFile(Desktop& desktop, const QString& path);
+// True when the desktop reported no error; else reason holds the system's.
+bool RecycleReplayFile(Desktop& desktop, const QString& path, QString& reason);
 
 }  // namespace vantrel

@@ -36,8 +36,9 @@ public:
     virtual bool startProgram(const ProgramStart& start) = 0;
     // The full path of a program found on the search path, empty when there is none.
     virtual QString findProgram(const QString& name) = 0;
-    // Sends a file to the desktop's trash; false when that failed.
-    virtual bool moveToTrash(const QString& path) = 0;
+    // Sends a file to the desktop's trash; false when that failed, with the
+    // system's reason in reason.
+    virtual bool moveToTrash(const QString& path, QString& reason) = 0;
     // Lets pending interface events through during a long operation.
     virtual void processEvents() = 0;
     // Repaints the window at once (progress during a synchronous operation).

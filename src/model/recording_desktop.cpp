@@ -1,10 +1,12 @@
 #include "model/recording_desktop.h"
 
+#include "base/file_failure.h"
 #include "base/file_renames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace vantrel {
 
@@ -71,11 +73,17 @@ bool RecordingDesktop::startProgram(const ProgramStart& start) {
     return true;
 }
 
-bool RecordingDesktop::moveToTrash(const QString& path) {
-    if (trashFolder.isEmpty()) return false;
+bool RecordingDesktop::moveToTrash(const QString& path, QString& reason) {
+    if (trashFolder.isEmpty()) {
+        reason = QStringLiteral("no trash");
+        return false;
+    }
     QDir().mkpath(trashFolder);
     const QString target = QDir(trashFolder).filePath(QFileInfo(path).fileName());
-    if (!RenameWithoutReplace(path, target)) return false;
+    if (!RenameWithoutReplace(path, target)) {
+        reason = SystemErrorText(errno);
+        return false;
+    }
     trashed.append(path);
     return true;
 }

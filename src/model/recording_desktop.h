@@ -38,7 +38,7 @@ public:
     void open(const QString& target) override;
     bool startProgram(const ProgramStart& start) override;
     QString findProgram(const QString& name) override { return programs.value(name); }
-    bool moveToTrash(const QString& path) override;
+    bool moveToTrash(const QString& path, QString& reason) override;
     void processEvents() override {
         ++processEventsCalls;
         if (onProcessEvents) onProcessEvents();

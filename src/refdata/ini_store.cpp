@@ -71,8 +71,9 @@ IniStore::IniStore(QString path) : path_(std::move(path)) {
     const QFileInfo info(path_);
     if (!info.exists()) return;
     exists_ = info.isFile();
-    QFile file(path_);
-    if (!exists_ || !file.open(QIODevice::ReadOnly)) {
+    // Other threads and programs replace the file while it is read here.
+    QFile file;
+    if (!exists_ || !OpenRegularFileWaitingForWriter(file, path_)) {
         unreadable_ = true;
         return;
     }

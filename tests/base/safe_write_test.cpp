@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
+
+#include "base/native_files.h"
 
 #include "support/file_bytes.h"
 #include "support/small_filesystem.h"
@@ -84,6 +88,51 @@ TEST(WriteFileReplacing, CreatesANewFileAndReportsAMissingFolder) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->path, nowhere);
     EXPECT_EQ(failure->reason, SystemErrorText(ENOENT));
+}
+
+// Readers of tanks.ini come from every part of the program and from other
+// programs. On Windows a handle that does not share deleting (Qt's QFile is
+// one) holds a replace back while it is open, and a replace holds the file
+// for a moment; elsewhere both pass at once.
+TEST(WriteFileReplacing, AReaderHoldingTheFileHoldsTheReplaceBackOnlyWhileItReads) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tanks.ini"));
+    ASSERT_TRUE(writeBytes(path, kOld));
+    QFile plainReader(path);
+    ASSERT_TRUE(plainReader.open(QIODevice::ReadOnly));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        plainReader.close();
+    });
+    const std::optional<FileFailure> failure = WriteFileReplacing(path, "second");
+    release.join();
+    EXPECT_FALSE(failure.has_value()) << qPrintable(failure ? failure->reason : QString());
+    EXPECT_EQ(readBytes(path), "second");
+
+    // The program's own readers never hold a replace back, and read on what they opened.
+    QFile reader;
+    ASSERT_TRUE(OpenRegularFileWaitingForWriter(reader, path));
+    const std::optional<FileFailure> whileRead = WriteFileReplacing(path, "third");
+    EXPECT_FALSE(whileRead.has_value()) << qPrintable(whileRead ? whileRead->reason : QString());
+    EXPECT_EQ(reader.readAll(), "second");
+    reader.close();
+    EXPECT_EQ(readBytes(path), "third");
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{"tanks.ini"});
+}
+
+TEST(WriteFileReplacing, AReaderThatNeverLetsGoFailsTheReplaceAndTheOldFileStays) {
+#ifndef _WIN32
+    GTEST_SKIP() << "an open file never holds a rename back on POSIX";
+#endif
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tanks.ini"));
+    ASSERT_TRUE(writeBytes(path, kOld));
+    const QStringList before = FolderEntries(folder.path());
+    QFile plainReader(path);
+    ASSERT_TRUE(plainReader.open(QIODevice::ReadOnly));
+    const std::optional<FileFailure> failure = WriteFileReplacing(path, "second");
+    plainReader.close();
+    expectOldFileKept(failure, path, EACCES, before);
 }
 
 TEST(WriteFileThrough, TheWriterWritesATemporaryNameBesideTheTarget) {

@@ -321,7 +321,8 @@ TEST_F(CatalogueOperationsTest, ACancelledOrRefusedDeletionKeepsTheRows) {
     EXPECT_EQ(all().rowCount(), 3);
     EXPECT_TRUE(QFileInfo::exists(replayFolder() + "r1.wotreplay"));
     ASSERT_EQ(desktop.messages.size(), 3);
-    EXPECT_EQ(desktop.messages[2], "Не удалось переместить в корзину: 2\nr2.wotreplay\nr1.wotreplay");
+    EXPECT_EQ(desktop.messages[2], "Не удалось переместить в корзину: 2\nr2.wotreplay\nr1.wotreplay\nno trash")
+        << "the names, then the first refusal's reason";
 }
 
 TEST_F(CatalogueOperationsTest, OneRowOpensTheBattleARangeOpensASeries) {

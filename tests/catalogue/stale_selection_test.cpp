@@ -1,11 +1,13 @@
 // A selection is the replays the user picked: after a rescan, a title-click
 // sort, a filter change or a deletion, Delete removes those files or none.
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 
 #include "catalogue_fixture.h"
 #include "support/catalogue_battle.h"
 #include "model/control_names.h"
+#include "base/file_failure.h"
 
 namespace vantrel::testing {
 namespace {
@@ -155,7 +157,8 @@ TEST_F(StaleSelectionTest, AMoveToTheTrashThatFailsIsReportedAndItsRowStays) {
     QFile::remove(replayFolder() + "r4.wotreplay");
     EXPECT_EQ(deleteSelected(), QStringList{"r5.wotreplay"});
     ASSERT_EQ(desktop.messages.size(), 2);
-    EXPECT_EQ(desktop.messages[1], "Не удалось переместить в корзину: 1\nr4.wotreplay");
+    EXPECT_EQ(desktop.messages[1],
+              "Не удалось переместить в корзину: 1\nr4.wotreplay\n" + SystemErrorText(ENOENT));
     EXPECT_EQ(all().rowCount(), 5);
     EXPECT_EQ(QFileInfo(all().cell(kCataloguePathColumn, 1)).fileName(), "r4.wotreplay");
 }

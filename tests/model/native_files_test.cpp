@@ -1,3 +1,4 @@
+#include "base/file_failure.h"
 #include "base/file_renames.h"
 #include "base/native_files.h"
 #include "base/native_trash.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdlib>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -51,6 +53,24 @@ TEST(NativeFilesOnWindows, NamesAreUtf16AndOnlyRegularFilesCount) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "replay");
     EXPECT_EQ(FileSystemPath(moved).wstring(), QDir::toNativeSeparators(moved).toStdWString());
+}
+
+// Wine's shell has no newer file operation interface, so Qt's trash fails
+// there: the shell's older call must still recycle, and a failure says why.
+TEST(NativeFilesOnWindows, ACyrillicReplayGoesToTheRecycleBinAndAFailureSaysWhy) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString replay = dir.path() + QString::fromUtf8("/Бой №2.wotreplay");
+    {
+        QFile file(replay);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("replay");
+    }
+    QString reason;
+    ASSERT_TRUE(MoveFileToTrash(replay, &reason)) << qPrintable(reason);
+    EXPECT_FALSE(QFile::exists(replay));
+    EXPECT_FALSE(MoveFileToTrash(replay, &reason)) << "a file that is gone";
+    EXPECT_EQ(reason, SystemErrorText(ENOENT));
 }
 #else
 
@@ -211,7 +231,9 @@ TEST_F(NativeTrash, ANameThatIsNoUtf8GoesToTheTrashByItsBytes) {
     EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + NameWithByteFF() + " 1"), "again");
     EXPECT_EQ(ReadByteNamedFile(trash() + "/files/" + NameWithByteFF()), "replay");
 
-    EXPECT_FALSE(MoveFileToTrash(PathFromNative(source))) << "a file that is gone";
+    QString reason;
+    EXPECT_FALSE(MoveFileToTrash(PathFromNative(source), &reason)) << "a file that is gone";
+    EXPECT_EQ(reason, SystemErrorText(ENOENT));
 }
 
 TEST_F(NativeTrash, AUtf8NameGoesToTheSameTrash) {
