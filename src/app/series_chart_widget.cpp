@@ -185,14 +185,19 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
     const int bottom = area.bottom() - 2 * lineHeight - 4;
     const double left = area.left();
     const double slot = double(area.width()) / double(shown.columns.size());
-    // Each line of labels every step-th column, so that none touches the next;
-    // a single battle's map takes the room its time leaves.
-    const int valueStep = LabelStep(slot, widest(metrics, labels, &ColumnLabels::value));
-    const int underStep = shown.grouping == BattleGrouping::Battle
-                              ? LabelStep(slot, widest(metrics, labels, &ColumnLabels::second))
-                              : LabelStep(slot, std::max(widest(metrics, labels, &ColumnLabels::first),
-                                                         widest(metrics, labels, &ColumnLabels::second)));
-    const double underRoom = std::min(double(underStep) * slot, 1e6) - kLabelGap;
+    // Each line of labels on every step-th column, so that none touches the
+    // next or leaves the row; a single battle's map takes the room its time
+    // leaves.
+    const int columns = int(shown.columns.size());
+    const double widestUnder = shown.grouping == BattleGrouping::Battle
+                                   ? widest(metrics, labels, &ColumnLabels::second)
+                                   : std::max(widest(metrics, labels, &ColumnLabels::first),
+                                              widest(metrics, labels, &ColumnLabels::second));
+    const int underStep = LabelStep(slot, widestUnder);
+    std::vector<char> valued(shown.columns.size(), 0), under(shown.columns.size(), 0);
+    for (const int c : LabelledColumns(columns, slot, widest(metrics, labels, &ColumnLabels::value)))
+        valued[std::size_t(c)] = 1;
+    for (const int c : LabelledColumns(columns, slot, widestUnder)) under[std::size_t(c)] = 1;
 
     double highest = 0;
     for (const BattleColumn& column : shown.columns) highest = std::max(highest, column.mean());
@@ -217,13 +222,14 @@ void battleBars(QPainter& painter, const QRect& area, const SeriesChart& chart, 
         painter.drawRect(QRectF(barLeft, barTop, barWidth - 1, bottom - barTop - 1));
         painter.setPen(Qt::black);
         const int index = int(i);
-        if (index % valueStep == 0) {
+        if (valued[i]) {
             const double width = metrics.horizontalAdvance(labels[i].value);
             painter.drawText(LabelBox(left, slot, index, width, barTop - lineHeight - 2, lineHeight),
                              Qt::AlignCenter, labels[i].value);
         }
-        if (index % underStep != 0) continue;
-        const QString first = metrics.elidedText(labels[i].first, Qt::ElideRight, int(underRoom));
+        if (!under[i]) continue;
+        const QString first =
+            metrics.elidedText(labels[i].first, Qt::ElideRight, int(LabelRoom(columns, slot, underStep, index)));
         for (const auto& [line, text] : {std::pair{0, first}, std::pair{1, labels[i].second}}) {
             const double width = metrics.horizontalAdvance(text);
             painter.drawText(LabelBox(left, slot, index, width, bottom + 2 + line * lineHeight, lineHeight),

@@ -609,15 +609,18 @@ void TVantrelForm::buildChartsPage(QWidget* p) {
     };
     fillFigures();
     const QPointer<QSpinBox> least(minimum);
+    // The choice says what its default is, in the caption's tip.
     auto nameDefault = [least, &window] {
-        if (least) least->setSpecialValueText(window.text(chart_controls::kAuto));
+        if (!least) return;
+        least->setSpecialValueText(window.text(chart_controls::kAuto));
+        least->setToolTip(window.toolTip(chart_controls::kMinimumCaption));
     };
     nameDefault();
     context_.window.addListener([fillFigures, nameDefault, chart](const QString& control) {
         if (control == chart_controls::kExperience || control == chart_controls::kDamage ||
             control == chart_controls::kKills)
             fillFigures();
-        if (control == chart_controls::kAuto) nameDefault();
+        if (control == chart_controls::kAuto || control == chart_controls::kMinimumCaption) nameDefault();
         if (!chart || !chart->isVisible()) return;
         // The chart's words are read at the paint; its bars only change with the series.
         if (IsChartText(control)) chart->update();

@@ -154,6 +154,10 @@ std::span<const TextEntry> mainWindowTexts() {
         {"chart_frags", "Фраги", text(ctl::Label_chart_frags)},
         {"chart_min_battles", "Боёв не меньше:", text(ctl::Label_chart_min_battles)},
         {"chart_auto", "авто", text(ctl::Label_chart_auto)},
+        {"chart_min_battles_tip",
+         "Игроки, у которых боёв меньше, не показываются; «авто»: в серии до 20 боёв все игроки, в более "
+         "длинной — у которых не меньше 3 боёв",
+         toolTip(ctl::Label_chart_min_battles)},
         {"chart_player_battles", "Боёв", text(ctl::Label_chart_player_battles)},
         {"chart_players_shown", "Показаны игроки, у которых боёв не меньше %1: %2 из %3",
          text(ctl::Label_chart_players_shown)},

@@ -182,9 +182,12 @@ TEST_F(ChartWindowTest, ALongSeriesChartsItsRegularsUntilTheUserAsksForMore) {
     EXPECT_EQ(chart->minimumBattles(), 3);
     EXPECT_EQ(chart->playersShown(), 2u);
 
-    // The default's word follows the language.
+    // The default's word and the tip that explains it follow the language.
     window.setText(ctl::Label_chart_auto, "auto");
     EXPECT_EQ(least->text(), "auto");
+    window.setToolTip(ctl::Label_chart_min_battles, "Players with fewer battles are left out");
+    EXPECT_EQ(least->toolTip(), "Players with fewer battles are left out");
+    EXPECT_EQ(find<QLabel>(ctl::Label_chart_min_battles)->toolTip(), "Players with fewer battles are left out");
 }
 
 // The won and the lost battles keep their colours however the season's 25

@@ -19,7 +19,7 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // 201 keys of the main window plus m_shots_received, the caption that has a key of its own,
     // the three words of the single-battle analysis' own failure messages, the six battle
     // types of current clients, the word of a battle counted twice, the words of the
-    // unreadable-files message and of the series' moved replays, the fifteen words of the charts
+    // unreadable-files message and of the series' moved replays, the nine words of the charts
     // page and the enemies' name in the exports (their table's titles reuse keys), the
     // catalogue's filter caption, its two counts and the two words of its file messages,
     // the language caption, the old-version refusal, yes and no, five units, the time
@@ -33,12 +33,12 @@ TEST(TextCatalogue, SizesOfTheThreeCatalogues) {
     // the catalogue's 17 column tips (one key for both tables) and its 5 button tips;
     // the settings page's application id caption and its note when none is set;
     // the About box's 10 keys plus the versions read, its version, licence and content;
-    // the charts page's six words of its season scale (one entry each);
+    // the charts page's six words of its season scale and its least-battles tip (one entry each);
     // the team tables' three added columns with their tips (for both tables), the
     // catalogue's three marks columns with their tips (both tables) and the summary's
     // four added titles; the catalogue's watch-in-game button, its tip and its four messages.
-    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 6 + 6 + 6 + 4 + 6);
-    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 6 + 2 * 6 + 2 * 6 + 4 + 6);
+    EXPECT_EQ(keysOf(mainWindowTexts()).size(), 300 + 22 + 2 + 7 + 6 + 6 + 4 + 6);
+    EXPECT_EQ(mainWindowTexts().size(), 357u + 2 * 17 + 5 + 2 + 7 + 2 * 6 + 2 * 6 + 4 + 6);
     EXPECT_EQ(keysOf(aboutBoxTexts()).size(), 19);
     EXPECT_EQ(aboutBoxTexts().size(), 19u);
     EXPECT_EQ(keysOf(techsDialogTexts()).size(), 9);
