@@ -180,7 +180,8 @@ void CataloguePage::RewordRows() {
     presentBoth();
     for (StringGrid* table : {&allReplays(), &favouriteReplays()}) {
         StringGrid::Batch batch(*table);
-        for (int row = table->fixedRows(); row < table->rowCount(); ++row) FitColumnsToRow(*table, row);
+        // The title row too: the new words may be longer.
+        for (int row = 0; row < table->rowCount(); ++row) FitColumnsToRow(*table, row);
     }
 }
 

@@ -70,8 +70,13 @@ void CataloguePage::ProcessReplays() {
 
     allList.clear();
     favouritesList.clear();
-    ClearGridData(all);
-    ClearGridData(favourites);
+    for (StringGrid* table : {&all, &favourites}) {
+        StringGrid::Batch batch(*table);
+        ClearGridData(*table);
+        // Columns widen to their rows' texts as the rows arrive; the titles
+        // too, or a short scan leaves them cut.
+        FitColumnsToRow(*table, 0);
+    }
     allRows_.rebuilding();
     favouriteRows_.rebuilding();
     facts_.clear();

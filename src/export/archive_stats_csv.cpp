@@ -23,7 +23,7 @@ void StatsExportClick(AppContext& context) {
         for (int c = 0; c < table.columnCount(); ++c)
             if (!table.cell(c, r).isEmpty()) sheet.put(c, r, SeriesCell::text(table.cell(c, r)));
     if (const auto failure =
-            WriteTextLinesFile(*path, SummaryCsvLines(sheet, decimalSeparator(), SupportHalvesWords(window))))
+            WriteCsvFile(*path, SummaryCsvLines(sheet, decimalSeparator(), SupportHalvesWords(window))))
         context.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(window)));
 }
 

@@ -240,7 +240,7 @@ void ExportHTMLNew(AppContext& context, ShownSeries& series, const LocalClock& c
     // The summary goes beside the page, for spreadsheets on the web.
     const QStringList csv = SummaryCsvLines(sheets.summary, decimalSeparator(), SupportHalvesWords(window));
     std::optional<FileFailure> failure = WriteTextLinesFile(*path, lines);
-    if (!failure) failure = WriteTextLinesFile(SummaryCsvPath(*path), csv);
+    if (!failure) failure = WriteCsvFile(SummaryCsvPath(*path), csv);
     if (failure) {
         context.desktop.showMessage(FileFailureMessage(*failure, FileFailureTextsOf(window)));
         return;

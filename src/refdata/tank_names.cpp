@@ -141,8 +141,8 @@ QString LookupTankName(const QString& vehicle, const TankNames& names) {
     return ReadableTankTag(vehicle);
 }
 
-QString RenamedTank(const QString& vehicleType, const QString& shown, const TankNames& names) {
-    return vehicleType.isEmpty() ? shown : LookupTankName(vehicleType, names);
+QString TankNameByType(const QString& vehicleType, const QString& otherwise, const TankNames& names) {
+    return vehicleType.isEmpty() ? otherwise : LookupTankName(vehicleType, names);
 }
 
 QString ReadableTankTag(const QString& vehicle) {

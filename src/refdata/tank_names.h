@@ -55,9 +55,10 @@ private:
 // text without ":" is looked up whole in tanks.ini and else stays as it is.
 QString LookupTankName(const QString& vehicle, const TankNames& names);
 
-// A shown tank name after a change of language: looked up again by the
-// nation:tag it was found by; one found by none (an empty vehicleType) stays.
-QString RenamedTank(const QString& vehicleType, const QString& shown, const TankNames& names);
+// The name of a vehicle's nation:tag, as when it was first read and again
+// after a change of language; `otherwise` for a vehicle without one (a name
+// the record gave as it is, or none).
+QString TankNameByType(const QString& vehicleType, const QString& otherwise, const TankNames& names);
 
 // A nation:tag that no list names: the tag without its nation and without a
 // leading index code (one to three letters, one to three digits and "_"),

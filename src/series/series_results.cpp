@@ -138,8 +138,9 @@ std::vector<int> PlayerPlacement::place(SeriesResults& results, int battle) {
 
 void NameSeriesTanks(SeriesResults& results, const TankNames& names) {
     for (SeriesBattle& battle : results.battles) {
-        for (AllyFigures& ally : battle.allies) ally.tank = RenamedTank(ally.vehicleType, ally.tank, names);
-        for (EnemyFigures& enemy : battle.enemies) enemy.tank = RenamedTank(enemy.vehicleType, enemy.tank, names);
+        for (AllyFigures& ally : battle.allies) ally.tank = TankNameByType(ally.vehicleType, ally.tank, names);
+        for (EnemyFigures& enemy : battle.enemies)
+            enemy.tank = TankNameByType(enemy.vehicleType, enemy.tank, names);
     }
     for (SeriesPlayer& player : results.players) {
         bool first = true;

@@ -21,7 +21,7 @@ void ReadLeftEarlyBattle(const ReplayStart& start, const BattleTimeline& record,
         row[VehicleRow::PlayerName] = member("name");
         row[VehicleRow::ClanTag] = member("clanAbbrev");
         const QString type = member("vehicleType");
-        row[VehicleRow::TankName] = RenamedTank(type, QString(), names);
+        row[VehicleRow::TankName] = TankNameByType(type, QString(), names);
         row.vehicleType = type;
         row[VehicleRow::Team] = member("team");
         if (row[VehicleRow::PlayerName] == start.authorName) authorTeam = row[VehicleRow::Team];

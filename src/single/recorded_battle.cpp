@@ -119,7 +119,8 @@ RecordedVehicleName RecordedBattle::nameOf(quint32 vehicle) const {
 }
 
 void NameRecordedTanks(RecordedBattle& battle, const TankNames& names) {
-    for (auto& [id, vehicle] : battle.vehicles) vehicle.tank = RenamedTank(vehicle.vehicleType, QString(), names);
+    for (auto& [id, vehicle] : battle.vehicles)
+        vehicle.tank = TankNameByType(vehicle.vehicleType, QString(), names);
 }
 
 TimelineRequest RecordTimelineRequest(const ReplayBlocks& blocks) { return blockFacts(blocks).request; }

@@ -90,16 +90,19 @@ bool showsMember(const StringGrid& grid, int row, const TeamMember& m) {
 }
 
 void renameTable(StringGrid& grid, std::vector<TeamMember>& team, const TankNames& names) {
+    std::vector<QString> renamed;
+    renamed.reserve(team.size());
+    for (const TeamMember& m : team) renamed.push_back(TankNameByType(m.vehicleType, m.tank, names));
     std::vector<bool> found(team.size());
     StringGrid::Batch batch(grid);
     for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
         for (std::size_t i = 0; i < team.size(); ++i)
             if (!found[i] && showsMember(grid, row, team[i])) {
                 found[i] = true;
-                grid.setCell(kTeamTankColumn, row, RenamedTank(team[i].vehicleType, team[i].tank, names));
+                grid.setCell(kTeamTankColumn, row, renamed[i]);
                 break;
             }
-    for (TeamMember& m : team) m.tank = RenamedTank(m.vehicleType, m.tank, names);
+    for (std::size_t i = 0; i < team.size(); ++i) team[i].tank = std::move(renamed[i]);
     grid.setColumnWidth(kTeamTankColumn, GridColumnWidth(grid, kTeamTankColumn));
 }
 

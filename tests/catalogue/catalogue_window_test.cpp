@@ -65,6 +65,23 @@ TEST_F(CatalogueWindowTest, ALanguageChangeRebuildsTheRowsInTheNewWords) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
+// Two short rows leave no title cut, in either language; hidden columns stay hidden.
+TEST_F(CatalogueWindowTest, EveryShownTitleFitsItsColumnAfterAScanAndASwitch) {
+    writeIni(true);
+    start();
+    auto expectTitlesFit = [this](const char* language) {
+        for (int c = 0; c < kCatalogueShownColumns; ++c) {
+            if (all().columnWidth(c) == 0) continue;
+            EXPECT_GT(all().columnWidth(c), all().textWidth(all().cell(c, 0)))
+                << language << " " << all().cell(c, 0).toStdString();
+        }
+        EXPECT_EQ(all().columnWidth(kCataloguePathColumn), 0);
+    };
+    expectTitlesFit("ru");
+    model.ChangeLanguage("en");
+    expectTitlesFit("en");
+}
+
 // Three battles whose maps sort the other way round in English: Прохоровка <
 // Химмельсдорф, but Himmelsdorf < Prokhorovka.
 class RewordingTest : public CatalogueWindowTest {

@@ -42,6 +42,7 @@ TEST(CsvFormulas, CellsThatWouldRunAsFormulasAreQuotedBehindAnApostrophe) {
     ExportedSeries fx;
     QFile csv(exportCsv(fx));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.read(3), "\xEF\xBB\xBF") << "UTF-8's byte order mark";
     EXPECT_EQ(QString::fromUtf8(csv.readAll()),
               "Ник,Суммарно опыта,Средний опыт\r\n"
               "\"'=1+1\",2034,-5\r\n"
@@ -54,12 +55,15 @@ TEST(CsvFormulas, CellsThatWouldRunAsFormulasAreQuotedBehindAnApostrophe) {
               "Plain=Name,1,1\r\n");
 }
 
-// Converts a CSV with LibreOffice's default import into a workbook and reads it back.
+// Converts a CSV with LibreOffice's import into a workbook and reads it back:
+// comma-separated, double quotes, UTF-8, as its import dialog proposes for a
+// file with UTF-8's byte order mark (the headless import, with no dialog,
+// would take the system's code page).
 std::optional<vantrel::testing::ReadSheet> readWithLibreOffice(const QString& soffice, const QString& csvPath,
                                                                const QString& folder) {
     QProcess convert;
-    convert.start(soffice, {"-env:UserInstallation=file://" + folder + "/profile", "--headless", "--convert-to",
-                            "xlsx", "--outdir", folder, csvPath});
+    convert.start(soffice, {"-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                            "--infilter=CSV:44,34,76", "--convert-to", "xlsx", "--outdir", folder, csvPath});
     if (!convert.waitForFinished(120000) || convert.exitCode() != 0) return std::nullopt;
     QString error;
     const auto book =
@@ -92,6 +96,9 @@ TEST(CsvFormulas, LibreOfficeReadsTheNamesAsTextsAndTheFiguresAsNumbers) {
 
     const auto sheet = readWithLibreOffice(soffice, csvPath, fx.folder.path());
     ASSERT_TRUE(sheet) << "LibreOffice converted nothing";
+    // The mark is no part of the first name.
+    EXPECT_EQ(sheet->texts.value("A1"), "Ник");
+    EXPECT_EQ(sheet->texts.value("B1"), "Суммарно опыта");
     for (int r = 1; r < int(kSummary.size()); ++r) {
         const QString name = kSummary[size_t(r)][0];
         const QString cell = QString("A%1").arg(r + 1);
