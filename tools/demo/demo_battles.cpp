@@ -307,7 +307,9 @@ std::vector<Seat> clanSeats(Dice& dice, const Clan& clan, bool authorFirst) {
     return seats;
 }
 
-std::vector<Seat> strangerSeats(Dice& dice, int count, qint64& nextAccount) {
+// Strangers are named by a stem and a number up to numbers: a season's
+// thousands of strangers need many numbers, or the same names come back.
+std::vector<Seat> strangerSeats(Dice& dice, int count, qint64& nextAccount, int numbers = 1999) {
     std::vector<Seat> seats;
     for (int i = 0; i < count; ++i) {
         const QString stem =
@@ -315,7 +317,7 @@ std::vector<Seat> strangerSeats(Dice& dice, int count, qint64& nextAccount) {
         const QString clan =
             QString::fromUtf8(kStrangerClans[dice.between(0, int(std::size(kStrangerClans)) - 1)]);
         nextAccount += dice.between(100, 500000);
-        seats.push_back({stem + QLatin1Char('_') + QString::number(dice.between(1, 1999)), nextAccount, clan,
+        seats.push_back({stem + QLatin1Char('_') + QString::number(dice.between(1, numbers)), nextAccount, clan,
                          clan.isEmpty() ? 0 : 1000030000 + qint64(clan.size()),
                          dice.between(0, SharedTankCount() - 1)});
     }
@@ -449,7 +451,7 @@ DemoReplays BuildDemoSeason(unsigned seed, int battles) {
                 seats.insert(seats.end(), enemies.begin(), enemies.end());
             } else {
                 seats.resize(3);
-                const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 3, strangers);
+                const std::vector<Seat> rest = strangerSeats(dice, 2 * kTeamSize - 3, strangers, 999999);
                 seats.insert(seats.end(), rest.begin(), rest.end());
             }
             const BattleSetting s{start,
