@@ -23,8 +23,11 @@ QString linkable(const QString& source, const QString& probe) {
         QFile::remove(probe);
         return source;
     }
-    auto [at, added] = copied.emplace(source, copies.filePath(QFileInfo(source).fileName()));
-    if (added) QFile::copy(source, at->second);
+    // Numbered: two folders may hold replays of one name.
+    const QString copy =
+        copies.filePath(QStringLiteral("%1_%2").arg(copied.size()).arg(QFileInfo(source).fileName()));
+    auto [at, added] = copied.emplace(source, copy);
+    if (added && !QFile::copy(source, at->second)) qFatal("cannot copy %s", qPrintable(source));
     return at->second;
 }
 

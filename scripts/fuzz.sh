@@ -3,9 +3,9 @@
 # (built replays, and the shared real replays when the folder is there) and
 # runs each target for SECONDS on its corpus; fails on the first finding.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     (default 12 seconds, every target)
-#   VANTREL_FUZZ_SEED=N scripts/fuzz.sh ...   the same mutations on every run
-#       (the test command's short run, so that it passes or fails alike on
-#       the same code); without it each run tries new ones
+#   VANTREL_FUZZ_SEED=N scripts/fuzz.sh ...   the same mutations in the same
+#       order on every run (the test command's short run); without it each
+#       run tries new ones
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-12}"

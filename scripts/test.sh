@@ -26,8 +26,10 @@ cmake -S . -B build-notest -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_T
   -DBUILD_TESTING=OFF -DVANTREL_WERROR=ON
 cmake --build build-notest
 
-# A fixed seed: the same code passes or fails alike; longer runs with new
-# mutations are scripts/fuzz.sh by hand.
+# A fixed seed: each run tries the same mutations in the same order (how many
+# fit into the time still depends on the machine), so a pass or a failure
+# depends on the code far more than on chance; longer runs with new mutations
+# are scripts/fuzz.sh by hand.
 VANTREL_FUZZ_SEED=1 scripts/fuzz.sh 12
 
 # The Windows build and its check under Wine, when asked for

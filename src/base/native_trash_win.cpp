@@ -44,7 +44,9 @@ bool recycleThroughShell(const QString& path, QString* reason) {
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = names.c_str();
-    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    // FOF_WANTNUKEWARNING: a file the Recycle Bin cannot take (a network
+    // share, a drive without a bin) is never deleted for good without asking.
+    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_SILENT | FOF_NOERRORUI;
     const int code = SHFileOperationW(&operation);
     if (code == 0 && !operation.fAnyOperationsAborted && !QFileInfo::exists(path)) return true;
     if (reason)

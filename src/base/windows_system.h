@@ -23,12 +23,14 @@ int LastErrorAsErrno();
 bool FileInUseError(unsigned long error);
 
 // Runs attempt until it succeeds, fails for another reason than the file
-// being in use, or kFileInUseWaitMs have passed; the last attempt's result,
+// being in use, or kFileInUseWaitMs have passed (kAccessDeniedWaitMs while it
+// is refused access, which lasts only for a file pending deletion); the last attempt's result,
 // with its error left in GetLastError(). A reader that does not share
 // deleting (Qt's own QFile does not) holds a replace of its file back, and a
 // reader that comes during a replace finds the file in use; both last
 // milliseconds.
 inline constexpr int kFileInUseWaitMs = 2000;
+inline constexpr int kAccessDeniedWaitMs = 200;
 bool RetryWhileFileInUse(const std::function<bool()>& attempt);
 
 }  // namespace vantrel

@@ -56,10 +56,14 @@ bool FileInUseError(unsigned long error) {
 
 bool RetryWhileFileInUse(const std::function<bool()>& attempt) {
     const QDeadlineTimer deadline(kFileInUseWaitMs);
+    // A file pending deletion refuses with ACCESS_DENIED for a moment only; a
+    // refusal that lasts is a real one (a read-only file), said without the full wait.
+    const QDeadlineTimer accessDeniedDeadline(kAccessDeniedWaitMs);
     while (true) {
         if (attempt()) return true;
         const DWORD error = GetLastError();
-        if (!FileInUseError(error) || deadline.hasExpired()) {
+        const bool refused = error == ERROR_ACCESS_DENIED && accessDeniedDeadline.hasExpired();
+        if (!FileInUseError(error) || refused || deadline.hasExpired()) {
             SetLastError(error);
             return false;
         }

@@ -55,5 +55,32 @@ TEST(RecordPackets, AMethodCallLongerThanItsPacketIsNone) {
     EXPECT_FALSE(ReadEntityMethodCall(packet->payload.first(11)));
 }
 
+// A damaged record's numbers past its end read as 0, never as the bytes beyond it.
+TEST(RecordPackets, ReadersGiveZeroPastTheEnd) {
+    const char bytes[] = {'\x01', '\x02', '\x03', '\x04', '\x05'};
+    const QByteArrayView five(bytes, 5);
+    const struct Case {
+        qsizetype size, at;
+        quint32 u32;
+        quint16 u16;
+    } cases[] = {
+        {5, 0, 0x04030201u, 0x0201},
+        {5, 1, 0x05040302u, 0x0302},
+        {5, 2, 0, 0x0403},
+        {5, 3, 0, 0x0504},
+        {5, 4, 0, 0},
+        {5, -1, 0, 0},
+        {3, 0, 0, 0x0201},
+        {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size << " bytes at " << c.at);
+        const QByteArrayView view = five.first(c.size);
+        EXPECT_EQ(RecordU32(view, c.at), c.u32);
+        EXPECT_EQ(RecordU16(view, c.at), c.u16);
+        EXPECT_EQ(RecordI16(view, c.at), qint16(c.u16));
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
