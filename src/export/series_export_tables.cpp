@@ -1,6 +1,7 @@
 #include "export/series_export_tables.h"
 
 #include "model/enemies_table.h"
+#include "single/team_tables.h"
 
 namespace vantrel {
 
@@ -16,9 +17,8 @@ SeriesSheets ExportedSheets(SeriesSheets sheets) {
 }
 
 PairHalvesWords SupportHalvesWords(const WindowState& window) {
-    constexpr int kSpotColumn = 8, kTrackColumn = 9;
     const StringGrid& battle = window.grid(ctl::AlliesGrid);
-    return {battle.cell(kSpotColumn, 0), battle.cell(kTrackColumn, 0)};
+    return {battle.cell(kTeamSpotColumn, 0), battle.cell(kTeamTrackColumn, 0)};
 }
 
 std::vector<int> NameColumns(const SeriesSheets& sheets, const SeriesSheet& sheet) {

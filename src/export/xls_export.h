@@ -9,8 +9,8 @@
 
 namespace vantrel {
 
-// Handler of the button XlsExport: copies the six series tables into a new
-// workbook, one per sheet named after its tab, saves a copy under the name
+// Handler of the button XlsExport: copies the six series tables (and, when
+// asked, the enemies' table) into a new workbook, one per sheet named after its tab, saves a copy under the name
 // the save dialog returns (it proposes the page's name of the local time,
 // with ".xlsx") and shows the workbook. A failing step is reported in a
 // message box and ends the export there.

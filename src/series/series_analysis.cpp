@@ -154,6 +154,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
         if (run.countedBattles.contains(battleId)) {
             SeriesBattle& duplicate = run.results.battles.emplace_back();
             duplicate.path = path;
+            duplicate.id = battleId;
             duplicate.state = BattleState::Duplicate;
             DrawBattleColumn(window, run.results, index, {}, run.words);
             return;
@@ -179,6 +180,7 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
     battle.path = path;
     battle.state = BattleState::Counted;
     battle.outcome = outcomeOf(member(header, "winnerTeam"), won);
+    battle.id = battleId;
     // dateTime "dd.mm.yyyy hh:mm:ss": the day is its first 10 characters, the
     // time the 5 after its first blank.
     const QString dateTime = member(header, "dateTime");
@@ -188,6 +190,12 @@ void SeriesAnalysis(SeriesRun& run, const QString& path) {
     battle.mapCode = member(header, "mapName");
     battle.map = member(header, "mapDisplayName");
     battle.gameplayId = member(header, "gameplayID");
+    try {
+        battle.durationSeconds = BattleLengthSeconds(header);
+    } catch (const ConversionError&) {
+        // A length that is no number is not known; the author's counters say so when they need it.
+    }
+    battle.region = region;
     battle.allies = alliesOf(decoded.rows, decoded.team.team);
     battle.enemies = enemiesOf(decoded.rows, decoded.team.team);
     MarkBattle(battle.allies);

@@ -56,11 +56,14 @@ struct SeriesBattle {
     QString path;
     BattleState state = BattleState::Failed;
     BattleOutcome outcome = BattleOutcome::Defeat;  // of a counted battle
+    QString id;                                     // arenaUniqueID
     QString date, time;                             // "dd.mm.yyyy", "hh:mm"
     QString mapCode;                                // mapName
     QString map;                                    // mapDisplayName, in the language of the client
     QString gameplayId;                             // the mode, whose short word the map title carries
-    std::vector<AllyFigures> allies;                // in the record's order, marked
+    std::optional<std::int64_t> durationSeconds;
+    QString region;
+    std::vector<AllyFigures> allies;  // in the record's order, marked
     std::vector<EnemyFigures> enemies;
 };
 

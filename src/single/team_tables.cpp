@@ -119,7 +119,8 @@ Teams TeamsOf(const std::vector<VehicleRow>& rows, const QString& authorTeam) {
 }
 
 bool TeamColumnSortable(int column) {
-    return (column >= 5 && column <= 9) || (column >= kTeamMarksColumn && column < kTeamColumns);
+    return (column >= kTeamFragsColumn && column <= kTeamTrackColumn) ||
+           (column >= kTeamMarksColumn && column < kTeamColumns);
 }
 
 void GiveAuthorMarks(Teams& teams, const QString& authorName, const std::optional<RecordFigure>& marks) {

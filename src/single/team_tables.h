@@ -18,7 +18,10 @@ inline constexpr int kTeamNameColumn = 1;
 inline constexpr int kTeamClanColumn = 2;
 inline constexpr int kTeamTankColumn = 3;
 inline constexpr int kTeamAliveColumn = 4;
+inline constexpr int kTeamFragsColumn = 5;
 inline constexpr int kTeamExperienceColumn = 6;
+inline constexpr int kTeamSpotColumn = 8;
+inline constexpr int kTeamTrackColumn = 9;
 inline constexpr int kTeamClanIdColumn = 10;
 inline constexpr int kTeamAccountIdColumn = 11;
 // Added after the hidden ids, so that every earlier column keeps its place.

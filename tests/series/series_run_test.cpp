@@ -205,6 +205,23 @@ TEST_F(SeriesRunTest, TheSameBattleTwiceCountsOnce) {
     EXPECT_EQ(QDir(replays.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"_Ошибка"});
 }
 
+// The typed battle holds what the tables do not show: its id, length and region.
+TEST_F(SeriesRunTest, ACountedBattleKeepsItsIdLengthAndRegion) {
+    BattleBuilder battle(2);
+    battle.results().set("arenaUniqueID", TestJson::raw("4242"));
+    BattleBuilder twin = battle;
+    twin.playerName(0, "Other");
+    run(writeReplays({battle, twin}, BattleIds::AsBuilt));
+    const std::vector<SeriesBattle>& battles = page.results().battles;
+    ASSERT_EQ(battles.size(), 2u);
+    EXPECT_EQ(battles[0].state, BattleState::Counted);
+    EXPECT_EQ(battles[0].id, "4242");
+    EXPECT_EQ(battles[0].durationSeconds, std::optional<std::int64_t>(350));
+    EXPECT_EQ(battles[0].region, "EU");
+    EXPECT_EQ(battles[1].state, BattleState::Duplicate);
+    EXPECT_EQ(battles[1].id, "4242");
+}
+
 TEST_F(SeriesRunTest, StatusShowsTheElapsedTime) {
     runBattles({BattleBuilder(2)});
     EXPECT_TRUE(
