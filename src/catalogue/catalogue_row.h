@@ -13,7 +13,8 @@
 namespace vantrel {
 
 // A catalogue table: one title row; columns 0 to 20 are shown, 21 holds the
-// path of a complete row, and the author's marks follow it.
+// path of a complete row, and the author's marks follow it (hidden until the
+// user shows them): kCatalogueShownColumns counts the first shown ones only.
 inline constexpr int kCatalogueColumns = kCatalogueAllColumns;
 inline constexpr int kCatalogueShownColumns = 21;
 inline constexpr int kCatalogueTimeColumn = 0;

@@ -27,7 +27,10 @@ QString sortKey(const QStringList& cells, int column) {
 
 CatalogueRows::Entry CatalogueRows::makeEntry(const QString& file, const QStringList& cells) {
     Entry entry{file, cells, QString()};
-    entry.haystack = cells.mid(0, kCatalogueShownColumns).join(kCellSeparator).toCaseFolded();
+    // Every column that can be shown, never the path.
+    QStringList searched = cells.mid(0, kCatalogueShownColumns);
+    searched += cells.mid(kCataloguePathColumn + 1);
+    entry.haystack = searched.join(kCellSeparator).toCaseFolded();
     return entry;
 }
 

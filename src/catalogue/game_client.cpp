@@ -39,12 +39,13 @@ QStringList numbersOf(const QString& version) {
     return numbers;
 }
 
-// C:\... for a file inside a Wine prefix's drive_c, Z:\... (Wine's drive of
-// the whole file system) for any other.
+// As Wine run in prefix names the file: C:\... inside the prefix's drive_c,
+// Z:\... (Wine's drive of the whole file system) anywhere else.
 QString windowsPathOf(const QString& path, const QString& prefix) {
-    QString windows = prefix.isEmpty()
-                          ? QStringLiteral("Z:") + path
-                          : QStringLiteral("C:") + path.mid(prefix.size() + QStringLiteral("/drive_c").size());
+    const QString driveC = prefix + QStringLiteral("/drive_c/");
+    QString windows = !prefix.isEmpty() && path.startsWith(driveC)
+                          ? QStringLiteral("C:\\") + path.mid(driveC.size())
+                          : QStringLiteral("Z:") + path;
     windows.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return windows;
 }
@@ -102,8 +103,7 @@ ProgramStart WatchReplayStart(const GameClient& client, const QString& replayPat
     const QString replay = QFileInfo(replayPath).absoluteFilePath();
     if (windows) return {client.program, {QDir::toNativeSeparators(replay)}, client.folder, {}};
     const QString prefix = winePrefixOf(client.program);
-    ProgramStart start{
-        wineProgram, {client.program, windowsPathOf(replay, winePrefixOf(replay))}, client.folder, {}};
+    ProgramStart start{wineProgram, {client.program, windowsPathOf(replay, prefix)}, client.folder, {}};
     if (!prefix.isEmpty()) start.environment.append(QStringLiteral("WINEPREFIX=") + prefix);
     return start;
 }

@@ -63,8 +63,9 @@ void VantrelModel::ChangeLanguage(const QString& language, bool fullChange) {
     battle_.Redraw();
     series_.Redraw();
     timeline_.Redraw();
-    // Texts only: the rows take the new words without a scan, and the tank
-    // names are updated when the user asks for it.
+    // Texts only: the rows take the new words, and the tank names of the new
+    // language's lists, without a scan; the names are fetched anew only when
+    // the user asks for it.
     catalogue_.RewordRows();
     statistics_.ShowIfActive();
     if (!fullChange) return;

@@ -30,6 +30,7 @@ protected:
             table.setCell(6, r + 1, row.outcome);
             table.setCell(9, r + 1, row.xp);
             if (QString(row.file) != "e") table.setCell(kCataloguePathColumn, r + 1, folder + row.file);
+            if (QString(row.file) == "b") table.setCell(kCatalogueMarkProgressColumn, r + 1, "87.65");
             files.append(folder + row.file);
         }
         rows.adopt(table, files);
@@ -68,6 +69,7 @@ TEST_F(CatalogueRowsTest, TheFilterShowsTheRowsHoldingTheTextInAShownColumn) {
         {"ОШИБКА", {"e"}},                // the error row holds its word
         {"12", {"c"}},                    // figures are texts like any other
         {"replays", {}},                  // only the hidden path column holds it
+        {"87.65", {"b"}},                 // the marks after the path column can be shown
         {"dorfAlpha", {}},                // no match across two cells
         {"", {"a", "b", "c", "d", "e"}},  // the empty text shows every row
     };

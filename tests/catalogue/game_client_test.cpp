@@ -97,6 +97,13 @@ TEST(GameClient, StartedItselfOnWindowsAndThroughWineElsewhere) {
                             {elsewhere.program, "Z:\\mnt\\games\\WoT\\replays\\a.wotreplay"},
                             elsewhere.folder,
                             {}}));
+    // A replay in a prefix the game is not in is named through Z:, as the game's Wine sees it.
+    EXPECT_EQ(WatchReplayStart(elsewhere, replay, false, "/usr/bin/wine").arguments,
+              (QStringList{elsewhere.program, "Z:\\home\\p\\.wine\\drive_c\\Games\\WoT\\replays\\a b.wotreplay"}));
+    const GameClient otherPrefix{"/home/p/games/drive_c/WoT/", "/home/p/games/drive_c/WoT/WorldOfTanks.exe",
+                                 "1.24.1.0"};
+    EXPECT_EQ(WatchReplayStart(otherPrefix, replay, false, "/usr/bin/wine").arguments[1],
+              "Z:\\home\\p\\.wine\\drive_c\\Games\\WoT\\replays\\a b.wotreplay");
 #endif
 }
 
@@ -130,7 +137,9 @@ TEST_F(WatchInGameTest, AReplayOfTheGamesVersionStartsTheGame) {
         EXPECT_EQ(start.program, "/usr/bin/wine64");
         ASSERT_EQ(start.arguments.size(), 2);
         EXPECT_EQ(start.arguments[0], home.filePath("WorldOfTanks.exe"));
-        EXPECT_TRUE(start.arguments[1].endsWith("\\replays\\a.wotreplay")) << start.arguments[1].toStdString();
+        // The test's home lies in no Wine prefix: Z: names it.
+        EXPECT_EQ(start.arguments[1], "Z:" + QString(replay).replace('/', '\\'));
+        EXPECT_TRUE(start.environment.isEmpty());
     } else {
         EXPECT_EQ(start.program, home.filePath("WorldOfTanks.exe"));
         EXPECT_EQ(start.arguments, QStringList{QDir::toNativeSeparators(replay)});
