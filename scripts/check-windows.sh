@@ -19,6 +19,12 @@ tests_dir="$root/build-windows/build/tests"
 wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
 wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 [ -x "$wine" ] || { echo "no wine64: scripts/install-deps.sh --windows installs it" >&2; exit 1; }
+# Every Windows program runs with the address space laid out without
+# randomisation: Debian's wine64 comes without its preloader, and now and then
+# a random mapping takes the fixed address of Windows' shared user data; the
+# program then ends at once with exit code 1 and no output ("failed to map the
+# shared user data: c0000018", seen with WINEDEBUG=err+all).
+run_wine="setarch $(uname -m) -R $wine"
 [ -x "$linux_build/vantrel-probe" ] || { echo "no Linux build in $linux_build" >&2; exit 1; }
 
 scratch="$(mktemp -d)"
@@ -37,7 +43,7 @@ trap cleanup EXIT
 # starting the prefix's server anew for each would cost seconds a program.
 mkdir -p "$WINEPREFIX"
 "$wineserver" -p
-"$wine" wineboot -i >/dev/null 2>&1
+$run_wine wineboot -i >/dev/null 2>&1
 
 # The test programs run side by side, each logging alone; their results are
 # read in name order once all have ended.
@@ -47,7 +53,7 @@ run_test() {
   name="$(basename "$exe" .exe)"
   local status=0
   # Tests run from the package, where the plugins are; QT_QPA_PLATFORM as on Linux.
-  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 "$wine" "$exe" </dev/null >"$scratch/$name.log" 2>&1) ||
+  (cd "$package" && QT_QPA_PLATFORM=offscreen timeout 900 $run_wine "$exe" </dev/null >"$scratch/$name.log" 2>&1) ||
     status=$?
   echo "$status" >"$scratch/$name.status"
 }
@@ -82,7 +88,7 @@ done
 # The same dumps from both probes, through one scratch folder so the paths agree.
 work="$scratch/dumps-work"
 VANTREL_DUMP_WORK="$work" scripts/probe-dumps.sh "$scratch/linux" "$linux_build" >/dev/null
-VANTREL_DUMP_WORK="$work" VANTREL_PROBE="$package/vantrel-probe.exe" VANTREL_PROBE_RUNNER="$wine" \
+VANTREL_DUMP_WORK="$work" VANTREL_PROBE="$package/vantrel-probe.exe" VANTREL_PROBE_RUNNER="$run_wine" \
   scripts/probe-dumps.sh "$scratch/windows" "$linux_build" >/dev/null
 # Paths aside: Windows writes the drive and may write backslashes.
 paths() { sed -e 's#Z:##g' -e 's#\\\\#/#g' -e 's#\\#/#g' "$1"; }
