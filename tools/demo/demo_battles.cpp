@@ -329,20 +329,45 @@ const QString kXmlVersion = QStringLiteral("World\u00a0of\u00a0Tanks v.1.24.0.1 
 const QString kMirTankovVersion = QStringLiteral("1.41.0.0");
 const QString kMirTankovXmlVersion = QStringLiteral("Мир\u00a0танков v.1.41.0.0 #1187");
 
+// What the demo evening and the season are built from: one dice, the two
+// clans, Moscow's time, the battles with the tanks they used, and the arena
+// ids counting on.
+struct DemoBuild {
+    explicit DemoBuild(unsigned seed) : dice(seed) {}
+    Dice dice;
+    const Clan own = makeClan(dice, QStringLiteral("SEVER"), 1000041377, 42100517, kOwnClan);
+    const Clan other = makeClan(dice, QStringLiteral("YASTR"), 1000052810, 51700233, kOtherClan);
+    const QTimeZone moscow{3 * 3600};
+    qint64 arena = 3045128110243210LL;
+
+    void add(const std::vector<Seat>& seats, const BattleSetting& s, bool withResults) {
+        for (const Seat& seat : seats) used.insert(seat.tank);
+        out.replays.push_back(buildBattle(dice, seats, s, withResults));
+    }
+    int count() const { return int(out.replays.size()); }
+    // Mir Tankov's own tanks keep no name: no shipped list has them, so they
+    // show as the tag rule reads them, as for a player who never updated.
+    DemoReplays finish() {
+        for (int tank : used)
+            if (!MirTankovOnly(DemoTanks()[std::size_t(tank)]))
+                out.tanks.push_back(&DemoTanks()[std::size_t(tank)]);
+        return std::move(out);
+    }
+
+private:
+    DemoReplays out;
+    std::set<int> used;
+};
+
 }  // namespace
 
 DemoReplays BuildDemoReplays(unsigned seed) {
-    Dice dice(seed);
-    const Clan own = makeClan(dice, QStringLiteral("SEVER"), 1000041377, 42100517, kOwnClan);
-    const Clan other = makeClan(dice, QStringLiteral("YASTR"), 1000052810, 51700233, kOtherClan);
-    const QTimeZone moscow(3 * 3600);
-    DemoReplays out;
-    std::set<int> used;
-    qint64 arena = 3045128110243210LL;
-    const auto add = [&](const std::vector<Seat>& seats, const BattleSetting& s, bool withResults) {
-        for (const Seat& seat : seats) used.insert(seat.tank);
-        out.replays.push_back(buildBattle(dice, seats, s, withResults));
-    };
+    DemoBuild build(seed);
+    Dice& dice = build.dice;
+    const Clan& own = build.own;
+    const Clan& other = build.other;
+    const QTimeZone& moscow = build.moscow;
+    qint64& arena = build.arena;
 
     // The company evening: one battle every ten minutes or so.
     QDateTime start(QDate(2024, 3, 14), QTime(20, 3, 12), moscow);
@@ -361,7 +386,7 @@ DemoReplays BuildDemoReplays(unsigned seed) {
                         arena += dice.between(1000, 90000),
                         kVersion,
                         kXmlVersion};
-        add(seats, s, true);
+        build.add(seats, s, true);
         start = start.addSecs(s.duration + dice.between(90, 240));
     }
 
@@ -391,7 +416,7 @@ DemoReplays BuildDemoReplays(unsigned seed) {
     for (int k = 0; k < 4; ++k) {
         const std::vector<Seat> seats = authorAmongStrangers();
         const BattleSetting s = randomBattle(start, kVersion, kXmlVersion, Realm::Western);
-        add(seats, s, k != 3);
+        build.add(seats, s, k != 3);
         start = start.addSecs(s.duration + dice.between(60, 1500));
     }
 
@@ -407,7 +432,7 @@ DemoReplays BuildDemoReplays(unsigned seed) {
                             arena += 77,
                             QStringLiteral("0, 8, 10, 0"),
                             QStringLiteral("World\u00a0of\u00a0Tanks v.0.8.10 #613")};
-    add(seats, old, false);
+    build.add(seats, old, false);
 
     // Mir Tankov battles of 2026, drawn last so that every battle above stays
     // as it was: the author in Mir Tankov's own tanks, one of them also in a
@@ -419,35 +444,26 @@ DemoReplays BuildDemoReplays(unsigned seed) {
         mt[0].tank = k == 2 ? 0 : firstOwn + k;
         mt[20].tank = firstOwn;
         const BattleSetting s = randomBattle(start, kMirTankovVersion, kMirTankovXmlVersion, Realm::MirTankov);
-        add(mt, s, true);
+        build.add(mt, s, true);
         start = start.addSecs(s.duration + dice.between(60, 1500));
     }
 
-    // Mir Tankov's own tanks keep no name: no shipped list has them, so they
-    // show as the tag rule reads them, as for a player who never updated.
-    for (int tank : used)
-        if (!MirTankovOnly(DemoTanks()[std::size_t(tank)])) out.tanks.push_back(&DemoTanks()[std::size_t(tank)]);
-    return out;
+    return build.finish();
 }
 
 DemoReplays BuildDemoSeason(unsigned seed, int battles) {
-    Dice dice(seed);
-    const Clan own = makeClan(dice, QStringLiteral("SEVER"), 1000041377, 42100517, kOwnClan);
-    const Clan other = makeClan(dice, QStringLiteral("YASTR"), 1000052810, 51700233, kOtherClan);
-    const QTimeZone moscow(3 * 3600);
-    DemoReplays out;
-    std::set<int> used;
-    qint64 arena = 3045128110243210LL;
+    DemoBuild build(seed);
+    Dice& dice = build.dice;
     qint64 strangers = 60000000;
     QDate day(2024, 9, 2);
-    while (int(out.replays.size()) < battles) {
+    while (build.count() < battles) {
         const bool company = dice.chance(25);
-        const int evening = std::min(dice.between(3, 12), battles - int(out.replays.size()));
-        QDateTime start(day, QTime(dice.between(18, 21), dice.between(0, 59), dice.between(0, 59)), moscow);
+        const int evening = std::min(dice.between(3, 12), battles - build.count());
+        QDateTime start(day, QTime(dice.between(18, 21), dice.between(0, 59), dice.between(0, 59)), build.moscow);
         for (int k = 0; k < evening; ++k) {
-            std::vector<Seat> seats = clanSeats(dice, own, true);
+            std::vector<Seat> seats = clanSeats(dice, build.own, true);
             if (company) {
-                const std::vector<Seat> enemies = clanSeats(dice, other, false);
+                const std::vector<Seat> enemies = clanSeats(dice, build.other, false);
                 seats.insert(seats.end(), enemies.begin(), enemies.end());
             } else {
                 seats.resize(3);
@@ -462,19 +478,16 @@ DemoReplays BuildDemoSeason(unsigned seed, int battles) {
                                   : dice.chance(52) ? 1
                                                     : 2,
                                   company ? 3 : 1,
-                                  arena += dice.between(1000, 90000),
+                                  build.arena += dice.between(1000, 90000),
                                   kVersion,
                                   kXmlVersion};
-            for (const Seat& seat : seats) used.insert(seat.tank);
-            out.replays.push_back(buildBattle(dice, seats, s, true));
+            build.add(seats, s, true);
             start = start.addSecs(s.duration + dice.between(60, 600));
         }
         // An evening off now and then.
         day = day.addDays(dice.chance(30) ? 2 : 1);
     }
-    for (int tank : used)
-        if (!MirTankovOnly(DemoTanks()[std::size_t(tank)])) out.tanks.push_back(&DemoTanks()[std::size_t(tank)]);
-    return out;
+    return build.finish();
 }
 
 }  // namespace vantrel::demo
