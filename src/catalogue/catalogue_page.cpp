@@ -136,6 +136,20 @@ std::vector<ArchiveBattle> CataloguePage::shownBattles() const {
     return battles;
 }
 
+namespace {
+
+// What a file's row keeps moves with the file to its new name.
+template <class Value>
+void moveEntry(QHash<QString, Value>& kept, const QString& from, const QString& to) {
+    const auto entry = kept.find(from);
+    if (entry == kept.end()) return;
+    Value value = std::move(*entry);
+    kept.erase(entry);
+    kept.insert(to, std::move(value));
+}
+
+}  // namespace
+
 void CataloguePage::keepRow(const QString& path, CatalogueRow& row) {
     words_.insert(path, row.words);
     if (row.kind == CatalogueRowKind::Complete)
@@ -145,16 +159,8 @@ void CataloguePage::keepRow(const QString& path, CatalogueRow& row) {
 }
 
 void CataloguePage::moveKept(const QString& from, const QString& to) {
-    if (const auto facts = facts_.find(from); facts != facts_.end()) {
-        BattleFacts kept = std::move(*facts);
-        facts_.erase(facts);
-        facts_.insert(to, std::move(kept));
-    }
-    if (const auto words = words_.find(from); words != words_.end()) {
-        CatalogueRowWords kept = std::move(*words);
-        words_.erase(words);
-        words_.insert(to, std::move(kept));
-    }
+    moveEntry(facts_, from, to);
+    moveEntry(words_, from, to);
 }
 
 void CataloguePage::forgetKept(const QString& path) {
