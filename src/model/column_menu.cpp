@@ -10,8 +10,9 @@ std::vector<ColumnMenuItem> ColumnMenu(const ColumnSet& set, const ColumnChoice&
                                        const WindowState& window) {
     std::vector<ColumnMenuItem> items;
     if (window.busy()) return items;
-    const std::vector<bool> hidden = HiddenColumns(set, choice, grid, window);
-    for (const PlacedColumn& column : PlaceColumns(set, grid, window))
+    const std::vector<PlacedColumn> placed = PlaceColumns(set, grid, window);
+    const std::vector<bool> hidden = HiddenColumns(set, choice, grid, placed);
+    for (const PlacedColumn& column : placed)
         items.push_back({column.id, column.title.isEmpty() ? column.id : column.title,
                          !hidden[std::size_t(column.column)], true});
     const auto shown =

@@ -202,8 +202,12 @@ std::vector<PlacedColumn> PlaceColumns(const ColumnSet& set, const StringGrid& g
 
 std::vector<bool> HiddenColumns(const ColumnSet& set, const ColumnChoice& choice, const StringGrid& grid,
                                 const WindowState& window) {
+    return HiddenColumns(set, choice, grid, PlaceColumns(set, grid, window));
+}
+
+std::vector<bool> HiddenColumns(const ColumnSet& set, const ColumnChoice& choice, const StringGrid& grid,
+                                const std::vector<PlacedColumn>& placed) {
     std::vector<bool> hidden(std::size_t(std::max(grid.columnCount(), 0)), false);
-    const std::vector<PlacedColumn> placed = PlaceColumns(set, grid, window);
     bool anyShown = false;
     for (const PlacedColumn& column : placed) {
         const bool shown = choice.shown(column.id, column.shownByDefault);

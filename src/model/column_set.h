@@ -60,5 +60,8 @@ std::vector<PlacedColumn> PlaceColumns(const ColumnSet& set, const StringGrid& g
 // that would leave no column of a fully choosable table hides nothing.
 std::vector<bool> HiddenColumns(const ColumnSet& set, const ColumnChoice& choice, const StringGrid& grid,
                                 const WindowState& window);
+// The same over columns PlaceColumns placed already.
+std::vector<bool> HiddenColumns(const ColumnSet& set, const ColumnChoice& choice, const StringGrid& grid,
+                                const std::vector<PlacedColumn>& placed);
 
 }  // namespace vantrel
